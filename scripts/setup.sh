@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the project builds, runs and tests with.
+# Idempotent: only what is missing is installed.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build ccache pkg-config
+  libwxgtk3.2-dev libwxgtk-webview3.2-dev wx3.2-doc
+  zlib1g-dev lib2geom-dev libgsl-dev libdouble-conversion-dev
+  libcurl4-openssl-dev libsecret-1-dev libgtk-3-dev
+  inkscape fontforge python3-fontforge eot-utils xdg-utils
+  xvfb xauth
+  libgtest-dev libgmock-dev libbenchmark-dev
+  icoutils icnsutils python3-pil poppler-utils libxml2-utils opentype-sanitizer librsvg2-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "setup: all packages present"
+  exit 0
+fi
+
+echo "setup: installing ${missing[*]}"
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+echo "setup: done"

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds everything and runs every test:
+#  1. the full build's tests (window tests in-process under a virtual X display);
+#  2. the layers that need no display again, built with AddressSanitizer and
+#     UndefinedBehaviorSanitizer, since they read untrusted files.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+jobs="$(nproc)"
+
+bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DEMBLEMIST_SANITIZE=ON \
+  -DEMBLEMIST_HEADLESS_ONLY=ON -DEMBLEMIST_BENCHMARKS=OFF
+
+status=0
+echo "== tests"
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+  ctest --test-dir build --output-on-failure -j "$jobs" || status=1
+echo "== sanitizer tests (no display)"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
+exit $status

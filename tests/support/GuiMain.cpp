@@ -1,0 +1,50 @@
+// Test main for window tests: a real GUI application object runs in-process
+// (under Xvfb on machines without a display) and the tests drive its windows.
+#include <clocale>
+#include <cstring>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/init.h>
+
+namespace {
+
+class TestApp : public wxApp {
+public:
+    bool OnInit() override
+    {
+        wxInitAllImageHandlers();
+        return true;
+    }
+};
+
+bool IsListingOnly(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--gtest_list_tests") == 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (IsListingOnly(argc, argv))
+        return RUN_ALL_TESTS();
+
+    wxApp::SetInstance(new TestApp);
+    if (!wxEntryStart(argc, argv))
+        return 1;
+    if (!wxTheApp->CallOnInit()) {
+        wxEntryCleanup();
+        return 1;
+    }
+    std::setlocale(LC_NUMERIC, "C");
+    const int result = RUN_ALL_TESTS();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    return result;
+}
