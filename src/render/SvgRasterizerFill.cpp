@@ -93,22 +93,9 @@ int ToFixed(float v)
     return int(v);
 }
 
-// Stable merge sort of the active list by x, for lists that one or two passes
-// of neighbour swaps do not put back in order.
-VXSVGactiveEdge* MergeSortActive(VXSVGactiveEdge* list)
+// Merges two lists sorted by increasing x.
+VXSVGactiveEdge* MergeActive(VXSVGactiveEdge* a, VXSVGactiveEdge* b)
 {
-    if (!list || !list->next)
-        return list;
-    VXSVGactiveEdge* slow = list;
-    VXSVGactiveEdge* fast = list->next;
-    while (fast && fast->next) {
-        slow = slow->next;
-        fast = fast->next->next;
-    }
-    VXSVGactiveEdge* second = slow->next;
-    slow->next = nullptr;
-    VXSVGactiveEdge* a = MergeSortActive(list);
-    VXSVGactiveEdge* b = MergeSortActive(second);
     VXSVGactiveEdge head{};
     VXSVGactiveEdge* tail = &head;
     while (a && b) {
@@ -123,6 +110,22 @@ VXSVGactiveEdge* MergeSortActive(VXSVGactiveEdge* list)
     }
     tail->next = a ? a : b;
     return head.next;
+}
+
+// Stable merge sort of an active list by x.
+VXSVGactiveEdge* MergeSortActive(VXSVGactiveEdge* list)
+{
+    if (!list || !list->next)
+        return list;
+    VXSVGactiveEdge* slow = list;
+    VXSVGactiveEdge* fast = list->next;
+    while (fast && fast->next) {
+        slow = slow->next;
+        fast = fast->next->next;
+    }
+    VXSVGactiveEdge* second = slow->next;
+    slow->next = nullptr;
+    return MergeActive(MergeSortActive(list), MergeSortActive(second));
 }
 
 // Brings the active list back into increasing x. Edges rarely cross, so passes
@@ -316,24 +319,22 @@ void vxsvg__rasterizeSortedEdges(VXSVGrasterizer* r, float tx, float ty, float s
             if (active && active->next)
                 SortActive(&active);
 
+            // New edges are gathered, sorted and merged in one go: inserting
+            // them one by one costs a list walk each, which a row of many
+            // dashes turns into quadratic time.
+            VXSVGactiveEdge* added = nullptr;
             while (e < r->nedges && r->edges[e].y0 <= scany) {
                 if (r->edges[e].y1 > scany) {
                     VXSVGactiveEdge* z = vxsvg__addActive(r, &r->edges[e], scany);
                     if (!z)
                         break;
-                    if (!active || z->x < active->x) {
-                        z->next = active;
-                        active = z;
-                    } else {
-                        VXSVGactiveEdge* p = active;
-                        while (p->next && p->next->x < z->x)
-                            p = p->next;
-                        z->next = p->next;
-                        p->next = z;
-                    }
+                    z->next = added;
+                    added = z;
                 }
                 e++;
             }
+            if (added)
+                active = MergeActive(active, MergeSortActive(added));
 
             if (active)
                 vxsvg__fillActiveEdges(r->scanline, width, active, maxWeight, &xmin, &xmax, fillRule);
