@@ -47,6 +47,7 @@
     X(bool, bAffinityInstalled, false) \
     X(bool, bInkscapeInstalled, false) \
     X(bool, bFontForgeInstalled, false) \
+    X(bool, bInkscapeV1OrMore, false) \
     X(wxArrayString, gsaKnownVectorEditorNames, wxArrayString()) \
     X(wxArrayString, gsaKnownVectorEditorPathnames, wxArrayString()) \
     X(bool, bDeleteCacheNow, false) \

@@ -72,6 +72,7 @@ extern bool bIllustratorInstalled;
 extern bool bAffinityInstalled;
 extern bool bInkscapeInstalled;
 extern bool bFontForgeInstalled;
+extern bool bInkscapeV1OrMore;                  // set whenever Inkscape is found (no version is read)
 extern wxArrayString gsaKnownVectorEditorNames;
 extern wxArrayString gsaKnownVectorEditorPathnames;
 
