@@ -12,6 +12,9 @@
 
 #include <wx/string.h>
 
+// Names (icon, overlay, family, set) must each be one plain folder entry; any
+// other gives "".
+//
 // The full path of an icon file, or "" when it does not exist. SVG icons are
 // looked up below the custom-icons root, all others below the stock root.
 // Without a "large" folder a large request uses the set folder itself;
@@ -30,3 +33,8 @@ void SetOverlayNameFromPos(wxString& name, int corner);
 
 // "<icon without extension>[-<overlay without extension>]".
 wxString MakeGeneratedIconName(const wxString& icon, const wxString& overlay);
+
+// The family's overlays folder below a family folder: "Overlays" as the
+// library ships it, else a folder of that name in another letter case, else
+// (none exists) the shipped name.
+wxString VxFamilyOverlaysFolder(const wxString& familyFolder);

@@ -116,3 +116,8 @@ bool GetLocalIconSetVersion(const wxString& family, const wxString& set, int& ve
                             int& subversion);
 // True when the local set is missing or older than major.minor.
 bool StockIconSetMustBeUpdated(const wxString& family, const wxString& set, int major, int minor);
+
+// The configuration key of a family's line stroke, "IconSets/<family>/LineStroke",
+// with the family escaped so that it stays one key component whatever the
+// description file holds.
+wxString VxIconSetLineStrokeKey(const wxString& family);
