@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,10 @@
 #include <wx/fileconf.h>
 #include <wx/intl.h>
 #include <wx/translation.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "app/InterfaceLanguage.h"
 #include "app/OptionGlobals.h"
@@ -72,6 +77,16 @@ const std::string& FrenchLocaleFolder()
     return made;
 }
 
+// glibc's setlocale leaks its copy of LOCPATH on some calls; the leak checker
+// must not blame the test for it.
+class IgnoreLeaksWhileLocpathIsUsed {
+public:
+#if defined(__SANITIZE_ADDRESS__)
+    IgnoreLeaksWhileLocpathIsUsed() { __lsan_disable(); }
+    ~IgnoreLeaksWhileLocpathIsUsed() { __lsan_enable(); }
+#endif
+};
+
 class InterfaceLanguageTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -107,6 +122,7 @@ protected:
                                       wxCONFIG_USE_LOCAL_FILE);
     }
 
+    std::unique_ptr<IgnoreLeaksWhileLocpathIsUsed> m_locpathLeaks;
     TempDir m_resources;
     ScopedEnv m_env;
 };
@@ -204,6 +220,7 @@ TEST_F(InterfaceLanguageTest, FrenchIsSetUpWithItsCatalogueAndNumbersStayC)
     const std::string locales = FrenchLocaleFolder();
     if (locales.empty())
         GTEST_SKIP() << "cannot build the French locale on this machine";
+    m_locpathLeaks = std::make_unique<IgnoreLeaksWhileLocpathIsUsed>();
     m_env.Set("LOCPATH", locales);
     AddLanguage("fr");
     gLocale = new wxLocale;
@@ -247,6 +264,7 @@ TEST_F(InterfaceLanguageTest, CatalogueThatDoesNotLoadFallsBackToEnglish)
     const std::string locales = FrenchLocaleFolder();
     if (locales.empty())
         GTEST_SKIP() << "cannot build the French locale on this machine";
+    m_locpathLeaks = std::make_unique<IgnoreLeaksWhileLocpathIsUsed>();
     m_env.Set("LOCPATH", locales);
     m_resources.Write("languages/fr/emblemist.mo", "this is no catalogue");
     gLocale = new wxLocale;
