@@ -2,10 +2,10 @@
 
 #include <wx/convauto.h>
 #include <wx/fileconf.h>
-#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 
+#include "app/FilePaths.h"
 #include "app/InterfaceLanguage.h"
 #include "app/OptionGlobals.h"
 #include "platform/CredentialStore.h"
@@ -250,8 +250,7 @@ void SaveAppConfig()
 
     // Deleting the configuration object writes the file; its folder may not
     // exist yet on a first start.
-    wxLogNull quiet;
-    wxFileName::Mkdir(VxGetUserConfigFolder(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    VxEnsureFolderExists(VxGetUserConfigFolder());
 }
 
 wxString VxEscapeConfigKeyComponent(const wxString& component)

@@ -4,11 +4,11 @@
 
 #include <wx/dir.h>
 #include <wx/fileconf.h>
-#include <wx/filefn.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/translation.h>
 
+#include "app/FilePaths.h"
 #include "app/OptionGlobals.h"
 #include "platform/ResourcesFolder.h"
 
@@ -41,7 +41,7 @@ void GetInstalledLanguages(wxArrayString& names, wxArrayLong& ids)
 
     const wxString folder = LanguagesFolder();
     wxLogNull quiet;
-    if (!wxDirExists(folder))
+    if (!VxFolderExists(folder))
         return;
     wxDir dir(folder);
     if (!dir.IsOpened())
@@ -52,7 +52,7 @@ void GetInstalledLanguages(wxArrayString& names, wxArrayLong& ids)
         const wxLanguageInfo* info = wxLocale::FindLanguageInfo(entry);
         if (info == nullptr)
             continue;
-        if (!wxFileExists(folder + "/" + entry + "/emblemist.mo"))
+        if (!VxFileExists(folder + "/" + entry + "/emblemist.mo"))
             continue;
         size_t at = 0;
         while (at < names.size() && names[at] < info->Description)

@@ -63,7 +63,7 @@ std::string MakeCatalogue(std::vector<std::pair<std::string, std::string>> messa
 
 // Builds the French locale into a private folder for glibc (LOCPATH), once;
 // empty when this machine cannot.
-const std::string& FrenchLocaleFolder()
+const std::string& BuiltFrenchLocaleFolder()
 {
     static TempDir folder;
     static const std::string made = [] {
@@ -89,6 +89,22 @@ public:
 
 class InterfaceLanguageTest : public ::testing::Test {
 protected:
+    // Makes "fr_FR.UTF-8" usable: the system's when installed, else one built
+    // for this test program. False when neither works.
+    bool UseFrenchLocale()
+    {
+        if (locale_t french = ::newlocale(LC_ALL_MASK, "fr_FR.UTF-8", locale_t(0))) {
+            ::freelocale(french);
+            return true;
+        }
+        const std::string& folder = BuiltFrenchLocaleFolder();
+        if (folder.empty())
+            return false;
+        m_locpathLeaks = std::make_unique<IgnoreLeaksWhileLocpathIsUsed>();
+        m_env.Set("LOCPATH", folder);
+        return true;
+    }
+
     void SetUp() override
     {
         m_env.Set("EMBLEMIST_RESOURCES_DIR", m_resources.Path());
@@ -217,11 +233,8 @@ TEST_F(InterfaceLanguageTest, UnknownSystemLanguageFallsBackToEnglish)
 
 TEST_F(InterfaceLanguageTest, FrenchIsSetUpWithItsCatalogueAndNumbersStayC)
 {
-    const std::string locales = FrenchLocaleFolder();
-    if (locales.empty())
-        GTEST_SKIP() << "cannot build the French locale on this machine";
-    m_locpathLeaks = std::make_unique<IgnoreLeaksWhileLocpathIsUsed>();
-    m_env.Set("LOCPATH", locales);
+    if (!UseFrenchLocale())
+        GTEST_SKIP() << "no French locale on this machine";
     AddLanguage("fr");
     gLocale = new wxLocale;
 
@@ -261,11 +274,8 @@ TEST_F(InterfaceLanguageTest, FrenchIsSetUpWithItsCatalogueAndNumbersStayC)
 
 TEST_F(InterfaceLanguageTest, CatalogueThatDoesNotLoadFallsBackToEnglish)
 {
-    const std::string locales = FrenchLocaleFolder();
-    if (locales.empty())
-        GTEST_SKIP() << "cannot build the French locale on this machine";
-    m_locpathLeaks = std::make_unique<IgnoreLeaksWhileLocpathIsUsed>();
-    m_env.Set("LOCPATH", locales);
+    if (!UseFrenchLocale())
+        GTEST_SKIP() << "no French locale on this machine";
     m_resources.Write("languages/fr/emblemist.mo", "this is no catalogue");
     gLocale = new wxLocale;
 
