@@ -89,7 +89,8 @@ TEST(IconFileNames, FullOverlayPaths)
         {"add.vxvi", 0, true, "stock/F/Overlays/large/add.vxvi"},
         {"add.vxvi", 0, false, ""},
         {"add.vxvi", 5, true, "stock/F/Overlays/large/add.vxvi"},
-        {"add.mask.vxvi", 3, true, ""}, // the corner goes before every ".vxvi"
+        {"add.mask.vxvi", 3, true, ""}, // looked for as add.mask.3.vxvi
+        {"add.3.mask.vxvi", 0, true, "stock/F/Overlays/large/add.3.mask.vxvi"},
         {"add.svg", 2, true, ""},
         {"gone.vxvi", 2, true, ""},
         {"../../Both/large/home.vxvi", 0, true, ""},
@@ -131,6 +132,11 @@ TEST(IconFileNames, OverlayNamesPositionedForACorner)
         {"add.3.vxvi", 7, "add.vxvi"},
         {"add.vxvi", -1, "add.vxvi"},
         {"/lib/F/Overlays/large/add.1.vxvi", 3, "/lib/F/Overlays/large/add.3.vxvi"},
+        // Variants keep their marker; the corner goes before ".vxvi", and the
+        // mask name is made from the positioned name by the compositions.
+        {"home.o.vxvi", 1, "home.o.1.vxvi"},
+        {"add.3.mask.vxvi", 0, "add.3.mask.vxvi"},
+        {"add.mask.vxvi", 2, "add.mask.2.vxvi"},
         {"add.svg", 2, "add.svg"},
         {"add.png", 2, "add.png"},
         {"add.VXVI", 2, "add.VXVI"},
