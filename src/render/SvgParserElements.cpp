@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/stat.h>
+
 // --- Parser record ----------------------------------------------------------------------
 
 VXSVGparser* vxsvg__createParser()
@@ -102,11 +104,13 @@ void vxsvg__parseSVG(VXSVGparser* p, const char** attr)
                     p->alignX = VXSVG_ALIGN_MID;
                 else if (std::strstr(value, "xMax") != nullptr)
                     p->alignX = VXSVG_ALIGN_MAX;
-                if (std::strstr(value, "yMin") != nullptr)
+                // The vertical keywords are written with a capital Y
+                // ("xMidYMid"), so that is what is looked for.
+                if (std::strstr(value, "YMin") != nullptr)
                     p->alignY = VXSVG_ALIGN_MIN;
-                else if (std::strstr(value, "yMid") != nullptr)
+                else if (std::strstr(value, "YMid") != nullptr)
                     p->alignY = VXSVG_ALIGN_MID;
-                else if (std::strstr(value, "yMax") != nullptr)
+                else if (std::strstr(value, "YMax") != nullptr)
                     p->alignY = VXSVG_ALIGN_MAX;
                 p->alignMode = std::strstr(value, "slice") != nullptr ? VXSVG_ALIGN_SLICE : VXSVG_ALIGN_MEET;
             }
@@ -619,7 +623,9 @@ VXSVGimage* vxsvgParseFromFile(const char* filename, const char* units, float dp
     std::FILE* fp = std::fopen(filename, "rb");
     if (!fp)
         return nullptr;
-    if (std::fseek(fp, 0, SEEK_END) != 0) {
+    // A folder opens too, but its "size" is no length to allocate.
+    struct stat info;
+    if (fstat(fileno(fp), &info) != 0 || !S_ISREG(info.st_mode) || std::fseek(fp, 0, SEEK_END) != 0) {
         std::fclose(fp);
         return nullptr;
     }
