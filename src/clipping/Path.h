@@ -1,0 +1,205 @@
+// The vector path of the clipping engine: an ordered list of drawing commands
+// and, once flattened, the polyline that approximates them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <2geom/affine.h>
+#include <2geom/forward.h>
+#include <2geom/pathvector.h>
+#include <2geom/point.h>
+
+#include "clipping/ClippingTypes.h"
+#include "clipping/PathCommands.h"
+
+// Bits of Path::flags.
+enum PathFlag {
+    SubpathOpen = 2
+};
+
+// Kinds of polyline points.
+enum PolylinePointKind {
+    PointLine = 0,   // reached by a straight segment from the previous point
+    PointMoveTo = 1, // starts a new run
+    PointForced = 2  // copy of the preceding line point marking a forced command
+};
+
+class Path {
+public:
+    struct path_lineto {
+        int32_t pointKind;
+        Geom::Point point;
+        int32_t pieceIndex;
+        double pieceParam;
+        bool closesSubpath;
+    };
+
+    struct ForcedSubdivision {
+        int32_t pieceIndex;
+        double pieceParam;
+    };
+
+    struct cut_position {
+        int32_t pieceIndex;
+        double pieceParam;
+    };
+
+    // One curved piece handed to an offset callback of the outline.
+    struct outline_callback_data {
+        Path* sourcePath;
+        int32_t pieceIndex;
+        double startParam;
+        double endParam;
+        Path* destination;
+        Geom::Point fromPoint;
+        Geom::Point toPoint;
+        union {
+            struct {
+                double startTangentX, startTangentY;
+                double endTangentX, endTangentY;
+            } cubic;
+            struct {
+                double radiusX, radiusY;
+                double rotation; // degrees
+            } arc;
+        } piece;
+        bool negativeSweep;
+        bool largeArc;
+        double arcStart;
+        double arcEnd;
+    };
+
+    using outline_callback = void (*)(outline_callback_data*, double tolerance, double width);
+    struct outline_callbacks {
+        outline_callback cubicCallback;
+        outline_callback arcCallback;
+    };
+
+    Path() = default;
+    ~Path();
+    Path(Path const&) = delete;
+    Path& operator=(Path const&) = delete;
+
+    // --- building (each returns the new command's index, or -1) ---
+    int MoveTo(Geom::Point const& p);
+    int LineTo(Geom::Point const& p);
+    int CubicTo(Geom::Point const& p, Geom::Point const& startTangent, Geom::Point const& endTangent);
+    int ArcTo(Geom::Point const& p, double radiusX, double radiusY, double rotation, bool largeArc,
+              bool negativeSweep);
+    int Close();
+    int ForcePoint();
+    void CloseSubpath();
+
+    void InsertMoveTo(Geom::Point const& p, int at);
+    void InsertLineTo(Geom::Point const& p, int at);
+    void InsertCubicTo(Geom::Point const& p, Geom::Point const& startTangent, Geom::Point const& endTangent,
+                       int at);
+    void InsertArcTo(Geom::Point const& p, double radiusX, double radiusY, double rotation, bool largeArc,
+                     bool negativeSweep, int at);
+    void InsertForcePoint(int at);
+
+    // --- maintenance ---
+    void Reset();
+    void ResetPoints();
+    void SetBackData(bool on);
+    void Copy(Path const* source);
+
+    // --- polyline building ---
+    int AddPoint(Geom::Point const& p, bool moveTo = false);
+    int AddPoint(Geom::Point const& p, int piece, double param, bool moveTo = false);
+    int AddForcedPoint();
+
+    // Debug dump of the command list to the standard output.
+    void Affiche() const;
+
+    // --- flattening ---
+    void Convert(double tolerance);
+    void ConvertWithBackData(double tolerance, bool relative = false);
+    void ConvertEvenLines(double spacing);
+    Geom::Point PrevPoint(int i) const;
+    static Geom::Point CubicTangent(double t, Geom::Point& derivative, Geom::Point const& start,
+                                    Geom::Point const& startTangent, Geom::Point const& end,
+                                    Geom::Point const& endTangent);
+    static void ArcAngles(Geom::Point const& start, Geom::Point const& end, double radiusX, double radiusY,
+                          double rotation, bool largeArc, bool negativeSweep, double& startAngle,
+                          double& endAngle);
+
+    // --- path data output ---
+    std::string svg_dump_path() const;
+
+    // --- exchange with the geometry library ---
+    // The library may throw; these catch at the boundary. The loaders report
+    // failure by false and leave whatever was loaded before the fault.
+    Geom::PathVector MakePathVector() const;
+    bool LoadPath(Geom::Path const& path, Geom::Affine const& tr, bool doTransformation, bool append = false);
+    bool LoadPathVector(Geom::PathVector const& pv);
+    bool LoadPathVector(Geom::PathVector const& pv, Geom::Affine const& tr, bool doTransformation);
+    bool LoadPathVector(Geom::PathVector const& pv, std::vector<Geom::PathVectorTime> const& times);
+    void AddCurve(Geom::Curve const& curve);
+    // Replaces the path by its image under the matrix; false (path unchanged)
+    // when the library could not compute it.
+    bool Transform(Geom::Affine const& tr);
+
+    // --- measuring ---
+    void FastBBox(double& minX, double& minY, double& maxX, double& maxY) const;
+    void PolylineBoundingBox(double& minX, double& minY, double& maxX, double& maxY) const;
+    void PointAt(int piece, double t, Geom::Point& pos) const;
+    void PointAndTangentAt(int piece, double t, Geom::Point& pos, Geom::Point& tangent) const;
+    bool IsLineSegment(int piece) const;
+    double Length() const;
+    double Surface() const;
+    // New paths for the subpaths; the caller owns the list and its paths.
+    std::vector<std::unique_ptr<Path>> SubPaths(bool dropWithoutSurface) const;
+
+    // --- stroke outline ---
+    void Outline(Path* dest, double width, JoinType join, ButtType butt, double miter);
+    void OutsideOutline(Path* dest, double width, JoinType join, ButtType butt, double miter);
+    void InsideOutline(Path* dest, double width, JoinType join, ButtType butt, double miter);
+    void SubContractOutline(int off, int num_pd, Path* dest, outline_callbacks& calls, double tolerance,
+                            double width, JoinType join, ButtType butt, double miter, bool closeBeforeMoveTo,
+                            bool continueContour, Geom::Point& lastPoint, Geom::Point& lastTangent);
+    static void OutlineJoin(Path* dest, Geom::Point pos, Geom::Point previousNormal, Geom::Point nextNormal,
+                            double width, JoinType join, double miter, int nextKind);
+    static void StdCubicTo(outline_callback_data* data, double tolerance, double width);
+    static void StdArcTo(outline_callback_data* data, double tolerance, double width);
+    static void RecStdCubicTo(outline_callback_data* data, double tolerance, double width, int depth);
+    static void RecStdArcTo(outline_callback_data* data, double tolerance, double width, int depth);
+    static bool IsNulCurve(std::vector<std::unique_ptr<PathDescr>> const& cmd, int curD,
+                           Geom::Point const& curX);
+    static void TangentOnSegAt(double at, Geom::Point const& start, PathDescrLineTo const& fin, Geom::Point& pos,
+                               Geom::Point& tgt, double& len);
+    static void TangentOnCubAt(double at, Geom::Point const& start, PathDescrCubicTo const& fin, bool before,
+                               Geom::Point& pos, Geom::Point& tgt, double& len, double& rad);
+    static void TangentOnArcAt(double at, Geom::Point const& start, PathDescrArcTo const& fin, Geom::Point& pos,
+                               Geom::Point& tgt, double& len, double& rad);
+
+    int32_t flags = 0;
+    std::vector<std::unique_ptr<PathDescr>> commands;
+    std::vector<path_lineto> polyline;
+    bool withBackData = false;
+    std::vector<ForcedSubdivision> forcedSubdivisions;
+
+private:
+    int AppendCommand(PathDescr* command);
+    int ForcedInsertIndex(int at) const;
+
+    void RecCubicTo(Geom::Point const& start, Geom::Point const& startTangent, Geom::Point const& end,
+                    Geom::Point const& endTangent, double tolerance, int depth, double lengthBound);
+    void RecCubicTo(Geom::Point const& start, Geom::Point const& startTangent, Geom::Point const& end,
+                    Geom::Point const& endTangent, double tolerance, int depth, double paramStart,
+                    double paramEnd, int piece, bool relative);
+    void RecCubicTo(Geom::Point const& start, Geom::Point const& startTangent, Geom::Point const& end,
+                    Geom::Point const& endTangent, double tolerance, int depth, double paramStart,
+                    double paramEnd, int piece, bool relative, std::vector<double> const& forced);
+    void DoArc(Geom::Point const& start, Geom::Point const& end, double radiusX, double radiusY, double rotation,
+               bool largeArc, bool negativeSweep, double tolerance);
+    void DoArc(Geom::Point const& start, Geom::Point const& end, double radiusX, double radiusY, double rotation,
+               bool largeArc, bool negativeSweep, double tolerance, int piece, bool relative,
+               std::vector<double> const& forced);
+};
+
+// True when the library curve is straight within 1e-6.
+bool is_straight_curve(Geom::Curve const& curve);
