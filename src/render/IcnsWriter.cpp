@@ -268,45 +268,48 @@ void SortMacImages(MacIconImageList& elements)
     });
 }
 
-bool SaveICNS(const ArrayOfImages& images, const wxString& path)
+namespace {
+
+// The whole file in memory; false when no element can be made.
+bool BuildIcns(const ArrayOfImages& images, std::vector<unsigned char>& icns)
 {
     MacIconImageList elements;
-    try {
-        if (!CreateMacImagesFromIcon(images, elements))
-            return false;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    if (elements.empty())
+    if (!CreateMacImagesFromIcon(images, elements) || elements.empty())
         return false;
     SortMacImages(elements);
 
-    vxAtomicFile out(path);
-    if (!out.Open())
-        return false;
-    unsigned char header[8] = {'i', 'c', 'n', 's'};
-    PutBE32(header + 4, 8);
-    if (!out.Write(header, sizeof header))
-        return false;
-    uint64_t total = 8;
+    icns = {'i', 'c', 'n', 's', 0, 0, 0, 8};
     for (const MacIconImage& element : elements) {
         if (element.data.empty())
             continue; // its encoding failed: left out, the rest still written
         const bool it32 = IsIt32(element.kind);
         const uint64_t length = 8 + (it32 ? 4 : 0) + element.data.size();
-        total += length;
-        if (total > std::numeric_limits<wxUint32>::max())
+        if (icns.size() + length > std::numeric_limits<wxUint32>::max())
             return false;
-        unsigned char elementHeader[12] = {};
-        std::memcpy(elementHeader, MacIconSpecs[element.kind].type, 4);
-        PutBE32(elementHeader + 4, static_cast<wxUint32>(length));
-        if (!out.Write(elementHeader, it32 ? 12 : 8) || !out.Write(element.data.data(), element.data.size()))
-            return false;
+        unsigned char header[12] = {};
+        std::memcpy(header, MacIconSpecs[element.kind].type, 4);
+        PutBE32(header + 4, static_cast<wxUint32>(length));
+        icns.insert(icns.end(), header, header + (it32 ? 12 : 8));
+        icns.insert(icns.end(), element.data.begin(), element.data.end());
     }
-    PutBE32(header + 4, static_cast<wxUint32>(total));
-    if (out.File().Seek(4) == wxInvalidOffset || !out.Write(header + 4, 4))
+    PutBE32(icns.data() + 4, static_cast<wxUint32>(icns.size()));
+    return true;
+}
+
+} // namespace
+
+bool SaveICNS(const ArrayOfImages& images, const wxString& path)
+{
+    std::vector<unsigned char> icns;
+    try {
+        if (!BuildIcns(images, icns))
+            return false;
+    } catch (const std::bad_alloc&) {
+        // The largest renders need some megabytes; running out is a failed
+        // save, not the end of the program.
         return false;
-    return out.Commit();
+    }
+    return WriteWholeFile(path, icns);
 }
 
 bool ReadAppleWord(wxFile& file, wxUint16* value)
