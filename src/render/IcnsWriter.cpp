@@ -315,7 +315,7 @@ bool SaveICNS(const ArrayOfImages& images, const wxString& path)
 bool ReadAppleWord(wxFile& file, wxUint16* value)
 {
     unsigned char b[2];
-    if (file.Read(b, 2) != 2)
+    if (!file.IsOpened() || file.Read(b, 2) != 2)
         return false;
     *value = static_cast<wxUint16>(b[0] << 8 | b[1]);
     return true;
@@ -324,13 +324,13 @@ bool ReadAppleWord(wxFile& file, wxUint16* value)
 bool WriteAppleWord(wxFile& file, wxUint16 value)
 {
     const unsigned char b[2] = {static_cast<unsigned char>(value >> 8), static_cast<unsigned char>(value)};
-    return file.Write(b, 2) == 2;
+    return file.IsOpened() && file.Write(b, 2) == 2;
 }
 
 bool ReadAppleDWord(wxFile& file, wxUint32* value)
 {
     unsigned char b[4];
-    if (file.Read(b, 4) != 4)
+    if (!file.IsOpened() || file.Read(b, 4) != 4)
         return false;
     *value = static_cast<wxUint32>(b[0]) << 24 | static_cast<wxUint32>(b[1]) << 16 |
              static_cast<wxUint32>(b[2]) << 8 | b[3];
@@ -341,5 +341,5 @@ bool WriteAppleDWord(wxFile& file, wxUint32 value)
 {
     unsigned char b[4];
     PutBE32(b, value);
-    return file.Write(b, 4) == 4;
+    return file.IsOpened() && file.Write(b, 4) == 4;
 }

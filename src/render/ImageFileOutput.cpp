@@ -36,7 +36,7 @@ bool vxCopyFile(wxFile& source, wxFile& destination, size_t* byteCount)
 {
     if (byteCount)
         *byteCount = 0;
-    if (source.Length() == wxInvalidOffset)
+    if (!source.IsOpened() || !destination.IsOpened() || source.Length() == wxInvalidOffset)
         return false;
     unsigned char chunk[4096];
     for (;;) {
@@ -55,6 +55,8 @@ bool vxCopyFile(wxFile& source, wxFile& destination, size_t* byteCount)
 bool vxLoadFile(wxFile& file, std::vector<unsigned char>& bytes)
 {
     bytes.clear();
+    if (!file.IsOpened())
+        return false;
     const wxFileOffset length = file.Length();
     if (length == wxInvalidOffset || file.Seek(0) == wxInvalidOffset)
         return false;
