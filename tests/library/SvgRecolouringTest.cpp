@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CommaLocale.h"
 #include "SvgTestDocuments.h"
 #include "app/OptionGlobals.h"
 #include "library/SvgRecolouring.h"
@@ -210,6 +211,16 @@ TEST(SvgColourFunctions, ShadeOfUnreadablePaintIsShadeOfBlack)
 {
     EXPECT_EQ(ColorizeShadeHtmlColor("url(#g)", wxColour(0, 128, 255)), "#000000");
     EXPECT_EQ(ColorizeShadeHtmlColor("#FFFFFF", wxColour(0, 0, 0)), "#7F7F7F");
+}
+
+TEST(SvgStrokeWidthLocale, WidthKeepsThePoint)
+{
+    CommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << "no locale with a decimal comma available";
+    auto document = svgtest::Svg("<path stroke-width=\"2\"/>");
+    TransformSvgStroke(document.get(), 1.5);
+    EXPECT_EQ(svgtest::Body(*document), "<path stroke-width=\"1.500000\"/>");
 }
 
 } // namespace
