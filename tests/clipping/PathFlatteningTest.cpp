@@ -300,12 +300,9 @@ TEST(PathFlattening, ArcPointsFollowTheSvgArc)
             const Point local = (p.point - arc.center()) * Geom::Rotate(-arc.rotationAngle().radians());
             const double x = local[Geom::X] / arc.ray(Geom::X), y = local[Geom::Y] / arc.ray(Geom::Y);
             ASSERT_NEAR(x * x + y * y, 1.0, 1e-9) << "round " << round;
-            // ... and on its arc.
+            // ... at the arc's own time: right side, right direction.
             const double t = arc.nearestTime(p.point);
-            ASSERT_LT(Geom::L2(arc.pointAt(t) - p.point), 0.01) << "round " << round;
-            if (p.pieceIndex == 1 && p.pieceParam > 0 && p.pieceParam < 1) {
-                EXPECT_NEAR(t, p.pieceParam, 0.02) << "round " << round;
-            }
+            EXPECT_NEAR(t, p.pieceParam, 1e-3) << "round " << round;
         }
     }
 }
