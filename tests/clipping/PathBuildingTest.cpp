@@ -118,6 +118,12 @@ TEST(PathBuilding, MaintenanceAndCopy)
     EXPECT_TRUE(arc->largeArc);
     EXPECT_TRUE(arc->negativeSweep);
 
+    // Copying a path onto itself keeps its commands.
+    copy.Convert(1.0);
+    copy.Copy(&copy);
+    EXPECT_EQ(copy.svg_dump_path(), source.svg_dump_path());
+    EXPECT_TRUE(copy.polyline.empty());
+
     // Reset keeps the polyline and the back-data switch.
     Path path;
     path.SetBackData(true);

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "SvgPathFixtures.h"
+#include "support/TempDir.h"
 #include "clipping/Path.h"
 #include "clipping/SvgElementReaders.h"
 
@@ -363,7 +364,9 @@ TEST(StrokeOutline, ConvexPolygonBorders)
 
 TEST(StrokeOutline, WholeDocumentOutlines)
 {
-    const auto paths = clipfixtures::ReadElementPaths(clipfixtures::kStrokedIconSvg, wxPoint(10, 10));
+    TempDir dir;
+    const std::string fileName = dir.Write("stroked.svg", clipfixtures::kStrokedIconSvg);
+    const auto paths = clipfixtures::ReadElementPathsFromFile(fileName, wxPoint(10, 10));
     ASSERT_EQ(paths.size(), 3u);
     for (auto const& p : paths) {
         ASSERT_TRUE(p.outline) << p.id;

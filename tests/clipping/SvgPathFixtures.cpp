@@ -1,6 +1,8 @@
 #include "SvgPathFixtures.h"
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include <wx/mstream.h>
 
@@ -85,6 +87,16 @@ std::vector<ElementPath> ReadElementPaths(const std::string& svgText, wxPoint of
     if (LoadSvg(svgText, document))
         Walk(document.GetRoot(), offset, out);
     return out;
+}
+
+std::vector<ElementPath> ReadElementPathsFromFile(const std::string& fileName, wxPoint offset)
+{
+    std::ifstream file(fileName, std::ios::binary);
+    if (!file)
+        return {};
+    std::ostringstream text;
+    text << file.rdbuf();
+    return ReadElementPaths(text.str(), offset);
 }
 
 double FlattenedSurface(Path& path, double tolerance)

@@ -27,6 +27,9 @@ bool LoadSvg(const std::string& text, wxXmlDocument& document);
 // as the clipping does) whose path can be read, in document order.
 std::vector<ElementPath> ReadElementPaths(const std::string& svgText, wxPoint offset = wxPoint(0, 0));
 
+// The same for an SVG file on disk; empty when it cannot be read.
+std::vector<ElementPath> ReadElementPathsFromFile(const std::string& fileName, wxPoint offset = wxPoint(0, 0));
+
 // Twice the signed area of the path's closed runs after flattening.
 double FlattenedSurface(Path& path, double tolerance);
 
