@@ -44,24 +44,13 @@ uint64_t MaskStride(uint64_t width)
     return (width + 31) / 32 * 4;
 }
 
-// Writes to either an open file handed in or our own replacing file.
-class Sink {
-public:
-    Sink(wxFile* file, vxAtomicFile* own) : m_file(file), m_own(own) {}
-    bool Write(const void* data, size_t size)
-    {
-        if (m_own)
-            return m_own->Write(data, size);
-        return size == 0 || m_file->Write(data, size) == size;
-    }
+} // namespace
 
-private:
-    wxFile* m_file;
-    vxAtomicFile* m_own;
-};
-
-bool WriteBmp(const wxImage& image, int ppi, bool headerV4, bool icoMode, Sink& sink)
+bool EncodeBmp(const wxImage& image, int ppi, bool headerV4, bool icoMode, std::vector<unsigned char>& out)
 {
+    out.clear();
+    if (!image.IsOk())
+        return false;
     const uint64_t width = static_cast<uint64_t>(image.GetWidth());
     const uint64_t height = static_cast<uint64_t>(image.GetHeight());
     const bool hasAlpha = image.HasAlpha();
@@ -106,8 +95,8 @@ bool WriteBmp(const wxImage& image, int ppi, bool headerV4, bool icoMode, Sink& 
         header.Zeros(36);  // end points
         header.Zeros(12);  // gamma
     }
-    if (!sink.Write(header.Bytes().data(), header.Bytes().size()))
-        return false;
+    out = header.Bytes();
+    out.reserve(static_cast<size_t>(fileSize));
 
     std::vector<unsigned char> row(static_cast<size_t>(stride), 0);
     std::vector<unsigned char> mask(static_cast<size_t>(maskSize), 0);
@@ -118,36 +107,34 @@ bool WriteBmp(const wxImage& image, int ppi, bool headerV4, bool icoMode, Sink& 
         const uint64_t y = height - 1 - line; // bottom-up
         const unsigned char* src = rgb + 3 * y * width;
         const unsigned char* srcAlpha = alpha ? alpha + y * width : nullptr;
-        unsigned char* out = row.data();
+        unsigned char* px = row.data();
         for (uint64_t x = 0; x < width; ++x) {
             const unsigned char* p = src + 3 * x;
             if (!srcAlpha) {
-                out[0] = p[2];
-                out[1] = p[1];
-                out[2] = p[0];
-                out += 3;
+                px[0] = p[2];
+                px[1] = p[1];
+                px[2] = p[0];
+                px += 3;
                 continue;
             }
             const unsigned char a = srcAlpha[x];
             if (a == 0 && !v4) {
-                std::memset(out, 0, 4);
+                std::memset(px, 0, 4);
             } else {
-                out[0] = p[2];
-                out[1] = p[1];
-                out[2] = p[0];
-                out[3] = a;
+                px[0] = p[2];
+                px[1] = p[1];
+                px[2] = p[0];
+                px[3] = a;
             }
             if (a == 0 && icoMode)
                 mask[line * maskStride + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
-            out += 4;
+            px += 4;
         }
-        if (!sink.Write(row.data(), row.size()))
-            return false;
+        out.insert(out.end(), row.begin(), row.end());
     }
-    return mask.empty() || sink.Write(mask.data(), mask.size());
+    out.insert(out.end(), mask.begin(), mask.end());
+    return true;
 }
-
-} // namespace
 
 size_t IcoBitmapSize(int width, int height, bool hasAlpha)
 {
@@ -157,15 +144,8 @@ size_t IcoBitmapSize(int width, int height, bool hasAlpha)
 
 bool SaveAsBmp(const wxImage& image, const wxString& path, int ppi, bool headerV4, wxFile* file, bool icoMode)
 {
-    if (!image.IsOk())
+    std::vector<unsigned char> bytes;
+    if (!EncodeBmp(image, ppi, headerV4, icoMode, bytes))
         return false;
-    if (file) {
-        Sink sink(file, nullptr);
-        return WriteBmp(image, ppi, headerV4, icoMode, sink);
-    }
-    vxAtomicFile own(path);
-    if (!own.Open())
-        return false;
-    Sink sink(nullptr, &own);
-    return WriteBmp(image, ppi, headerV4, icoMode, sink) && own.Commit();
+    return file ? WriteToOpenFile(*file, bytes) : WriteWholeFile(path, bytes);
 }

@@ -2,7 +2,6 @@
 
 #include "render/BmpWriter.h"
 #include "render/ImageFileOutput.h"
-#include "render/PngWriter.h"
 
 #include <cstdint>
 #include <cstring>
@@ -46,47 +45,33 @@ bool SaveICO(const ArrayOfImages& images, const wxString& path)
     const size_t count = images.GetCount();
     if (count == 0 || count > 0xFFFF)
         return false;
-    for (size_t i = 0; i < count; ++i)
+
+    // Header and directory first; each entry is filled in as its image is
+    // appended, then the whole file is written in one go.
+    std::vector<unsigned char> ico(kHeaderSize + kEntrySize * count, 0);
+    PutU16(ico.data() + 2, 1);
+    PutU16(ico.data() + 4, static_cast<uint32_t>(count));
+    std::vector<unsigned char> data;
+    for (size_t i = 0; i < count; ++i) {
         if (!images[i].IsOk())
             return false;
-
-    vxAtomicFile out(path);
-    if (!out.Open())
-        return false;
-    unsigned char header[kHeaderSize] = {};
-    PutU16(header + 2, 1);
-    PutU16(header + 4, static_cast<uint32_t>(count));
-    // The directory is written as zeros first and filled in once the offsets
-    // and sizes of the images are known.
-    std::vector<unsigned char> directory(kEntrySize * count, 0);
-    if (!out.Write(header, sizeof header) || !out.Write(directory.data(), directory.size()))
-        return false;
-
-    for (size_t i = 0; i < count; ++i) {
         const wxImage image = WithAlpha(images[i]);
-        unsigned char* entry = directory.data() + kEntrySize * i;
-        const wxFileOffset offset = out.File().Tell();
-        if (offset == wxInvalidOffset || offset > std::numeric_limits<uint32_t>::max())
-            return false;
         const bool png = image.GetWidth() >= kPngFromWidth;
+        const bool encoded = png ? EncodeImageToMemory(image, wxBITMAP_TYPE_PNG, data)
+                                 : EncodeBmp(image, 0, false, true, data);
+        if (!encoded)
+            return false;
+        const size_t offset = ico.size();
+        if (offset + data.size() > std::numeric_limits<uint32_t>::max())
+            return false;
+        unsigned char* entry = ico.data() + kHeaderSize + kEntrySize * i;
         entry[0] = png ? 0 : static_cast<unsigned char>(image.GetWidth() & 0xFF);
         entry[1] = png ? 0 : static_cast<unsigned char>(image.GetHeight() & 0xFF);
         PutU16(entry + 4, 1);
         PutU16(entry + 6, 32);
+        PutU32(entry + 8, static_cast<uint32_t>(data.size()));
         PutU32(entry + 12, static_cast<uint32_t>(offset));
-        size_t size = 0;
-        if (png) {
-            if (!SaveAsPng(image, wxString(), 0, &out.File(), &size))
-                return false;
-        } else {
-            size = IcoBitmapSize(image.GetWidth(), image.GetHeight(), true);
-            if (!SaveAsBmp(image, wxString(), 0, false, &out.File(), true))
-                return false;
-        }
-        PutU32(entry + 8, static_cast<uint32_t>(size));
+        ico.insert(ico.end(), data.begin(), data.end());
     }
-
-    if (out.File().Seek(kHeaderSize) == wxInvalidOffset || !out.Write(directory.data(), directory.size()))
-        return false;
-    return out.Commit();
+    return WriteWholeFile(path, ico);
 }

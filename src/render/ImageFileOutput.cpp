@@ -1,77 +1,18 @@
 #include "render/ImageFileOutput.h"
 
-#include <wx/filefn.h>
+#include "app/ReplacingFile.h"
+
 #include <wx/mstream.h>
-#include <wx/utils.h>
 
-#include <atomic>
-
-namespace {
-
-std::atomic<unsigned> gTempFileCounter{0};
-
-} // namespace
-
-vxAtomicFile::vxAtomicFile(const wxString& path) : m_path(path) {}
-
-vxAtomicFile::~vxAtomicFile()
+bool WriteWholeFile(const wxString& path, const std::vector<unsigned char>& bytes)
 {
-    Discard();
+    vxReplacingFile out(path);
+    return out.Open() && out.Write(bytes.data(), bytes.size()) && out.Commit();
 }
 
-bool vxAtomicFile::Open()
+bool WriteToOpenFile(wxFile& file, const std::vector<unsigned char>& bytes)
 {
-    if (m_path.empty() || m_file.IsOpened())
-        return false;
-    // O_EXCL creation with a fresh name: a name taken by another file (or a
-    // link planted there) is never written through.
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const wxString candidate = wxString::Format("%s.vem%lx-%x.tmp", m_path, wxGetProcessId(),
-                                                    gTempFileCounter.fetch_add(1));
-        if (m_file.Create(candidate, false, wxS_DEFAULT)) {
-            m_tempPath = candidate;
-            return true;
-        }
-        // Only a name already taken is worth another try; a missing or
-        // unwritable folder fails the same way every time.
-        if (!wxFileExists(candidate))
-            return false;
-    }
-    return false;
-}
-
-bool vxAtomicFile::Write(const void* data, size_t size)
-{
-    return m_file.IsOpened() && (size == 0 || m_file.Write(data, size) == size);
-}
-
-bool vxAtomicFile::Commit()
-{
-    if (!m_file.IsOpened())
-        return false;
-    const bool closed = m_file.Close();
-    if (!closed || !wxRenameFile(m_tempPath, m_path, true)) {
-        Discard();
-        return false;
-    }
-    m_tempPath.clear();
-    return true;
-}
-
-void vxAtomicFile::Discard()
-{
-    if (m_file.IsOpened())
-        m_file.Close();
-    if (!m_tempPath.empty()) {
-        wxRemoveFile(m_tempPath);
-        m_tempPath.clear();
-    }
-}
-
-bool WriteFileAtomically(const wxString& path, const void* data, size_t size)
-{
-    vxAtomicFile file(path);
-    return file.Open() && file.Write(data, size) && file.Commit();
+    return file.IsOpened() && (bytes.empty() || file.Write(bytes.data(), bytes.size()) == bytes.size());
 }
 
 bool EncodeImageToMemory(const wxImage& image, wxBitmapType type, std::vector<unsigned char>& bytes)
@@ -95,7 +36,7 @@ bool vxCopyFile(wxFile& source, wxFile& destination, size_t* byteCount)
 {
     if (byteCount)
         *byteCount = 0;
-    if (source.Length() == wxInvalidOffset)
+    if (!source.IsOpened() || !destination.IsOpened() || source.Length() == wxInvalidOffset)
         return false;
     unsigned char chunk[4096];
     for (;;) {
@@ -114,6 +55,8 @@ bool vxCopyFile(wxFile& source, wxFile& destination, size_t* byteCount)
 bool vxLoadFile(wxFile& file, std::vector<unsigned char>& bytes)
 {
     bytes.clear();
+    if (!file.IsOpened())
+        return false;
     const wxFileOffset length = file.Length();
     if (length == wxInvalidOffset || file.Seek(0) == wxInvalidOffset)
         return false;

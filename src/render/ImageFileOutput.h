@@ -7,36 +7,16 @@
 #include <cstddef>
 #include <vector>
 
-// File plumbing shared by the image file writers.
+// File plumbing shared by the image file writers. The writers build a file's
+// bytes in memory and hand them over whole, so a failed write never leaves a
+// partial file behind.
 
-// A file written under a temporary name beside its destination and renamed over
-// it only when everything was written, so a failed write never leaves a
-// partial file and an existing file is replaced in one step. The file is
-// created with the bits 0666 before the process's file-creation mask. Without
-// Commit() the temporary file is removed.
-class vxAtomicFile {
-public:
-    explicit vxAtomicFile(const wxString& path);
-    ~vxAtomicFile();
-    vxAtomicFile(const vxAtomicFile&) = delete;
-    vxAtomicFile& operator=(const vxAtomicFile&) = delete;
+// Writes the bytes to path through vxReplacingFile: an existing file is
+// replaced in one step, a new one gets the bits 0666 before the umask.
+bool WriteWholeFile(const wxString& path, const std::vector<unsigned char>& bytes);
 
-    bool Open();
-    wxFile& File() { return m_file; }
-    bool Write(const void* data, size_t size);
-    // Closes the file and moves it over the destination.
-    bool Commit();
-
-private:
-    void Discard();
-
-    wxString m_path;
-    wxString m_tempPath;
-    wxFile m_file;
-};
-
-// Writes bytes to a path through vxAtomicFile.
-bool WriteFileAtomically(const wxString& path, const void* data, size_t size);
+// Writes all bytes at the open file's position.
+bool WriteToOpenFile(wxFile& file, const std::vector<unsigned char>& bytes);
 
 // Encodes the image with the toolkit's handler for the type (its default
 // options and whatever options the caller set on the image).

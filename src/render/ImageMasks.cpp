@@ -64,9 +64,12 @@ void OffsetImage(wxImage& image, int dx, int dy)
     const unsigned char* srcAlpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
     unsigned char* dstRgb = moved.GetData();
     unsigned char* dstAlpha = moved.GetAlpha();
+    // Moves of a whole frame or more leave nothing (and keep the arithmetic
+    // below clear of overflow).
+    const bool inside = dx > -width && dx < width && dy > -height && dy < height;
     const int x0 = dx < 0 ? -dx : 0;
     const int x1 = dx > 0 ? width - dx : width;
-    if (x0 < x1) {
+    if (inside && x0 < x1) {
         for (int y = 0; y < height; ++y) {
             const int ty = y + dy;
             if (ty < 0 || ty >= height)

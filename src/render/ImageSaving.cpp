@@ -14,7 +14,7 @@ bool SaveImage(const wxImage& image, const wxString& path, wxBitmapType type, in
     case wxBITMAP_TYPE_PNG:
     case wxBITMAP_TYPE_JPEG: {
         std::vector<unsigned char> bytes;
-        return EncodeImageToMemory(image, type, bytes) && WriteFileAtomically(path, bytes.data(), bytes.size());
+        return EncodeImageToMemory(image, type, bytes) && WriteWholeFile(path, bytes);
     }
     default:
         return false;

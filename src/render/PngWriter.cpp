@@ -16,8 +16,8 @@ bool SaveAsPng(const wxImage& image, const wxString& path, int /*ppi*/, wxFile* 
     if (!EncodeImageToMemory(image, wxBITMAP_TYPE_PNG, png))
         return false;
     if (!file)
-        return WriteFileAtomically(path, png.data(), png.size());
-    if (file->Write(png.data(), png.size()) != png.size())
+        return WriteWholeFile(path, png);
+    if (!WriteToOpenFile(*file, png))
         return false;
     if (byteCount)
         *byteCount = png.size();

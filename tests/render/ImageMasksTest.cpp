@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "PixelTestImages.h"
 #include "render/ImageMasks.h"
 
@@ -86,7 +88,7 @@ TEST(OffsetImage, ZeroOrOutsideFrame)
     EXPECT_EQ(0, memcmp(same.GetData(), original.GetData(), 32 * 8 * 3));
     EXPECT_EQ(0, memcmp(same.GetAlpha(), original.GetAlpha(), 32 * 8));
 
-    for (wxPoint d : {wxPoint(-40, 0), wxPoint(32, 0), wxPoint(0, 8), wxPoint(0, -100)}) {
+    for (wxPoint d : {wxPoint(-40, 0), wxPoint(32, 0), wxPoint(0, 8), wxPoint(0, -100), wxPoint(INT_MIN, INT_MAX)}) {
         wxImage gone = original.Copy();
         OffsetImage(gone, d.x, d.y);
         for (int i = 0; i < 32 * 8; ++i)
