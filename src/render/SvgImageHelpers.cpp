@@ -435,22 +435,23 @@ wxImage renderNanoSVGAsImage(VXSVGimage* image, int width, int height)
     vxsvgRasterize(r, image, 0, 0, scale, rgba, width, height, width * 4);
     vxsvgDeleteRasterizer(r);
 
-    // The toolkit image takes both planes and frees them with free().
-    auto* rgb = static_cast<unsigned char*>(std::malloc(count * 3));
+    // The toolkit image takes both planes and frees them with free(). The
+    // colour plane is packed in place from the RGBA buffer (writes never
+    // overtake reads), which saves a second large allocation.
     auto* alpha = static_cast<unsigned char*>(std::malloc(count));
-    if (!rgb || !alpha) {
-        std::free(rgb);
-        std::free(alpha);
+    if (!alpha) {
         std::free(rgba);
         return wxImage();
     }
     for (std::size_t i = 0; i < count; ++i) {
-        rgb[3 * i + 0] = rgba[4 * i + 0];
-        rgb[3 * i + 1] = rgba[4 * i + 1];
-        rgb[3 * i + 2] = rgba[4 * i + 2];
         alpha[i] = rgba[4 * i + 3];
+        rgba[3 * i + 0] = rgba[4 * i + 0];
+        rgba[3 * i + 1] = rgba[4 * i + 1];
+        rgba[3 * i + 2] = rgba[4 * i + 2];
     }
-    std::free(rgba);
+    unsigned char* rgb = static_cast<unsigned char*>(std::realloc(rgba, count * 3));
+    if (!rgb)
+        rgb = rgba;
     return wxImage(width, height, rgb, alpha, false);
 }
 
