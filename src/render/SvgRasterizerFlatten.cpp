@@ -56,6 +56,7 @@ void vxsvgDeleteRasterizer(VXSVGrasterizer* r)
     std::free(r->points);
     std::free(r->points2);
     std::free(r->scanline);
+    std::free(r->runDeltas);
     std::free(r);
 }
 

@@ -90,6 +90,12 @@ struct VXSVGrasterizer
     unsigned char* scanline;
     int cscanline;
 
+    // Full-coverage runs of the current pixel row as differences (+weight at
+    // the run's start, -weight at its end), width + 1 entries, summed into the
+    // coverage once per row instead of once per sample row.
+    int* runDeltas;
+    int cruns;
+
     unsigned char* bitmap;
     int width, height, stride;
 
