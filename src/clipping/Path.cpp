@@ -145,11 +145,13 @@ void Path::SetBackData(bool on)
 void Path::Copy(Path const* source)
 {
     ResetPoints();
+    // Copying a path onto itself keeps its commands rather than deleting the
+    // very commands it was to copy.
+    if (source == this)
+        return;
     commands.clear();
     if (source == nullptr)
         return;
-    if (source == this)
-        return; // the commands were the source's own: nothing is left to copy
     commands.reserve(source->commands.size());
     for (auto const& command : source->commands)
         commands.emplace_back(command->clone());

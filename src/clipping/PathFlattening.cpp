@@ -430,8 +430,12 @@ void Path::ConvertEvenLines(double spacing)
         double step = spacing;
         if (length / step > kMostEvenLinePieces)
             step = length / kMostEvenLinePieces;
-        for (double d = step; d < length; d += step)
+        for (double k = 1;; ++k) {
+            const double d = k * step;
+            if (!(d < length))
+                break;
             AddPoint(((length - d) * from + d * to) / length);
+        }
     };
 
     for (size_t i = first; i < commands.size(); ++i) {

@@ -1,19 +1,17 @@
 #pragma once
 
-// The roots of the icon library and the thumbnail cache folder. The main
+// The roots of the icon library and the thumbnail cache folder
+// (gsStockIconsRootPathname, gsCustomIconsRootPathname, gsAppDataImageCacheDir,
+// defined with the other folder globals of the application shell). The main
 // window sets them once while it is built (VxInitLibraryFolders); nothing
-// changes them afterwards.
+// changes them afterwards. The stock and custom roots have no trailing "/",
+// the cache folder has one: cache file names are appended to it.
 
 #include <wx/string.h>
 
-class wxConfigBase;
+#include "app/OptionGlobals.h"
 
-// Root of the stock icon library, no trailing "/".
-extern wxString gsStockIconsRootPathname;
-// Root of the user's own SVG icons, no trailing "/"; never empty after start.
-extern wxString gsCustomIconsRootPathname;
-// Thumbnail cache folder, with a trailing "/"; cache file names are appended.
-extern wxString gsAppDataImageCacheDir;
+class wxConfigBase;
 
 // Sets the three folders as the main window does at start-up:
 // - the cache folder is <appDataDir>ImageCache/; it is created and always

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/StringLists.h"
 #include "library/SvgGradients.h"
 #include "library/SvgNumberFormat.h"
 #include "library/SvgNumberRescaling.h"
@@ -48,24 +49,19 @@ wxString ApplyTagRule(const wxString& id)
 // attributes; the scan ends at the first empty declaration.
 void ApplyStyle(const wxString& style, wxString (&values)[kPresentationCount])
 {
-    wxString rest = style;
-    for (;;) {
-        const int semicolon = rest.Find(';');
-        wxString field = semicolon == wxNOT_FOUND ? rest : rest.Left(static_cast<size_t>(semicolon));
+    for (int column = 0;; ++column) {
+        wxString field = GetStringAtColumn(style, column, ';');
         if (field.empty())
             break;
         field.MakeLower();
-        const wxString name = field.BeforeFirst(':');
-        const wxString value = field.Find(':') == wxNOT_FOUND ? wxString() : field.AfterFirst(':');
+        wxString name, value;
+        SplitString(field, ':', name, value);
         for (int k = 0; k < kPresentationCount; ++k) {
             if (name == kPresentationNames[k]) {
                 values[k] = value;
                 break;
             }
         }
-        if (semicolon == wxNOT_FOUND)
-            break;
-        rest = rest.Mid(static_cast<size_t>(semicolon) + 1);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "library/SvgStyleSheets.h"
 
+#include "app/StringLists.h"
 #include "library/SvgXmlEdit.h"
 
 namespace {
@@ -64,10 +65,8 @@ void ApplyDeclarations(wxXmlNode* element, const wxString& declarations)
     while (!rest.empty()) {
         const wxString piece = rest.BeforeFirst(';');
         rest = rest.Find(';') == wxNOT_FOUND ? wxString() : rest.AfterFirst(';');
-        if (piece.empty() || piece.Find(':') == wxNOT_FOUND)
-            continue;
-        const wxString name = piece.BeforeFirst(':');
-        const wxString value = piece.AfterFirst(':');
+        wxString name, value;
+        SplitString(piece, ':', name, value);
         if (name.empty() || value.empty())
             continue;
         SvgSetAttribute(element, name, value);

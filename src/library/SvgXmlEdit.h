@@ -3,6 +3,7 @@
 // Small editing helpers shared by the SVG rewriting passes, which change the
 // toolkit's XML documents in place.
 
+#include <wx/colour.h>
 #include <wx/string.h>
 #include <wx/xml/xml.h>
 
@@ -29,3 +30,19 @@ inline bool SvgHasChildren(const wxXmlNode* node)
 
 // "#RRGGBB" in upper-case hexadecimal.
 wxString SvgColourText(unsigned char red, unsigned char green, unsigned char blue);
+
+// A paint value read with the toolkit's colour parsing; a text it cannot read
+// (a gradient reference, "none", an unknown name) reads as black.
+wxColour SvgReadColour(const wxString& text);
+
+// A paint that is neither empty nor "none".
+inline bool SvgIsPaint(const wxString& value)
+{
+    return !value.empty() && value != "none";
+}
+
+// The colour itself, or black for a colour object that holds no colour.
+inline wxColour SvgValidColour(const wxColour& colour)
+{
+    return colour.IsOk() ? colour : wxColour(0, 0, 0);
+}

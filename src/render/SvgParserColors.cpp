@@ -255,7 +255,7 @@ uint32_t vxsvg__parseColorRGB(const char* str)
 uint32_t vxsvg__parseColorName(const char* str)
 {
     for (const ColorKeyword& keyword : kColorKeywords) {
-        if (std::strcmp(keyword.name, str) == 0)
+        if (keyword.name[0] == str[0] && std::strcmp(keyword.name, str) == 0)
             return keyword.color;
     }
     return kGrey;

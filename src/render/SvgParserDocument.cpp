@@ -181,6 +181,10 @@ const char* vxsvg__parseNumber(const char* s, char* it, int size)
     return s;
 }
 
+// Exact powers of ten for the fraction digits (all exactly representable).
+static const double kPowersOfTen[19] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8, 1e9,
+                                        1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+
 // Independent of the C locale, so that "1.5" never reads as 1 under a locale
 // with a decimal comma.
 double vxsvg__atof(const char* s)
@@ -225,7 +229,7 @@ double vxsvg__atof(const char* s)
             }
             ++cur;
         }
-        res += static_cast<double>(fracPart) / std::pow(10.0, count);
+        res += static_cast<double>(fracPart) / kPowersOfTen[count];
         hasFracPart = true;
     }
 
@@ -369,14 +373,14 @@ int vxsvg__parseAttr(VXSVGparser* p, const char* name, const char* value)
     VXSVGattrib* attr = vxsvg__getAttr(p);
     float xform[6];
 
-    if (std::strcmp(name, "style") == 0) {
+    if (vxsvg__nameIs(name, "style")) {
         vxsvg__parseStyle(p, value);
-    } else if (std::strcmp(name, "display") == 0) {
-        if (std::strcmp(value, "none") == 0)
+    } else if (vxsvg__nameIs(name, "display")) {
+        if (vxsvg__nameIs(value, "none"))
             attr->visible = 0;
         // Any other value leaves it: a hidden group stays hidden.
-    } else if (std::strcmp(name, "fill") == 0) {
-        if (std::strcmp(value, "none") == 0) {
+    } else if (vxsvg__nameIs(name, "fill")) {
+        if (vxsvg__nameIs(value, "none")) {
             attr->hasFill = 0;
         } else if (std::strncmp(value, "url(", 4) == 0) {
             attr->hasFill = 2;
@@ -385,12 +389,12 @@ int vxsvg__parseAttr(VXSVGparser* p, const char* name, const char* value)
             attr->hasFill = 1;
             attr->fillColor = vxsvg__parseColor(value);
         }
-    } else if (std::strcmp(name, "opacity") == 0) {
+    } else if (vxsvg__nameIs(name, "opacity")) {
         attr->opacity = vxsvg__parseOpacity(value);
-    } else if (std::strcmp(name, "fill-opacity") == 0) {
+    } else if (vxsvg__nameIs(name, "fill-opacity")) {
         attr->fillOpacity = vxsvg__parseOpacity(value);
-    } else if (std::strcmp(name, "stroke") == 0) {
-        if (std::strcmp(value, "none") == 0) {
+    } else if (vxsvg__nameIs(name, "stroke")) {
+        if (vxsvg__nameIs(value, "none")) {
             attr->hasStroke = 0;
         } else if (std::strncmp(value, "url(", 4) == 0) {
             attr->hasStroke = 2;
@@ -399,35 +403,35 @@ int vxsvg__parseAttr(VXSVGparser* p, const char* name, const char* value)
             attr->hasStroke = 1;
             attr->strokeColor = vxsvg__parseColor(value);
         }
-    } else if (std::strcmp(name, "stroke-width") == 0) {
+    } else if (vxsvg__nameIs(name, "stroke-width")) {
         attr->strokeWidth = vxsvg__parseCoordinate(p, value, 0.0f, vxsvg__actualLength(p));
-    } else if (std::strcmp(name, "stroke-dasharray") == 0) {
+    } else if (vxsvg__nameIs(name, "stroke-dasharray")) {
         attr->strokeDashCount = vxsvg__parseStrokeDashArray(p, value, attr->strokeDashArray);
-    } else if (std::strcmp(name, "stroke-dashoffset") == 0) {
+    } else if (vxsvg__nameIs(name, "stroke-dashoffset")) {
         attr->strokeDashOffset = vxsvg__parseCoordinate(p, value, 0.0f, vxsvg__actualLength(p));
-    } else if (std::strcmp(name, "stroke-opacity") == 0) {
+    } else if (vxsvg__nameIs(name, "stroke-opacity")) {
         attr->strokeOpacity = vxsvg__parseOpacity(value);
-    } else if (std::strcmp(name, "stroke-linecap") == 0) {
+    } else if (vxsvg__nameIs(name, "stroke-linecap")) {
         attr->strokeLineCap = static_cast<char>(vxsvg__parseLineCap(value));
-    } else if (std::strcmp(name, "stroke-linejoin") == 0) {
+    } else if (vxsvg__nameIs(name, "stroke-linejoin")) {
         attr->strokeLineJoin = static_cast<char>(vxsvg__parseLineJoin(value));
-    } else if (std::strcmp(name, "stroke-miterlimit") == 0) {
+    } else if (vxsvg__nameIs(name, "stroke-miterlimit")) {
         attr->miterLimit = vxsvg__parseMiterLimit(value);
-    } else if (std::strcmp(name, "fill-rule") == 0) {
+    } else if (vxsvg__nameIs(name, "fill-rule")) {
         attr->fillRule = static_cast<char>(vxsvg__parseFillRule(value));
-    } else if (std::strcmp(name, "font-size") == 0) {
+    } else if (vxsvg__nameIs(name, "font-size")) {
         attr->fontSize = vxsvg__parseCoordinate(p, value, 0.0f, vxsvg__actualLength(p));
-    } else if (std::strcmp(name, "transform") == 0) {
+    } else if (vxsvg__nameIs(name, "transform")) {
         // The element's own transform applies first, then the inherited one.
         vxsvg__parseTransform(xform, value);
         vxsvg__xformPremultiply(attr->xform, xform);
-    } else if (std::strcmp(name, "stop-color") == 0) {
+    } else if (vxsvg__nameIs(name, "stop-color")) {
         attr->stopColor = vxsvg__parseColor(value);
-    } else if (std::strcmp(name, "stop-opacity") == 0) {
+    } else if (vxsvg__nameIs(name, "stop-opacity")) {
         attr->stopOpacity = vxsvg__parseOpacity(value);
-    } else if (std::strcmp(name, "offset") == 0) {
+    } else if (vxsvg__nameIs(name, "offset")) {
         attr->stopOffset = vxsvg__parseCoordinate(p, value, 0.0f, 1.0f);
-    } else if (std::strcmp(name, "id") == 0) {
+    } else if (vxsvg__nameIs(name, "id")) {
         vxsvg__copyId(attr->id, value);
     } else {
         return 0;

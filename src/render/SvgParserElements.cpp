@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/stat.h>
+
 // --- Parser record ----------------------------------------------------------------------
 
 VXSVGparser* vxsvg__createParser()
@@ -75,11 +77,11 @@ void vxsvg__parseSVG(VXSVGparser* p, const char** attr)
             continue;
         const char* name = attr[i];
         const char* value = attr[i + 1];
-        if (std::strcmp(name, "width") == 0) {
+        if (vxsvg__nameIs(name, "width")) {
             p->image->width = vxsvg__parseCoordinate(p, value, 0.0f, 0.0f);
-        } else if (std::strcmp(name, "height") == 0) {
+        } else if (vxsvg__nameIs(name, "height")) {
             p->image->height = vxsvg__parseCoordinate(p, value, 0.0f, 0.0f);
-        } else if (std::strcmp(name, "viewBox") == 0) {
+        } else if (vxsvg__nameIs(name, "viewBox")) {
             float* fields[4] = {&p->viewMinX, &p->viewMinY, &p->viewWidth, &p->viewHeight};
             const char* s = value;
             char buf[VXSVG_ITEM_SIZE];
@@ -92,7 +94,7 @@ void vxsvg__parseSVG(VXSVGparser* p, const char** attr)
                 s = vxsvg__parseNumber(s, buf, VXSVG_ITEM_SIZE);
                 *field = static_cast<float>(vxsvg__atof(buf));
             }
-        } else if (std::strcmp(name, "preserveAspectRatio") == 0) {
+        } else if (vxsvg__nameIs(name, "preserveAspectRatio")) {
             if (std::strstr(value, "none") != nullptr) {
                 p->alignMode = VXSVG_ALIGN_STRETCH;
             } else {
@@ -102,11 +104,13 @@ void vxsvg__parseSVG(VXSVGparser* p, const char** attr)
                     p->alignX = VXSVG_ALIGN_MID;
                 else if (std::strstr(value, "xMax") != nullptr)
                     p->alignX = VXSVG_ALIGN_MAX;
-                if (std::strstr(value, "yMin") != nullptr)
+                // The vertical keywords are written with a capital Y
+                // ("xMidYMid"), so that is what is looked for.
+                if (std::strstr(value, "YMin") != nullptr)
                     p->alignY = VXSVG_ALIGN_MIN;
-                else if (std::strstr(value, "yMid") != nullptr)
+                else if (std::strstr(value, "YMid") != nullptr)
                     p->alignY = VXSVG_ALIGN_MID;
-                else if (std::strstr(value, "yMax") != nullptr)
+                else if (std::strstr(value, "YMax") != nullptr)
                     p->alignY = VXSVG_ALIGN_MAX;
                 p->alignMode = std::strstr(value, "slice") != nullptr ? VXSVG_ALIGN_SLICE : VXSVG_ALIGN_MEET;
             }
@@ -140,35 +144,35 @@ void vxsvg__parseGradient(VXSVGparser* p, const char** attr, signed char type)
     for (int i = 0; attr[i]; i += 2) {
         const char* name = attr[i];
         const char* value = attr[i + 1];
-        if (std::strcmp(name, "id") == 0) {
+        if (vxsvg__nameIs(name, "id")) {
             std::strncpy(grad->id, value, 63);
             grad->id[63] = '\0';
             continue;
         }
         if (vxsvg__parseAttr(p, name, value))
             continue;
-        if (std::strcmp(name, "gradientUnits") == 0) {
-            grad->units = std::strcmp(value, "objectBoundingBox") == 0 ? VXSVG_OBJECT_SPACE : VXSVG_USER_SPACE;
-        } else if (std::strcmp(name, "gradientTransform") == 0) {
+        if (vxsvg__nameIs(name, "gradientUnits")) {
+            grad->units = vxsvg__nameIs(value, "objectBoundingBox") ? VXSVG_OBJECT_SPACE : VXSVG_USER_SPACE;
+        } else if (vxsvg__nameIs(name, "gradientTransform")) {
             vxsvg__parseTransform(grad->xform, value);
-        } else if (std::strcmp(name, "cx") == 0 || std::strcmp(name, "x1") == 0) {
+        } else if (vxsvg__nameIs(name, "cx") || vxsvg__nameIs(name, "x1")) {
             grad->radial.cx = vxsvg__parseCoordinateRaw(value);
-        } else if (std::strcmp(name, "cy") == 0 || std::strcmp(name, "y1") == 0) {
+        } else if (vxsvg__nameIs(name, "cy") || vxsvg__nameIs(name, "y1")) {
             grad->radial.cy = vxsvg__parseCoordinateRaw(value);
-        } else if (std::strcmp(name, "r") == 0 || std::strcmp(name, "x2") == 0) {
+        } else if (vxsvg__nameIs(name, "r") || vxsvg__nameIs(name, "x2")) {
             grad->radial.r = vxsvg__parseCoordinateRaw(value);
-        } else if (std::strcmp(name, "fx") == 0 || std::strcmp(name, "y2") == 0) {
+        } else if (vxsvg__nameIs(name, "fx") || vxsvg__nameIs(name, "y2")) {
             grad->radial.fx = vxsvg__parseCoordinateRaw(value);
-        } else if (std::strcmp(name, "fy") == 0) {
+        } else if (vxsvg__nameIs(name, "fy")) {
             grad->radial.fy = vxsvg__parseCoordinateRaw(value);
-        } else if (std::strcmp(name, "spreadMethod") == 0) {
-            if (std::strcmp(value, "pad") == 0)
+        } else if (vxsvg__nameIs(name, "spreadMethod")) {
+            if (vxsvg__nameIs(value, "pad"))
                 grad->spread = VXSVG_SPREAD_PAD;
-            else if (std::strcmp(value, "reflect") == 0)
+            else if (vxsvg__nameIs(value, "reflect"))
                 grad->spread = VXSVG_SPREAD_REFLECT;
-            else if (std::strcmp(value, "repeat") == 0)
+            else if (vxsvg__nameIs(value, "repeat"))
                 grad->spread = VXSVG_SPREAD_REPEAT;
-        } else if (std::strcmp(name, "xlink:href") == 0) {
+        } else if (vxsvg__nameIs(name, "xlink:href")) {
             // The reference without its "#".
             if (value[0]) {
                 std::strncpy(grad->refId, value + 1, 62);
@@ -231,55 +235,55 @@ void vxsvg__startElement(void* ud, const char* el, const char** attr)
 
     if (p->inDefs) {
         // Only paint servers are read inside "defs".
-        if (std::strcmp(el, "linearGradient") == 0)
+        if (vxsvg__nameIs(el, "linearGradient"))
             vxsvg__parseGradient(p, attr, VXSVG_PAINT_LINEAR_GRADIENT);
-        else if (std::strcmp(el, "radialGradient") == 0)
+        else if (vxsvg__nameIs(el, "radialGradient"))
             vxsvg__parseGradient(p, attr, VXSVG_PAINT_RADIAL_GRADIENT);
-        else if (std::strcmp(el, "stop") == 0)
+        else if (vxsvg__nameIs(el, "stop"))
             vxsvg__parseGradientStop(p, attr);
         return;
     }
 
-    if (std::strcmp(el, "g") == 0) {
+    if (vxsvg__nameIs(el, "g")) {
         vxsvg__pushAttr(p);
         vxsvg__parseAttribs(p, attr);
-    } else if (std::strcmp(el, "path") == 0) {
+    } else if (vxsvg__nameIs(el, "path")) {
         vxsvg__pushAttr(p);
         vxsvg__parsePath(p, attr);
         vxsvg__popAttr(p);
-    } else if (std::strcmp(el, "rect") == 0) {
+    } else if (vxsvg__nameIs(el, "rect")) {
         vxsvg__pushAttr(p);
         vxsvg__parseRect(p, attr);
         vxsvg__popAttr(p);
-    } else if (std::strcmp(el, "circle") == 0) {
+    } else if (vxsvg__nameIs(el, "circle")) {
         vxsvg__pushAttr(p);
         vxsvg__parseCircle(p, attr);
         vxsvg__popAttr(p);
-    } else if (std::strcmp(el, "ellipse") == 0) {
+    } else if (vxsvg__nameIs(el, "ellipse")) {
         vxsvg__pushAttr(p);
         vxsvg__parseEllipse(p, attr);
         vxsvg__popAttr(p);
-    } else if (std::strcmp(el, "line") == 0) {
+    } else if (vxsvg__nameIs(el, "line")) {
         vxsvg__pushAttr(p);
         vxsvg__parseLine(p, attr);
         vxsvg__popAttr(p);
-    } else if (std::strcmp(el, "polyline") == 0) {
+    } else if (vxsvg__nameIs(el, "polyline")) {
         vxsvg__pushAttr(p);
         vxsvg__parsePoly(p, attr, 0);
         vxsvg__popAttr(p);
-    } else if (std::strcmp(el, "polygon") == 0) {
+    } else if (vxsvg__nameIs(el, "polygon")) {
         vxsvg__pushAttr(p);
         vxsvg__parsePoly(p, attr, 1);
         vxsvg__popAttr(p);
-    } else if (std::strcmp(el, "linearGradient") == 0) {
+    } else if (vxsvg__nameIs(el, "linearGradient")) {
         vxsvg__parseGradient(p, attr, VXSVG_PAINT_LINEAR_GRADIENT);
-    } else if (std::strcmp(el, "radialGradient") == 0) {
+    } else if (vxsvg__nameIs(el, "radialGradient")) {
         vxsvg__parseGradient(p, attr, VXSVG_PAINT_RADIAL_GRADIENT);
-    } else if (std::strcmp(el, "stop") == 0) {
+    } else if (vxsvg__nameIs(el, "stop")) {
         vxsvg__parseGradientStop(p, attr);
-    } else if (std::strcmp(el, "defs") == 0) {
+    } else if (vxsvg__nameIs(el, "defs")) {
         p->inDefs = 1;
-    } else if (std::strcmp(el, "svg") == 0) {
+    } else if (vxsvg__nameIs(el, "svg")) {
         vxsvg__parseSVG(p, attr);
     }
 }
@@ -288,11 +292,11 @@ void vxsvg__endElement(void* ud, const char* el)
 {
     VXSVGparser* p = static_cast<VXSVGparser*>(ud);
 
-    if (std::strcmp(el, "g") == 0) {
+    if (vxsvg__nameIs(el, "g")) {
         // Groups inside "defs" have no entry of their own.
         if (!p->inDefs)
             vxsvg__popAttr(p);
-    } else if (std::strcmp(el, "defs") == 0) {
+    } else if (vxsvg__nameIs(el, "defs")) {
         p->inDefs = 0;
     }
 }
@@ -619,7 +623,9 @@ VXSVGimage* vxsvgParseFromFile(const char* filename, const char* units, float dp
     std::FILE* fp = std::fopen(filename, "rb");
     if (!fp)
         return nullptr;
-    if (std::fseek(fp, 0, SEEK_END) != 0) {
+    // A folder opens too, but its "size" is no length to allocate.
+    struct stat info;
+    if (fstat(fileno(fp), &info) != 0 || !S_ISREG(info.st_mode) || std::fseek(fp, 0, SEEK_END) != 0) {
         std::fclose(fp);
         return nullptr;
     }

@@ -6,6 +6,7 @@
 #include "render/SvgImage.h"
 
 #include <cstdint>
+#include <cstring>
 
 enum VXSVGunits
 {
@@ -133,6 +134,13 @@ struct VXSVGparser
     // long paths.
     VXSVGanchor* anchorTail;
 };
+
+// Exact comparison of a name with a literal; most comparisons fail on the
+// first character, which is tested without a call.
+inline bool vxsvg__nameIs(const char* name, const char* literal)
+{
+    return name[0] == literal[0] && std::strcmp(name, literal) == 0;
+}
 
 using VXSVGstartHandler = void (*)(void* ud, const char* el, const char** attr);
 using VXSVGendHandler = void (*)(void* ud, const char* el);

@@ -34,31 +34,31 @@ float vxsvg__parseMiterLimit(const char* str)
 
 int vxsvg__parseLineCap(const char* str)
 {
-    if (std::strcmp(str, "butt") == 0)
+    if (vxsvg__nameIs(str, "butt"))
         return VXSVG_CAP_BUTT;
-    if (std::strcmp(str, "round") == 0)
+    if (vxsvg__nameIs(str, "round"))
         return VXSVG_CAP_ROUND;
-    if (std::strcmp(str, "square") == 0)
+    if (vxsvg__nameIs(str, "square"))
         return VXSVG_CAP_SQUARE;
     return VXSVG_CAP_BUTT;
 }
 
 int vxsvg__parseLineJoin(const char* str)
 {
-    if (std::strcmp(str, "miter") == 0)
+    if (vxsvg__nameIs(str, "miter"))
         return VXSVG_JOIN_MITER;
-    if (std::strcmp(str, "round") == 0)
+    if (vxsvg__nameIs(str, "round"))
         return VXSVG_JOIN_ROUND;
-    if (std::strcmp(str, "bevel") == 0)
+    if (vxsvg__nameIs(str, "bevel"))
         return VXSVG_JOIN_BEVEL;
     return VXSVG_JOIN_MITER;
 }
 
 int vxsvg__parseFillRule(const char* str)
 {
-    if (std::strcmp(str, "nonzero") == 0)
+    if (vxsvg__nameIs(str, "nonzero"))
         return VXSVG_FILLRULE_NONZERO;
-    if (std::strcmp(str, "evenodd") == 0)
+    if (vxsvg__nameIs(str, "evenodd"))
         return VXSVG_FILLRULE_EVENODD;
     return VXSVG_FILLRULE_NONZERO;
 }

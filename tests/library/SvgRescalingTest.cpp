@@ -2,6 +2,7 @@
 
 #include <wx/sstream.h>
 
+#include "CommaLocale.h"
 #include "SvgTestDocuments.h"
 #include "library/SvgRescaling.h"
 
@@ -167,6 +168,24 @@ TEST(SvgTransformResize, CopiesShapesIntoRootWithoutGradients)
     EXPECT_EQ(svgtest::Body(*document),
               "<g transform=\"rotate(45 160 160)\"><circle cx=\"160\" cy=\"160\" r=\"80\"/></g>");
     EXPECT_NE(Saved(*document).find("<!DOCTYPE svg"), std::string::npos);
+}
+
+TEST(SvgResizeXml, NumbersKeepThePointUnderAnotherLocale)
+{
+    CommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << "no locale with a decimal comma available";
+    auto document = svgtest::Parse("<svg viewBox=\"0 0 25 25\"><linearGradient id=\"g\" x2=\"25\">"
+                                   "<stop offset=\"0.5\" stop-color=\"#000000\"/></linearGradient>"
+                                   "<circle r=\"2.5\"/></svg>");
+    ResizeSvgXml(document.get(), 0.1);
+    EXPECT_EQ(svgtest::Markup(document->GetRoot()),
+              "<svg version=\"1.1\" id=\"Layer_1\" xmlns=\"http://www.w3.org/2000/svg\" "
+              "xmlns:xlink=\"http://www.w3.org/1999/xlink\" x=\"0px\" y=\"0px\" width=\"2.5px\" "
+              "height=\"2.5px\" viewBox=\"0 0 2.5 2.5\" enable-background=\"new 0 0 2.5 2.5\" "
+              "xml:space=\"preserve\"><defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"2.5\" y2=\"0\">"
+              "<stop offset=\"0.5\" stop-color=\"#000000\"/></linearGradient></defs>"
+              "<g id=\"icon\"><circle r=\"0.25\"/></g></svg>");
 }
 
 } // namespace

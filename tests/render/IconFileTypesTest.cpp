@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <memory>
+#include <random>
 
 #include <gtest/gtest.h>
 #include <wx/file.h>
@@ -121,4 +122,24 @@ TEST(IconFileTypes, ReadVxviGivesTheTextOrNothing)
     }
     EXPECT_FALSE(VxReadVxviText(tmp.File("missing.vxvi"), text));
     EXPECT_FALSE(VxReadVxviText(tmp.Path(), text));
+}
+
+TEST(IconFileTypes, DamagedVxviFilesNeverCrash)
+{
+    TempDir tmp;
+    const std::string good = fixtures::MakeVxvi("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\"/>");
+    std::mt19937 rng(42);
+    for (int i = 0; i < 1000; ++i) {
+        std::string bytes = good;
+        if (rng() % 2) {
+            bytes.resize(rng() % bytes.size());
+        } else {
+            for (int k = 0; k < 3; ++k)
+                bytes[rng() % bytes.size()] = static_cast<char>(rng());
+        }
+        std::string text;
+        if (VxReadVxviText(tmp.Write("d.vxvi", bytes), text)) {
+            EXPECT_FALSE(text.empty());
+        }
+    }
 }
