@@ -16,6 +16,15 @@ void EnsureOpaqueAlpha(wxImage& image)
 
 } // namespace
 
+wxImage ImageWithAlpha(const wxImage& image)
+{
+    if (!image.IsOk() || image.HasAlpha())
+        return image;
+    wxImage copy = image.Copy();
+    EnsureOpaqueAlpha(copy);
+    return copy;
+}
+
 bool ApplyImageMask(wxImage& image, const wxImage& mask)
 {
     if (!image.IsOk() || !mask.IsOk())
