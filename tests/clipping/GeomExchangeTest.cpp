@@ -136,22 +136,27 @@ TEST(GeomExchange, ArcRotationUnderTranslation)
     }
 }
 
-TEST(GeomExchange, LibraryFailureLeavesPathUnchanged)
+TEST(GeomExchange, NonFiniteInputFailsAndLeavesPathUnchanged)
 {
+    const double inf = std::numeric_limits<double>::infinity();
     Path path;
     path.MoveTo(Point(0, 0));
     path.LineTo(Point(1, 0));
-    const std::string before = path.svg_dump_path();
-    const double inf = std::numeric_limits<double>::infinity();
-    const bool ok = path.Transform(Geom::Affine(inf, 0, 0, 1, 0, 0));
-    if (!ok) {
-        EXPECT_EQ(path.svg_dump_path(), before);
-    }
+    EXPECT_FALSE(path.Transform(Geom::Affine(inf, 0, 0, 1, 0, 0)));
+    EXPECT_EQ(path.svg_dump_path(), "M 0 0 L 1 0 ");
+
     Path nan;
     nan.MoveTo(Point(0, 0));
     nan.LineTo(Point(std::nan(""), 0));
     nan.LineTo(Point(1, 1));
-    nan.Transform(Geom::Translate(1, 0)); // must not throw
+    EXPECT_FALSE(nan.Transform(Geom::Translate(1, 0)));
+    EXPECT_EQ(nan.commands.size(), 3u);
+    EXPECT_TRUE(nan.MakePathVector().empty());
+
+    Path arc;
+    arc.MoveTo(Point(0, 0));
+    arc.ArcTo(Point(1, 0), inf, 1, 0, false, false);
+    EXPECT_FALSE(arc.Transform(Geom::identity()));
 }
 
 TEST(GeomExchange, LoadingLibraryPaths)
