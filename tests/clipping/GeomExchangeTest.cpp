@@ -159,6 +159,26 @@ TEST(GeomExchange, NonFiniteInputFailsAndLeavesPathUnchanged)
     EXPECT_FALSE(arc.Transform(Geom::identity()));
 }
 
+TEST(GeomExchange, ArcsUnderGeneralMatrices)
+{
+    const Geom::Affine matrices[] = {Geom::Scale(2, 3), Geom::Affine(Geom::Rotate(0.5)),
+                                     Geom::Affine(1, 0, 0.5, 1, 0, 0), Geom::Scale(0, 1), Geom::Scale(0, 0),
+                                     Geom::Scale(-1, 1)};
+    for (auto const& m : matrices) {
+        Path path;
+        path.MoveTo(Point(0, 0));
+        path.ArcTo(Point(20, 0), 10, 5, 30, true, false);
+        path.LineTo(Point(20, 20));
+        path.Close();
+        if (!path.Transform(m))
+            continue; // the library may refuse a degenerate image
+        ASSERT_FALSE(path.commands.empty()) << m;
+        // The arc's end lands where the matrix sends it.
+        EXPECT_LT(Geom::L2(path.PrevPoint(1) - Point(20, 0) * m), 1e-9) << m;
+        path.Convert(0.1);
+    }
+}
+
 TEST(GeomExchange, LoadingLibraryPaths)
 {
     Geom::Path closed(Point(0, 0));
