@@ -130,6 +130,39 @@ TEST(StrokeOutline, ClosedSquareGivesTwoBorders)
         EXPECT_TRUE(HasPoint(outline, corner)) << corner;
 }
 
+TEST(StrokeOutline, ClosingSegmentIsAPiece)
+{
+    // The close of a triangle draws its third side, mitred at both ends:
+    // area + perimeter w + w^2 (cot 22.5 + cot 45 + cot 22.5).
+    auto triangle = Polyline({Point(0, 0), Point(10, 0), Point(10, 10)}, true);
+    Path outline;
+    triangle->Outline(&outline, 1, JoinMiter, CapButt, 3);
+    const auto areas = RunAreas(outline);
+    ASSERT_EQ(areas.size(), 2u);
+    const double cot = 1 / std::tan(M_PI / 8);
+    const double expected = 50 + (20 + std::sqrt(200.0)) + (2 * cot + 1);
+    EXPECT_NEAR(std::max(std::fabs(areas[0]), std::fabs(areas[1])), expected, 1e-9);
+
+    // Without a close each subpath of the one-sided outline is closed at
+    // the next moveto, and the last one stays open.
+    Path twice;
+    twice.MoveTo(Point(0, 0));
+    twice.LineTo(Point(10, 0));
+    twice.LineTo(Point(10, 10));
+    twice.MoveTo(Point(20, 0));
+    twice.LineTo(Point(30, 0));
+    Path side;
+    twice.OutsideOutline(&side, 1, JoinMiter, CapButt, 3);
+    int closes = 0, moves = 0;
+    for (auto const& command : side.commands) {
+        closes += command->kind() == CmdClose;
+        moves += command->kind() == CmdMoveTo;
+    }
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(moves, 2);
+    EXPECT_TRUE(side.flags & SubpathOpen);
+}
+
 TEST(StrokeOutline, MiterLimitAtRightAngle)
 {
     struct Case {
