@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "clipping/ArcGeometry.h"
 #include "clipping/Path.h"
 
 using Geom::Point;
