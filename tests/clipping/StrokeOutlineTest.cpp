@@ -358,6 +358,50 @@ TEST(StrokeOutline, SegmentAreasAnyDirection)
     }
 }
 
+// Seeded: outlining commutes with rigid motions, for every join and cap,
+// on open and closed polylines with cubics among their pieces.
+TEST(StrokeOutline, RigidMotionsMoveTheOutline)
+{
+    std::mt19937 random(2718);
+    std::uniform_real_distribution<double> coordinate(-50, 50);
+    for (int round = 0; round < 60; ++round) {
+        const double angle = std::uniform_real_distribution<double>(0, 2 * M_PI)(random);
+        const Geom::Affine motion = Geom::Affine(std::cos(angle), std::sin(angle), -std::sin(angle),
+                                                 std::cos(angle), coordinate(random), coordinate(random));
+        const JoinType join = static_cast<JoinType>(random() % 3);
+        const ButtType cap = static_cast<ButtType>(random() % 4);
+        const bool closed = random() % 2;
+        const double w = std::uniform_real_distribution<double>(0.5, 3)(random);
+        Path path, moved;
+        Point previous(coordinate(random), coordinate(random));
+        path.MoveTo(previous);
+        moved.MoveTo(previous * motion);
+        for (int k = 0; k < 4; ++k) {
+            const Point p(coordinate(random), coordinate(random));
+            if (random() % 3 == 0) {
+                const Point a(coordinate(random), coordinate(random)), b(coordinate(random), coordinate(random));
+                path.CubicTo(p, a, b);
+                moved.CubicTo(p * motion, a * motion.withoutTranslation(), b * motion.withoutTranslation());
+            } else {
+                path.LineTo(p);
+                moved.LineTo(p * motion);
+            }
+        }
+        if (closed) {
+            path.Close();
+            moved.Close();
+        }
+        Path outline, movedOutline;
+        path.Outline(&outline, w, join, cap, 3 * w);
+        moved.Outline(&movedOutline, w, join, cap, 3 * w);
+        ASSERT_EQ(outline.commands.size(), movedOutline.commands.size()) << round;
+        for (size_t i = 0; i < outline.commands.size(); ++i) {
+            const Point expected = outline.PrevPoint(static_cast<int>(i)) * motion;
+            EXPECT_LT(Geom::L2(movedOutline.PrevPoint(static_cast<int>(i)) - expected), 1e-6) << round << " " << i;
+        }
+    }
+}
+
 // Seeded: closed convex polygons grow by the width on the outside border.
 TEST(StrokeOutline, ConvexPolygonBorders)
 {
