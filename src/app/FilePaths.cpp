@@ -1,0 +1,231 @@
+#include "app/FilePaths.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <wx/log.h>
+
+#include "app/ReplacingFile.h"
+
+namespace {
+
+// Splits at the last occurrence of a separator; shared by the path and the
+// label|link rules.
+void SplitAtLast(const wxString& text, wxUniChar separator, wxString& before, wxString& after)
+{
+    const int at = text.Find(separator, true);
+    if (at == wxNOT_FOUND) {
+        after = text;
+        return;
+    }
+    before = text.Left(static_cast<size_t>(at));
+    after = text.Mid(static_cast<size_t>(at) + 1);
+}
+
+bool StatPath(const wxString& path, struct stat& st, bool followLinks)
+{
+    if (path.empty())
+        return false;
+    const wxCharBuffer bytes = path.fn_str();
+    if (!bytes.data() || bytes.length() == 0)
+        return false;
+    return (followLinks ? ::stat(bytes.data(), &st) : ::lstat(bytes.data(), &st)) == 0;
+}
+
+bool MakeFolderWithParents(const wxString& folder)
+{
+    const wxCharBuffer bytes = folder.fn_str();
+    if (!bytes.data() || bytes.length() == 0)
+        return false;
+    std::string path(bytes.data(), bytes.length());
+    // Create each component in turn; one that already exists must be a folder.
+    for (size_t pos = 0; pos <= path.size();) {
+        size_t slash = path.find('/', pos);
+        if (slash == std::string::npos)
+            slash = path.size();
+        if (slash > 0) {
+            const std::string part = path.substr(0, slash);
+            if (::mkdir(part.c_str(), 0777) != 0) {
+                struct stat st;
+                if (errno != EEXIST || ::stat(part.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+                    return false;
+            }
+        }
+        pos = slash + 1;
+    }
+    return true;
+}
+
+// Lists the names of a folder's entries (hidden ones too, never "." and "..").
+bool ListFolder(const wxString& folder, wxArrayString& names)
+{
+    const wxCharBuffer bytes = folder.fn_str();
+    if (!bytes.data())
+        return false;
+    DIR* dir = ::opendir(bytes.data());
+    if (!dir)
+        return false;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+            continue;
+        wxString name(entry->d_name, *wxConvFileName);
+        if (!name.empty())
+            names.Add(name);
+    }
+    ::closedir(dir);
+    return true;
+}
+
+bool CopyOneFile(const wxString& source, const wxString& destination)
+{
+    const wxCharBuffer bytes = source.fn_str();
+    if (!bytes.data())
+        return false;
+    const int in = ::open(bytes.data(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    vxReplacingFile out(destination);
+    bool ok = out.Open();
+    char chunk[64 * 1024];
+    while (ok) {
+        const ssize_t got = ::read(in, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        ok = out.Write(chunk, static_cast<size_t>(got));
+    }
+    ::close(in);
+    return ok && out.Commit();
+}
+
+bool EndsWithSeparator(const wxString& path)
+{
+    return !path.empty() && (path.Last() == '/' || path.Last() == '\\');
+}
+
+} // namespace
+
+wxString VxGetDir(wxString path)
+{
+    wxString folder, name;
+    VxSplitPathName(path, folder, name);
+    return folder;
+}
+
+void VxSplitPathName(wxString path, wxString& folder, wxString& name)
+{
+    SplitAtLast(path, '/', folder, name);
+}
+
+void VxSplitLabelLink(wxString text, wxString& label, wxString& link)
+{
+    SplitAtLast(text, '|', label, link);
+}
+
+wxString VxRedirectRelativePathname(wxString path, wxString oldRoot, wxString newRoot)
+{
+    if (oldRoot.length() > path.length())
+        return newRoot + path;
+    return newRoot + path.Mid(oldRoot.length());
+}
+
+bool VxFileExists(wxString path)
+{
+    struct stat st;
+    return StatPath(path, st, true) && S_ISREG(st.st_mode);
+}
+
+bool VxFolderExists(wxString path)
+{
+    struct stat st;
+    return StatPath(path, st, true) && S_ISDIR(st.st_mode);
+}
+
+bool VxEnsureFolderExists(wxString folder)
+{
+    if (VxFolderExists(folder))
+        return true;
+    return MakeFolderWithParents(folder);
+}
+
+bool vxCopyFolder(wxString source, wxString destination, bool overwrite)
+{
+    if (!EndsWithSeparator(source))
+        source += "/";
+    if (!EndsWithSeparator(destination))
+        destination += "/";
+    if (!VxFolderExists(source))
+        return false;
+    if (!VxFolderExists(destination) && !MakeFolderWithParents(destination))
+        return false;
+
+    wxArrayString names;
+    if (!ListFolder(source, names))
+        return false;
+    for (const wxString& name : names) {
+        const wxString from = source + name;
+        const wxString to = destination + name;
+        struct stat st;
+        if (!StatPath(from, st, false))
+            return false;
+        if (S_ISDIR(st.st_mode)) {
+            vxCopyFolder(from, to, overwrite);
+            continue;
+        }
+        // A link to a folder is not descended into: a link back up the tree
+        // would otherwise never end.
+        if (S_ISLNK(st.st_mode) && VxFolderExists(from))
+            continue;
+        if (!overwrite && StatPath(to, st, false))
+            continue;
+        if (!CopyOneFile(from, to))
+            return false;
+    }
+    return true;
+}
+
+bool vxRemoveFolder(wxString folder)
+{
+    if (folder.length() < 4)
+        return false;
+    struct stat st;
+    if (!StatPath(folder, st, false) || !S_ISDIR(st.st_mode))
+        return false;
+    if (folder.Last() != '/')
+        folder += "/";
+
+    wxArrayString names;
+    ListFolder(folder, names);
+    for (const wxString& name : names) {
+        const wxString path = folder + name;
+        if (StatPath(path, st, false) && S_ISDIR(st.st_mode)) {
+            vxRemoveFolder(path);
+            continue;
+        }
+        if (::unlink(path.fn_str()) != 0)
+            wxLogError("Could not remove file \"%s\"", path);
+    }
+    if (::rmdir(folder.fn_str()) != 0) {
+        wxLogError("Could not remove directory %s", folder);
+        return false;
+    }
+    return true;
+}
+
+bool isValidRootFileName(wxString name)
+{
+    static const wxString forbidden = "*?\\/:\"<>|.";
+    for (const wxUniChar c : name) {
+        if (forbidden.Find(c) != wxNOT_FOUND)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// Small path and folder operations used everywhere instead of the toolkit's
+// file-name class. Paths use "/" as their only separator; nothing here
+// normalises a path, resolves ".." or makes it absolute.
+
+#include <wx/string.h>
+
+// Folder part of a path (text before the last "/"); empty without a "/".
+wxString VxGetDir(wxString path);
+
+// Splits at the last "/": folder gets the text before it, name the text after
+// it. Without a "/" the name is the whole path and the folder is left as the
+// caller passed it.
+void VxSplitPathName(wxString path, wxString& folder, wxString& name);
+
+// The same rule on the last "|": "label|link". Without a "|" the link is the
+// whole text and the label is left as the caller passed it.
+void VxSplitLabelLink(wxString text, wxString& label, wxString& link);
+
+// The new root followed by the path without as many leading characters as the
+// old root has (the prefix itself is not checked).
+wxString VxRedirectRelativePathname(wxString path, wxString oldRoot, wxString newRoot);
+
+// True when the path is not empty and names an existing regular file.
+bool VxFileExists(wxString path);
+// True when the path is not empty and names an existing folder.
+bool VxFolderExists(wxString path);
+// Creates the folder with all missing parents (mode 0777 before the umask)
+// unless it exists; true when it exists afterwards.
+bool VxEnsureFolderExists(wxString folder);
+
+// Copies a folder tree; with overwrite false, existing destination files are
+// kept. True when every entry of the source was handled.
+bool vxCopyFolder(wxString source, wxString destination, bool overwrite);
+// Removes a folder tree without following symbolic links (a link is removed,
+// never what it points to). Paths shorter than 4 characters are refused.
+bool vxRemoveFolder(wxString folder);
+
+// False when a name typed for an icon file (without extension) holds one of
+// * ? \ / : " < > | .
+bool isValidRootFileName(wxString name);

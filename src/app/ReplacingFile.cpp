@@ -1,0 +1,90 @@
+#include "app/ReplacingFile.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+vxReplacingFile::vxReplacingFile(const wxString& target)
+{
+    const wxCharBuffer bytes = target.fn_str();
+    if (bytes.data())
+        m_target.assign(bytes.data(), bytes.length());
+}
+
+vxReplacingFile::~vxReplacingFile()
+{
+    Discard();
+}
+
+bool vxReplacingFile::Open()
+{
+    Discard();
+    m_failed = false;
+    if (m_target.empty() || m_target.back() == '/')
+        return false;
+    // A unique name in the target's folder, so that the final rename stays on
+    // one file system; O_EXCL never reuses or follows an existing entry.
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        char suffix[48];
+        std::snprintf(suffix, sizeof suffix, ".vxtmp%ld_%u", static_cast<long>(::getpid()), attempt);
+        std::string temp = m_target + suffix;
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            m_fd = fd;
+            m_temp = std::move(temp);
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+bool vxReplacingFile::Write(const void* data, size_t length)
+{
+    if (m_fd < 0 || m_failed)
+        return false;
+    const char* at = static_cast<const char*>(data);
+    while (length > 0) {
+        const ssize_t put = ::write(m_fd, at, length);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0) {
+            m_failed = true;
+            return false;
+        }
+        at += put;
+        length -= static_cast<size_t>(put);
+    }
+    return true;
+}
+
+bool vxReplacingFile::Commit()
+{
+    if (m_fd < 0)
+        return false;
+    const bool closed = ::close(m_fd) == 0;
+    m_fd = -1;
+    if (m_failed || !closed || ::rename(m_temp.c_str(), m_target.c_str()) != 0) {
+        ::unlink(m_temp.c_str());
+        m_temp.clear();
+        return false;
+    }
+    m_temp.clear();
+    return true;
+}
+
+void vxReplacingFile::Discard()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_temp.empty()) {
+        ::unlink(m_temp.c_str());
+        m_temp.clear();
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+// Writes a file so that a failed write never leaves a partial file: the bytes
+// go to a new file beside the target, which replaces the target only when
+// everything was written. The replacement swaps the directory entry, so a
+// symbolic link at the target is replaced, never written through.
+
+#include <cstddef>
+#include <string>
+
+#include <wx/string.h>
+
+class vxReplacingFile {
+public:
+    explicit vxReplacingFile(const wxString& target);
+    ~vxReplacingFile();
+    vxReplacingFile(const vxReplacingFile&) = delete;
+    vxReplacingFile& operator=(const vxReplacingFile&) = delete;
+
+    // Creates the temporary file (permission bits 0666 before the umask).
+    bool Open();
+    bool Write(const void* data, size_t length);
+    // Closes the file and moves it over the target. On failure the target is
+    // unchanged and the temporary file is gone.
+    bool Commit();
+    // Drops what was written; the target is unchanged.
+    void Discard();
+
+private:
+    std::string m_target;
+    std::string m_temp;
+    int m_fd = -1;
+    bool m_failed = false;
+};

@@ -1,0 +1,112 @@
+#include "library/IconFileNames.h"
+
+#include <wx/dir.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#include "app/FilePaths.h"
+#include "app/OptionGlobals.h"
+#include "render/IconFileTypes.h"
+
+namespace {
+
+// Family, set, icon and overlay names come from collection documents and the
+// clipboard as well; each must stay one entry of its folder.
+bool IsPlainName(const wxString& name)
+{
+    return !name.empty() && name != "." && name != ".." && !name.Contains("/") &&
+           !name.Contains(wxUniChar(0));
+}
+
+// The "large" or "small" sub-folder when it exists; otherwise the folder
+// itself for a large request and "" for a small one.
+wxString SizeFolder(const wxString& folder, bool large)
+{
+    const wxString sub = folder + "/" + (large ? "large" : "small");
+    if (VxFolderExists(sub))
+        return sub;
+    return large ? folder : wxString();
+}
+
+wxString ExistingFileOrEmpty(const wxString& path)
+{
+    return VxFileExists(path) ? path : wxString();
+}
+
+void PositionVxvi(wxString& name, int corner)
+{
+    if (corner >= 1 && corner <= 4)
+        name.Replace(".vxvi", wxString::Format(".%d.vxvi", corner));
+}
+
+} // namespace
+
+wxString VxFamilyOverlaysFolder(const wxString& familyFolder)
+{
+    // The library ships the folder as "Overlays"; on a case-sensitive file
+    // system a folder written in another case must still be found.
+    const wxString shipped = familyFolder + "/Overlays";
+    if (VxFolderExists(shipped))
+        return shipped;
+    const wxString lower = familyFolder + "/overlays";
+    if (VxFolderExists(lower))
+        return lower;
+    if (VxFolderExists(familyFolder)) {
+        wxLogNull noLog;
+        wxDir listing(familyFolder);
+        wxString name;
+        if (listing.IsOpened()) {
+            for (bool found = listing.GetFirst(&name, wxEmptyString, wxDIR_DIRS); found;
+                 found = listing.GetNext(&name)) {
+                if (name.CmpNoCase("overlays") == 0)
+                    return familyFolder + "/" + name;
+            }
+        }
+    }
+    return shipped;
+}
+
+wxString GetFullIconFileName(const wxString& iconName, const wxString& family,
+                             const wxString& set, bool large)
+{
+    if (!IsPlainName(iconName) || !IsPlainName(family) || !IsPlainName(set))
+        return wxString();
+    const wxString& root = DetermineImageType(iconName) == vxIMAGE_TYPE_SVG
+                               ? gsCustomIconsRootPathname
+                               : gsStockIconsRootPathname;
+    const wxString folder = SizeFolder(root + "/" + family + "/" + set, large);
+    if (folder.empty())
+        return wxString();
+    return ExistingFileOrEmpty(folder + "/" + iconName);
+}
+
+wxString GetFullOverlayFileName(const wxString& overlayName, const wxString& family, int corner,
+                                bool large)
+{
+    if (!IsPlainName(overlayName) || !IsPlainName(family))
+        return wxString();
+    const wxString folder =
+        SizeFolder(VxFamilyOverlaysFolder(gsStockIconsRootPathname + "/" + family), large);
+    if (folder.empty())
+        return wxString();
+    wxString path = folder + "/" + overlayName;
+    PositionVxvi(path, corner);
+    return ExistingFileOrEmpty(path);
+}
+
+void SetOverlayNameFromPos(wxString& name, int corner)
+{
+    if (name.empty())
+        return;
+    for (int c = 1; c <= 4; ++c)
+        name.Replace(wxString::Format(".%d.vxvi", c), ".vxvi");
+    PositionVxvi(name, corner);
+}
+
+wxString MakeGeneratedIconName(const wxString& icon, const wxString& overlay)
+{
+    wxString name = wxFileName::StripExtension(icon);
+    if (!overlay.empty())
+        name += "-" + wxFileName::StripExtension(overlay);
+    return name;
+}

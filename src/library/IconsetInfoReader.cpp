@@ -1,0 +1,258 @@
+// Reading an icon set's "_iconset" file: "INFO" followed by one compressed
+// block whose inflated bytes are a UTF-8 XML document with the root IconSet.
+// The files come with downloaded icon sets, so every failure leaves the
+// record at its defaults and gives false.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include <wx/dir.h>
+#include <wx/file.h>
+#include <wx/fileconf.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+
+#include "app/FilePaths.h"
+#include "app/OptionGlobals.h"
+#include "library/IconFileNames.h"
+#include "library/IconsetInfo.h"
+#include "library/LibraryText.h"
+#include "render/IconFileTypes.h"
+
+namespace {
+
+struct FreeDeleter {
+    void operator()(unsigned char* p) const { std::free(p); }
+};
+
+// The inflated content of <folder>/_iconset, or false.
+bool ReadIconsetText(const wxString& folder, std::string& text)
+{
+    const wxString path = folder + "/_iconset";
+    if (!VxFileExists(path))
+        return false;
+    wxLogNull noLog;
+    wxFile file;
+    if (!file.Open(path, wxFile::read))
+        return false;
+    char magic[4];
+    if (file.Read(magic, sizeof magic) != static_cast<ssize_t>(sizeof magic) ||
+        std::memcmp(magic, "INFO", sizeof magic) != 0)
+        return false;
+    unsigned char* raw = nullptr;
+    const uint32_t length = vxUncompressFromFile(&raw, &file);
+    std::unique_ptr<unsigned char, FreeDeleter> owned(raw);
+    if (length == 0 || raw == nullptr)
+        return false;
+    text.assign(reinterpret_cast<const char*>(raw), length);
+    return true;
+}
+
+void ApplyIconDirectory(vxIconsetInfo& info, const wxString& text)
+{
+    info.IconNames.Clear();
+    for (const wxString& name : wxSplit(text, ';', '\\')) {
+        // A name is one file of the set's folder; anything that could lead
+        // out of it is not an icon name.
+        if (name.empty() || name.Contains("/") || name.Contains(wxUniChar(0)))
+            continue;
+        info.IconNames.Add(name);
+    }
+    if (!info.IconNames.empty())
+        info.NIcons = 0;
+}
+
+void ApplyElement(vxIconsetInfo& info, const wxXmlNode* element)
+{
+    const wxString name = element->GetName();
+    const wxString text = element->GetNodeContent();
+    int number = 0;
+
+    if (name == "Name") {
+        info.Name = text;
+    } else if (name == "Family") {
+        info.Family = text;
+        info.FamilyDisplayName = text;
+    } else if (name == "FamilyDisplayName") {
+        info.FamilyDisplayName = text;
+    } else if (name == "Version") {
+        VxReadLeadingInt(text, info.Version);
+    } else if (name == "Subversion") {
+        VxReadLeadingInt(text, info.Subversion);
+    } else if (name == "NIcons") {
+        if (!info.IconNames.empty())
+            VxReadLeadingInt(text, info.NIcons);
+    } else if (name == "IconDirectory") {
+        ApplyIconDirectory(info, text);
+    } else if (name == "Colorization") {
+        VxReadLeadingInt(text, info.Colorization);
+    } else if (name == "GradientLayer") {
+        VxReadLeadingInt(text, info.GradientLayer);
+    } else if (name == "AutoOvResize") {
+        VxReadLeadingInt(text, info.AutoOvResize);
+    } else if (name == "DarkModeColorTransformation") {
+        VxParseColourPairs(text, info.DarkModeColorsFrom, info.DarkModeColorsTo);
+    } else if (name == "Date") {
+        info.Date = text;
+    } else if (name == "Author") {
+        info.Author = text;
+    } else if (name == "Copyright") {
+        info.Copyright = text;
+    } else if (name == "Copyright2") {
+        info.Copyright2 = text;
+    } else if (name == "Url") {
+        VxSplitLabelLink(text, info.UrlLabel, info.UrlLink);
+    } else if (name == "Size") {
+        VxReadLeadingInt(text, info.Size);
+    } else if (name == "SizeSmall") {
+        VxReadLeadingInt(text, info.SizeSmall);
+    } else if (name == "OverlayOffset") {
+        VxReadLeadingInt(text, info.OverlayOffset);
+    } else if (name == "HasFilledVersion") {
+        if (VxReadLeadingInt(text, number))
+            info.HasFilledVersion = number != 0;
+    } else if (name == "HasBackgroundOption") {
+        if (VxReadLeadingInt(text, number))
+            info.HasBackgroundOption = number != 0;
+    } else if (name == "HasNoOverlays") {
+        if (VxReadLeadingInt(text, number))
+            info.HasNoOverlays = number != 0;
+    } else if (name == "AdjustableLineStroke") {
+        if (VxReadLeadingInt(text, number))
+            info.AdjustableLineStroke = number != 0;
+    } else if (name == "DefaultLineStroke") {
+        VxReadLeadingDouble(text, info.DefaultLineStroke);
+    }
+}
+
+// Parses the description and applies its elements; false (record untouched)
+// when the text is no well-formed document with the root IconSet.
+bool ApplyDescription(vxIconsetInfo& info, const std::string& text)
+{
+    wxLogNull noLog; // the parser reports errors through the log
+    wxMemoryInputStream stream(text.data(), text.size());
+    wxXmlDocument document;
+    if (!document.Load(stream, "UTF-8") || document.GetRoot() == nullptr ||
+        document.GetRoot()->GetName() != "IconSet")
+        return false;
+    for (const wxXmlNode* child = document.GetRoot()->GetChildren(); child != nullptr;
+         child = child->GetNext()) {
+        if (child->GetType() == wxXML_ELEMENT_NODE)
+            ApplyElement(info, child);
+    }
+    return true;
+}
+
+void ListIcons(vxIconsetInfo& info, const wxString& folder)
+{
+    const wxString dir = info.SizeSmall != 0 ? folder + "/large" : folder;
+    if (!info.IconNames.empty()) {
+        wxArrayString kept;
+        for (const wxString& name : info.IconNames) {
+            if (VxFileExists(dir + "/" + name + ".vxvi"))
+                kept.Add(name + ".vxvi");
+        }
+        info.IconNames = kept;
+        info.IconCount = static_cast<int>(kept.size());
+        return;
+    }
+
+    info.IconNames.Clear();
+    info.IconCount = 0;
+    if (!VxFolderExists(dir))
+        return;
+    wxLogNull noLog;
+    wxDir listing(dir);
+    if (!listing.IsOpened())
+        return;
+    wxArrayString names;
+    wxString name;
+    for (bool found = listing.GetFirst(&name, "*.vxvi", wxDIR_FILES); found;
+         found = listing.GetNext(&name)) {
+        if (!name.Contains(".o."))
+            names.Add(name);
+    }
+    std::sort(names.begin(), names.end(),
+              [](const wxString& a, const wxString& b) { return a.Cmp(b) < 0; });
+    info.IconNames = names;
+    const int count = static_cast<int>(names.size());
+    info.IconCount = info.NIcons != 0 ? std::min(count, info.NIcons) : count;
+}
+
+void SettleLineStroke(vxIconsetInfo& info)
+{
+    if (gAppConfig == nullptr)
+        return;
+    if (!info.AdjustableLineStroke) {
+        info.LineStroke = 0.0;
+        return;
+    }
+    info.LineStroke = info.DefaultLineStroke;
+    // Without a family there is no key of its own to keep the stroke under.
+    if (info.Family.empty())
+        return;
+    const wxString key = VxIconSetLineStrokeKey(info.Family);
+    wxString stored;
+    if (gAppConfig->Read(key, &stored))
+        VxReadLeadingDouble(stored, info.LineStroke);
+    gAppConfig->Write(key, VxFormatShortest(info.LineStroke));
+}
+
+} // namespace
+
+bool vxIconsetInfo::LoadInfoFromFolder(const wxString& folder)
+{
+    Empty();
+    if (folder.empty() || !VxFolderExists(folder))
+        return false;
+    DefaultLineStroke = 1.0;
+    LineStroke = 1.0;
+    AdjustableLineStroke = false;
+
+    std::string text;
+    if (!ReadIconsetText(folder, text))
+        return false;
+    if (!ApplyDescription(*this, text)) {
+        Empty();
+        return false;
+    }
+    ListIcons(*this, folder);
+    SettleLineStroke(*this);
+    return true;
+}
+
+bool vxIconsetInfo::LoadInfoFromIcon(const wxString& iconPath)
+{
+    wxString path = iconPath;
+    path.Replace("/large/", "/");
+    path.Replace("/small/", "/");
+    wxString setFolder = VxGetDir(path);
+
+    // A custom icon takes the description of the stock set of the same name.
+    if (!gsCustomIconsRootPathname.empty() && setFolder.StartsWith(gsCustomIconsRootPathname))
+        setFolder = VxRedirectRelativePathname(setFolder, gsCustomIconsRootPathname,
+                                               gsStockIconsRootPathname);
+
+    if (!LoadInfoFromFolder(setFolder))
+        return false;
+
+    // The family's overlays description carries the family-wide values.
+    vxIconsetInfo overlays;
+    if (overlays.LoadInfoFromFolder(VxFamilyOverlaysFolder(VxGetDir(setFolder)))) {
+        DarkModeColorsFrom = overlays.DarkModeColorsFrom;
+        DarkModeColorsTo = overlays.DarkModeColorsTo;
+        AdjustableLineStroke = overlays.AdjustableLineStroke;
+        DefaultLineStroke = overlays.DefaultLineStroke;
+        LineStroke = overlays.LineStroke;
+        HasNoOverlays = overlays.HasNoOverlays;
+        OverlayOffset = overlays.OverlayOffset;
+        Colorization = overlays.Colorization;
+        GradientLayer = overlays.GradientLayer;
+        AutoOvResize = overlays.AutoOvResize;
+    }
+    return true;
+}

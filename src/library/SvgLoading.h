@@ -1,0 +1,24 @@
+#pragma once
+
+// Reading library drawings (".vxvi" compressed vector icons and plain SVG
+// files) into the toolkit's XML document model, ready for the rewriting
+// passes: style sheets become attributes and every shape that would draw
+// with the implicit default paint gets an explicit black fill, so the
+// recolouring passes find a colour on every shape that draws.
+
+#include <wx/string.h>
+#include <wx/xml/xml.h>
+
+// True when the document now holds the drawing of the file. Nothing is
+// reported; on failure the caller discards the document.
+bool VxLoadSvgSource(wxString path, wxXmlDocument* document);
+
+// Gives shapes (at any depth below the node) that have neither a fill nor a
+// stroke of their own the fill "#000000".
+void VxEnsureSvgDefaultColorsOnNode(wxXmlNode* node);
+void VxEnsureSvgDefaultColors(wxXmlDocument* document);
+
+// Writes the drawing of a compressed vector icon as a new plain SVG file at
+// the icon's nominal size (one tenth of the stored coordinates). Never
+// replaces an existing file; false, with no file left behind, on any failure.
+bool ExtractVxviToSvg(wxString sourcePath, wxString targetPath);

@@ -1,0 +1,261 @@
+#include "library/SvgRescaling.h"
+
+#include <vector>
+
+#include "app/StringLists.h"
+#include "library/SvgGradients.h"
+#include "library/SvgNumberFormat.h"
+#include "library/SvgNumberRescaling.h"
+#include "library/SvgXmlEdit.h"
+
+namespace {
+
+// The presentation attributes a copy keeps, in the order they are read and
+// in which a "style" declaration may replace them.
+enum Presentation {
+    kFillRule,
+    kFill,
+    kStroke,
+    kStrokeWidth,
+    kStrokeLinecap,
+    kStrokeMiterlimit,
+    kStrokeLinejoin,
+    kFillOpacity,
+    kStrokeOpacity,
+    kOpacity,
+    kTransform,
+    kPresentationCount
+};
+
+const char* const kPresentationNames[kPresentationCount] = {
+    "fill-rule",       "fill",         "stroke",         "stroke-width",
+    "stroke-linecap",  "stroke-miterlimit", "stroke-linejoin", "fill-opacity",
+    "stroke-opacity",  "opacity",      "transform",
+};
+
+// An editor's duplicate-name form ("c1_2_", "b_1_") names the same tag as its
+// first part; other ids stay as they are.
+wxString ApplyTagRule(const wxString& id)
+{
+    if (id.Freq('_') != 2)
+        return id;
+    const size_t first = static_cast<size_t>(id.Find('_'));
+    if (first + 1 < id.length() && id[first + 1] >= '0' && id[first + 1] <= '9')
+        return id.Left(first);
+    return id;
+}
+
+// Declarations of a "style" attribute replace the matching presentation
+// attributes; the scan ends at the first empty declaration.
+void ApplyStyle(const wxString& style, wxString (&values)[kPresentationCount])
+{
+    for (int column = 0;; ++column) {
+        wxString field = GetStringAtColumn(style, column, ';');
+        if (field.empty())
+            break;
+        field.MakeLower();
+        wxString name, value;
+        SplitString(field, ':', name, value);
+        for (int k = 0; k < kPresentationCount; ++k) {
+            if (name == kPresentationNames[k]) {
+                values[k] = value;
+                break;
+            }
+        }
+    }
+}
+
+// url(#grad) becomes url(#grad<suffix>), so icon and overlay gradients keep
+// distinct ids in one composed document.
+void AppendIdSuffix(wxString& paint, const wxString& suffix)
+{
+    if (suffix.empty() || paint.Find("url(#") == wxNOT_FOUND)
+        return;
+    paint.Replace(")", suffix);
+    paint += ")";
+}
+
+void AddScaled(wxXmlNode* element, const wxXmlNode* source, const char* name, double scale)
+{
+    const wxString value = SvgGetAttribute(source, name);
+    if (!value.empty())
+        element->AddAttribute(name, RescaleStringValue(value, scale));
+}
+
+wxXmlNode* CopyElement(const wxXmlNode* child, double scale, const wxString& idSuffix)
+{
+    const wxString name = child->GetName();
+    const bool isPoly = name == "polygon" || name == "polyline";
+    if (name != "g" && name != "path" && name != "line" && !isPoly && name != "circle"
+        && name != "ellipse" && name != "rect")
+        return nullptr;
+
+    wxString id = ApplyTagRule(SvgGetAttribute(child, "id"));
+    wxString values[kPresentationCount];
+    for (int k = 0; k < kPresentationCount; ++k)
+        values[k] = SvgGetAttribute(child, kPresentationNames[k]);
+    const wxString style = SvgGetAttribute(child, "style");
+    if (!style.empty())
+        ApplyStyle(style, values);
+    AppendIdSuffix(values[kFill], idSuffix);
+    AppendIdSuffix(values[kStroke], idSuffix);
+
+    wxXmlNode* element = new wxXmlNode(wxXML_ELEMENT_NODE, name);
+    if (name == "g") {
+        AddSvgChildrenToSvg(const_cast<wxXmlNode*>(child), element, scale, idSuffix);
+    } else if (name == "path") {
+        const wxString d = SvgGetAttribute(child, "d");
+        if (!d.empty())
+            element->AddAttribute("d", RescalePathData(d, scale));
+    } else if (name == "line") {
+        for (const char* a : {"x1", "y1", "x2", "y2"})
+            AddScaled(element, child, a, scale);
+    } else if (isPoly) {
+        const wxString points = SvgGetAttribute(child, "points");
+        if (!points.empty())
+            element->AddAttribute("points", RescalePointsData(points, scale));
+    } else if (name == "circle") {
+        for (const char* a : {"cx", "cy", "r"})
+            AddScaled(element, child, a, scale);
+    } else if (name == "ellipse") {
+        for (const char* a : {"cx", "cy", "rx", "ry"})
+            AddScaled(element, child, a, scale);
+    } else { // rect: the corner radii are not kept
+        for (const char* a : {"x", "y", "width", "height"})
+            AddScaled(element, child, a, scale);
+    }
+
+    if (isPoly && values[kStrokeLinejoin].empty())
+        values[kStrokeLinejoin] = "miter";
+    if (id.empty()) {
+        if (values[kFill] == "#FFFFFF")
+            id = "b";
+        else if (values[kFill] == "#212121")
+            id = "c1";
+    }
+
+    auto add = [element](const char* attribute, const wxString& value) {
+        if (!value.empty())
+            element->AddAttribute(attribute, value);
+    };
+    add("id", id);
+    add("fill-rule", values[kFillRule]);
+    add("fill", values[kFill]);
+    add("stroke", values[kStroke]);
+    if (!values[kStrokeWidth].empty())
+        element->AddAttribute("stroke-width", RescaleStringValue(values[kStrokeWidth], scale));
+    add("stroke-linecap", values[kStrokeLinecap]);
+    add("stroke-miterlimit", values[kStrokeMiterlimit]);
+    add("stroke-linejoin", values[kStrokeLinejoin]);
+    add("opacity", values[kOpacity]);
+    add("fill-opacity", values[kFillOpacity]);
+    add("stroke-opacity", values[kStrokeOpacity]);
+    if (!values[kTransform].empty())
+        element->AddAttribute("transform", scale != 1 ? RescaleTransformData(values[kTransform], scale)
+                                                      : values[kTransform]);
+    return element;
+}
+
+struct ViewBox {
+    double x, y, width, height;
+};
+
+// The root's view box times the scale; a missing or unreadable one gives the
+// fallback, which is not scaled.
+ViewBox ReadViewBox(const wxXmlNode* root, double scale, double fallbackSize)
+{
+    const wxString text = SvgGetAttribute(root, "viewBox");
+    std::vector<double> numbers;
+    if (!text.empty()) {
+        const std::string ascii(text.utf8_str());
+        const char* p = ascii.c_str();
+        while (numbers.size() < 4) {
+            while (*p == ' ' || *p == ',' || *p == '\t' || *p == '\n' || *p == '\r')
+                ++p;
+            const size_t length = SvgNumberLength(p);
+            if (length == 0)
+                break;
+            numbers.push_back(SvgStrtod(std::string(p, length).c_str(), nullptr));
+            p += length;
+        }
+    }
+    if (numbers.size() < 4)
+        return {0, 0, fallbackSize, fallbackSize};
+    return {numbers[0] * scale, numbers[1] * scale, numbers[2] * scale, numbers[3] * scale};
+}
+
+// The root element of a fresh SVG 1.1 document with the view box.
+wxXmlNode* NewSvgRoot(const ViewBox& box)
+{
+    const wxString viewBox = SvgFormatNumbers("%g %g %g %g", box.x, box.y, box.width, box.height);
+    wxXmlNode* root = new wxXmlNode(wxXML_ELEMENT_NODE, "svg");
+    root->AddAttribute("version", "1.1");
+    root->AddAttribute("id", "Layer_1");
+    root->AddAttribute("xmlns", "http://www.w3.org/2000/svg");
+    root->AddAttribute("xmlns:xlink", "http://www.w3.org/1999/xlink");
+    root->AddAttribute("x", "0px");
+    root->AddAttribute("y", "0px");
+    root->AddAttribute("width", SvgFormatNumbers("%gpx", box.width));
+    root->AddAttribute("height", SvgFormatNumbers("%gpx", box.height));
+    root->AddAttribute("viewBox", viewBox);
+    root->AddAttribute("enable-background", "new " + viewBox);
+    root->AddAttribute("xml:space", "preserve");
+    return root;
+}
+
+// Replaces everything in the document (declaration, doctype, prolog, root)
+// by the SVG 1.1 doctype and the new root.
+void ReplaceDocument(wxXmlDocument* document, wxXmlNode* newRoot)
+{
+    *document = wxXmlDocument();
+    document->SetDoctype(wxXmlDoctype("svg", "http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd",
+                                      "-//W3C//DTD SVG 1.1//EN"));
+    document->SetRoot(newRoot);
+}
+
+} // namespace
+
+void AddSvgChildrenToSvg(wxXmlNode* source, wxXmlNode* destination, double scale, wxString idSuffix)
+{
+    if (!source || !destination)
+        return;
+    for (const wxXmlNode* child = source->GetChildren(); child; child = child->GetNext()) {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        if (wxXmlNode* copy = CopyElement(child, scale, idSuffix))
+            destination->AddChild(copy);
+    }
+}
+
+bool ResizeSvgXml(wxXmlDocument* document, double scale)
+{
+    if (!document || !document->GetRoot())
+        return false;
+    ArrayOfGradients gradients;
+    LoadSvgGradients(document, gradients, wxString(), nullptr);
+
+    wxXmlNode* oldRoot = document->GetRoot();
+    wxXmlNode* root = NewSvgRoot(ReadViewBox(oldRoot, scale, 32));
+    if (!gradients.IsEmpty()) {
+        wxXmlNode* defs = new wxXmlNode(wxXML_ELEMENT_NODE, "defs");
+        root->AddChild(defs);
+        AddSvgGradientsToXml(defs, gradients, scale);
+    }
+    wxXmlNode* icon = new wxXmlNode(wxXML_ELEMENT_NODE, "g");
+    icon->AddAttribute("id", "icon");
+    root->AddChild(icon);
+    AddSvgChildrenToSvg(oldRoot, icon, scale, wxString());
+
+    ReplaceDocument(document, root);
+    return true;
+}
+
+void TransformSvgResize(wxXmlDocument* document, double scale)
+{
+    if (!document || !document->GetRoot())
+        return;
+    wxXmlNode* oldRoot = document->GetRoot();
+    wxXmlNode* root = NewSvgRoot(ReadViewBox(oldRoot, scale, 320));
+    AddSvgChildrenToSvg(oldRoot, root, scale, wxString());
+    ReplaceDocument(document, root);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+// Small editing helpers shared by the SVG rewriting passes, which change the
+// toolkit's XML documents in place.
+
+#include <wx/colour.h>
+#include <wx/string.h>
+#include <wx/xml/xml.h>
+
+// The value of an attribute, empty when the element does not carry it.
+inline wxString SvgGetAttribute(const wxXmlNode* node, const wxString& name)
+{
+    return node->GetAttribute(name, wxString());
+}
+
+// Sets an attribute the way all rewriting passes do: the first attribute of
+// that name is deleted and a new one appended, so a changed attribute moves
+// to the end of the element's attribute list.
+inline void SvgSetAttribute(wxXmlNode* node, const wxString& name, const wxString& value)
+{
+    node->DeleteAttribute(name);
+    node->AddAttribute(name, value);
+}
+
+// The element children of a node that has any.
+inline bool SvgHasChildren(const wxXmlNode* node)
+{
+    return node->GetChildren() != nullptr;
+}
+
+// "#RRGGBB" in upper-case hexadecimal.
+wxString SvgColourText(unsigned char red, unsigned char green, unsigned char blue);
+
+// A paint value read with the toolkit's colour parsing; a text it cannot read
+// (a gradient reference, "none", an unknown name) reads as black.
+wxColour SvgReadColour(const wxString& text);
+
+// A paint that is neither empty nor "none".
+inline bool SvgIsPaint(const wxString& value)
+{
+    return !value.empty() && value != "none";
+}
+
+// The colour itself, or black for a colour object that holds no colour.
+inline wxColour SvgValidColour(const wxColour& colour)
+{
+    return colour.IsOk() ? colour : wxColour(0, 0, 0);
+}

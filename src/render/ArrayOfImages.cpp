@@ -1,0 +1,5 @@
+#include "render/ArrayOfImages.h"
+
+#include <wx/arrimpl.cpp>
+
+WX_DEFINE_OBJARRAY(ArrayOfImages);

@@ -1,0 +1,22 @@
+#include "render/ImageSaving.h"
+
+#include "app/OptionGlobals.h"
+#include "render/BmpWriter.h"
+#include "render/ImageFileOutput.h"
+
+#include <vector>
+
+bool SaveImage(const wxImage& image, const wxString& path, wxBitmapType type, int ppi)
+{
+    switch (type) {
+    case wxBITMAP_TYPE_BMP:
+        return SaveAsBmp(image, path, ppi, gBmpSaveHeaderV4, nullptr, false);
+    case wxBITMAP_TYPE_PNG:
+    case wxBITMAP_TYPE_JPEG: {
+        std::vector<unsigned char> bytes;
+        return EncodeImageToMemory(image, type, bytes) && WriteWholeFile(path, bytes);
+    }
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,235 @@
+// Paint: solid colours and gradient tables blended over the coverage of one
+// pixel row with premultiplied alpha, and the final conversion of the whole
+// image to straight alpha.
+
+#include <cmath>
+#include <cstring>
+
+#include "render/SvgRasterizerInternal.h"
+
+namespace {
+
+inline int Div255(int v)
+{
+    return ((v + 1) * 257) >> 16;
+}
+
+// A 0..1 factor as an integer 0..256; a value that is not a number counts as 0.
+int UnitTo256(float u)
+{
+    if (!(u == u))
+        return 0;
+    return (int)(vxsvg__clampf(u, 0.0f, 1.0f) * 256.0f);
+}
+
+// Gradient table index of a position; a position that is not a number selects entry 0.
+inline int TableIndex(float position)
+{
+    if (!(position == position))
+        return 0;
+    return (int)vxsvg__clampf(position * 255.0f, 0.0f, 255.0f);
+}
+
+inline void Blend(unsigned char* dst, int cover, unsigned int c)
+{
+    const int cr = c & 0xff;
+    const int cg = (c >> 8) & 0xff;
+    const int cb = (c >> 16) & 0xff;
+    const int ca = (c >> 24) & 0xff;
+    const int a = Div255(cover * ca);
+    if (a == 255) {
+        dst[0] = (unsigned char)cr;
+        dst[1] = (unsigned char)cg;
+        dst[2] = (unsigned char)cb;
+        dst[3] = 255;
+        return;
+    }
+    const int ia = 255 - a;
+    dst[0] = (unsigned char)(Div255(cr * a) + Div255(ia * dst[0]));
+    dst[1] = (unsigned char)(Div255(cg * a) + Div255(ia * dst[1]));
+    dst[2] = (unsigned char)(Div255(cb * a) + Div255(ia * dst[2]));
+    dst[3] = (unsigned char)(a + Div255(ia * dst[3]));
+}
+
+} // namespace
+
+float vxsvg__clampf(float a, float mn, float mx)
+{
+    return a < mn ? mn : (a > mx ? mx : a);
+}
+
+uint32_t vxsvg__RGBA(unsigned char r, unsigned char g, unsigned char b, unsigned char a)
+{
+    return (uint32_t)r | ((uint32_t)g << 8) | ((uint32_t)b << 16) | ((uint32_t)a << 24);
+}
+
+uint32_t vxsvg__lerpRGBA(uint32_t c0, uint32_t c1, float u)
+{
+    const int iu = UnitTo256(u);
+    const int r = (((c0) & 0xff) * (256 - iu) + (((c1) & 0xff) * iu)) >> 8;
+    const int g = (((c0 >> 8) & 0xff) * (256 - iu) + (((c1 >> 8) & 0xff) * iu)) >> 8;
+    const int b = (((c0 >> 16) & 0xff) * (256 - iu) + (((c1 >> 16) & 0xff) * iu)) >> 8;
+    const int a = (((c0 >> 24) & 0xff) * (256 - iu) + (((c1 >> 24) & 0xff) * iu)) >> 8;
+    return vxsvg__RGBA((unsigned char)r, (unsigned char)g, (unsigned char)b, (unsigned char)a);
+}
+
+uint32_t vxsvg__applyOpacity(uint32_t c, float u)
+{
+    const int iu = UnitTo256(u);
+    const int r = (c) & 0xff;
+    const int g = (c >> 8) & 0xff;
+    const int b = (c >> 16) & 0xff;
+    const int a = (((c >> 24) & 0xff) * iu) >> 8;
+    return vxsvg__RGBA((unsigned char)r, (unsigned char)g, (unsigned char)b, (unsigned char)a);
+}
+
+void vxsvg__scanlineSolid(unsigned char* dst, int count, unsigned char* cover, int x, int y,
+                          float tx, float ty, float scale, VXSVGcachedPaint* cache)
+{
+    if (cache->type == VXSVG_PAINT_COLOR) {
+        const unsigned int c = cache->colors[0];
+        for (int i = 0; i < count; i++, dst += 4) {
+            if (cover[i])
+                Blend(dst, cover[i], c);
+        }
+        return;
+    }
+
+    const float* t = cache->xform;
+    const float inv = 1.0f / scale;
+    float fx = ((float)x - tx) / scale;
+    const float fy = ((float)y - ty) / scale;
+    if (cache->type == VXSVG_PAINT_LINEAR_GRADIENT) {
+        for (int i = 0; i < count; i++, dst += 4) {
+            if (cover[i]) {
+                const float gy = fx * t[1] + fy * t[3] + t[5];
+                Blend(dst, cover[i], cache->colors[TableIndex(gy)]);
+            }
+            fx += inv;
+        }
+    } else if (cache->type == VXSVG_PAINT_RADIAL_GRADIENT) {
+        for (int i = 0; i < count; i++, dst += 4) {
+            if (cover[i]) {
+                const float gx = fx * t[0] + fy * t[2] + t[4];
+                const float gy = fx * t[1] + fy * t[3] + t[5];
+                const float gd = std::sqrt(gx * gx + gy * gy);
+                float position = gd * 255.0f;
+                int index = 0;
+                if (position == position)
+                    index = position < 255.0f ? (int)position : 255;
+                Blend(dst, cover[i], cache->colors[index]);
+            }
+            fx += inv;
+        }
+    }
+}
+
+void vxsvg__initPaint(VXSVGcachedPaint* cache, VXSVGpaint* paint, float opacity)
+{
+    cache->type = paint->type;
+    cache->spread = VXSVG_SPREAD_PAD;
+    std::memset(cache->xform, 0, sizeof(cache->xform));
+
+    if (paint->type == VXSVG_PAINT_COLOR) {
+        cache->colors[0] = vxsvg__applyOpacity(paint->color, opacity);
+        return;
+    }
+
+    const VXSVGgradient* grad = paint->gradient;
+    if (!grad || grad->nstops <= 0) {
+        std::memset(cache->colors, 0, sizeof(cache->colors));
+        if (grad) {
+            cache->spread = grad->spread;
+            std::memcpy(cache->xform, grad->xform, sizeof(cache->xform));
+        }
+        return;
+    }
+    cache->spread = grad->spread;
+    std::memcpy(cache->xform, grad->xform, sizeof(cache->xform));
+
+    if (grad->nstops == 1) {
+        const uint32_t c = vxsvg__applyOpacity(grad->stops[0].color, opacity);
+        for (int i = 0; i < 256; i++)
+            cache->colors[i] = c;
+        return;
+    }
+
+    // Stop positions as table indices; an offset that is not a number counts as 0.
+    const auto stopIndex = [](float offset) {
+        return offset == offset ? (int)(vxsvg__clampf(offset, 0.0f, 1.0f) * 255.0f) : 0;
+    };
+    uint32_t ca = vxsvg__applyOpacity(grad->stops[0].color, opacity);
+    uint32_t cb = 0;
+    int ia = stopIndex(grad->stops[0].offset);
+    int ib = 0;
+    for (int i = 0; i < ia; i++)
+        cache->colors[i] = ca;
+
+    // Later pairs overwrite earlier entries where offsets go back.
+    for (int i = 0; i < grad->nstops - 1; i++) {
+        ca = vxsvg__applyOpacity(grad->stops[i].color, opacity);
+        cb = vxsvg__applyOpacity(grad->stops[i + 1].color, opacity);
+        ia = stopIndex(grad->stops[i].offset);
+        ib = stopIndex(grad->stops[i + 1].offset);
+        const int count = ib - ia;
+        if (count <= 0)
+            continue;
+        float u = 0;
+        const float du = 1.0f / (float)count;
+        for (int j = 0; j < count; j++) {
+            cache->colors[ia + j] = vxsvg__lerpRGBA(ca, cb, u);
+            u += du;
+        }
+    }
+
+    for (int i = ib; i < 256; i++)
+        cache->colors[i] = cb;
+}
+
+void vxsvg__unpremultiplyAlpha(unsigned char* image, int w, int h, int stride)
+{
+    for (int y = 0; y < h; y++) {
+        unsigned char* row = &image[std::size_t(y) * stride];
+        for (int x = 0; x < w; x++, row += 4) {
+            const int a = row[3];
+            if (a != 0 && a != 255) {
+                row[0] = (unsigned char)(row[0] * 255 / a);
+                row[1] = (unsigned char)(row[1] * 255 / a);
+                row[2] = (unsigned char)(row[2] * 255 / a);
+            }
+        }
+    }
+
+    // Transparent pixels take the mean colour of their drawn neighbours, so
+    // later filtering does not pull edges toward black.
+    for (int y = 0; y < h; y++) {
+        unsigned char* row = &image[std::size_t(y) * stride];
+        for (int x = 0; x < w; x++) {
+            unsigned char* p = &row[x * 4];
+            if (p[3] != 0)
+                continue;
+            int r = 0, g = 0, b = 0, n = 0;
+            const auto take = [&](const unsigned char* q) {
+                if (q[3] != 0) {
+                    r += q[0];
+                    g += q[1];
+                    b += q[2];
+                    n++;
+                }
+            };
+            if (x > 0)
+                take(p - 4);
+            if (x + 1 < w)
+                take(p + 4);
+            if (y - 1 >= 0)
+                take(p - stride);
+            if (y + 1 < h)
+                take(p + stride);
+            if (n > 0) {
+                p[0] = (unsigned char)(r / n);
+                p[1] = (unsigned char)(g / n);
+                p[2] = (unsigned char)(b / n);
+            }
+        }
+    }
+}

@@ -1,0 +1,207 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+#include <wx/log.h>
+
+#include "app/FilePaths.h"
+#include "support/TempDir.h"
+
+namespace {
+
+bool IsSymlink(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+} // namespace
+
+TEST(FilePaths, GetDirIsTheTextBeforeTheLastSlash)
+{
+    const struct {
+        const char* path;
+        const char* dir;
+    } cases[] = {
+        {"", ""},           {"b.svg", ""},        {"/", ""},
+        {"a/b/", "a/b"},    {"/Users/a/b.svg", "/Users/a"},
+        {"/x", ""},         {"a\\b", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VxGetDir(c.path), c.dir) << c.path;
+}
+
+TEST(FilePaths, SplitPathNameKeepsTheFolderArgumentWithoutASlash)
+{
+    wxString folder = "keep", name = "old";
+    VxSplitPathName("x.svg", folder, name);
+    EXPECT_EQ(folder, "keep");
+    EXPECT_EQ(name, "x.svg");
+
+    VxSplitPathName("/lib/set/", folder, name);
+    EXPECT_EQ(folder, "/lib/set");
+    EXPECT_EQ(name, "");
+
+    VxSplitPathName("/icon.svg", folder, name);
+    EXPECT_EQ(folder, "");
+    EXPECT_EQ(name, "icon.svg");
+}
+
+TEST(FilePaths, SplitLabelLinkUsesTheLastBar)
+{
+    wxString label = "keep", link;
+    VxSplitLabelLink("Home page|target", label, link);
+    EXPECT_EQ(label, "Home page");
+    EXPECT_EQ(link, "target");
+
+    VxSplitLabelLink("a|b|c", label, link);
+    EXPECT_EQ(label, "a|b");
+    EXPECT_EQ(link, "c");
+
+    label = "keep";
+    VxSplitLabelLink("https://example.org", label, link);
+    EXPECT_EQ(label, "keep");
+    EXPECT_EQ(link, "https://example.org");
+}
+
+TEST(FilePaths, RedirectCutsAsManyCharactersAsTheOldRootHas)
+{
+    const struct {
+        const char* path;
+        const char* oldRoot;
+        const char* newRoot;
+        const char* result;
+    } cases[] = {
+        {"/lib/set/icon.vxvi", "/lib", "/custom", "/custom/set/icon.vxvi"},
+        {"/lib/set/icon.vxvi", "/xyz", "/custom", "/custom/set/icon.vxvi"},
+        {"/lib/set/icon.vxvi", "", "/custom", "/custom/lib/set/icon.vxvi"},
+        {"ab", "/longer", "/n", "/nab"},
+        {"/lib", "/lib", "/n", "/n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(VxRedirectRelativePathname(c.path, c.oldRoot, c.newRoot), c.result) << c.path;
+}
+
+TEST(FilePaths, ExistenceTestsTellFilesFromFolders)
+{
+    TempDir tmp;
+    const std::string file = tmp.Write("f.txt", "x");
+    ASSERT_EQ(::symlink(file.c_str(), tmp.File("link").c_str()), 0);
+    ASSERT_EQ(::symlink(tmp.File("missing").c_str(), tmp.File("dangling").c_str()), 0);
+
+    EXPECT_TRUE(VxFileExists(file));
+    EXPECT_FALSE(VxFolderExists(file));
+    EXPECT_TRUE(VxFolderExists(tmp.Path()));
+    EXPECT_FALSE(VxFileExists(tmp.Path()));
+    EXPECT_TRUE(VxFileExists(tmp.File("link")));
+    EXPECT_FALSE(VxFileExists(tmp.File("dangling")));
+    EXPECT_FALSE(VxFileExists(tmp.File("missing")));
+    EXPECT_FALSE(VxFileExists(""));
+    EXPECT_FALSE(VxFolderExists(""));
+}
+
+TEST(FilePaths, EnsureFolderExistsCreatesEveryMissingParent)
+{
+    TempDir tmp;
+    const std::string deep = tmp.File("a/b/c");
+    EXPECT_TRUE(VxEnsureFolderExists(deep));
+    EXPECT_TRUE(VxFolderExists(deep));
+
+    tmp.Write("a/b/c/keep.txt", "k");
+    EXPECT_TRUE(VxEnsureFolderExists(deep));
+    EXPECT_EQ(TempDir::Read(tmp.File("a/b/c/keep.txt")), "k");
+
+    // A file in the way cannot become a folder.
+    tmp.Write("plain", "p");
+    EXPECT_FALSE(VxEnsureFolderExists(tmp.File("plain/sub")));
+    EXPECT_FALSE(VxEnsureFolderExists(""));
+}
+
+TEST(FilePaths, EnsureFolderExistsHandlesNonAsciiNames)
+{
+    TempDir tmp;
+    const wxString folder = wxString::FromUTF8(tmp.File("caf\xc3\xa9/\xe6\x97\xa5").c_str());
+    EXPECT_TRUE(VxEnsureFolderExists(folder));
+    EXPECT_TRUE(Exists(tmp.File("caf\xc3\xa9/\xe6\x97\xa5")));
+}
+
+TEST(FilePaths, CopyFolderCopiesTheTreeAndKeepsFilesWithoutOverwrite)
+{
+    TempDir tmp;
+    tmp.Write("src/a.txt", "new a");
+    tmp.Write("src/.hidden", "h");
+    tmp.Write("src/sub/b.txt", "b");
+    tmp.Write("dst/a.txt", "old a");
+
+    EXPECT_TRUE(vxCopyFolder(tmp.File("src"), tmp.File("dst"), false));
+    EXPECT_EQ(TempDir::Read(tmp.File("dst/a.txt")), "old a");
+    EXPECT_EQ(TempDir::Read(tmp.File("dst/.hidden")), "h");
+    EXPECT_EQ(TempDir::Read(tmp.File("dst/sub/b.txt")), "b");
+
+    EXPECT_TRUE(vxCopyFolder(tmp.File("src/"), tmp.File("dst/"), true));
+    EXPECT_EQ(TempDir::Read(tmp.File("dst/a.txt")), "new a");
+
+    EXPECT_TRUE(vxCopyFolder(tmp.File("src"), tmp.File("new/deep"), true));
+    EXPECT_EQ(TempDir::Read(tmp.File("new/deep/sub/b.txt")), "b");
+
+    EXPECT_FALSE(vxCopyFolder(tmp.File("missing"), tmp.File("dst"), true));
+}
+
+TEST(FilePaths, CopyFolderDoesNotLoopThroughALinkToItsOwnTree)
+{
+    TempDir tmp;
+    tmp.Write("src/a.txt", "a");
+    ASSERT_EQ(::symlink(tmp.File("src").c_str(), tmp.File("src/loop").c_str()), 0);
+    EXPECT_TRUE(vxCopyFolder(tmp.File("src"), tmp.File("dst"), true));
+    EXPECT_EQ(TempDir::Read(tmp.File("dst/a.txt")), "a");
+}
+
+TEST(FilePaths, RemoveFolderRemovesTheTreeButNeverFollowsLinks)
+{
+    TempDir tmp;
+    tmp.Write("outside/precious.txt", "p");
+    tmp.Write("tree/a.txt", "a");
+    tmp.Write("tree/.hidden", "h");
+    tmp.Write("tree/sub/b.txt", "b");
+    ASSERT_EQ(::symlink(tmp.File("outside").c_str(), tmp.File("tree/sub/link").c_str()), 0);
+    ASSERT_EQ(::symlink(tmp.File("outside/precious.txt").c_str(), tmp.File("tree/file-link").c_str()), 0);
+
+    EXPECT_TRUE(vxRemoveFolder(tmp.File("tree")));
+    EXPECT_FALSE(Exists(tmp.File("tree")));
+    EXPECT_EQ(TempDir::Read(tmp.File("outside/precious.txt")), "p");
+
+    // A link to a folder, given as the folder to remove, is left alone.
+    ASSERT_EQ(::symlink(tmp.File("outside").c_str(), tmp.File("dirlink").c_str()), 0);
+    EXPECT_FALSE(vxRemoveFolder(tmp.File("dirlink")));
+    EXPECT_TRUE(IsSymlink(tmp.File("dirlink")));
+    EXPECT_EQ(TempDir::Read(tmp.File("outside/precious.txt")), "p");
+}
+
+TEST(FilePaths, RemoveFolderRefusesShortPathsAndFiles)
+{
+    TempDir tmp;
+    EXPECT_FALSE(vxRemoveFolder("/ab"));
+    EXPECT_FALSE(vxRemoveFolder(tmp.Write("file.txt", "f")));
+    EXPECT_FALSE(vxRemoveFolder(tmp.File("missing")));
+}
+
+TEST(FilePaths, RootFileNameRefusesTheTenForbiddenCharacters)
+{
+    const struct {
+        const char* name;
+        bool valid;
+    } cases[] = {
+        {"icon-1", true}, {"", true},     {"Icon One_2", true}, {"icon.1", false},
+        {"a:b", false},   {"a?b", false}, {"a*b", false},       {"a\\b", false},
+        {"a/b", false},   {"a\"b", false}, {"a<b", false},      {"a>b", false},
+        {"a|b", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isValidRootFileName(c.name), c.valid) << c.name;
+}

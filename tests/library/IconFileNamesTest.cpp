@@ -1,0 +1,191 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "LibraryTestSupport.h"
+#include "library/IconFileNames.h"
+#include "library/TreeDirData.h"
+
+namespace {
+
+// stock/F: set "Both" with large and small folders, "Flat" without either,
+// "LargeOnly" with a large folder only; the family's overlays with corner
+// variants; custom/F/Both with SVG icons.
+void WriteLibrary(const LibraryFolder& lib)
+{
+    lib.WriteIcon("stock/F/Both/large/home.vxvi");
+    lib.WriteIcon("stock/F/Both/small/home.vxvi");
+    lib.WriteIcon("stock/F/Both/large/home.o.vxvi");
+    lib.WriteIcon("stock/F/Flat/home.vxvi");
+    lib.WriteIcon("stock/F/LargeOnly/large/home.vxvi");
+    lib.Write("stock/F/Both/large/stock.svg", "<svg/>");
+    lib.Write("custom/F/Both/large/mine.svg", "<svg/>");
+    lib.Write("custom/F/Both/small/mine.svg", "<svg/>");
+    lib.Write("custom/F/Flat/flat.svg", "<svg/>");
+    lib.WriteIcon("stock/F/Overlays/large/add.vxvi");
+    for (int corner = 1; corner <= 4; ++corner) {
+        lib.WriteIcon(wxString::Format("stock/F/Overlays/large/add.%d.vxvi", corner).utf8_string());
+        lib.WriteIcon(wxString::Format("stock/F/Overlays/small/add.%d.vxvi", corner).utf8_string());
+    }
+    lib.WriteIcon("stock/F/Overlays/large/add.3.mask.vxvi");
+}
+
+} // namespace
+
+TEST(IconFileNames, FullIconPaths)
+{
+    LibraryFolder lib;
+    WriteLibrary(lib);
+    struct Case {
+        const char* icon;
+        const char* family;
+        const char* set;
+        bool large;
+        const char* expected; // relative to the temporary folder, "" for none
+    };
+    const Case cases[] = {
+        {"home.vxvi", "F", "Both", true, "stock/F/Both/large/home.vxvi"},
+        {"home.vxvi", "F", "Both", false, "stock/F/Both/small/home.vxvi"},
+        {"home.o.vxvi", "F", "Both", true, "stock/F/Both/large/home.o.vxvi"},
+        {"home.vxvi", "F", "Flat", true, "stock/F/Flat/home.vxvi"},
+        {"home.vxvi", "F", "Flat", false, ""},
+        {"home.vxvi", "F", "LargeOnly", true, "stock/F/LargeOnly/large/home.vxvi"},
+        {"home.vxvi", "F", "LargeOnly", false, ""},
+        {"missing.vxvi", "F", "Both", true, ""},
+        {"home.vxvi", "F", "NoSuchSet", true, ""},
+        // SVG icons live below the custom root, even beside a stock set.
+        {"mine.svg", "F", "Both", true, "custom/F/Both/large/mine.svg"},
+        {"mine.svg", "F", "Both", false, "custom/F/Both/small/mine.svg"},
+        {"flat.svg", "F", "Flat", true, "custom/F/Flat/flat.svg"},
+        {"stock.svg", "F", "Both", true, ""},
+        {"MINE.SVG", "F", "Both", true, ""},
+        // Names that are no single folder entry find nothing.
+        {"../small/home.vxvi", "F", "Both", true, ""},
+        {"home.vxvi", "..", "F/Both", true, ""},
+        {"home.vxvi", "F", "..", true, ""},
+        {"", "F", "Both", true, ""},
+    };
+    for (const Case& c : cases) {
+        const wxString expected = *c.expected ? lib.Path(c.expected) : wxString();
+        EXPECT_EQ(GetFullIconFileName(c.icon, c.family, c.set, c.large), expected)
+            << c.icon << " " << c.family << "/" << c.set << (c.large ? " large" : " small");
+    }
+}
+
+TEST(IconFileNames, FullOverlayPaths)
+{
+    LibraryFolder lib;
+    WriteLibrary(lib);
+    struct Case {
+        const char* overlay;
+        int corner;
+        bool large;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"add.vxvi", 3, true, "stock/F/Overlays/large/add.3.vxvi"},
+        {"add.vxvi", 1, false, "stock/F/Overlays/small/add.1.vxvi"},
+        {"add.vxvi", 0, true, "stock/F/Overlays/large/add.vxvi"},
+        {"add.vxvi", 0, false, ""},
+        {"add.vxvi", 5, true, "stock/F/Overlays/large/add.vxvi"},
+        {"add.mask.vxvi", 3, true, ""}, // looked for as add.mask.3.vxvi
+        {"add.3.mask.vxvi", 0, true, "stock/F/Overlays/large/add.3.mask.vxvi"},
+        {"add.svg", 2, true, ""},
+        {"gone.vxvi", 2, true, ""},
+        {"../../Both/large/home.vxvi", 0, true, ""},
+    };
+    for (const Case& c : cases) {
+        const wxString expected = *c.expected ? lib.Path(c.expected) : wxString();
+        EXPECT_EQ(GetFullOverlayFileName(c.overlay, "F", c.corner, c.large), expected)
+            << c.overlay << " corner " << c.corner;
+    }
+    EXPECT_EQ(GetFullOverlayFileName("add.vxvi", "NoFamily", 1, true), "");
+}
+
+TEST(IconFileNames, OverlaysFolderFoundInAnyLetterCase)
+{
+    for (const std::string name : {"Overlays", "overlays", "OverLays"}) {
+        LibraryFolder lib;
+        lib.WriteIcon("stock/G/" + name + "/large/add.2.vxvi");
+        EXPECT_EQ(GetFullOverlayFileName("add.vxvi", "G", 2, true),
+                  lib.Path("stock/G/" + name + "/large/add.2.vxvi"))
+            << name;
+        EXPECT_EQ(VxFamilyOverlaysFolder(lib.Path("stock/G")), lib.Path("stock/G/" + name));
+    }
+    LibraryFolder lib;
+    EXPECT_EQ(VxFamilyOverlaysFolder(lib.Path("stock/None")), lib.Path("stock/None/Overlays"));
+}
+
+TEST(IconFileNames, OverlayNamesPositionedForACorner)
+{
+    struct Case {
+        const char* name;
+        int corner;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"add.vxvi", 1, "add.1.vxvi"},
+        {"add.vxvi", 4, "add.4.vxvi"},
+        {"add.2.vxvi", 4, "add.4.vxvi"},
+        {"add.2.vxvi", 0, "add.vxvi"},
+        {"add.3.vxvi", 7, "add.vxvi"},
+        {"add.vxvi", -1, "add.vxvi"},
+        {"/lib/F/Overlays/large/add.1.vxvi", 3, "/lib/F/Overlays/large/add.3.vxvi"},
+        // Variants keep their marker; the corner goes before ".vxvi", and the
+        // mask name is made from the positioned name by the compositions.
+        {"home.o.vxvi", 1, "home.o.1.vxvi"},
+        {"add.3.mask.vxvi", 0, "add.3.mask.vxvi"},
+        {"add.mask.vxvi", 2, "add.mask.2.vxvi"},
+        {"add.svg", 2, "add.svg"},
+        {"add.png", 2, "add.png"},
+        {"add.VXVI", 2, "add.VXVI"},
+        {"", 2, ""},
+    };
+    for (const Case& c : cases) {
+        wxString name = c.name;
+        SetOverlayNameFromPos(name, c.corner);
+        EXPECT_EQ(name, c.expected) << c.name << " corner " << c.corner;
+    }
+}
+
+TEST(IconFileNames, GeneratedNames)
+{
+    struct Case {
+        const char* icon;
+        const char* overlay;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"home.vxvi", "add.vxvi", "home-add"},
+        {"home.vxvi", "", "home"},
+        {"home.o.vxvi", "", "home.o"},
+        {"my icon.svg", "add.vxvi", "my icon-add"},
+        {"noext", "add", "noext-add"},
+        {"/lib/set/home.vxvi", "", "/lib/set/home"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MakeGeneratedIconName(c.icon, c.overlay), c.expected) << c.icon;
+}
+
+TEST(TreeDirData, ConstructorStoresItsArguments)
+{
+    vxTreeDirData family("/lib/F", "/lib/F/Overlays", true, false, false, "");
+    EXPECT_EQ(family.IconsFolder, "/lib/F");
+    EXPECT_EQ(family.OverlaysFolder, "/lib/F/Overlays");
+    EXPECT_TRUE(family.IsFamily);
+    EXPECT_FALSE(family.IsSearchResults);
+    EXPECT_FALSE(family.IsNew);
+    EXPECT_TRUE(family.SetFolderName.empty());
+    EXPECT_TRUE(family.FamilyLabel.empty());
+    EXPECT_TRUE(family.FamilyDisplayNameOfFamily.empty());
+
+    wxTreeItemData* node = new vxTreeDirData("/lib", "", false, true, false, "arrow");
+    auto* search = static_cast<vxTreeDirData*>(node);
+    search->SearchResultFiles.Add("/lib/F/S/large/arrow.vxvi");
+    search->SearchResultSmallFiles.Add("/lib/F/S/small/arrow.vxvi");
+    EXPECT_TRUE(search->IsSearchResults);
+    EXPECT_EQ(search->SearchText, "arrow");
+    EXPECT_EQ(search->SearchResultFiles.size(), 1u);
+    delete node; // the tree deletes its nodes through the base class
+}

@@ -1,0 +1,195 @@
+#include <csignal>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include "SvgTestDocuments.h"
+#include "fixtures/LibraryFixtures.h"
+#include "library/SvgLoading.h"
+#include "support/TempDir.h"
+
+extern char** environ;
+
+namespace {
+
+const char* kDrawing =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" height=\"320\" viewBox=\"0 0 320 320\">"
+    "<style>.st0{fill:#FF0000;}</style>"
+    "<path class=\"st0\" d=\"M10 20 L30,40 Z\"/>"
+    "<g fill=\"#00FF00\"><rect x=\"100\" y=\"100\" width=\"50\" height=\"50\"/></g>"
+    "<circle cx=\"200\" cy=\"200\" r=\"20\" stroke=\"#0000FF\" stroke-width=\"20\"/>"
+    "</svg>";
+
+// Exit status of a program run from an argument vector; -1 when it cannot run.
+int RunProgram(std::vector<std::string> arguments)
+{
+    std::vector<char*> argv;
+    for (std::string& a : arguments)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST(SvgLoading, VxviLoadsLikeItsSvgText)
+{
+    TempDir dir;
+    const std::string svg = dir.Write("icon.svg", kDrawing);
+    const std::string vxvi = dir.Write("icon.vxvi", fixtures::MakeVxvi(kDrawing));
+    const std::string capitals = dir.Write("ICON.VXVI", fixtures::MakeVxvi(kDrawing));
+    wxXmlDocument fromSvg, fromVxvi, fromCapitals;
+    ASSERT_TRUE(VxLoadSvgSource(svg, &fromSvg));
+    ASSERT_TRUE(VxLoadSvgSource(vxvi, &fromVxvi));
+    ASSERT_TRUE(VxLoadSvgSource(capitals, &fromCapitals));
+    const std::string expected = svgtest::Markup(fromSvg.GetRoot());
+    EXPECT_EQ(svgtest::Markup(fromVxvi.GetRoot()), expected);
+    EXPECT_EQ(svgtest::Markup(fromCapitals.GetRoot()), expected);
+    // Style sheet applied, default paint made explicit, root untouched.
+    EXPECT_EQ(expected,
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" height=\"320\" viewBox=\"0 0 320 320\">"
+              "<style>.st0{fill:#FF0000;}</style>"
+              "<path d=\"M10 20 L30,40 Z\" fill=\"#FF0000\"/>"
+              "<g fill=\"#00FF00\"><rect x=\"100\" y=\"100\" width=\"50\" height=\"50\" fill=\"#000000\"/></g>"
+              "<circle cx=\"200\" cy=\"200\" r=\"20\" stroke=\"#0000FF\" stroke-width=\"20\"/>"
+              "</svg>");
+}
+
+TEST(SvgLoading, FailuresGiveFalse)
+{
+    TempDir dir;
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"magic.vxvi", "VXVX" + fixtures::PackBlock(kDrawing)},
+        {"empty.vxvi", fixtures::MakeVxvi("")},
+        {"short.vxvi", "VXV"},
+        {"truncated.vxvi", fixtures::MakeVxvi(kDrawing).substr(0, 20)},
+        {"notxml.vxvi", fixtures::MakeVxvi("<svg><path></svg>")},
+        {"upper.svg", "<SVG><path d=\"M0 0\"/></SVG>"},
+        {"prefixed.svg", "<svg:svg xmlns:svg=\"http://www.w3.org/2000/svg\"/>"},
+        {"notxml.svg", "not xml at all"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir.Write(c.name, c.bytes);
+        wxXmlDocument document;
+        EXPECT_FALSE(VxLoadSvgSource(path, &document)) << c.name;
+    }
+}
+
+TEST(SvgLoading, MissingFileLeavesDocumentUntouched)
+{
+    TempDir dir;
+    auto document = svgtest::Svg("<path fill=\"#123456\"/>");
+    EXPECT_FALSE(VxLoadSvgSource(dir.File("missing.svg"), document.get()));
+    EXPECT_FALSE(VxLoadSvgSource(dir.File("missing.vxvi"), document.get()));
+    EXPECT_EQ(svgtest::Body(*document), "<path fill=\"#123456\"/>");
+}
+
+struct PaintCase {
+    const char* body;
+    const char* expected;
+};
+
+class SvgDefaultPaint : public ::testing::TestWithParam<PaintCase> {};
+
+TEST_P(SvgDefaultPaint, ShapesWithoutPaintTurnBlack)
+{
+    auto document = svgtest::Svg(GetParam().body);
+    ASSERT_TRUE(document);
+    VxEnsureSvgDefaultColors(document.get());
+    EXPECT_EQ(svgtest::Body(*document), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SvgDefaultPaint,
+    ::testing::Values(
+        PaintCase{"<path d=\"M0 0\"/>", "<path d=\"M0 0\" fill=\"#000000\"/>"},
+        PaintCase{"<path stroke=\"#FF0000\"/>", "<path stroke=\"#FF0000\"/>"},
+        PaintCase{"<path style=\"fill:none\"/>", "<path style=\"fill:none\"/>"},
+        PaintCase{"<path stroke=\"none\"/>", "<path stroke=\"none\" fill=\"#000000\"/>"},
+        PaintCase{"<circle style=\"stroke-width:2\"/>", "<circle style=\"stroke-width:2\" fill=\"#000000\"/>"},
+        PaintCase{"<CIRCLE/><Text>t</Text><image/>",
+                  "<CIRCLE fill=\"#000000\"/><Text fill=\"#000000\">t</Text><image fill=\"#000000\"/>"},
+        PaintCase{"<g fill=\"#FF0000\"><rect/></g>", "<g fill=\"#FF0000\"><rect fill=\"#000000\"/></g>"},
+        PaintCase{"<defs><clipPath><rect/></clipPath></defs>",
+                  "<defs><clipPath><rect fill=\"#000000\"/></clipPath></defs>"},
+        PaintCase{"<g/><use/><linearGradient><stop/></linearGradient>",
+                  "<g/><use/><linearGradient><stop/></linearGradient>"},
+        // Never a second fill attribute: "none" stays unpainted, an empty
+        // fill (which draws black) is replaced.
+        PaintCase{"<path fill=\"none\"/>", "<path fill=\"none\"/>"},
+        PaintCase{"<path fill=\"NONE\"/>", "<path fill=\"NONE\"/>"},
+        PaintCase{"<path fill=\"\" d=\"M0 0\"/>", "<path d=\"M0 0\" fill=\"#000000\"/>"}));
+
+std::string ReadFile(const std::string& path)
+{
+    return TempDir::Read(path);
+}
+
+TEST(SvgExtraction, WritesNominalSizeFile)
+{
+    TempDir dir;
+    const std::string source = dir.Write("icon.vxvi", fixtures::MakeVxvi(kDrawing));
+    const std::string target = dir.File("icon.svg");
+    ASSERT_TRUE(ExtractVxviToSvg(source, target));
+    const std::string text = ReadFile(target);
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u) << text;
+    EXPECT_NE(text.find("<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\""), std::string::npos);
+    EXPECT_NE(text.find("viewBox=\"0 0 32 32\""), std::string::npos);
+    EXPECT_NE(text.find("\n  <g id=\"icon\">\n    <path d=\"M1,2L3,4Z\"/>"), std::string::npos) << text;
+    // The drawing is taken as stored: no style sheet or default paint pass.
+    EXPECT_NE(text.find("<rect x=\"10\" y=\"10\" width=\"5\" height=\"5\"/>"), std::string::npos) << text;
+    EXPECT_NE(text.find("stroke-width=\"2\""), std::string::npos);
+    EXPECT_EQ(RunProgram({"xmllint", "--noout", target}), 0);
+}
+
+TEST(SvgExtraction, NeverReplacesAnExistingFile)
+{
+    TempDir dir;
+    const std::string source = dir.Write("icon.vxvi", fixtures::MakeVxvi(kDrawing));
+    const std::string target = dir.Write("icon.svg", "mine");
+    EXPECT_FALSE(ExtractVxviToSvg(source, target));
+    EXPECT_EQ(ReadFile(target), "mine");
+}
+
+TEST(SvgExtraction, BadSourceOrFolderLeavesNoFile)
+{
+    TempDir dir;
+    const std::string bad = dir.Write("bad.vxvi", "VXVI garbage");
+    EXPECT_FALSE(ExtractVxviToSvg(bad, dir.File("out.svg")));
+    EXPECT_FALSE(wxFileExists(dir.File("out.svg")));
+    const std::string source = dir.Write("icon.vxvi", fixtures::MakeVxvi(kDrawing));
+    EXPECT_FALSE(ExtractVxviToSvg(source, dir.File("no/such/folder/out.svg")));
+    EXPECT_FALSE(ExtractVxviToSvg(dir.File("missing.vxvi"), dir.File("out.svg")));
+    EXPECT_FALSE(wxFileExists(dir.File("out.svg")));
+}
+
+TEST(SvgExtraction, FailedWriteIsReportedAndRemoved)
+{
+    TempDir dir;
+    const std::string source = dir.Write("icon.vxvi", fixtures::MakeVxvi(kDrawing));
+    const std::string target = dir.File("out.svg");
+    // A file size limit makes the write fail part way, as a full disk would.
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 16;
+    auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool result = ExtractVxviToSvg(source, target);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(wxFileExists(target));
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "SvgTestDocuments.h"
+#include "library/SvgStyleSheets.h"
+
+namespace {
+
+struct Case {
+    const char* name;
+    const char* body;     // inside the svg root
+    const char* expected; // the root's children afterwards
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SvgStyleSheetRewrite : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SvgStyleSheetRewrite, TurnsDeclarationsIntoAttributes)
+{
+    const Case& c = GetParam();
+    auto document = svgtest::Svg(c.body);
+    ASSERT_TRUE(document);
+    VxApplySvgStyles(document.get());
+    EXPECT_EQ(svgtest::Body(*document), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SvgStyleSheetRewrite,
+    ::testing::Values(
+        Case{"class rule replaces attribute",
+             "<style>.st0{fill:#FFFFFF;}</style><path class=\"st0\" fill=\"#000000\" d=\"M0 0\"/>",
+             "<style>.st0{fill:#FFFFFF;}</style><path d=\"M0 0\" fill=\"#FFFFFF\"/>"},
+        Case{"inline style beats class rule",
+             "<style>.st0{fill:#FFFFFF;}</style><path class=\"st0\" fill=\"#000000\" style=\"fill:#FF0000\"/>",
+             "<style>.st0{fill:#FFFFFF;}</style><path fill=\"#FF0000\"/>"},
+        Case{"two class names match nothing",
+             "<style>.st0{fill:#FFFFFF;}.st1{stroke:none;}</style><path class=\"st0 st1\" fill=\"#000000\"/>",
+             "<style>.st0{fill:#FFFFFF;}.st1{stroke:none;}</style><path class=\"st0 st1\" fill=\"#000000\"/>"},
+        Case{"name keeps its trailing blank",
+             "<style>.a {fill:red}</style><path class=\"a\"/>",
+             "<style>.a {fill:red}</style><path class=\"a\"/>"},
+        Case{"first rule of a repeated name wins; later declarations win within a body",
+             "<style>\n\t.a{fill:#111111;fill:#222222}\r\n.a{fill:#333333}</style><path class=\"a\"/>",
+             // (the XML reader itself drops the first line end and the carriage return)
+             "<style>\t.a{fill:#111111;fill:#222222}\n.a{fill:#333333}</style><path fill=\"#222222\"/>"},
+        Case{"empty body leaves the class",
+             "<style>.e{}</style><path class=\"e\"/>",
+             "<style>.e{}</style><path class=\"e\"/>"},
+        Case{"stroke width is stated for every stroke",
+             "<path stroke=\"#000000\"/><path stroke=\"none\"/><path stroke=\"#000000\" stroke-width=\"3\"/>"
+             "<g stroke=\"#FF0000\"><path/></g><path stroke=\"#000000\" stroke-width=\"\"/>",
+             "<path stroke=\"#000000\" stroke-width=\"1.0\"/><path stroke=\"none\" stroke-width=\"1.0\"/>"
+             "<path stroke=\"#000000\" stroke-width=\"3\"/>"
+             "<g stroke=\"#FF0000\" stroke-width=\"1.0\"><path/></g><path stroke=\"#000000\" stroke-width=\"1.0\"/>"},
+        Case{"sheet in nested defs is read",
+             "<defs><defs><style>.x{fill:#00FF00}</style></defs></defs><rect class=\"x\"/>",
+             "<defs><defs><style>.x{fill:#00FF00}</style></defs></defs><rect fill=\"#00FF00\"/>"},
+        Case{"sheet in a group is not read",
+             "<g><style>.x{fill:#00FF00}</style></g><rect class=\"x\"/>",
+             "<g><style>.x{fill:#00FF00}</style></g><rect class=\"x\"/>"},
+        Case{"only the first style element of a level",
+             "<style>.x{fill:#00FF00}</style><style>.y{fill:#0000FF}</style><rect class=\"x\"/><rect class=\"y\"/>",
+             "<style>.x{fill:#00FF00}</style><style>.y{fill:#0000FF}</style><rect fill=\"#00FF00\"/><rect class=\"y\"/>"},
+        Case{"defs rules come first",
+             "<defs><style>.x{fill:#111111}</style></defs><style>.x{fill:#222222}</style><rect class=\"x\"/>",
+             "<defs><style>.x{fill:#111111}</style></defs><style>.x{fill:#222222}</style><rect fill=\"#111111\"/>"},
+        Case{"empty declaration value is dropped, style removed",
+             "<path style=\"fill:;stroke:#0000FF\"/>",
+             "<path stroke=\"#0000FF\" stroke-width=\"1.0\"/>"},
+        Case{"malformed pieces are dropped",
+             "<path style=\";;nonsense;:x;fill: #FFFFFF\"/>",
+             "<path fill=\" #FFFFFF\"/>"},
+        Case{"gradient stops get their attributes",
+             "<linearGradient><stop style=\"stop-color:#FF8000;stop-opacity:0.5\"/></linearGradient>",
+             "<linearGradient><stop stop-color=\"#FF8000\" stop-opacity=\"0.5\"/></linearGradient>"},
+        Case{"character data reads as text",
+             "<style><![CDATA[.c{fill:#ABCDEF}]]></style><circle class=\"c\"/>",
+             "<style>.c{fill:#ABCDEF}</style><circle fill=\"#ABCDEF\"/>"},
+        Case{"element selectors, comments and at-rules do not disturb class rules",
+             "<style>/* .x{fill:#000000} */svg{fill:red}@media print{.p{fill:#000000}}.st1{fill:#0000FF}</style>"
+             "<path class=\"st1\"/><path class=\"x\"/>",
+             "<style>/* .x{fill:#000000} */svg{fill:red}@media print{.p{fill:#000000}}.st1{fill:#0000FF}</style>"
+             "<path fill=\"#0000FF\"/><path class=\"x\"/>"},
+        Case{"deep descendants are rewritten",
+             "<style>.d{stroke:#123456}</style><g><g><path class=\"d\"/></g></g>",
+             "<style>.d{stroke:#123456}</style><g><g><path stroke=\"#123456\" stroke-width=\"1.0\"/></g></g>"}));
+
+TEST(SvgStyleSheetRoot, RootKeepsOwnClassAndStyle)
+{
+    auto document = svgtest::Parse("<svg class=\"r\" style=\"fill:#FF0000\" stroke=\"#000000\">"
+                                   "<style>.r{fill:#00FF00}</style><path class=\"r\"/></svg>");
+    ASSERT_TRUE(document);
+    VxApplySvgStyles(document.get());
+    EXPECT_EQ(svgtest::Markup(document->GetRoot()),
+              "<svg class=\"r\" style=\"fill:#FF0000\" stroke=\"#000000\">"
+              "<style>.r{fill:#00FF00}</style><path fill=\"#00FF00\"/></svg>");
+}
+
+TEST(SvgStyleSheetRoot, ListsHoldRulesInReadingOrder)
+{
+    auto document = svgtest::Svg("<style>.a{fill:red}.a,.b{x:y}.c {z:w}</style>");
+    wxArrayString names, bodies;
+    GetSvgStyles(document->GetRoot(), names, bodies);
+    ASSERT_EQ(names.GetCount(), 3u);
+    EXPECT_EQ(names[0], "a");
+    EXPECT_EQ(names[1], "a,.b");
+    EXPECT_EQ(names[2], "c ");
+    EXPECT_EQ(bodies[1], "x:y");
+}
+
+} // namespace

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+
+#include "render/ImageResampling.h"
+
+namespace {
+
+struct Rgba {
+    int r, g, b, a;
+    bool operator==(const Rgba& o) const { return r == o.r && g == o.g && b == o.b && a == o.a; }
+};
+
+std::ostream& operator<<(std::ostream& os, const Rgba& p)
+{
+    return os << "(" << p.r << "," << p.g << "," << p.b << "," << p.a << ")";
+}
+
+wxImage MakeImage(int w, int h, const std::function<Rgba(int, int)>& pixel)
+{
+    wxImage image(w, h, false);
+    image.SetAlpha();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const Rgba p = pixel(x, y);
+            image.SetRGB(x, y, p.r, p.g, p.b);
+            image.SetAlpha(x, y, p.a);
+        }
+    }
+    return image;
+}
+
+Rgba At(const wxImage& image, int x, int y)
+{
+    return {image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y), image.GetAlpha(x, y)};
+}
+
+wxImage Uniform(int w, int h, Rgba p)
+{
+    return MakeImage(w, h, [p](int, int) { return p; });
+}
+
+} // namespace
+
+TEST(ImageResampling, TrivialCasesReturnTheSource)
+{
+    const wxImage source = Uniform(8, 6, {10, 20, 30, 40});
+    for (const auto& size : {std::pair<int, int>{8, 6}, {0, 5}, {5, 0}, {0, 0}}) {
+        const wxImage result = ResampleRgbaImage(source, size.first, size.second);
+        EXPECT_EQ(result.GetData(), source.GetData()) << size.first << "x" << size.second;
+        EXPECT_EQ(result.GetWidth(), 8);
+    }
+}
+
+TEST(ImageResampling, ImageWithoutAlphaIsScaledByTheToolkit)
+{
+    wxImage source(10, 10, false);
+    source.SetRGB(wxRect(0, 0, 10, 10), 200, 100, 50);
+    const wxImage result = ResampleRgbaImage(source, 5, 4);
+    ASSERT_TRUE(result.IsOk());
+    EXPECT_EQ(result.GetWidth(), 5);
+    EXPECT_EQ(result.GetHeight(), 4);
+    EXPECT_FALSE(result.HasAlpha());
+}
+
+TEST(ImageResampling, ShrinkByTwoAveragesBlocks)
+{
+    // Every 2 x 2 block holds values whose mean is not a whole number.
+    const wxImage source = MakeImage(4, 4, [](int x, int y) {
+        const int v = 10 * x + 3 * y;
+        return Rgba{v, v + 1, 255 - v, 200 + x + y};
+    });
+    const wxImage result = ResampleRgbaImage(source, 2, 2);
+    ASSERT_EQ(result.GetWidth(), 2);
+    ASSERT_TRUE(result.HasAlpha());
+    for (int j = 0; j < 2; ++j) {
+        for (int i = 0; i < 2; ++i) {
+            int sum[4] = {0, 0, 0, 0};
+            for (int y = 2 * j; y < 2 * j + 2; ++y)
+                for (int x = 2 * i; x < 2 * i + 2; ++x) {
+                    const Rgba p = At(source, x, y);
+                    sum[0] += p.r, sum[1] += p.g, sum[2] += p.b, sum[3] += p.a;
+                }
+            EXPECT_EQ(At(result, i, j), (Rgba{sum[0] / 4, sum[1] / 4, sum[2] / 4, sum[3] / 4}))
+                << i << "," << j;
+        }
+    }
+}
+
+TEST(ImageResampling, ThreeToTwoSplitsTheMiddleRowAndColumn)
+{
+    const wxImage uniform = ResampleRgbaImage(Uniform(3, 3, {90, 150, 210, 255}), 2, 2);
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(At(uniform, i, j), (Rgba{90, 150, 210, 255}));
+
+    // Only the centre pixel carries blue: each output pixel gets a quarter of
+    // its weight (250 of 2250 thousandths).
+    const wxImage centre = ResampleRgbaImage(
+        MakeImage(3, 3, [](int x, int y) { return Rgba{0, 0, x == 1 && y == 1 ? 225 : 0, 255}; }), 2, 2);
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(At(centre, i, j), (Rgba{0, 0, 225 * 250 / 2250, 255}));
+}
+
+TEST(ImageResampling, OpaqueWhiteStaysWhiteAtWholeRatios)
+{
+    struct Case {
+        int from, to;
+    };
+    for (const Case c : {Case{320, 32}, Case{320, 16}, Case{64, 32}, Case{2048, 16}}) {
+        const wxImage result = ResampleRgbaImage(Uniform(c.from, c.from, {255, 255, 255, 255}), c.to, c.to);
+        int off = 0;
+        for (int y = 0; y < c.to; ++y)
+            for (int x = 0; x < c.to; ++x)
+                off += !(At(result, x, y) == Rgba{255, 255, 255, 255});
+        EXPECT_EQ(off, 0) << c.from << " to " << c.to;
+    }
+
+    // A fractional ratio truncates some weights; values may dip to 254, never below.
+    const wxImage fractional = ResampleRgbaImage(Uniform(320, 320, {255, 255, 255, 255}), 48, 48);
+    int low = 0;
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x) {
+            const Rgba p = At(fractional, x, y);
+            EXPECT_GE(std::min({p.r, p.g, p.b, p.a}), 254);
+            low += p.r == 254;
+        }
+    EXPECT_GT(low, 0);
+}
+
+TEST(ImageResampling, TransparentPixelsTakeNeighbourColourBeforeShrinking)
+{
+    // Left half opaque red, right half transparent black: the output pixel that
+    // straddles the border is red at half alpha, not dark red.
+    const wxImage source = MakeImage(4, 2, [](int x, int) {
+        return x < 2 ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 0, 0};
+    });
+    const wxImage result = ResampleRgbaImage(source, 1, 1);
+    EXPECT_EQ(At(result, 0, 0), (Rgba{255, 0, 0, 127}));
+
+    // Beyond eight pixels the colour does not reach.
+    const wxImage far = ResampleRgbaImage(MakeImage(20, 2, [](int x, int) {
+        return x == 0 ? Rgba{0, 200, 0, 255} : Rgba{100, 100, 100, 0};
+    }), 2, 1);
+    EXPECT_EQ(At(far, 0, 0).g, (200 * 9 + 0) / 10);
+    EXPECT_EQ(At(far, 1, 0), (Rgba{0, 0, 0, 0}));
+}
+
+TEST(ImageResampling, FullyTransparentSourceShrinksToTransparentBlack)
+{
+    const wxImage result = ResampleRgbaImage(Uniform(40, 40, {200, 50, 90, 7}), 10, 10);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            ASSERT_EQ(At(result, x, y), (Rgba{0, 0, 0, 7}));
+}
+
+TEST(ImageResampling, DoublingSamplesTheExtendedGridAndKeepsItsLowerRows)
+{
+    // Rows of distinct colours: with the extended grid (65 rows, step 32 / 65)
+    // output row r samples source row position (r + 1) * 32 / 65.
+    const wxImage source = MakeImage(32, 32, [](int, int y) { return Rgba{0, 0, 8 * y, 255}; });
+    const wxImage result = ResampleRgbaImage(source, 64, 64);
+    ASSERT_EQ(result.GetWidth(), 64);
+    ASSERT_EQ(result.GetHeight(), 64);
+    for (int r = 0; r < 64; ++r) {
+        const double Y = (r + 1) * (32.0 / 65.0);
+        const int expected = std::min(int(8 * Y), 248); // the last row has no lower neighbour
+        EXPECT_NEAR(At(result, 10, r).b, expected, 1) << r;
+    }
+    EXPECT_EQ(At(result, 0, 63).b, 248); // the last row reaches the last source row
+
+    // Below a factor of two no row is cut: the first output row is source row 0.
+    const wxImage small = ResampleRgbaImage(source, 48, 48);
+    EXPECT_EQ(At(small, 5, 0).b, 0);
+    EXPECT_EQ(At(small, 5, 3).b, 16); // 3 * 32 / 48 = 2
+}
+
+TEST(ImageResampling, BilinearCornerLendsColourFromAlphaNine)
+{
+    struct Case {
+        int neighbourAlpha;
+        int expectedRed;
+    };
+    // A faint green pixel beside a transparent red one, sampled between them
+    // (extended width 5, so output column 1 samples X = 0.4): from alpha 9 the
+    // green lends its colour to the transparent corner, at 8 it does not.
+    for (const Case c : {Case{8, int(255 * 0.4)}, Case{9, 0}}) {
+        const wxImage source = MakeImage(2, 1, [&](int x, int) {
+            return x == 0 ? Rgba{0, 255, 0, c.neighbourAlpha} : Rgba{255, 0, 0, 0};
+        });
+        const wxImage result = ResampleRgbaImage(source, 4, 1);
+        EXPECT_EQ(At(result, 1, 0).r, c.expectedRed) << c.neighbourAlpha;
+    }
+}
+
+TEST(ImageResampling, EnlargingKeepsEdgesWithoutDarkFringes)
+{
+    const wxImage source = MakeImage(8, 8, [](int x, int y) {
+        return x >= 2 && x < 6 && y >= 2 && y < 6 ? Rgba{255, 128, 0, 255} : Rgba{0, 0, 0, 0};
+    });
+    for (int size : {12, 16, 40, 64}) {
+        const wxImage result = ResampleRgbaImage(source, size, size);
+        ASSERT_EQ(result.GetWidth(), size);
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const Rgba p = At(result, x, y);
+                if (p.a > 0) {
+                    ASSERT_EQ(p, (Rgba{255, 128, 0, p.a})) << size << ": " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
+TEST(ImageResampling, MixedDirectionsUseBilinear)
+{
+    const wxImage source = MakeImage(20, 20, [](int x, int) { return Rgba{x * 10, 0, 0, x < 10 ? 0 : 255}; });
+    const wxImage result = ResampleRgbaImage(source, 30, 10);
+    ASSERT_EQ(result.GetWidth(), 30);
+    ASSERT_EQ(result.GetHeight(), 10);
+    // No area bleed: a transparent pixel far from the opaque half keeps its own colour.
+    EXPECT_EQ(At(result, 0, 0), (Rgba{0, 0, 0, 0}));
+    EXPECT_EQ(At(result, 3, 0).r, int(10 * (3 * 20.0 / 30)));
+}
+
+TEST(ImageResampling, OversizedRequestGivesEmptyImage)
+{
+    const wxImage source = Uniform(4, 4, {1, 2, 3, 255});
+    EXPECT_FALSE(ResampleRgbaImage(source, 100000, 4).IsOk());
+    EXPECT_FALSE(ResampleRgbaImage(source, 16000, 16000).IsOk());
+}
