@@ -105,7 +105,6 @@ struct VXSVGrasterizer
 };
 
 // True once the edge array has reached its limit: stroking stops early.
-struct VXSVGrasterizer;
 bool vxsvg__edgesFull(const VXSVGrasterizer* r);
 
 // Memory pool of active edges.
