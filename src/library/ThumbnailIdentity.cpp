@@ -45,11 +45,13 @@ wxString GetIconCustomPropertyString(int width, int height, wxString iconPath,
     if (c.Colorize)
         text += ColourPiece(c.ColorizeColor);
     if (!overlayPath.empty()) {
-        text += FilePiece(overlayPath) + wxString::Format("%d ", c.StockOverlayPos);
-        if (c.ColorizeOverlay)
-            text += ColourPiece(c.ColorizeOverlayColor);
+        // The file drawn is the overlay positioned for the corner, whichever
+        // form of its name the caller holds.
         wxString positioned = overlayPath;
         SetOverlayNameFromPos(positioned, c.StockOverlayPos);
+        text += FilePiece(positioned) + wxString::Format("%d ", c.StockOverlayPos);
+        if (c.ColorizeOverlay)
+            text += ColourPiece(c.ColorizeOverlayColor);
         const wxString maskPath = VxOverlayMaskFileName(positioned, true);
         if (maskPath != positioned && VxFileExists(maskPath))
             text += FilePiece(maskPath);

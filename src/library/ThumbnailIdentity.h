@@ -11,12 +11,12 @@
 
 // Pieces, each ending with a space: the render size; the icon's full path,
 // size and modification time; the icon colour when colorized; with an
-// overlay path, the overlay's full path, size, time and corner, its colour
-// when colorized, and its mask's path, size and time when the mask exists;
-// the colorize mode, opacity, overlay offset and dark mode; the background
-// options in mode 3; the dark-mode colour pairs (source and target) when dark
-// mode maps colours; the line stroke. Full paths keep same-named icons of
-// different sets apart.
+// overlay path, the full path, size and time of the overlay positioned for
+// the corner, the corner, the overlay colour when colorized, and the mask's
+// path, size and time when the mask exists; the colorize mode, opacity,
+// overlay offset and dark mode; the background options in mode 3; the
+// dark-mode colour pairs (source and target) when dark mode maps colours;
+// the line stroke. Full paths keep same-named icons of different sets apart.
 wxString GetIconCustomPropertyString(int width, int height, wxString iconPath,
                                      wxString overlayPath,
                                      const vxIconCustomization& customization);

@@ -88,7 +88,10 @@ TEST(ThumbnailIdentity, ColourAndOptionPieces)
     overlay.ColorizeOverlay = true;
     overlay.ColorizeOverlayColor = wxColour(0, 0, 255);
     const std::string withOverlay = Identity(icon, lib.Overlay("dot"), overlay);
-    EXPECT_NE(withOverlay.find(lib.Overlay("dot").utf8_string() + " "), std::string::npos) << withOverlay;
+    EXPECT_NE(withOverlay.find(lib.folder.Path("stock/F/Overlays/large/dot.2.vxvi").utf8_string() + " "),
+              std::string::npos)
+        << withOverlay;
+    EXPECT_EQ(withOverlay.find(" 00000000 00000000 2 "), std::string::npos) << "the positioned file is read";
     EXPECT_NE(withOverlay.find(" 2 00FF0000 0 255 0 0 0.00 "), std::string::npos) << withOverlay;
 }
 
