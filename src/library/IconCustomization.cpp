@@ -118,7 +118,7 @@ void vxIconCustomization::AddToXml(wxXmlNode* element) const
     PrependTextElement(element, "Opacity", IntText(Opacity));
     PrependTextElement(element, "OverlayOffset", IntText(OverlayOffset));
     // Six decimals with a point, whatever the locale.
-    PrependTextElement(element, "LineStroke", wxString::FromCDouble(LineStroke, 6));
+    PrependTextElement(element, "LineStroke", VxFormatFixed(LineStroke, 6));
 }
 
 bool vxIconCustomization::ReadXmlElement(const wxXmlNode* element)

@@ -82,7 +82,7 @@ bool vxIconsetInfo::SaveInfo() const
     if (Family.empty() || gAppConfig == nullptr)
         return false;
     // Written as text so that the number never depends on the locale.
-    gAppConfig->Write(VxIconSetLineStrokeKey(Family), wxString::FromCDouble(LineStroke));
+    gAppConfig->Write(VxIconSetLineStrokeKey(Family), VxFormatShortest(LineStroke));
     return true;
 }
 

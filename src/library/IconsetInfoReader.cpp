@@ -199,7 +199,7 @@ void SettleLineStroke(vxIconsetInfo& info)
     wxString stored;
     if (gAppConfig->Read(key, &stored))
         VxReadLeadingDouble(stored, info.LineStroke);
-    gAppConfig->Write(key, wxString::FromCDouble(info.LineStroke));
+    gAppConfig->Write(key, VxFormatShortest(info.LineStroke));
 }
 
 } // namespace

@@ -78,6 +78,25 @@ bool VxReadLeadingDouble(const wxString& text, double& value)
     return true;
 }
 
+wxString VxFormatFixed(double value, int decimals)
+{
+    char buffer[400]; // the longest fixed text of a double with a few decimals
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::fixed, decimals);
+    if (result.ec != std::errc())
+        return "0";
+    return wxString::FromAscii(buffer, static_cast<size_t>(result.ptr - buffer));
+}
+
+wxString VxFormatShortest(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (result.ec != std::errc())
+        return "0";
+    return wxString::FromAscii(buffer, static_cast<size_t>(result.ptr - buffer));
+}
+
 wxString VxColourToHtml(const wxColour& colour)
 {
     if (!colour.IsOk())

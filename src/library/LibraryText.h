@@ -18,6 +18,12 @@ bool VxReadLeadingInt(const wxString& text, int& value);
 // exponent. Infinities and NaN are not numbers here.
 bool VxReadLeadingDouble(const wxString& text, double& value);
 
+// Numbers written with a point whatever the locale: fixed with the given
+// number of decimals ("%.*f"), and the shortest text that reads back to the
+// same value (for the configuration file).
+wxString VxFormatFixed(double value, int decimals);
+wxString VxFormatShortest(double value);
+
 // "#RRGGBB", or "#RRGGBBAA" for a colour that is not fully opaque; "" for a
 // colour without a value.
 wxString VxColourToHtml(const wxColour& colour);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/xml/xml.h>
 
+#include "CommaLocale.h"
 #include "library/IconCustomization.h"
 
 namespace {
@@ -352,4 +353,17 @@ TEST(IconCustomizationReading, OnlyCustomisationElementsAreTaken)
     EXPECT_TRUE(record.ReadXmlElement(&opacity));
     EXPECT_EQ(record.Opacity, 255); // no number: the value stays
     EXPECT_EQ(record, vxIconCustomization());
+}
+
+TEST(IconCustomizationLocale, NumbersIgnoreACommaLocale)
+{
+    CommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << "no comma-decimal locale available";
+    vxIconCustomization record;
+    record.LineStroke = 1.5;
+    const ElementList written = Written(record);
+    EXPECT_EQ(written[0], (std::pair<std::string, std::string>("LineStroke", "1.500000")));
+    const vxIconCustomization read = ReadElements({{"LineStroke", "2.25"}});
+    EXPECT_EQ(read.LineStroke, 2.25);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CommaLocale.h"
 #include "LibraryTestSupport.h"
 #include "library/IconCustomization.h"
 #include "library/IconsetInfo.h"
@@ -363,6 +364,24 @@ TEST(IconsetInfoLineStroke, AdjustableFamiliesKeepTheirStrokeInTheConfiguration)
     gAppConfig = nullptr;
     info.Family = "F";
     EXPECT_FALSE(info.SaveInfo());
+}
+
+TEST(IconsetInfoLineStroke, NumbersIgnoreACommaLocale)
+{
+    CommaLocale comma;
+    if (!comma.Active())
+        GTEST_SKIP() << "no comma-decimal locale available";
+    LibraryFolder lib;
+    lib.WriteIconset("stock/F/S", "<IconSet><Family>F</Family><AdjustableLineStroke>1</AdjustableLineStroke>"
+                                  "<DefaultLineStroke>1.75</DefaultLineStroke></IconSet>");
+    wxFileConfig& config = lib.UseConfig();
+    vxIconsetInfo info;
+    ASSERT_TRUE(info.LoadInfoFromFolder(lib.Path("stock/F/S")));
+    EXPECT_EQ(info.DefaultLineStroke, 1.75);
+    EXPECT_EQ(config.Read("IconSets/F/LineStroke", wxString()), "1.75");
+    info.LineStroke = 0.5;
+    ASSERT_TRUE(info.SaveInfo());
+    EXPECT_EQ(config.Read("IconSets/F/LineStroke", wxString()), "0.5");
 }
 
 TEST(IconsetInfoLineStroke, FamilyNamesStayOneKeyComponent)

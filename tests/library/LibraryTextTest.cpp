@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "CommaLocale.h"
 #include "library/LibraryText.h"
 
 TEST(LibraryTextNumbers, LeadingIntegers)
@@ -40,6 +41,25 @@ TEST(LibraryTextNumbers, LeadingDecimals)
         double value = 7.0;
         EXPECT_EQ(VxReadLeadingDouble(c.text, value), c.ok) << c.text;
         EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+    }
+}
+
+TEST(LibraryTextNumbers, WrittenWithAPoint)
+{
+    EXPECT_EQ(VxFormatFixed(0.0, 6), "0.000000");
+    EXPECT_EQ(VxFormatFixed(1.5, 6), "1.500000");
+    EXPECT_EQ(VxFormatFixed(-2.0000004, 6), "-2.000000");
+    EXPECT_EQ(VxFormatFixed(1e300, 2).length(), 304u);
+    EXPECT_EQ(VxFormatShortest(2.5), "2.5");
+    EXPECT_EQ(VxFormatShortest(0.1), "0.1");
+    EXPECT_EQ(VxFormatShortest(3.0), "3");
+    CommaLocale comma;
+    if (comma.Active()) {
+        EXPECT_EQ(VxFormatFixed(1.25, 6), "1.250000");
+        EXPECT_EQ(VxFormatShortest(1.25), "1.25");
+        double value = 0.0;
+        EXPECT_TRUE(VxReadLeadingDouble("1.25", value));
+        EXPECT_EQ(value, 1.25);
     }
 }
 
