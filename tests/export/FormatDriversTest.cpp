@@ -177,6 +177,7 @@ TEST_F(DriverRun, ImageStripsLiveForOneRasterRun)
     for (int size : {20, 30, 40})
         giaCustomSizes.push_back(size);
     AddJobs(jobs, {"A", "B", "C"});
+    EXPECT_EQ(vxImageStripSlotCount(), 35);
     // The writer pastes into the last slot: 32 + 3 custom sizes.
     struct SlotWriter : RecordingWriter {
         bool WriteJob(vxIconGenerationJob& job, vxOutputFormat format, const wxString& folder,
