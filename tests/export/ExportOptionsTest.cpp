@@ -207,9 +207,11 @@ TEST_F(ExportOptions, ReadsBackWhatItWrote)
 TEST_F(ExportOptions, NullConfigurationWritesNothingAndReadsBuiltIns)
 {
     gbVectorSvgIcons = false;
+    giaCustomSizes.push_back(16);
     VxWriteExportOptions(nullptr, true); // must not crash
     VxReadExportOptions(nullptr, true);
     EXPECT_TRUE(gbVectorSvgIcons);
+    EXPECT_TRUE(giaCustomSizes.empty());
 }
 
 TEST_F(ExportOptions, RasterFileDetails)
