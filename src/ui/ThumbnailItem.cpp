@@ -192,9 +192,12 @@ bool wxImageThumbnailItem::Load(wxThumbnailCtrl* ctrl, bool forceLoad)
         m_displaySize = WholeMultiple(m_lastDrawnWidth, native);
         m_nativeSize = native;
 
-        const wxString cacheName = MakeCachedImageName(GetIconCustomPropertyString(m_displaySize, m_displaySize));
+        // Without an identity no cache name could tell this picture apart.
+        const wxString identity = GetIconCustomPropertyString(m_displaySize, m_displaySize);
+        const bool useCache = gbUseImageCache && !identity.empty();
+        const wxString cacheName = MakeCachedImageName(identity);
         wxImage picture;
-        if (!(gbUseImageCache && LoadCachedImage(&picture, cacheName))) {
+        if (!(useCache && LoadCachedImage(&picture, cacheName))) {
             vxIconCustomization customization(1, false, *wxBLACK, false, *wxBLACK, 0, 60, 1, 0, gbIconPanelBackground,
                                               false, *wxWHITE,
                                               gIconSetInfo.AdjustableLineStroke ? gIconSetInfo.DefaultLineStroke : 0.0);
@@ -212,7 +215,7 @@ bool wxImageThumbnailItem::Load(wxThumbnailCtrl* ctrl, bool forceLoad)
             } else if (services.LoadAndMakeComposedIcon) {
                 picture = services.LoadAndMakeComposedIcon(file, wxEmptyString, m_displaySize, customization);
             }
-            if (gbUseImageCache)
+            if (useCache)
                 SaveCachedImage(&picture, cacheName);
         }
         m_bitmap = picture.IsOk() ? wxBitmap(picture) : wxBitmap();
