@@ -20,7 +20,9 @@ bool IsPlainResourceName(const wxString& name)
         && name != "." && name != "..";
 }
 
-wxBitmapBundle GatherRenditions(const wxString& prefix, const wxString& name, bool darken)
+} // namespace
+
+wxVector<wxBitmap> VxGatherPngRenditions(const wxString& prefix, const wxString& name, bool darken)
 {
     static const char* const kScales[] = {"100_", "125_", "150_", "200_"};
     wxVector<wxBitmap> bitmaps;
@@ -32,10 +34,8 @@ wxBitmapBundle GatherRenditions(const wxString& prefix, const wxString& name, bo
             VxMakeDarkModeBitmap(bitmap);
         bitmaps.push_back(bitmap);
     }
-    return wxBitmapBundle::FromBitmaps(bitmaps);
+    return bitmaps;
 }
-
-} // namespace
 
 wxBitmap VxLoadPngResource(const wxString& name)
 {
@@ -77,12 +77,12 @@ wxBitmapBundle LoadBitmapBundleFromPNGResource(const wxString& name, int size)
 
 wxBitmapBundle GetResDPIAwarePngBitmap(const wxString& name, bool darkVariant)
 {
-    return GatherRenditions("sm_", name, darkVariant && gInterfaceColorMode == 2);
+    return wxBitmapBundle::FromBitmaps(VxGatherPngRenditions("sm_", name, darkVariant && gInterfaceColorMode == 2));
 }
 
 wxBitmapBundle GetResDPIAwarePngBitmapToolbar(const wxString& name, bool /*darkVariant*/)
 {
-    return GatherRenditions("tb_", name, false);
+    return wxBitmapBundle::FromBitmaps(VxGatherPngRenditions("tb_", name, false));
 }
 
 void VxApplyDarkModeImageSteps(wxImage& image)

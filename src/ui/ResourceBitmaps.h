@@ -24,6 +24,10 @@ wxBitmapBundle GetResDPIAwarePngBitmap(const wxString& name, bool darkVariant);
 // The same with "tb_"; toolbar images are never darkened here.
 wxBitmapBundle GetResDPIAwarePngBitmapToolbar(const wxString& name, bool darkVariant);
 
+// The renditions prefix + "100_" + name .. prefix + "200_" + name that load,
+// in that order, darkened when asked.
+wxVector<wxBitmap> VxGatherPngRenditions(const wxString& prefix, const wxString& name, bool darken);
+
 // Replaces a valid bitmap by its dark-interface variant.
 void VxMakeDarkModeBitmap(wxBitmap& bitmap);
 
