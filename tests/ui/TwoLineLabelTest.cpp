@@ -91,11 +91,14 @@ TEST(TwoLineLabel, SingleWideCharacterKeepsItselfAndWhatFitsOfTheEllipsis)
     EXPECT_EQ(label.second, "W");
     EXPECT_EQ(label.ellipsis, "");
 
-    // One character plus part of the dots: "Wabc" in 34 -> "W" + ".." (25 + 8 <= 34).
-    label = Layout("Wabc", 34);
-    EXPECT_EQ(label.first, "");
+    // The second line keeps one character and part of the dots: "abWWW" in
+    // 30 gives "ab", then "W" (25) with "." (4).
+    label = Layout("abWWW", 30);
+    EXPECT_EQ(label.first, "ab");
     EXPECT_EQ(label.second, "W");
-    EXPECT_EQ(label.ellipsis, "..");
+    EXPECT_EQ(label.ellipsis, ".");
+    EXPECT_EQ(label.secondX, 0);
+    EXPECT_EQ(label.ellipsisX, 25);
 }
 
 TEST(TwoLineLabel, DrawingRestoresTheCallersClipping)
