@@ -18,9 +18,8 @@ wxString WithoutTrailingSlash(wxString folder)
     return folder;
 }
 
-// An XDG base folder: the variable when it holds an absolute path (the
-// specification says relative values are to be ignored), else the default
-// below the home folder.
+// An XDG base folder: the variable when it holds an absolute path (XDG
+// ignores relative values), else the default below the home folder.
 wxString XdgBaseFolder(const char* variable, const char* homeRelativeDefault)
 {
     wxString value;

@@ -1,10 +1,11 @@
 #include <cstdlib>
 #include <ctime>
-#include <string>
+#include <optional>
 
 #include <gtest/gtest.h>
 
 #include "app/DateText.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
@@ -14,25 +15,18 @@ class TimeZone {
 public:
     explicit TimeZone(const char* zone)
     {
-        if (const char* old = std::getenv("TZ")) {
-            m_had = true;
-            m_old = old;
-        }
-        ::setenv("TZ", zone, 1);
+        m_env.emplace();
+        m_env->Set("TZ", zone);
         ::tzset();
     }
     ~TimeZone()
     {
-        if (m_had)
-            ::setenv("TZ", m_old.c_str(), 1);
-        else
-            ::unsetenv("TZ");
+        m_env.reset();
         ::tzset();
     }
 
 private:
-    bool m_had = false;
-    std::string m_old;
+    std::optional<ScopedEnv> m_env;
 };
 
 } // namespace
@@ -51,6 +45,9 @@ TEST(DateText, DateTextIsWrittenWithTheMonthName)
         {"29 2 2024", "February 29, 2024"},
         {"  7\t1  2000 trailing", "January 07, 2000"},
         {"0 1 2024", "December 31, 2023"},
+        // Days on which clocks change at midnight in one of the zones below.
+        {"15 10 2023", "October 15, 2023"},
+        {"18 2 2024", "February 18, 2024"},
     };
     for (const char* zone : {"UTC0", "CET-1CEST,M3.5.0/2,M10.5.0/3", "AEST-10AEDT,M10.1.0,M4.1.0/3",
                              "BRT3BRST,M10.3.0/0,M2.3.0/0"}) {
