@@ -8,6 +8,9 @@
 
 #include "app/OptionGlobals.h"
 #include "library/IconCustomization.h"
+#include "library/IconImageLoading.h"
+#include "library/RasterIconComposition.h"
+#include "library/ThumbnailIdentity.h"
 #include "library/IconsetInfo.h"
 #include "render/ColourAdjustments.h"
 #include "render/IconFileTypes.h"
@@ -26,7 +29,23 @@ wxIMPLEMENT_CLASS(wxImageThumbnailItem, wxThumbnailItem);
 
 vxThumbnailRenderServices& VxThumbnailRenderServices()
 {
-    static vxThumbnailRenderServices services;
+    static vxThumbnailRenderServices services = [] {
+        vxThumbnailRenderServices library;
+        library.GetSvgSize = [](const wxString& path) { return GetSvgSize(path); };
+        library.LoadSvgAsImage = [](const wxString& path, int width, int height, double scale, bool trim,
+                                    bool colorize, const wxColour& colour, vxIconCustomization* customization) {
+            return LoadSvgAsImage(path, width, height, scale, trim, colorize, colour, customization);
+        };
+        library.LoadAndMakeComposedIcon = [](const wxString& iconPath, const wxString& overlayPath, int size,
+                                             vxIconCustomization& customization) {
+            return LoadAndMakeComposedIcon(iconPath, overlayPath, size, customization, nullptr, nullptr, nullptr);
+        };
+        library.GetIconCustomPropertyString = [](int width, int height, const wxString& iconPath,
+                                                 const wxString& overlayPath, vxIconCustomization& customization) {
+            return GetIconCustomPropertyString(width, height, iconPath, overlayPath, customization);
+        };
+        return library;
+    }();
     return services;
 }
 

@@ -91,9 +91,8 @@ private:
     wxDECLARE_CLASS(wxImageThumbnailItem);
 };
 
-// What the image items need of the icon library's rendering and composition.
-// The library installs these at start-up; until then a vector file measures
-// 0 and renders nothing.
+// What the image items need of the icon library's rendering and composition:
+// the library's own functions unless replaced (tests count renders with it).
 struct vxThumbnailRenderServices {
     std::function<int(const wxString& path)> GetSvgSize;
     std::function<wxImage(const wxString& path, int width, int height, double scale, bool trim, bool colorize,

@@ -265,3 +265,28 @@ TEST_F(ThumbnailItems, CellBackgroundRingAndPlainRectangle)
     EXPECT_EQ(At(out, 0, 0), wxColour(248, 248, 248));
     EXPECT_EQ(At(out, 103, 119), wxColour(248, 248, 248));
 }
+
+TEST(ThumbnailItemsWithTheLibrary, RenderAndCacheThroughTheIconLibrary)
+{
+    TempDir files, cache;
+    const wxString savedDir = gsAppDataImageCacheDir;
+    const bool savedUse = gbUseImageCache;
+    gsAppDataImageCacheDir = wxString::FromUTF8(cache.Path()) + "/";
+    gbUseImageCache = true;
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "library");
+    wxThumbnailCtrl* grid = new wxThumbnailCtrl(frame, wxID_ANY, wxDefaultPosition, wxSize(300, 300),
+                                                wxTH_MULTIPLE_SELECT, wxSize(72, 72));
+    const wxString path = wxString::FromUTF8(files.Write("red.svg", SquareSvg(32, "#FF0000")));
+    wxImageThumbnailItem item(path, "", false, 72);
+    EXPECT_TRUE(item.Load(grid, false));
+    ASSERT_TRUE(item.GetBitmap().IsOk());
+    EXPECT_EQ(item.GetBitmap().GetWidth(), 64);
+    EXPECT_EQ(At(item.GetBitmap().ConvertToImage(), 32, 32), *wxRED);
+    wxArrayString names;
+    wxDir::GetAllFiles(wxString::FromUTF8(cache.Path()), &names);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_TRUE(std::regex_match(wxFileName(names[0]).GetFullName().ToStdString(), std::regex("^[0-9a-f]{32}\\.v05$")));
+    frame->Destroy();
+    gsAppDataImageCacheDir = savedDir;
+    gbUseImageCache = savedUse;
+}
