@@ -336,3 +336,21 @@ TEST_F(ThumbnailGrid, NarrowClientStillShowsOneColumn)
     m_grid->GetItemRect(2, cell, false);
     EXPECT_EQ(cell.x, 3);
 }
+
+TEST_F(ThumbnailGrid, PaintsThroughTheBufferWhenShown)
+{
+    m_grid->Select(2);
+    m_grid->SetFocus();
+    m_grid->Refresh();
+    m_grid->Update();
+    wxYield();
+    m_grid->Freeze();
+    m_grid->Refresh();
+    m_grid->Update();
+    m_grid->Thaw();
+    m_grid->Clear();
+    m_grid->Refresh();
+    m_grid->Update();
+    wxYield();
+    EXPECT_EQ(m_grid->GetCount(), 0);
+}
