@@ -169,3 +169,22 @@ TEST(DarkModeAppIcons, DisabledVariantIsGreyAndFaded)
     EXPECT_EQ(grey.GetRed(1, 1), grey.GetBlue(1, 1));
     EXPECT_FALSE(VxMakeDisabledAppIcon(wxBitmapBundle()).IsOk());
 }
+
+TEST(SvgInterfaceBitmaps, DrawnFromTextAndFlattened)
+{
+    const wxBitmap bitmap = CreateBitmapFromSvgResource(
+        "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect width='4' height='8' fill='#0000FF'/></svg>",
+        16, 16);
+    ASSERT_TRUE(bitmap.IsOk());
+    EXPECT_EQ(bitmap.GetSize(), wxSize(16, 16));
+    const wxImage drawn = bitmap.ConvertToImage();
+    EXPECT_EQ(drawn.GetAlpha(2, 8), 255);
+    EXPECT_EQ(drawn.GetBlue(2, 8), 255);
+    EXPECT_EQ(drawn.GetAlpha(12, 8), 0);
+    EXPECT_FALSE(CreateBitmapFromSvgResource("<nothing", 16, 16).IsOk());
+
+    const wxImage flat = FlattenBitmap(bitmap, wxColour(10, 200, 30)).ConvertToImage();
+    EXPECT_FALSE(flat.HasAlpha());
+    EXPECT_EQ(wxColour(flat.GetRed(12, 8), flat.GetGreen(12, 8), flat.GetBlue(12, 8)), wxColour(10, 200, 30));
+    EXPECT_EQ(wxColour(flat.GetRed(2, 8), flat.GetGreen(2, 8), flat.GetBlue(2, 8)), wxColour(0, 0, 255));
+}
