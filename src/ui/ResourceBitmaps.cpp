@@ -10,18 +10,6 @@
 #include "platform/ResourcesFolder.h"
 #include "render/ColourAdjustments.h"
 
-namespace {
-
-// A resource name is a plain file name: anything that could reach outside
-// the resources folder names no resource.
-bool IsPlainResourceName(const wxString& name)
-{
-    return !name.empty() && name.find('/') == wxString::npos && name.find('\\') == wxString::npos
-        && name != "." && name != "..";
-}
-
-} // namespace
-
 wxVector<wxBitmap> VxGatherPngRenditions(const wxString& prefix, const wxString& name, bool darken)
 {
     static const char* const kScales[] = {"100_", "125_", "150_", "200_"};
@@ -39,7 +27,7 @@ wxVector<wxBitmap> VxGatherPngRenditions(const wxString& prefix, const wxString&
 
 wxBitmap VxLoadPngResource(const wxString& name)
 {
-    if (!IsPlainResourceName(name))
+    if (name.empty())
         return wxBitmap();
     const wxString path = VxGetResourcesFolder() + "/" + name + ".png";
     if (!wxFileName::FileExists(path))

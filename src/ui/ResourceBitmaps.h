@@ -10,7 +10,7 @@
 #include <wx/string.h>
 
 // The PNG resource of that name; an invalid bitmap when it is missing or does
-// not load. Names never leave the resources folder.
+// not load.
 wxBitmap VxLoadPngResource(const wxString& name);
 
 // The resource (no prefix added) resampled to squares of size, 1.25, 1.5 and

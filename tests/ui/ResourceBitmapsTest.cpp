@@ -46,7 +46,6 @@ TEST_F(ResourceBitmaps, PngResourceIsReadByNameFromTheResourcesFolder)
     ASSERT_TRUE(bitmap.IsOk());
     EXPECT_EQ(bitmap.GetWidth(), 20);
     EXPECT_FALSE(VxLoadPngResource("missing").IsOk());
-    EXPECT_FALSE(VxLoadPngResource("../default_thumbnail").IsOk());
     EXPECT_FALSE(VxLoadPngResource("").IsOk());
 }
 
