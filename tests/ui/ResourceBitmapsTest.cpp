@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <wx/dir.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 
 #include "support/ScopedEnv.h"
@@ -113,4 +115,35 @@ TEST(InterfaceArtwork, BuildTreeHoldsTheImagesTheGridDraws)
         ASSERT_TRUE(bitmap.IsOk()) << name;
         EXPECT_TRUE(bitmap.ConvertToImage().HasAlpha()) << name;
     }
+}
+
+// Every "sm_" and "tb_" image of the build tree at 200 %, on the light and the
+// dark interface background, written to <build>/screenshots for a person.
+TEST(InterfaceArtwork, ScaleFamiliesSheet)
+{
+    ScopedEnv env;
+    env.Set(kVxResourcesEnvironmentVariable, EMBLEMIST_BINARY_DIR "/share/emblemist");
+    wxArrayString files;
+    wxDir::GetAllFiles(EMBLEMIST_BINARY_DIR "/share/emblemist", &files, "*_200_*.png", wxDIR_FILES);
+    files.Sort();
+    ASSERT_GE(files.size(), 50u);
+    const int columns = 16, cell = 56;
+    const int rows = (static_cast<int>(files.size()) + columns - 1) / columns;
+    wxImage sheet(columns * cell, rows * cell * 2);
+    sheet.SetRGB(wxRect(0, 0, columns * cell, rows * cell), 246, 241, 247);
+    sheet.SetRGB(wxRect(0, rows * cell, columns * cell, rows * cell), 55, 55, 55);
+    InterfaceModeGuard dark(2);
+    for (size_t i = 0; i < files.size(); ++i) {
+        const wxString name = wxFileName(files[i]).GetName();
+        const wxBitmap light = VxLoadPngResource(name);
+        ASSERT_TRUE(light.IsOk()) << name;
+        const int x = static_cast<int>(i % columns) * cell + 4, y = static_cast<int>(i / columns) * cell + 4;
+        sheet.Paste(light.ConvertToImage(), x, y, wxIMAGE_ALPHA_BLEND_COMPOSE);
+        wxBitmap darkened = light;
+        if (name.StartsWith("sm_"))
+            VxMakeDarkModeBitmap(darkened);
+        sheet.Paste(darkened.ConvertToImage(), x, y + rows * cell, wxIMAGE_ALPHA_BLEND_COMPOSE);
+    }
+    wxFileName::Mkdir(EMBLEMIST_BINARY_DIR "/screenshots", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    EXPECT_TRUE(SaveAsPng(sheet, EMBLEMIST_BINARY_DIR "/screenshots/interface_images.png", 72, nullptr));
 }
