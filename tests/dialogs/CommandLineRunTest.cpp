@@ -103,3 +103,19 @@ TEST_F(CommandLineRun, WithoutADisplayTheRunSaysSo)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CommandLineRun, AFirstRunWithoutConfigurationLeavesOneBehind)
+{
+    const std::string sample = std::string(EMBLEMIST_BINARY_DIR) + "/samples/Sample.vxicp";
+    if (!wxFileExists(sample))
+        GTEST_SKIP() << "the sample collection is not built";
+    const ProgramRunResult run = Run({"-g", sample, "-d", m_root.File("out"), "-svg", "-hp"});
+    ASSERT_TRUE(run.finished);
+    if (run.standardError.find("the main window could not be created") != std::string::npos)
+        GTEST_SKIP() << "this build has no main window";
+    EXPECT_TRUE(ConfigurationWritten());
+}
+
+} // namespace
