@@ -50,6 +50,54 @@ void MultiplyBy(T& target, Geom::Affine const& m)
         target *= m;
 }
 
+bool IsFinite(Point const& p)
+{
+    return std::isfinite(p[Geom::X]) && std::isfinite(p[Geom::Y]);
+}
+
+// The library throws on non-finite coordinates and leaks the curve it was
+// appending, so such paths never reach it.
+bool CommandsAreFinite(Path const& path)
+{
+    for (auto const& command : path.commands) {
+        switch (command->kind()) {
+        case CmdMoveTo:
+            if (!IsFinite(static_cast<PathDescrMoveTo const*>(command.get())->point))
+                return false;
+            break;
+        case CmdLineTo:
+            if (!IsFinite(static_cast<PathDescrLineTo const*>(command.get())->point))
+                return false;
+            break;
+        case CmdCubicTo: {
+            auto const* cubic = static_cast<PathDescrCubicTo const*>(command.get());
+            if (!IsFinite(cubic->point) || !IsFinite(cubic->startTangent) || !IsFinite(cubic->endTangent))
+                return false;
+            break;
+        }
+        case CmdArcTo: {
+            auto const* arc = static_cast<PathDescrArcTo const*>(command.get());
+            if (!IsFinite(arc->point) || !std::isfinite(arc->radiusX) || !std::isfinite(arc->radiusY) ||
+                !std::isfinite(arc->rotation))
+                return false;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+bool IsFinite(Geom::Affine const& m)
+{
+    for (int i = 0; i < 6; ++i) {
+        if (!std::isfinite(m[i]))
+            return false;
+    }
+    return true;
+}
+
 // Builds the library path vector; throws what the library throws.
 void BuildPathVector(Path const& path, Geom::PathVector& pv)
 {
@@ -139,6 +187,8 @@ bool is_straight_curve(Geom::Curve const& curve)
 Geom::PathVector Path::MakePathVector() const
 {
     Geom::PathVector pv;
+    if (!CommandsAreFinite(*this))
+        return pv;
     try {
         BuildPathVector(*this, pv);
     } catch (std::exception const&) {
@@ -243,6 +293,8 @@ bool Path::LoadPathVector(Geom::PathVector const& pv, std::vector<Geom::PathVect
 
 bool Path::Transform(Geom::Affine const& tr)
 {
+    if (!IsFinite(tr) || !CommandsAreFinite(*this))
+        return false;
     // Built aside, so that a failure leaves this path as it was.
     Path image;
     try {

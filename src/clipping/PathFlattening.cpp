@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "clipping/ArcGeometry.h"
 #include "clipping/Path.h"
 
 using Geom::Point;
@@ -87,8 +86,8 @@ double AngleFromCosine(double c, double sineTerm)
     return a;
 }
 
-} // namespace
-
+// Centre and angles of an SVG endpoint arc (rotation in radians). False when
+// the arc has no defined centre (coinciding end points, non-finite input).
 bool ArcAnglesAndCenter(Point const& start, Point const& end, double radiusX, double radiusY, double rotation,
                         bool largeArc, bool negativeSweep, double& startAngle, double& endAngle, Point& center)
 {
@@ -124,6 +123,8 @@ bool ArcAnglesAndCenter(Point const& start, Point const& end, double radiusX, do
     return std::isfinite(startAngle) && std::isfinite(endAngle) && std::isfinite(center[X]) &&
            std::isfinite(center[Y]);
 }
+
+} // namespace
 
 void Path::ArcAngles(Point const& start, Point const& end, double radiusX, double radiusY, double rotation,
                      bool largeArc, bool negativeSweep, double& startAngle, double& endAngle)

@@ -13,6 +13,7 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
+#include "export/GenerationState.h"
 #include "library/IconCustomization.h"
 
 class vxIconGenerationJob {
@@ -73,3 +74,10 @@ public:
 private:
     std::vector<std::unique_ptr<vxIconGenerationJob>> m_jobs;
 };
+
+// Written by the raster writers: saves the image strips that the jobs of one
+// raster driver run pasted into gpImageStripNormal, gpImageStripHot and
+// gpImageStripDisabled, as files of the raster kind (as for CreateRaster) in
+// the folder. The raster drivers call it once, after the last job was
+// written, so a failure of that job does not lose the strips.
+bool vxSaveImageStrips(const wxString& folder, int rasterKind);

@@ -1,6 +1,7 @@
 #include "render/IcnsWriter.h"
 
 #include "render/ImageFileOutput.h"
+#include "render/ImageMasks.h"
 
 #include <algorithm>
 #include <cstring>
@@ -89,17 +90,6 @@ void AppendPacked(const wxImage& image, int kind, MacIconImageList& elements, Ma
     elements.push_back(std::move(element));
 }
 
-// Renders without alpha are stored opaque rather than losing their packed
-// elements.
-wxImage WithAlpha(const wxImage& image)
-{
-    if (!image.IsOk() || image.HasAlpha())
-        return image;
-    wxImage copy = image.Copy();
-    copy.InitAlpha();
-    std::memset(copy.GetAlpha(), 255, static_cast<size_t>(copy.GetWidth()) * copy.GetHeight());
-    return copy;
-}
 
 void PutBE32(unsigned char* at, wxUint32 v)
 {
@@ -204,7 +194,9 @@ bool CreateMacImagesFromIcon(const ArrayOfImages& images, MacIconImageList& elem
 {
     const size_t count = images.GetCount();
     for (size_t i = 0; i < count; ++i) {
-        const wxImage image = WithAlpha(images[i]);
+        // Renders without alpha are stored opaque rather than losing their
+        // packed elements.
+        const wxImage image = ImageWithAlpha(images[i]);
         if (!image.IsOk() || image.GetWidth() != image.GetHeight())
             continue;
         MacIconImageList masks;
@@ -220,7 +212,7 @@ bool CreateMacImagesFromIcon(const ArrayOfImages& images, MacIconImageList& elem
             // double-resolution form.
             if (i + 1 < count && images[i + 1].IsOk() && images[i + 1].GetWidth() == 32) {
                 ++i;
-                elements.push_back(PngElement(WithAlpha(images[i]), kIc11));
+                elements.push_back(PngElement(ImageWithAlpha(images[i]), kIc11));
             }
             break;
         case 48:

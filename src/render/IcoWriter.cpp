@@ -2,9 +2,9 @@
 
 #include "render/BmpWriter.h"
 #include "render/ImageFileOutput.h"
+#include "render/ImageMasks.h"
 
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -26,18 +26,6 @@ void PutU32(unsigned char* at, uint32_t v)
     PutU16(at + 2, v >> 16);
 }
 
-// Every entry states 32 bits, so an image without alpha is given an opaque
-// plane rather than being written with 24 bits under that claim.
-wxImage WithAlpha(const wxImage& image)
-{
-    if (image.HasAlpha())
-        return image;
-    wxImage copy = image.Copy();
-    copy.InitAlpha();
-    std::memset(copy.GetAlpha(), 255, static_cast<size_t>(copy.GetWidth()) * copy.GetHeight());
-    return copy;
-}
-
 } // namespace
 
 bool SaveICO(const ArrayOfImages& images, const wxString& path)
@@ -55,7 +43,9 @@ bool SaveICO(const ArrayOfImages& images, const wxString& path)
     for (size_t i = 0; i < count; ++i) {
         if (!images[i].IsOk())
             return false;
-        const wxImage image = WithAlpha(images[i]);
+        // Every entry states 32 bits, so an image without alpha is stored
+        // opaque rather than with 24 bits under that claim.
+        const wxImage image = ImageWithAlpha(images[i]);
         const bool png = image.GetWidth() >= kPngFromWidth;
         const bool encoded = png ? EncodeImageToMemory(image, wxBITMAP_TYPE_PNG, data)
                                  : EncodeBmp(image, 0, false, true, data);

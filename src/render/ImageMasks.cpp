@@ -16,6 +16,15 @@ void EnsureOpaqueAlpha(wxImage& image)
 
 } // namespace
 
+wxImage ImageWithAlpha(const wxImage& image)
+{
+    if (!image.IsOk() || image.HasAlpha())
+        return image;
+    wxImage copy = image.Copy();
+    EnsureOpaqueAlpha(copy);
+    return copy;
+}
+
 bool ApplyImageMask(wxImage& image, const wxImage& mask)
 {
     if (!image.IsOk() || !mask.IsOk())
@@ -67,9 +76,9 @@ void OffsetImage(wxImage& image, int dx, int dy)
     // Moves of a whole frame or more leave nothing (and keep the arithmetic
     // below clear of overflow).
     const bool inside = dx > -width && dx < width && dy > -height && dy < height;
-    const int x0 = dx < 0 ? -dx : 0;
-    const int x1 = dx > 0 ? width - dx : width;
-    if (inside && x0 < x1) {
+    if (inside) {
+        const int x0 = dx < 0 ? -dx : 0;
+        const int x1 = dx > 0 ? width - dx : width;
         for (int y = 0; y < height; ++y) {
             const int ty = y + dy;
             if (ty < 0 || ty >= height)
@@ -91,10 +100,13 @@ wxImage DibExtractFromFilmstrip32(const wxImage& image, int columns, int rows, i
 {
     if (columns == 0 || rows == 0 || !image.IsOk())
         return image;
+    if (columns < 0 || rows < 0 || index < 0)
+        return wxImage();
     const int w = image.GetWidth() / columns;
     const int h = image.GetHeight() / rows;
-    const wxRect frame(w * (index % columns), h * (index / columns), w, h);
-    if (w <= 0 || h <= 0 || index < 0 || !wxRect(0, 0, image.GetWidth(), image.GetHeight()).Contains(frame))
+    const int column = index % columns;
+    const int row = index / columns;
+    if (w == 0 || h == 0 || row >= rows)
         return wxImage();
-    return image.GetSubImage(frame);
+    return image.GetSubImage(wxRect(w * column, h * row, w, h));
 }

@@ -15,6 +15,10 @@ bool ApplyImageMask(wxImage& image, const wxImage& mask);
 // becomes black with alpha 0 and what leaves the frame is lost.
 void OffsetImage(wxImage& image, int dx, int dy);
 
+// The image itself when it has an alpha plane, else a copy with an opaque one
+// (for writers whose formats always store alpha).
+wxImage ImageWithAlpha(const wxImage& image);
+
 // One frame of a film strip laid out in columns x rows frames, row by row.
 // Columns or rows of 0 give the whole image.
 wxImage DibExtractFromFilmstrip32(const wxImage& image, int columns, int rows, int index);

@@ -53,16 +53,18 @@ void BleedNearlyTransparent(std::uint8_t* rgba, int w, int h)
         std::uint32_t r, g, b, n;
     };
     std::vector<Sum> column(std::size_t(w), Sum{0, 0, 0, 0});
+    // Branch-free so that the compiler can vectorise it; subtraction wraps
+    // back exactly in unsigned arithmetic.
     const auto addRow = [&](int y, int sign) {
         const std::uint8_t* p = rgba + std::size_t(y) * w * 4;
-        for (int x = 0; x < w; ++x, p += 4) {
-            if (p[3] > kBleedMaxAlpha) {
-                Sum& s = column[x];
-                s.r += sign * p[0];
-                s.g += sign * p[1];
-                s.b += sign * p[2];
-                s.n += sign;
-            }
+        const std::uint32_t k = std::uint32_t(sign);
+        Sum* s = column.data();
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t m = k * std::uint32_t(p[4 * x + 3] > kBleedMaxAlpha);
+            s[x].r += m * p[4 * x + 0];
+            s[x].g += m * p[4 * x + 1];
+            s[x].b += m * p[4 * x + 2];
+            s[x].n += m;
         }
     };
     for (int y = 0; y <= kBleedRadius && y < h; ++y)
@@ -148,42 +150,45 @@ void ShrinkAreaAverage(const std::uint8_t* src, int sw, int sh, unsigned char* r
     double by = sy - 1.0;
     int j = 0;
     for (int y = 0; y < sh; ++y) {
-        const std::uint8_t* p = src + std::size_t(y) * sw * 4;
+        const std::uint8_t* row = src + std::size_t(y) * sw * 4;
+        const bool straddlingRow = !(by > y);
+        const std::int64_t fy = straddlingRow ? std::int64_t((y - by) * 1000) : 0;
+        const std::int64_t gy = straddlingRow ? 1000 - fy : 1000;
         double bx = sx - 1.0;
         int i = 0;
-        if (by > y) {
-            for (int x = 0; x < sw; ++x, p += 4) {
-                std::int64_t* ci = cur + 4 * i;
-                if (bx > x || i >= width) {
-                    for (int c = 0; c < 4; ++c)
-                        ci[c] += 1000 * std::int64_t(p[c]);
-                } else {
-                    const std::int64_t f = std::int64_t((x - bx) * 1000);
-                    for (int c = 0; c < 4; ++c) {
-                        ci[c] += (1000 - f) * p[c];
-                        ci[4 + c] += f * p[c];
-                    }
-                    ++i;
-                    bx += sx;
-                }
-            }
-            continue;
-        }
-
-        const std::int64_t fy = std::int64_t((y - by) * 1000);
-        const std::int64_t gy = 1000 - fy;
         int written = 0;
-        for (int x = 0; x < sw; ++x, p += 4) {
+        int x = 0;
+        while (x < sw) {
+            // The run of source columns wholly inside destination column i is
+            // summed first and weighted once: the same integers, fewer products.
+            std::int64_t run[4] = {0, 0, 0, 0};
+            for (; x < sw && (bx > x || i >= width); ++x) {
+                const std::uint8_t* p = row + 4 * x;
+                run[0] += p[0];
+                run[1] += p[1];
+                run[2] += p[2];
+                run[3] += p[3];
+            }
             std::int64_t* ci = cur + 4 * i;
             std::int64_t* ni = nxt + 4 * i;
-            if (bx > x || i >= width) {
+            for (int c = 0; c < 4; ++c) {
+                ci[c] += gy * run[c];
+                if (straddlingRow)
+                    ni[c] += fy * run[c];
+            }
+            if (x >= sw)
+                break;
+
+            // Source column x straddles destination columns i and i + 1.
+            const std::uint8_t* p = row + 4 * x;
+            const std::int64_t f = std::int64_t((x - bx) * 1000);
+            if (!straddlingRow) {
                 for (int c = 0; c < 4; ++c) {
-                    ci[c] += gy * p[c];
-                    ni[c] += fy * p[c];
+                    ci[c] += (1000 - f) * p[c];
+                    ci[4 + c] += f * p[c];
                 }
             } else {
-                const std::int64_t fx = std::int64_t((x - bx) * 1000);
-                const std::int64_t wx = 1000 - fx;
+                const std::int64_t wx = 1000 - f;
                 for (int c = 0; c < 4; ++c)
                     ci[c] += (p[c] * wx * gy) / 1000;
                 if (j < height) {
@@ -192,13 +197,16 @@ void ShrinkAreaAverage(const std::uint8_t* src, int sw, int sh, unsigned char* r
                 }
                 for (int c = 0; c < 4; ++c) {
                     ni[c] += (p[c] * wx * fy) / 1000;
-                    ci[4 + c] += (p[c] * fx * gy) / 1000;
-                    ni[4 + c] = (p[c] * fx * fy) / 1000;
+                    ci[4 + c] += (p[c] * f * gy) / 1000;
+                    ni[4 + c] = (p[c] * f * fy) / 1000;
                 }
-                ++i;
-                bx += sx;
             }
+            ++i;
+            bx += sx;
+            ++x;
         }
+        if (!straddlingRow)
+            continue;
         if (written < width && j < height && i < width)
             StorePixel(rgb, alpha, j * width + i, cur + 4 * i, norm);
         for (int c = 0; c < 4; ++c)

@@ -111,7 +111,8 @@ int vxsvg__parseXML(char* input, VXSVGstartHandler startelCb, VXSVGendHandler en
     while (*s) {
         if (*s == '<' && !inTag) {
             *s++ = '\0';
-            vxsvg__parseContent(mark, contentCb, ud);
+            if (contentCb)
+                vxsvg__parseContent(mark, contentCb, ud);
             mark = s;
             inTag = true;
         } else if (*s == '>' && inTag) {

@@ -565,13 +565,13 @@ void vxsvg__pathArcTo(VXSVGparser* p, float* cpx, float* cpy, const float* args,
         hda *= 0.5f;
     else
         hda = (1.0f - std::cos(hda)) / std::sin(hda);
-    float kappa = std::fabs(4.0f / 3.0f * hda);
+    float kappa = std::fabs(1.3333334f * hda); // 4/3
     if (da < 0.0f)
         kappa = -kappa;
 
     float px = 0, py = 0, ptanx = 0, ptany = 0;
     for (int i = 0; i <= ndivs; ++i) {
-        const float a = a1 + da * (static_cast<float>(i) / static_cast<float>(ndivs));
+        const float a = a1 + da * static_cast<float>(i) / static_cast<float>(ndivs);
         dx = std::cos(a);
         dy = std::sin(a);
         float x, y, tanx, tany;

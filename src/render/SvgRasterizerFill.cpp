@@ -344,6 +344,10 @@ void vxsvg__rasterizeSortedEdges(VXSVGrasterizer* r, float tx, float ty, float s
         if (xmax > width - 1)
             xmax = width - 1;
         if (xmin <= xmax) {
+            r->paintMinX = std::min(r->paintMinX, xmin);
+            r->paintMaxX = std::max(r->paintMaxX, xmax);
+            r->paintMinY = std::min(r->paintMinY, y);
+            r->paintMaxY = std::max(r->paintMaxY, y);
             vxsvg__scanlineSolid(&r->bitmap[std::size_t(y) * r->stride + std::size_t(xmin) * 4],
                                  xmax - xmin + 1, &r->scanline[xmin], xmin, y, tx, ty, scale, cache);
             // Only this range can hold coverage: clear it for the next row.
@@ -377,6 +381,10 @@ void vxsvgRasterize(VXSVGrasterizer* r, VXSVGimage* image, float tx, float ty, f
 
     for (int i = 0; i < height; i++)
         std::memset(&dst[std::size_t(i) * stride], 0, std::size_t(width) * 4);
+    r->paintMinX = width;
+    r->paintMinY = height;
+    r->paintMaxX = -1;
+    r->paintMaxY = -1;
 
     VXSVGcachedPaint cache;
     const auto sweep = [&](VXSVGpaint* paint, float opacity, char fillRule) {
@@ -411,7 +419,16 @@ void vxsvgRasterize(VXSVGrasterizer* r, VXSVGimage* image, float tx, float ty, f
         }
     }
 
-    vxsvg__unpremultiplyAlpha(dst, width, height, stride);
+    // Only the painted box, grown by the one pixel that the colour bleeds
+    // into, can differ from transparent black.
+    if (r->paintMinX <= r->paintMaxX) {
+        const int x0 = std::max(0, r->paintMinX - 1);
+        const int y0 = std::max(0, r->paintMinY - 1);
+        const int x1 = std::min(width - 1, r->paintMaxX + 1);
+        const int y1 = std::min(height - 1, r->paintMaxY + 1);
+        vxsvg__unpremultiplyAlpha(&dst[std::size_t(y0) * stride + std::size_t(x0) * 4], x1 - x0 + 1,
+                                  y1 - y0 + 1, stride);
+    }
 
     r->bitmap = nullptr;
     r->width = 0;

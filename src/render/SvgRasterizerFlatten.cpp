@@ -193,6 +193,10 @@ void vxsvg__flattenCubicBez(VXSVGrasterizer* r, float x1, float y1, float x2, fl
 {
     if (level > 10)
         return;
+    // Four equal points never pass the flatness test and only exhaust the
+    // levels (2047 calls) to add nothing: zero-length segments are common.
+    if (x1 == x2 && x2 == x3 && x3 == x4 && y1 == y2 && y2 == y3 && y3 == y4)
+        return;
 
     const float dx = x4 - x1;
     const float dy = y4 - y1;

@@ -88,6 +88,10 @@ struct VXSVGrasterizer
 
     unsigned char* bitmap;
     int width, height, stride;
+
+    // Bounding box of the pixels painted during one rasterization; everything
+    // outside it is still transparent black.
+    int paintMinX, paintMinY, paintMaxX, paintMaxY;
 };
 
 // Memory pool of active edges.

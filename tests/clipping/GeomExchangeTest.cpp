@@ -136,22 +136,47 @@ TEST(GeomExchange, ArcRotationUnderTranslation)
     }
 }
 
-TEST(GeomExchange, LibraryFailureLeavesPathUnchanged)
+TEST(GeomExchange, NonFiniteInputFailsAndLeavesPathUnchanged)
 {
+    const double inf = std::numeric_limits<double>::infinity();
     Path path;
     path.MoveTo(Point(0, 0));
     path.LineTo(Point(1, 0));
-    const std::string before = path.svg_dump_path();
-    const double inf = std::numeric_limits<double>::infinity();
-    const bool ok = path.Transform(Geom::Affine(inf, 0, 0, 1, 0, 0));
-    if (!ok) {
-        EXPECT_EQ(path.svg_dump_path(), before);
-    }
+    EXPECT_FALSE(path.Transform(Geom::Affine(inf, 0, 0, 1, 0, 0)));
+    EXPECT_EQ(path.svg_dump_path(), "M 0 0 L 1 0 ");
+
     Path nan;
     nan.MoveTo(Point(0, 0));
     nan.LineTo(Point(std::nan(""), 0));
     nan.LineTo(Point(1, 1));
-    nan.Transform(Geom::Translate(1, 0)); // must not throw
+    EXPECT_FALSE(nan.Transform(Geom::Translate(1, 0)));
+    EXPECT_EQ(nan.commands.size(), 3u);
+    EXPECT_TRUE(nan.MakePathVector().empty());
+
+    Path arc;
+    arc.MoveTo(Point(0, 0));
+    arc.ArcTo(Point(1, 0), inf, 1, 0, false, false);
+    EXPECT_FALSE(arc.Transform(Geom::identity()));
+}
+
+TEST(GeomExchange, ArcsUnderGeneralMatrices)
+{
+    const Geom::Affine matrices[] = {Geom::Scale(2, 3), Geom::Affine(Geom::Rotate(0.5)),
+                                     Geom::Affine(1, 0, 0.5, 1, 0, 0), Geom::Scale(0, 1), Geom::Scale(0, 0),
+                                     Geom::Scale(-1, 1)};
+    for (auto const& m : matrices) {
+        Path path;
+        path.MoveTo(Point(0, 0));
+        path.ArcTo(Point(20, 0), 10, 5, 30, true, false);
+        path.LineTo(Point(20, 20));
+        path.Close();
+        if (!path.Transform(m))
+            continue; // the library may refuse a degenerate image
+        ASSERT_FALSE(path.commands.empty()) << m;
+        // The arc's end lands where the matrix sends it.
+        EXPECT_LT(Geom::L2(path.PrevPoint(1) - Point(20, 0) * m), 1e-9) << m;
+        path.Convert(0.1);
+    }
 }
 
 TEST(GeomExchange, LoadingLibraryPaths)

@@ -130,6 +130,39 @@ TEST(StrokeOutline, ClosedSquareGivesTwoBorders)
         EXPECT_TRUE(HasPoint(outline, corner)) << corner;
 }
 
+TEST(StrokeOutline, ClosingSegmentIsAPiece)
+{
+    // The close of a triangle draws its third side, mitred at both ends:
+    // area + perimeter w + w^2 (cot 22.5 + cot 45 + cot 22.5).
+    auto triangle = Polyline({Point(0, 0), Point(10, 0), Point(10, 10)}, true);
+    Path outline;
+    triangle->Outline(&outline, 1, JoinMiter, CapButt, 3);
+    const auto areas = RunAreas(outline);
+    ASSERT_EQ(areas.size(), 2u);
+    const double cot = 1 / std::tan(M_PI / 8);
+    const double expected = 50 + (20 + std::sqrt(200.0)) + (2 * cot + 1);
+    EXPECT_NEAR(std::max(std::fabs(areas[0]), std::fabs(areas[1])), expected, 1e-9);
+
+    // Without a close each subpath of the one-sided outline is closed at
+    // the next moveto, and the last one stays open.
+    Path twice;
+    twice.MoveTo(Point(0, 0));
+    twice.LineTo(Point(10, 0));
+    twice.LineTo(Point(10, 10));
+    twice.MoveTo(Point(20, 0));
+    twice.LineTo(Point(30, 0));
+    Path side;
+    twice.OutsideOutline(&side, 1, JoinMiter, CapButt, 3);
+    int closes = 0, moves = 0;
+    for (auto const& command : side.commands) {
+        closes += command->kind() == CmdClose;
+        moves += command->kind() == CmdMoveTo;
+    }
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(moves, 2);
+    EXPECT_TRUE(side.flags & SubpathOpen);
+}
+
 TEST(StrokeOutline, MiterLimitAtRightAngle)
 {
     struct Case {
@@ -321,6 +354,50 @@ TEST(StrokeOutline, SegmentAreasAnyDirection)
             Path outline;
             segment->Outline(&outline, w, JoinMiter, c.first, 4 * w);
             EXPECT_NEAR(TotalArea(outline), c.second, 1e-3 * c.second) << round << " cap " << c.first;
+        }
+    }
+}
+
+// Seeded: outlining commutes with rigid motions, for every join and cap,
+// on open and closed polylines with cubics among their pieces.
+TEST(StrokeOutline, RigidMotionsMoveTheOutline)
+{
+    std::mt19937 random(2718);
+    std::uniform_real_distribution<double> coordinate(-50, 50);
+    for (int round = 0; round < 60; ++round) {
+        const double angle = std::uniform_real_distribution<double>(0, 2 * M_PI)(random);
+        const Geom::Affine motion = Geom::Affine(std::cos(angle), std::sin(angle), -std::sin(angle),
+                                                 std::cos(angle), coordinate(random), coordinate(random));
+        const JoinType join = static_cast<JoinType>(random() % 3);
+        const ButtType cap = static_cast<ButtType>(random() % 4);
+        const bool closed = random() % 2;
+        const double w = std::uniform_real_distribution<double>(0.5, 3)(random);
+        Path path, moved;
+        Point previous(coordinate(random), coordinate(random));
+        path.MoveTo(previous);
+        moved.MoveTo(previous * motion);
+        for (int k = 0; k < 4; ++k) {
+            const Point p(coordinate(random), coordinate(random));
+            if (random() % 3 == 0) {
+                const Point a(coordinate(random), coordinate(random)), b(coordinate(random), coordinate(random));
+                path.CubicTo(p, a, b);
+                moved.CubicTo(p * motion, a * motion.withoutTranslation(), b * motion.withoutTranslation());
+            } else {
+                path.LineTo(p);
+                moved.LineTo(p * motion);
+            }
+        }
+        if (closed) {
+            path.Close();
+            moved.Close();
+        }
+        Path outline, movedOutline;
+        path.Outline(&outline, w, join, cap, 3 * w);
+        moved.Outline(&movedOutline, w, join, cap, 3 * w);
+        ASSERT_EQ(outline.commands.size(), movedOutline.commands.size()) << round;
+        for (size_t i = 0; i < outline.commands.size(); ++i) {
+            const Point expected = outline.PrevPoint(static_cast<int>(i)) * motion;
+            EXPECT_LT(Geom::L2(movedOutline.PrevPoint(static_cast<int>(i)) - expected), 1e-6) << round << " " << i;
         }
     }
 }

@@ -36,7 +36,7 @@ int MapValue(const std::function<bool(wxImage&)>& op, int v)
 
 } // namespace
 
-TEST(ColourTables, MapValuesAsSpecified)
+TEST(ColourTables, MapEveryValueThroughTheTable)
 {
     using Op = std::function<bool(wxImage&)>;
     const Op hot = SetHotImage, hotDark = SetHotImageDark;

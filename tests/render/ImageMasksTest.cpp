@@ -124,4 +124,6 @@ TEST(DibExtractFromFilmstrip32, CutsFramesRowByRow)
     EXPECT_EQ(DibExtractFromFilmstrip32(strip, 3, 0, 1).GetHeight(), 20);
     EXPECT_FALSE(DibExtractFromFilmstrip32(strip, 3, 2, 6).IsOk());
     EXPECT_FALSE(DibExtractFromFilmstrip32(strip, 3, 2, -1).IsOk());
+    EXPECT_FALSE(DibExtractFromFilmstrip32(strip, -1, 2, INT_MIN).IsOk());
+    EXPECT_FALSE(DibExtractFromFilmstrip32(strip, 40, 1, 0).IsOk()); // frames narrower than a pixel
 }

@@ -4,6 +4,7 @@
 #include <wx/image.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 
 namespace pixeltest {

@@ -142,6 +142,21 @@ std::string RandomTokens(std::mt19937& rng)
     return text;
 }
 
+TEST(SvgParserRobustness, ReleaseOperationsAcceptNull)
+{
+    vxsvgDelete(nullptr);
+    vxsvg__deleteParser(nullptr);
+    vxsvg__deletePaths(nullptr);
+    vxsvg__deleteAnchors(nullptr);
+    vxsvg__deleteGradientData(nullptr);
+    vxsvg__deletePaint(nullptr);
+    VXSVGpaint colour = {};
+    colour.type = VXSVG_PAINT_COLOR;
+    colour.color = 0xFF0000FFu;
+    vxsvg__deletePaint(&colour); // a colour owns nothing
+    EXPECT_EQ(colour.color, 0xFF0000FFu);
+}
+
 TEST(SvgParserRobustness, SeedsParseCleanly)
 {
     for (const char* seed : kSeeds) {
@@ -231,6 +246,11 @@ TEST(SvgParserRobustness, HostileShapes)
     texts.push_back("<path d='M0 0 L1 1' transform='" + std::string(2000, '(') + std::string(2000, ')') +
                     "translate(" + std::string(200, '1') + ")'/>");
     texts.push_back("<polygon points='" + std::string(100, '-') + " " + std::string(200, '.') + "'/>");
+    // A style nesting styles as deep as its declaration buffers allow.
+    std::string nested;
+    for (int i = 0; i < 200; ++i)
+        nested += "style:";
+    texts.push_back("<path d='M0 0 L1 1' style='" + nested + "fill:red'/>");
 
     for (const std::string& text : texts) {
         auto image = ParseExact(text);

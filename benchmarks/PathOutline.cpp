@@ -1,0 +1,72 @@
+// Flattening and stroke outlining of the clipping engine's paths, at the
+// tolerances the overlay clipping uses (ten-times units).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "clipping/Path.h"
+#include "clipping/SvgElementReaders.h"
+
+namespace {
+
+// A wavy closed path of cubics and arcs about the size of a composed icon.
+std::unique_ptr<Path> IconSizedPath()
+{
+    auto path = std::make_unique<Path>();
+    VxLivarotParsePathData(path.get(),
+                           "M 20 160 C 20 60 120 20 160 20 S 300 60 300 160 A 140 140 0 0 1 160 300 "
+                           "Q 60 300 20 160 Z M 100 160 A 60 60 0 1 0 220 160 A 60 60 0 1 0 100 160 Z");
+    return path;
+}
+
+void BM_ConvertTolerance1(benchmark::State& state)
+{
+    auto path = IconSizedPath();
+    for (auto _ : state) {
+        path->Convert(1.0);
+        benchmark::DoNotOptimize(path->polyline.data());
+    }
+    state.counters["points"] = static_cast<double>(path->polyline.size());
+}
+BENCHMARK(BM_ConvertTolerance1);
+
+void BM_ConvertEvenLines(benchmark::State& state)
+{
+    auto path = IconSizedPath();
+    for (auto _ : state) {
+        path->ConvertEvenLines(0.1);
+        benchmark::DoNotOptimize(path->polyline.data());
+    }
+    state.counters["points"] = static_cast<double>(path->polyline.size());
+}
+BENCHMARK(BM_ConvertEvenLines);
+
+void BM_OutlineAndFlatten(benchmark::State& state)
+{
+    auto path = IconSizedPath();
+    Path outline;
+    for (auto _ : state) {
+        path->Outline(&outline, 10, JoinRound, CapRound, 40);
+        outline.ConvertWithBackData(1.0, false);
+        benchmark::DoNotOptimize(outline.polyline.data());
+    }
+    state.counters["commands"] = static_cast<double>(outline.commands.size());
+    state.counters["points"] = static_cast<double>(outline.polyline.size());
+}
+BENCHMARK(BM_OutlineAndFlatten);
+
+void BM_TransformAndDump(benchmark::State& state)
+{
+    auto source = IconSizedPath();
+    Path path;
+    for (auto _ : state) {
+        path.Copy(source.get());
+        path.Transform(Geom::Affine(1.5, 0.2, -0.2, 1.5, 30, 40));
+        benchmark::DoNotOptimize(path.svg_dump_path());
+    }
+}
+BENCHMARK(BM_TransformAndDump);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,210 @@
+#include "export/JobListBuilders.h"
+
+#include <map>
+
+#include <wx/filename.h>
+
+#include "app/FilePaths.h"
+#include "app/OptionGlobals.h"
+#include "export/IconGenerationJob.h"
+#include "export/JobNames.h"
+#include "library/IconFileNames.h"
+#include "library/IconsetInfo.h"
+
+namespace {
+
+// The file name of a path without its folder and extension.
+wxString BaseNameOf(const wxString& path)
+{
+    wxString folder;
+    wxString name;
+    VxSplitPathName(path, folder, name);
+    return wxFileName::StripExtension(name);
+}
+
+// The files of one collection item in the library, or false when the item
+// cannot be generated and is left out.
+struct ItemFiles {
+    wxString iconFile;
+    wxString overlayFile;
+    wxString smallIconFile;
+    wxString smallOverlayFile;
+};
+
+bool FindItemFiles(const vxJobItem& item, ItemFiles& files)
+{
+    // The names become read paths: each must stay one entry of its folder.
+    if (!vxIsSinglePathComponent(item.family) || !vxIsSinglePathComponent(item.iconSet) ||
+        !vxIsSinglePathComponent(item.iconFile))
+        return false;
+    const bool hasOverlay = !item.overlayFile.empty();
+    if (hasOverlay && !vxIsSinglePathComponent(item.overlayFile))
+        return false;
+
+    // Folders are always looked up in the stock library, also for an icon
+    // that is later taken from the custom icons root.
+    const wxString& root = gsStockIconsRootPathname;
+    const wxString familyFolder = root + "/" + item.family;
+    const wxString setFolder = familyFolder + "/" + item.iconSet;
+    const wxString overlaysFolder = VxFamilyOverlaysFolder(familyFolder);
+
+    wxString largeFolder = setFolder + "/large";
+    wxString overlayFolder;
+    if (VxFolderExists(largeFolder)) {
+        overlayFolder = overlaysFolder + "/large";
+    } else {
+        largeFolder = setFolder;
+        if (!VxFolderExists(largeFolder))
+            return false;
+        overlayFolder = overlaysFolder;
+    }
+    if (!VxFolderExists(overlayFolder))
+        return false;
+
+    const wxString smallFolder = setFolder + "/small";
+    const bool hasSmall = VxFolderExists(smallFolder);
+    const wxString smallOverlayFolder = overlaysFolder + "/small";
+    if (hasSmall && !VxFolderExists(smallOverlayFolder))
+        return false;
+
+    files.iconFile = largeFolder + "/" + item.iconFile;
+    files.overlayFile = hasOverlay ? overlayFolder + "/" + item.overlayFile : wxString();
+    files.smallIconFile = hasSmall ? smallFolder + "/" + item.iconFile : wxString();
+    files.smallOverlayFile =
+        hasSmall && hasOverlay ? smallOverlayFolder + "/" + item.overlayFile : wxString();
+
+    // An icon missing from the stock library may be one of the user's own,
+    // kept at the same place under the custom icons root.
+    if (!VxFileExists(files.iconFile)) {
+        const wxString custom =
+            VxRedirectRelativePathname(files.iconFile, root, gsCustomIconsRootPathname);
+        if (!VxFileExists(custom))
+            return false;
+        files.iconFile = custom;
+        if (hasSmall) {
+            const wxString customSmall =
+                VxRedirectRelativePathname(files.smallIconFile, root, gsCustomIconsRootPathname);
+            if (!VxFileExists(customSmall))
+                return false;
+            files.smallIconFile = customSmall;
+        }
+    }
+    return true;
+}
+
+// The dark-mode pairs of the icon sets met while one list is built, by icon
+// folder: every icon of a folder belongs to the same set, and a collection
+// holds many icons of few sets.
+class DarkModePairs {
+public:
+    const vxIconsetInfo& ForIcon(const wxString& iconFile)
+    {
+        wxString folder;
+        wxString name;
+        VxSplitPathName(iconFile, folder, name);
+        auto found = m_sets.find(folder);
+        if (found == m_sets.end()) {
+            found = m_sets.emplace(folder, vxIconsetInfo()).first;
+            found->second.LoadInfoFromIcon(iconFile); // on failure the lists stay empty
+        }
+        return found->second;
+    }
+
+private:
+    std::map<wxString, vxIconsetInfo> m_sets;
+};
+
+void ApplyOverrides(vxIconCustomization& customization, const wxString& iconFile,
+                    DarkModePairs& darkModePairs)
+{
+    if (!gbIsInBatchProcessing)
+        return;
+    if (gbBatchColorizeIcons) {
+        customization.Colorize = true;
+        customization.ColorizeColor = gBatchColorColorizeIcons;
+        // Overlays follow the forced icon colour unless they are forced
+        // separately; a separate overlay colour alone changes nothing.
+        customization.ColorizeOverlay = gbBatchColorizeOverlays;
+        customization.ColorizeOverlayColor = gBatchColorColorizeOverlays;
+    }
+    if (gbBatchDarkModeIcons) {
+        customization.DarkMode = 1;
+        const vxIconsetInfo& set = darkModePairs.ForIcon(iconFile);
+        customization.SetDarkModeColorTransformation(set.DarkModeColorsFrom, set.DarkModeColorsTo);
+    }
+}
+
+} // namespace
+
+bool CreateExportJobList(const vxJobItemSource& items, ArrayOfJobs* jobs)
+{
+    if (jobs == nullptr)
+        return false;
+    jobs->Clear();
+    DarkModePairs darkModePairs;
+    const size_t count = items.GetJobItemCount();
+    for (size_t i = 0; i < count; ++i) {
+        vxJobItem item;
+        items.GetJobItem(i, item);
+        ItemFiles files;
+        if (!FindItemFiles(item, files))
+            continue;
+        const wxString safeName = vxSafeJobName(item.name);
+        if (safeName.empty())
+            continue;
+        vxIconCustomization customization(item.customization);
+        ApplyOverrides(customization, files.iconFile, darkModePairs);
+        jobs->Add(new vxIconGenerationJob(MakeUniqueJobName(jobs, safeName), files.iconFile,
+                                          files.overlayFile, files.smallIconFile,
+                                          files.smallOverlayFile, customization));
+    }
+    return true;
+}
+
+bool CreateExportJobList(const vxGenerationSelection& selection, ArrayOfJobs* jobs)
+{
+    if (jobs == nullptr)
+        return false;
+    jobs->Clear();
+    const size_t icons = selection.iconFiles.size();
+    const size_t overlays = selection.overlayFiles.size();
+    if (icons == 0)
+        return false;
+    const bool smallIcons = !selection.smallIconFiles.empty();
+    DarkModePairs darkModePairs;
+
+    auto addJob = [&](const wxString& name, const wxString& iconFile, const wxString& overlayFile,
+                      const wxString& smallIconFile, const wxString& smallOverlayFile) {
+        const wxString safeName = vxSafeJobName(name);
+        if (safeName.empty())
+            return;
+        vxIconCustomization customization(selection.customization);
+        ApplyOverrides(customization, iconFile, darkModePairs);
+        jobs->Add(new vxIconGenerationJob(safeName, iconFile, overlayFile, smallIconFile,
+                                          smallOverlayFile, customization));
+    };
+
+    for (size_t i = 0; i < icons; ++i) {
+        const wxString& iconFile = selection.iconFiles[i];
+        // The pane fills the small lists only when they match the large ones
+        // one for one; a shorter list leaves the small file empty.
+        const wxString smallIconFile =
+            smallIcons && i < selection.smallIconFiles.size() ? selection.smallIconFiles[i]
+                                                              : wxString();
+        const wxString iconName = BaseNameOf(iconFile);
+        if (overlays == 0) {
+            addJob(iconName, iconFile, wxString(), smallIconFile, wxString());
+            continue;
+        }
+        for (size_t j = 0; j < overlays; ++j) {
+            const wxString& overlayFile = selection.overlayFiles[j];
+            const wxString smallOverlayFile =
+                smallIcons && j < selection.smallOverlayFiles.size()
+                    ? selection.smallOverlayFiles[j]
+                    : wxString();
+            addJob(iconName + "-" + BaseNameOf(overlayFile), iconFile, overlayFile, smallIconFile,
+                   smallOverlayFile);
+        }
+    }
+    return true;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+// The two builders of a generation job list: one job per item of a collection
+// document, or one job per icon and overlay selected for the generation pane.
+// The collection view and the pane sit above this folder; they hand their
+// items and selection over through the small types below.
+
+#include <vector>
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include "library/IconCustomization.h"
+
+class ArrayOfJobs;
+
+// What the job builder reads of one collection item.
+struct vxJobItem {
+    wxString family;       // family folder name
+    wxString iconSet;      // icon-set folder name
+    wxString iconFile;     // icon file name with extension, no folder
+    wxString overlayFile;  // unpositioned overlay file name; empty without overlay
+    wxString name;         // item name: the base name of the job's files
+    vxIconCustomization customization;
+};
+
+// The items of a collection document, in document order.
+class vxJobItemSource {
+public:
+    virtual ~vxJobItemSource() = default;
+    virtual size_t GetJobItemCount() const = 0;
+    // Fills the item at the index (0 .. count - 1).
+    virtual void GetJobItem(size_t index, vxJobItem& item) const = 0;
+};
+
+// Items held in a plain list.
+class vxJobItemArray : public vxJobItemSource {
+public:
+    std::vector<vxJobItem> items;
+
+    size_t GetJobItemCount() const override { return items.size(); }
+    void GetJobItem(size_t index, vxJobItem& item) const override { item = items[index]; }
+};
+
+// What the job builder reads of the generation pane: the selected icon and
+// overlay files (full paths, view order; the small lists empty when the
+// small variants do not match the large ones) and the pane's customisation.
+struct vxGenerationSelection {
+    wxArrayString iconFiles;
+    wxArrayString smallIconFiles;
+    wxArrayString overlayFiles;
+    wxArrayString smallOverlayFiles;
+    vxIconCustomization customization;
+};
+
+// Both builders apply the forced colours and dark mode of the export options
+// to each job's customisation while gbIsInBatchProcessing is set; the
+// dark-mode pairs come from the description of the set that holds the job's
+// icon file (none when it cannot be read).
+//
+// Empties the list, then adds one job per item whose files are found in the
+// stock library (or, for the icon, at the same place under the custom icons
+// root); items that are not found, or whose family, set or file names are not
+// single folder entries, are left out silently. Job names are made safe and
+// unique in the list. False only for a null list.
+bool CreateExportJobList(const vxJobItemSource& items, ArrayOfJobs* jobs);
+
+// Empties the list, then adds one job per selected icon, or per selected icon
+// and overlay (icon-major, overlays in order), named "<icon>" or
+// "<icon>-<overlay>" without folders and extensions. False for a null list or
+// when no icon is selected.
+bool CreateExportJobList(const vxGenerationSelection& selection, ArrayOfJobs* jobs);

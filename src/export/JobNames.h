@@ -1,0 +1,23 @@
+#pragma once
+
+// Names of generation jobs. A job's name becomes the base name of every file
+// it writes, so it must be one plain file-name component and, for jobs built
+// from a collection, unique in its list.
+
+#include <wx/string.h>
+
+class ArrayOfJobs;
+
+// The name itself when no job of the list bears it (ignoring case), else the
+// name followed by "_" and the smallest n from 2 up that no job bears; the
+// result keeps the case of the name. A null or empty list gives the name.
+wxString MakeUniqueJobName(ArrayOfJobs* jobs, wxString name);
+
+// The name reduced to one safe file-name component: "/", "\", NUL and the
+// control characters become "_". Empty when nothing usable is left: an empty
+// name, "." and "..".
+wxString vxSafeJobName(const wxString& name);
+
+// True when the text can be used as one entry of a folder: not empty, not
+// "." or "..", and without "/", "\" or NUL.
+bool vxIsSinglePathComponent(const wxString& text);

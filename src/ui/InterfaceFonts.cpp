@@ -1,0 +1,13 @@
+#include "ui/InterfaceFonts.h"
+
+void VxSetFontFaceName(wxFont& font)
+{
+    if (!font.SetFaceName("Helvetica"))
+        font.SetFamily(wxFONTFAMILY_DEFAULT);
+}
+
+void VxSetFontFaceNameMono(wxFont& font)
+{
+    if (!font.SetFaceName("Courier"))
+        font.SetFamily(wxFONTFAMILY_TELETYPE);
+}

@@ -1,0 +1,166 @@
+#include "ui/SvgInterfaceImages.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include <wx/image.h>
+
+#include "app/OptionGlobals.h"
+#include "render/SvgParser.h"
+#include "render/SvgRasterizer.h"
+
+vxSvgBitmap::vxSvgBitmap(int width, int height)
+{
+    if (width < 1 || height < 1)
+        return;
+    m_width = width;
+    m_height = height;
+    m_pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+}
+
+vxSvgDocument::~vxSvgDocument()
+{
+    vxsvgDelete(m_image);
+}
+
+std::unique_ptr<vxSvgDocument> vxSvgDocument::loadFromData(const wxString& svgText)
+{
+    const wxScopedCharBuffer utf8 = svgText.utf8_str();
+    std::string text(utf8.data(), utf8.length());
+    VXSVGimage* image = vxsvgParse(&text[0], "px", 96.0f);
+    if (image == nullptr)
+        return nullptr;
+    if (image->width <= 0 || image->height <= 0) {
+        vxsvgDelete(image);
+        return nullptr;
+    }
+    return std::unique_ptr<vxSvgDocument>(new vxSvgDocument(image));
+}
+
+double vxSvgDocument::width() const
+{
+    return m_image->width;
+}
+
+double vxSvgDocument::height() const
+{
+    return m_image->height;
+}
+
+vxSvgBitmap vxSvgDocument::renderToBitmap(int width, int height, uint32_t backgroundArgb) const
+{
+    if (width == 0 && height == 0) {
+        width = static_cast<int>(m_image->width + 0.5f);
+        height = static_cast<int>(m_image->height + 0.5f);
+    }
+    vxSvgBitmap out(width, height);
+    if (!out.valid())
+        return out;
+
+    std::vector<unsigned char> rgba(static_cast<size_t>(width) * height * 4);
+    VXSVGrasterizer* rasterizer = vxsvgCreateRasterizer();
+    if (rasterizer == nullptr)
+        return vxSvgBitmap();
+    const float scale = std::min(width / m_image->width, height / m_image->height);
+    const float tx = (width - m_image->width * scale) / 2;
+    const float ty = (height - m_image->height * scale) / 2;
+    vxsvgRasterize(rasterizer, m_image, tx, ty, scale, rgba.data(), width, height, width * 4);
+    vxsvgDeleteRasterizer(rasterizer);
+
+    // Straight RGBA drawn over the background, stored premultiplied BGRA.
+    const unsigned bgA = (backgroundArgb >> 24) & 0xff;
+    const unsigned bg[3] = {(backgroundArgb >> 16) & 0xff, (backgroundArgb >> 8) & 0xff, backgroundArgb & 0xff};
+    uint8_t* dst = out.data();
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        const unsigned a = rgba[i + 3];
+        unsigned premul[3];
+        for (int c = 0; c < 3; ++c) {
+            const unsigned src = (rgba[i + c] * a + 127) / 255;
+            const unsigned back = (bg[c] * bgA + 127) / 255;
+            premul[c] = src + (back * (255 - a) + 127) / 255;
+        }
+        const unsigned outA = a + (bgA * (255 - a) + 127) / 255;
+        dst[i + 0] = static_cast<uint8_t>(std::min(premul[2], outA));
+        dst[i + 1] = static_cast<uint8_t>(std::min(premul[1], outA));
+        dst[i + 2] = static_cast<uint8_t>(std::min(premul[0], outA));
+        dst[i + 3] = static_cast<uint8_t>(outA);
+    }
+    return out;
+}
+
+const uint16_t* VxSvgReciprocalTable()
+{
+    static uint16_t recipTable[256];
+    static bool built = false;
+    if (!built) {
+        recipTable[0] = 0;
+        for (unsigned a = 1; a < 256; ++a)
+            recipTable[a] = static_cast<uint16_t>(65280u / a);
+        built = true;
+    }
+    return recipTable;
+}
+
+wxBitmap ConvertLunaSVGARGBBitmapToWxBitmap(const vxSvgBitmap& bitmap)
+{
+    const int w = bitmap.width();
+    const int h = bitmap.height();
+    const uint8_t* source = bitmap.data();
+    if (w <= 0 || h <= 0 || source == nullptr)
+        return wxNullBitmap;
+
+    // The toolkit's image takes malloc'ed planes and frees them itself.
+    const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
+    unsigned char* rgb = static_cast<unsigned char*>(calloc(pixels, 3));
+    unsigned char* alpha = static_cast<unsigned char*>(calloc(pixels, 1));
+    if (rgb == nullptr || alpha == nullptr) {
+        free(rgb);
+        free(alpha);
+        return wxNullBitmap;
+    }
+    const uint16_t* recipTable = VxSvgReciprocalTable();
+    unsigned char* rgbOut = rgb;
+    unsigned char* alphaOut = alpha;
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* p = source + static_cast<size_t>(y) * bitmap.stride();
+        for (int x = 0; x < w; ++x, p += 4, rgbOut += 3, ++alphaOut) {
+            const unsigned B = p[0], G = p[1], R = p[2], A = p[3];
+            *alphaOut = static_cast<unsigned char>(A);
+            if (A == 255) {
+                rgbOut[0] = static_cast<unsigned char>(R);
+                rgbOut[1] = static_cast<unsigned char>(G);
+                rgbOut[2] = static_cast<unsigned char>(B);
+            } else if (A != 0) {
+                const unsigned f = recipTable[A];
+                rgbOut[0] = static_cast<unsigned char>((R * f + 128) >> 8);
+                rgbOut[1] = static_cast<unsigned char>((G * f + 128) >> 8);
+                rgbOut[2] = static_cast<unsigned char>((B * f + 128) >> 8);
+            }
+        }
+    }
+    wxImage image(w, h, rgb, alpha, false);
+    return wxBitmap(image);
+}
+
+void colorizeSvgIconsDarkMode(wxString& svg)
+{
+    if (gInterfaceColorMode != 2)
+        return;
+    static const char* const kRows[][2] = {
+        {"#000000", "#E0E0E0"}, {"#000", "#E0E0E0"}, {"#FCD0F9", "#80508A"}, {"#FFFFFF", "none"}, {"#FFF", "none"},
+    };
+    for (const auto& row : kRows)
+        svg.Replace(row[0], row[1]);
+}
+
+void colorizeSvgIcons(wxString& svg, const wxString& colour)
+{
+    svg.Replace("#000000", colour);
+    svg.Replace("#000", colour);
+}
+
+void disableSvgIcons(wxString& svg)
+{
+    svg.Replace("opacity=\"1\"", "opacity=\"0.3\"");
+}

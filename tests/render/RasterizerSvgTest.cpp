@@ -1,0 +1,100 @@
+// The rasterizer on parsed SVG texts: what users of the renders see.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RasterTestImages.h"
+#include "render/SvgParser.h"
+
+using namespace rastertest;
+
+namespace {
+
+struct ImageDeleter {
+    void operator()(VXSVGimage* image) const { vxsvgDelete(image); }
+};
+using ImagePtr = std::unique_ptr<VXSVGimage, ImageDeleter>;
+
+ImagePtr Parse(const std::string& svg)
+{
+    std::vector<char> text(svg.begin(), svg.end());
+    text.push_back('\0');
+    return ImagePtr(vxsvgParse(text.data(), "px", 96));
+}
+
+// Renders at scale 1 into a canvas of the image's own size.
+std::vector<Pixel> Render(const std::string& svg, int& width, int& height)
+{
+    ImagePtr image = Parse(svg);
+    width = int(image->width);
+    height = int(image->height);
+    std::vector<unsigned char> bytes(std::size_t(width) * height * 4);
+    VXSVGrasterizer* r = vxsvgCreateRasterizer();
+    vxsvgRasterize(r, image.get(), 0, 0, 1, bytes.data(), width, height, width * 4);
+    vxsvgDeleteRasterizer(r);
+    std::vector<Pixel> pixels;
+    for (std::size_t i = 0; i < bytes.size(); i += 4)
+        pixels.push_back({bytes[i], bytes[i + 1], bytes[i + 2], bytes[i + 3]});
+    return pixels;
+}
+
+} // namespace
+
+TEST(RasterizerSvg, RectangleEdgeCoverage)
+{
+    int w = 0, h = 0;
+    const std::vector<Pixel> px = Render(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="2">
+        <rect x="10.5" y="0" width="9.5" height="2" fill="#FF0000"/></svg>)", w, h);
+    ASSERT_EQ(w, 20);
+    ASSERT_EQ(h, 2);
+    for (int y = 0; y < 2; ++y) {
+        EXPECT_EQ(px[y * w + 8], (Pixel{0, 0, 0, 0}));
+        EXPECT_EQ(px[y * w + 9], (Pixel{255, 0, 0, 0}));
+        EXPECT_EQ(px[y * w + 10], (Pixel{255, 0, 0, 125}));
+        EXPECT_EQ(px[y * w + 15], (Pixel{255, 0, 0, 255}));
+        EXPECT_EQ(px[y * w + 19], (Pixel{255, 0, 0, 255}));
+    }
+}
+
+TEST(RasterizerSvg, ViewBoxAlignment)
+{
+    struct Case {
+        const char* aspect;
+        int firstColumn, lastColumn; // fully covered columns
+    };
+    for (const Case c : {Case{"xMidYMid meet", 25, 74}, Case{"xMinYMid meet", 0, 49},
+                         Case{"xMaxYMid meet", 50, 99}, Case{"none", 0, 99}}) {
+        int w = 0, h = 0;
+        const std::vector<Pixel> px = Render(std::string(R"(<svg xmlns="http://www.w3.org/2000/svg"
+            width="100" height="50" viewBox="0 0 10 10" preserveAspectRatio=")") + c.aspect + R"(">
+            <rect width="10" height="10" fill="#0000FF"/></svg>)", w, h);
+        ASSERT_EQ(w, 100);
+        for (int y : {0, 25, 49}) {
+            for (int x = 0; x < w; ++x) {
+                Pixel expected{0, 0, 0, 0};
+                if (x >= c.firstColumn && x <= c.lastColumn)
+                    expected = {0, 0, 255, 255};
+                else if (x == c.firstColumn - 1 || x == c.lastColumn + 1)
+                    expected = {0, 0, 255, 0}; // the colour bleeds, the alpha does not
+                ASSERT_EQ(px[y * w + x], expected) << c.aspect << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(RasterizerSvg, StrokeOverFillAndGroupOpacity)
+{
+    int w = 0, h = 0;
+    const std::vector<Pixel> px = Render(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">
+        <rect x="2" y="2" width="16" height="16" fill="#00FF00" stroke="#000000" stroke-width="2"/>
+        <circle cx="10" cy="10" r="3" fill="#FF0000" opacity="0.5"/></svg>)", w, h);
+    EXPECT_EQ(px[2 * w + 10], (Pixel{0, 0, 0, 255}));  // on the stroke
+    EXPECT_EQ(px[1 * w + 10], (Pixel{0, 0, 0, 255}));  // the outer half of the stroke
+    EXPECT_EQ(px[5 * w + 5], (Pixel{0, 255, 0, 255})); // inside the fill
+    const Pixel centre = px[10 * w + 10];
+    EXPECT_EQ(centre.a, 255);
+    EXPECT_NEAR(centre.r, 127, 1); // half red over green
+    EXPECT_NEAR(centre.g, 128, 1);
+}
