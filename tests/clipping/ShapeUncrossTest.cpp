@@ -192,18 +192,23 @@ TEST(Uncross, TinySourcesGiveAnEmptyResult)
 // Random polygons: the result must be Eulerian, use only grid points and
 // agree with a direct winding count of the source at sample points away
 // from its edges.
-TEST(Uncross, RandomPolygonsMatchReferenceWindings)
+void CheckRandomPolygons(unsigned seed, bool onIntegerGrid)
 {
-    std::mt19937 rng(20261216);
+    std::mt19937 rng(seed);
     std::uniform_real_distribution<double> coord(0.0, 10.0);
+    std::uniform_int_distribution<int> gridCoord(0, 6);
     for (int round = 0; round < 60; round++) {
         std::vector<Ring> rings;
         int ringCount = 1 + round % 3;
         for (int r = 0; r < ringCount; r++) {
             Ring ring;
             int n = 3 + static_cast<int>(rng() % 9);
-            for (int i = 0; i < n; i++)
-                ring.emplace_back(coord(rng), coord(rng));
+            for (int i = 0; i < n; i++) {
+                if (onIntegerGrid)
+                    ring.emplace_back(gridCoord(rng) * 1.5, gridCoord(rng) * 1.5);
+                else
+                    ring.emplace_back(coord(rng), coord(rng));
+            }
             rings.push_back(ring);
         }
         auto sourceSegments = Segments(rings);
@@ -243,6 +248,17 @@ TEST(Uncross, RandomPolygonsMatchReferenceWindings)
             EXPECT_EQ(mismatches, 0) << "round " << round << " rule " << rule << " of " << samples;
         }
     }
+}
+
+TEST(Uncross, RandomPolygonsMatchReferenceWindings)
+{
+    CheckRandomPolygons(20261216, false);
+}
+
+// Shared corners, collinear overlaps and repeated points.
+TEST(Uncross, DegenerateRandomPolygonsMatchReferenceWindings)
+{
+    CheckRandomPolygons(77, true);
 }
 
 } // namespace
