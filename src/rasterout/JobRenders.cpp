@@ -134,14 +134,17 @@ wxImage vxComposeJobImage(const vxIconGenerationJob& job, wxString icon, wxStrin
             return ResampleRgbaImage(kept, size, size);
     }
 
-    const wxString oVariant = ReplacedExtensions(iconPath, ".o.vxvi", ".o.svg", ".o.png");
-    const bool hasOVariant = oVariant != iconPath && wxFileExists(oVariant);
-    if (hasOVariant)
-        iconPath = oVariant;
-
+    // Under an overlay the icon's ".o" variant (drawn to make room for it)
+    // replaces the icon, or the icon moves away from the overlay's corner.
     wxPoint shift(0, 0);
-    if (!overlayPath.empty() && DetermineImageType(icon) == kVxviType && nominal > 0)
-        shift = vxOverlayShift(position, overlayOffset, renderSize / nominal, hasOVariant);
+    if (!overlayPath.empty()) {
+        const wxString oVariant = ReplacedExtensions(iconPath, ".o.vxvi", ".o.svg", ".o.png");
+        const bool hasOVariant = oVariant != iconPath && wxFileExists(oVariant);
+        if (hasOVariant)
+            iconPath = oVariant;
+        if (DetermineImageType(icon) == kVxviType && nominal > 0)
+            shift = vxOverlayShift(position, overlayOffset, renderSize / nominal, hasOVariant);
+    }
 
     wxImage overlayImage;
     wxImage maskImage;

@@ -6,6 +6,7 @@
 #include <wx/file.h>
 #include <wx/filename.h>
 
+#include "fixtures/LibraryFixtures.h"
 #include "rasterout/RenderCache.h"
 #include "RasterTestSupport.h"
 
@@ -242,4 +243,33 @@ TEST_F(RasterFilesTest, RendersAreComposedOncePerSourceAndAgainAfterEviction)
     EXPECT_EQ(vxRenderCacheBytes(), 0u);
     EXPECT_EQ(TempDir::Read(m_dir.File("out/Save@2x.png")), first);
     vxRenderCacheSetBudget(size_t(512) * 1024 * 1024);
+}
+
+TEST_F(RasterFilesTest, OverlaidVectorIconMovesAwayFromItsCorner)
+{
+    gbBitmap32x32 = true;
+    const std::string square = SquareSvg(320);
+    const wxString icon =
+        wxString::FromUTF8(m_dir.Write("icons/arrow.vxvi", fixtures::MakeVxvi(square)));
+    m_dir.Write("icons/plus.2.vxvi",
+                fixtures::MakeVxvi("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" "
+                                   "height=\"320\"><rect x=\"240\" y=\"0\" width=\"80\" "
+                                   "height=\"80\" fill=\"#FF0000\"/></svg>"));
+    vxIconCustomization custom;
+    custom.StockOverlayPos = 2;
+    custom.OverlayOffset = 1;
+    vxIconGenerationJob job(wxString(), icon, wxString::FromUTF8(m_dir.File("icons/plus.vxvi")),
+                            wxString(), wxString(), custom);
+    ASSERT_TRUE(job.CreateRaster(m_out, 1));
+    EXPECT_EQ(OutputFiles(), std::vector<std::string>{"arrow-plus.2@32px.png"});
+    const wxImage image = Load("arrow-plus.2@32px.png");
+    ASSERT_TRUE(image.IsOk());
+    // The square (columns 8 to 23) moved one pixel left and one down; the
+    // overlay sits in the top-right corner.
+    EXPECT_GT(image.GetAlpha(7, 16), 200);
+    EXPECT_LT(image.GetAlpha(23, 16), 50);
+    EXPECT_LT(image.GetAlpha(16, 8), 50);
+    EXPECT_GT(image.GetAlpha(16, 24), 200);
+    EXPECT_EQ(image.GetRed(28, 3), 255);
+    EXPECT_EQ(image.GetGreen(28, 3), 0);
 }
