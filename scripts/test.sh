@@ -8,6 +8,8 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+# Relative paths in the cache keys, so clones in other folders share hits.
+export CCACHE_BASEDIR="$PWD"
 jobs="$(nproc)"
 
 bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo

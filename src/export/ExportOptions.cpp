@@ -69,7 +69,7 @@ const Row kRows[] = {
     {"Bitmap1024x1024", Kind::Bool, &gbBitmap1024x1024, nullptr},
     {"Bitmap2048x2048", Kind::Bool, &gbBitmap2048x2048, nullptr},
     {"BitmapCustom", Kind::Bool, &gbBitmapCustom, nullptr},
-    {"BitmapCustomSizes", Kind::IntList, &giaCustomSizes, nullptr},
+    {"BitmapCustomSizes", Kind::IntList, &giaCustomSizes, [] { giaCustomSizes.clear(); }},
     {"BitmapCreateSubdirs", Kind::Bool, &gbBitmapCreateSubdirs,
      [] { gbBitmapCreateSubdirs = true; }},
     {"BitmapHotAndDisabled", Kind::Bool, &gbBitmapHotAndDisabled, nullptr},

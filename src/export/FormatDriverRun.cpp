@@ -27,9 +27,9 @@ bool IsRasterFormat(vxOutputFormat format)
 // globals cleared) whichever way the driver ends.
 class ImageStripArrays {
 public:
-    ImageStripArrays(int jobCount)
+    explicit ImageStripArrays(int jobCount)
     {
-        const size_t slots = kVxImageStripFixedSlots + giaCustomSizes.size();
+        const size_t slots = static_cast<size_t>(vxImageStripSlotCount());
         m_normal.reset(new wxImage[slots]);
         m_hot.reset(new wxImage[slots]);
         m_disabled.reset(new wxImage[slots]);

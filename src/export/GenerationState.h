@@ -7,6 +7,8 @@
 // (C++17 inline variables): every library that includes it links against the
 // one object without an owner in a higher layer. Main thread only.
 
+#include "app/OptionGlobals.h"
+
 class wxImage;
 
 // Error code of the generation that runs or ran last: 0 none, 1 an output
@@ -29,5 +31,10 @@ inline wxImage* gpImageStripDisabled = nullptr;
 inline int giImageStripCount = 0;
 inline int giImageStripIndex = 0;
 
-// Number of strip slots: 16 scales, 16 fixed sizes, then one per custom size.
+// Number of images in each strip array: 16 scales, 16 fixed sizes, then one
+// per custom size.
 constexpr int kVxImageStripFixedSlots = 32;
+inline int vxImageStripSlotCount()
+{
+    return kVxImageStripFixedSlots + static_cast<int>(giaCustomSizes.size());
+}

@@ -1,5 +1,7 @@
 #include "export/JobListBuilders.h"
 
+#include <map>
+
 #include <wx/filename.h>
 
 #include "app/FilePaths.h"
@@ -90,9 +92,30 @@ bool FindItemFiles(const vxJobItem& item, ItemFiles& files)
     return true;
 }
 
-} // namespace
+// The dark-mode pairs of the icon sets met while one list is built, by icon
+// folder: every icon of a folder belongs to the same set, and a collection
+// holds many icons of few sets.
+class DarkModePairs {
+public:
+    const vxIconsetInfo& ForIcon(const wxString& iconFile)
+    {
+        wxString folder;
+        wxString name;
+        VxSplitPathName(iconFile, folder, name);
+        auto found = m_sets.find(folder);
+        if (found == m_sets.end()) {
+            found = m_sets.emplace(folder, vxIconsetInfo()).first;
+            found->second.LoadInfoFromIcon(iconFile); // on failure the lists stay empty
+        }
+        return found->second;
+    }
 
-void vxApplyGenerationOverrides(vxIconCustomization& customization, const wxString& iconFile)
+private:
+    std::map<wxString, vxIconsetInfo> m_sets;
+};
+
+void ApplyOverrides(vxIconCustomization& customization, const wxString& iconFile,
+                    DarkModePairs& darkModePairs)
 {
     if (!gbIsInBatchProcessing)
         return;
@@ -106,18 +129,19 @@ void vxApplyGenerationOverrides(vxIconCustomization& customization, const wxStri
     }
     if (gbBatchDarkModeIcons) {
         customization.DarkMode = 1;
-        vxIconsetInfo info;
-        info.LoadInfoFromIcon(iconFile); // on failure the lists stay empty
-        customization.SetDarkModeColorTransformation(info.DarkModeColorsFrom,
-                                                     info.DarkModeColorsTo);
+        const vxIconsetInfo& set = darkModePairs.ForIcon(iconFile);
+        customization.SetDarkModeColorTransformation(set.DarkModeColorsFrom, set.DarkModeColorsTo);
     }
 }
+
+} // namespace
 
 bool CreateExportJobList(const vxJobItemSource& items, ArrayOfJobs* jobs)
 {
     if (jobs == nullptr)
         return false;
     jobs->Clear();
+    DarkModePairs darkModePairs;
     const size_t count = items.GetJobItemCount();
     for (size_t i = 0; i < count; ++i) {
         vxJobItem item;
@@ -129,7 +153,7 @@ bool CreateExportJobList(const vxJobItemSource& items, ArrayOfJobs* jobs)
         if (safeName.empty())
             continue;
         vxIconCustomization customization(item.customization);
-        vxApplyGenerationOverrides(customization, files.iconFile);
+        ApplyOverrides(customization, files.iconFile, darkModePairs);
         jobs->Add(new vxIconGenerationJob(MakeUniqueJobName(jobs, safeName), files.iconFile,
                                           files.overlayFile, files.smallIconFile,
                                           files.smallOverlayFile, customization));
@@ -147,6 +171,7 @@ bool CreateExportJobList(const vxGenerationSelection& selection, ArrayOfJobs* jo
     if (icons == 0)
         return false;
     const bool smallIcons = !selection.smallIconFiles.empty();
+    DarkModePairs darkModePairs;
 
     auto addJob = [&](const wxString& name, const wxString& iconFile, const wxString& overlayFile,
                       const wxString& smallIconFile, const wxString& smallOverlayFile) {
@@ -154,7 +179,7 @@ bool CreateExportJobList(const vxGenerationSelection& selection, ArrayOfJobs* jo
         if (safeName.empty())
             return;
         vxIconCustomization customization(selection.customization);
-        vxApplyGenerationOverrides(customization, iconFile);
+        ApplyOverrides(customization, iconFile, darkModePairs);
         jobs->Add(new vxIconGenerationJob(safeName, iconFile, overlayFile, smallIconFile,
                                           smallOverlayFile, customization));
     };

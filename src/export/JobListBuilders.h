@@ -53,6 +53,11 @@ struct vxGenerationSelection {
     vxIconCustomization customization;
 };
 
+// Both builders apply the forced colours and dark mode of the export options
+// to each job's customisation while gbIsInBatchProcessing is set; the
+// dark-mode pairs come from the description of the set that holds the job's
+// icon file (none when it cannot be read).
+//
 // Empties the list, then adds one job per item whose files are found in the
 // stock library (or, for the icon, at the same place under the custom icons
 // root); items that are not found, or whose family, set or file names are not
@@ -65,9 +70,3 @@ bool CreateExportJobList(const vxJobItemSource& items, ArrayOfJobs* jobs);
 // "<icon>-<overlay>" without folders and extensions. False for a null list or
 // when no icon is selected.
 bool CreateExportJobList(const vxGenerationSelection& selection, ArrayOfJobs* jobs);
-
-// The forced colours and dark mode of the export options, applied to a job's
-// customisation only while gbIsInBatchProcessing is set. The dark-mode lists
-// come from the description of the set that holds the icon file (empty when
-// it cannot be read).
-void vxApplyGenerationOverrides(vxIconCustomization& customization, const wxString& iconFile);

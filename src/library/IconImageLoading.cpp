@@ -1,0 +1,261 @@
+#include "library/IconImageLoading.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/log.h>
+#include <wx/sstream.h>
+#include <wx/xml/xml.h>
+
+#include "library/DarkModeColours.h"
+#include "library/IconsetInfo.h"
+#include "library/SvgLoading.h"
+#include "library/SvgRecolouring.h"
+#include "render/CanvasLimits.h"
+#include "render/IconFileTypes.h"
+#include "render/ImageResampling.h"
+#include "render/SvgParser.h"
+#include "render/SvgRasterizer.h"
+
+namespace {
+
+struct ImageDeleter {
+    void operator()(VXSVGimage* image) const { vxsvgDelete(image); }
+};
+struct RasterizerDeleter {
+    void operator()(VXSVGrasterizer* rasterizer) const { vxsvgDeleteRasterizer(rasterizer); }
+};
+using ParsedImage = std::unique_ptr<VXSVGimage, ImageDeleter>;
+using Rasterizer = std::unique_ptr<VXSVGrasterizer, RasterizerDeleter>;
+
+const char* const kUnits = "px";
+constexpr float kDpi = 96.0f;
+
+// The parser writes into its input, so it always gets a private copy.
+ParsedImage ParseText(const std::string& text)
+{
+    std::vector<char> buffer(text.begin(), text.end());
+    buffer.push_back('\0');
+    return ParsedImage(vxsvgParse(buffer.data(), kUnits, kDpi));
+}
+
+// Rasterizes into a new image with a separate alpha plane; the empty image
+// when the canvas is not allowed or memory runs out.
+wxImage Rasterize(VXSVGimage* parsed, float scale, int width, int height)
+{
+    if (!VxIsCanvasSizeAllowed(width, height))
+        return wxImage();
+    Rasterizer rasterizer(vxsvgCreateRasterizer());
+    if (!rasterizer)
+        return wxImage();
+    const size_t pixels = size_t(width) * size_t(height);
+    std::vector<unsigned char> rgba(pixels * 4);
+    vxsvgRasterize(rasterizer.get(), parsed, 0, 0, scale, rgba.data(), width, height, width * 4);
+
+    // The image takes both planes and frees them with free().
+    unsigned char* rgb = static_cast<unsigned char*>(std::malloc(pixels * 3));
+    unsigned char* alpha = static_cast<unsigned char*>(std::malloc(pixels));
+    if (!rgb || !alpha) {
+        std::free(rgb);
+        std::free(alpha);
+        return wxImage();
+    }
+    for (size_t i = 0; i < pixels; ++i) {
+        rgb[i * 3] = rgba[i * 4];
+        rgb[i * 3 + 1] = rgba[i * 4 + 1];
+        rgb[i * 3 + 2] = rgba[i * 4 + 2];
+        alpha[i] = rgba[i * 4 + 3];
+    }
+    return wxImage(width, height, rgb, alpha, false);
+}
+
+void ApplyCustomization(wxXmlDocument& document, const vxIconCustomization& customization,
+                        double strokeFactor, bool colorize, const wxColour& colour)
+{
+    if (customization.DarkMode != 0 && !customization.DarkModeColorsFrom.IsEmpty()) {
+        if (customization.ColorizeMode == 0 || customization.ColorizeMode == 2)
+            TransformSvgRemoveWhiteFill(&document);
+        ArrayOfColour from = customization.DarkModeColorsFrom;
+        ArrayOfColour to = customization.DarkModeColorsTo;
+        TransformSvgColors(&document, from, to);
+    }
+    if (customization.LineStroke != 0)
+        TransformSvgStroke(&document, customization.LineStroke * strokeFactor);
+    if (colorize)
+        TransformSvgColorize(&document, colour, customization.ColorizeMode);
+    if (customization.ColorizeMode == 3)
+        TransformSvgBackground(&document, customization.BackgroundShow,
+                               customization.BackgroundColorize, customization.BackgroundColor);
+}
+
+} // namespace
+
+int GetSvgSize(wxString path)
+{
+    ParsedImage parsed;
+    if (DetermineImageType(path) == vxIMAGE_TYPE_VXVI) {
+        std::string text;
+        if (!VxReadVxviText(path, text))
+            return 0;
+        parsed = ParseText(text);
+    } else {
+        parsed.reset(vxsvgParseFromFile(path.utf8_string().c_str(), kUnits, kDpi));
+    }
+    if (!parsed || !(parsed->width > 0) || parsed->width > float(gnMaxCanvasSide) * 16)
+        return 0;
+    return int(parsed->width);
+}
+
+wxImage LoadSvgAsImage(wxString path, int width, int height, double rasterScale, bool trim,
+                       bool colorize, wxColour colour, const vxIconCustomization* customization)
+{
+    const double strokeFactor = DetermineImageType(path) == vxIMAGE_TYPE_VXVI ? 10.0 : 1.0;
+    wxXmlDocument document;
+    if (!VxLoadSvgSource(path, &document))
+        return wxImage();
+
+    if (customization) {
+        ApplyCustomization(document, *customization, strokeFactor, colorize, colour);
+    } else if (colorize) {
+        TransformSvgColorize(&document, colour, GetColorizationModeFromIconFilename(path));
+    }
+
+    wxString text;
+    {
+        wxStringOutputStream stream(&text, wxConvUTF8);
+        if (!document.Save(stream, 2))
+            return wxImage();
+    }
+    ParsedImage parsed = ParseText(text.utf8_string());
+    if (!parsed)
+        return wxImage();
+
+    const double nativeWidth = parsed->width;
+    const double nativeHeight = parsed->height;
+    // A drawing without a size cannot be scaled to a request.
+    if (!(nativeWidth >= 1) || !(nativeHeight >= 1) || nativeWidth > gnMaxCanvasSide * 16.0
+        || nativeHeight > gnMaxCanvasSide * 16.0)
+        return wxImage();
+    if (width == 0)
+        width = int(nativeWidth);
+    if (height == 0)
+        height = int(nativeHeight);
+    if (width <= 0 || height <= 0)
+        return wxImage();
+
+    const double ratio = width / nativeWidth;
+    if (ratio >= 1.0)
+        return Rasterize(parsed.get(), float(ratio * rasterScale), width, height);
+
+    // Shrinking: render at the drawing's own size and resample, so thin
+    // lines average out instead of dropping out.
+    wxImage native =
+        Rasterize(parsed.get(), float(rasterScale), int(nativeWidth), int(nativeHeight));
+    parsed.reset();
+    if (!native.IsOk())
+        return wxImage();
+    if (!trim)
+        return ResampleRgbaImage(native, width, height);
+
+    wxImage trimmed = TrimDibDib32BppAlpha(native, 0, nullptr);
+    const double aspect = double(trimmed.GetWidth()) / trimmed.GetHeight();
+    if (aspect < 1.0)
+        width = int(aspect * width);
+    else
+        height = int(height / aspect);
+    return ResampleRgbaImage(trimmed, width, height);
+}
+
+wxImage VxLoadImage(wxString path, int size, double rasterScale, bool colorize, wxColour colour,
+                    const vxIconCustomization* customization)
+{
+    if (VxIsVectorImageType(DetermineImageType(path)))
+        return LoadSvgAsImage(path, size, size, rasterScale, false, colorize, colour, customization);
+
+    wxImage image;
+    {
+        wxLogNull quiet;
+        if (!image.LoadFile(path, wxBITMAP_TYPE_ANY))
+            return wxImage();
+    }
+    const int width = image.GetWidth();
+    const int height = image.GetHeight();
+    if (width > size || height > size) {
+        const double k = std::min(double(size) / width, double(size) / height);
+        const int newWidth = int(width * k);
+        const int newHeight = int(height * k);
+        if (newWidth <= 0 || newHeight <= 0)
+            return wxImage();
+        image.Rescale(newWidth, newHeight, wxIMAGE_QUALITY_NORMAL);
+    }
+    return image;
+}
+
+wxImage TrimDibDib32BppAlpha(wxImage image, int threshold, wxRect* bounds)
+{
+    const int width = image.GetWidth();
+    const int height = image.GetHeight();
+    if (bounds)
+        *bounds = wxRect(0, 0, width, height);
+    if (!image.IsOk() || !image.HasAlpha())
+        return image;
+
+    const unsigned char* alpha = image.GetAlpha();
+    int top = height, bottom = -1, left = width, right = -1;
+    for (int y = 0; y < height; ++y) {
+        const unsigned char* row = alpha + size_t(y) * width;
+        for (int x = 0; x < width; ++x) {
+            if (row[x] > threshold) {
+                if (y < top)
+                    top = y;
+                bottom = y;
+                if (x < left)
+                    left = x;
+                if (x > right)
+                    right = x;
+            }
+        }
+    }
+    if (bottom < 0)
+        return image;
+
+    const wxRect rect(left, top, right - left + 1, bottom - top + 1);
+    if (bounds) {
+        *bounds = rect;
+        return image;
+    }
+    wxImage content = image.GetSubImage(rect);
+    if (rect.width == rect.height)
+        return content;
+
+    const int side = std::max(rect.width, rect.height);
+    wxImage square(side, side, true); // black
+    square.SetAlpha();
+    std::memset(square.GetAlpha(), 0, size_t(side) * side);
+    const int offsetX = (side - rect.width) / 2;
+    const int offsetY = (side - rect.height) / 2;
+    for (int y = 0; y < rect.height; ++y) {
+        std::memcpy(square.GetData() + (size_t(y + offsetY) * side + offsetX) * 3,
+                    content.GetData() + size_t(y) * rect.width * 3, size_t(rect.width) * 3);
+        std::memcpy(square.GetAlpha() + size_t(y + offsetY) * side + offsetX,
+                    content.GetAlpha() + size_t(y) * rect.width, size_t(rect.width));
+    }
+    return square;
+}
+
+wxBitmap* LoadSvgAsBitmap(wxString path, int width, int height)
+{
+    wxImage image = LoadSvgAsImage(path, 0, 0, 1.0, false, false, *wxBLACK, nullptr);
+    if (!image.IsOk())
+        return nullptr;
+    if (width != 0 && height != 0) {
+        image = ResampleRgbaImage(image, width, height);
+        if (!image.IsOk())
+            return nullptr;
+    }
+    return new wxBitmap(image);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+// Icon files turned into images: vector drawings (SVG and ".vxvi") rendered
+// at a requested size through the program's own parser and rasterizer, with
+// a customisation's repainting applied first, and raster files loaded shrunk
+// to fit. Every failure gives the empty (invalid) image; nothing is shown.
+
+#include <wx/bitmap.h>
+#include <wx/colour.h>
+#include <wx/gdicmn.h>
+#include <wx/image.h>
+#include <wx/string.h>
+
+#include "library/IconCustomization.h"
+
+// Native width of a vector icon file in drawing pixels, truncated; 0 on any
+// failure (callers take 0 as "unknown"). A ".vxvi" drawing is stored at ten
+// times the icon's pixel size, so a 32 pixel icon gives 320.
+int GetSvgSize(wxString path);
+
+// Renders a vector icon file at width x height (0: the drawing's own width or
+// height). The drawing is scaled uniformly by width / native width: a
+// non-matching height only crops or extends the canvas at the bottom. Trim
+// crops transparent margins (padding to a square) and applies only when the
+// drawing is shrunk. Colorize asks for the colorize pass with the colour;
+// with a customisation its mode, dark-mode pairs, line stroke and background
+// apply, without one the icon set's default mode is used for colorize.
+wxImage LoadSvgAsImage(wxString path, int width, int height, double rasterScale, bool trim,
+                       bool colorize, wxColour colour, const vxIconCustomization* customization);
+
+// Any icon file at a pixel size: vector files rendered size x size, raster
+// files loaded and, when larger, shrunk to fit (never enlarged or padded;
+// colorize and customisation do not apply to them).
+wxImage VxLoadImage(wxString path, int size, double rasterScale, bool colorize, wxColour colour,
+                    const vxIconCustomization* customization);
+
+// Crops the image to the pixels whose alpha is above the threshold and pads
+// the result, centred, to a transparent square. With bounds, only stores the
+// rectangle there and returns the image unchanged. An image without alpha or
+// without such a pixel comes back unchanged (bounds: the whole image).
+wxImage TrimDibDib32BppAlpha(wxImage image, int threshold, wxRect* bounds);
+
+// A bitmap of the file at its native size without customisation, resampled
+// to width x height when both are non-zero; null on failure. The caller owns
+// it.
+wxBitmap* LoadSvgAsBitmap(wxString path, int width, int height);

@@ -1,0 +1,152 @@
+#include "library/RasterIconComposition.h"
+
+#include <cstring>
+
+#include "app/FilePaths.h"
+#include "library/IconFileNames.h"
+#include "library/IconImageLoading.h"
+#include "library/OverlayLayers.h"
+#include "render/IconFileTypes.h"
+#include "render/ImageCompositing.h"
+#include "render/ImageMasks.h"
+
+namespace {
+
+// A fully transparent black canvas.
+wxImage TransparentCanvas(int width, int height)
+{
+    wxImage canvas(width, height, true);
+    canvas.SetAlpha();
+    std::memset(canvas.GetAlpha(), 0, size_t(width) * height);
+    return canvas;
+}
+
+// Copies the source's pixels (colour and alpha; no alpha counts as opaque)
+// into the canvas at (x, y); what falls outside the canvas is lost.
+void CopyInto(wxImage& canvas, const wxImage& source, int x, int y)
+{
+    const int cw = canvas.GetWidth(), ch = canvas.GetHeight();
+    const int sw = source.GetWidth(), sh = source.GetHeight();
+    const unsigned char* sourceAlpha = source.HasAlpha() ? source.GetAlpha() : nullptr;
+    for (int sy = 0; sy < sh; ++sy) {
+        const int cy = sy + y;
+        if (cy < 0 || cy >= ch)
+            continue;
+        for (int sx = 0; sx < sw; ++sx) {
+            const int cx = sx + x;
+            if (cx < 0 || cx >= cw)
+                continue;
+            const size_t from = size_t(sy) * sw + sx;
+            const size_t to = size_t(cy) * cw + cx;
+            std::memcpy(canvas.GetData() + to * 3, source.GetData() + from * 3, 3);
+            canvas.GetAlpha()[to] = sourceAlpha ? sourceAlpha[from] : 255;
+        }
+    }
+}
+
+// The image placed at ((n - s) / 2, (n - s) / 2) on a transparent n x n
+// canvas, when the layer size s differs from n.
+wxImage CentreLayer(const wxImage& image, int layerSize, int n)
+{
+    if (layerSize == n || !image.IsOk())
+        return image;
+    wxImage canvas = TransparentCanvas(n, n);
+    CopyInto(canvas, image, (n - layerSize) / 2, (n - layerSize) / 2);
+    return canvas;
+}
+
+// The image moved to (x, y) on a transparent s x s canvas.
+wxImage PlaceOnLayer(const wxImage& image, int layerSize, int x, int y)
+{
+    wxImage canvas = TransparentCanvas(layerSize, layerSize);
+    CopyInto(canvas, image, x, y);
+    return canvas;
+}
+
+} // namespace
+
+wxImage LoadAndMakeComposedIcon(wxString iconPath, wxString overlayPath, int size,
+                                const vxIconCustomization& customization, wxSize* outIconSize,
+                                wxPoint* outIconOffset, wxString* outIconPath)
+{
+    if (!VxFileExists(iconPath) || size <= 0)
+        return wxImage();
+    const int n = size;
+    const bool iconIsVxvi = DetermineImageType(iconPath) == vxIMAGE_TYPE_VXVI;
+    int native = GetSvgSize(iconPath);
+    if (iconIsVxvi)
+        native /= 10;
+    if (native <= 0)
+        native = 32;
+    // Below the native size the layers are drawn straight at the request;
+    // a whole multiple of nothing would give no picture at all.
+    const int k = n / native;
+    const int s = k > 0 ? native * k : n;
+
+    // Overlay and mask layers.
+    SetOverlayNameFromPos(overlayPath, customization.StockOverlayPos);
+    wxImage overlay;
+    wxImage mask;
+    if (VxFileExists(overlayPath)) {
+        overlay = CentreLayer(VxLoadImage(overlayPath, s, 1.0, customization.ColorizeOverlay,
+                                          customization.ColorizeOverlayColor, &customization),
+                              s, n);
+        const wxString maskPath = VxOverlayMaskFileName(overlayPath, true);
+        if (VxFileExists(maskPath))
+            mask = CentreLayer(VxLoadImage(maskPath, s, 1.0, false, wxColour(0, 0, 0), nullptr),
+                               s, n);
+    }
+    const int step = iconIsVxvi && customization.OverlayOffset != 0 ? k : 0;
+
+    if (!overlay.IsOk()) {
+        wxImage icon = VxLoadImage(iconPath, s, 1.0, customization.Colorize,
+                                   customization.ColorizeColor, &customization);
+        if (outIconSize)
+            *outIconSize = icon.GetSize();
+        if (outIconOffset)
+            *outIconOffset = wxPoint(0, 0);
+        return CentreLayer(icon, s, n);
+    }
+
+    const int corner = customization.StockOverlayPos;
+    const wxString variantPath = VxOverlayVariantFileName(iconPath, true);
+    const bool variantUsed = variantPath != iconPath && VxFileExists(variantPath);
+    const wxString loadPath = variantUsed ? variantPath : iconPath;
+    wxImage icon = VxLoadImage(loadPath, s, 1.0, customization.Colorize,
+                               customization.ColorizeColor, &customization);
+    if (!icon.IsOk())
+        return wxImage();
+    if (outIconSize)
+        *outIconSize = icon.GetSize();
+    if (variantUsed && outIconPath)
+        *outIconPath = variantPath;
+
+    wxPoint offset(0, 0);
+    if (variantUsed) {
+        const int v = iconIsVxvi ? k * customization.OverlayOffset : 0;
+        switch (corner) {
+        case 1: offset = wxPoint(v, v); break;
+        case 2: offset = wxPoint(0, v); break;
+        case 3: offset = wxPoint(v, 0); break;
+        default: break;
+        }
+    } else {
+        switch (corner) {
+        case 1: offset = wxPoint(step, step); break;
+        case 2: offset = wxPoint(-step, step); break;
+        case 3: offset = wxPoint(step, -step); break;
+        case 4: offset = wxPoint(-step, -step); break;
+        default: break;
+        }
+    }
+    if (outIconOffset)
+        *outIconOffset = offset;
+
+    // Any other corner keeps the icon still, as the SVG composition does.
+    wxImage layer = PlaceOnLayer(icon, s, offset.x, offset.y);
+    layer = CentreLayer(layer, s, n);
+    if (mask.IsOk())
+        ApplyImageMask(layer, mask);
+    ApplyImageInImage(layer, overlay);
+    return layer;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+// Composition of one library icon with its overlay, the overlay's mask and a
+// customisation into one SVG 1.1 text at the icon's nominal size: the vector
+// form of a composed icon that the SVG writers save, the icon code commands
+// copy and the property sheets show.
+
+#include <wx/string.h>
+
+#include "library/IconCustomization.h"
+
+// The composed text, or "" when the icon, a found overlay or a found mask
+// cannot be loaded. The overlay path may be empty or name a missing file (the
+// icon is then composed alone). With cutGeometrically, an icon under an
+// overlay with a mask is cut to the mask instead of clipped (callers pass
+// gbApplyOverlaysWithoutMasks); FlattenToPaths asks for the cut in any case.
+// Where the geometric cut is not available the clip path does the work.
+wxString CreateSVGIconString(wxString iconPath, wxString overlayPath,
+                             const vxIconCustomization& customization, bool cutGeometrically);

@@ -1,0 +1,210 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "CompositionFixtures.h"
+#include "library/IconImageLoading.h"
+#include "render/ImageResampling.h"
+
+namespace {
+
+using compose::Alpha;
+
+// Sum of the alpha of a column, in pixels of full coverage.
+double ColumnCoverage(const wxImage& image, int x)
+{
+    double sum = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        sum += Alpha(image, x, y);
+    return sum / 255.0;
+}
+
+bool SameImage(const wxImage& a, const wxImage& b)
+{
+    if (a.GetSize() != b.GetSize() || a.HasAlpha() != b.HasAlpha())
+        return false;
+    const size_t pixels = size_t(a.GetWidth()) * a.GetHeight();
+    if (memcmp(a.GetData(), b.GetData(), pixels * 3) != 0)
+        return false;
+    return !a.HasAlpha() || memcmp(a.GetAlpha(), b.GetAlpha(), pixels) == 0;
+}
+
+TEST(GetSvgSize, NativeWidthOfVectorFiles)
+{
+    LibraryFolder lib;
+    struct Case {
+        const char* what;
+        std::string file;
+        std::string bytes;
+        int expected;
+    };
+    const Case cases[] = {
+        {"compressed icon", "a.vxvi", compose::Vxvi320(compose::kIconShape), 320},
+        {"svg", "a.svg", compose::Svg(24, compose::kIconShape), 24},
+        {"fractional width", "b.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24.9\" height=\"3\"/>", 24},
+        {"wrong magic", "b.vxvi", "VXVX" + fixtures::PackBlock(compose::Svg(320, "")), 0},
+        {"damaged block", "c.vxvi", "VXVI\x05\x00\x00\x00", 0},
+        {"not svg", "c.svg", "hello", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(GetSvgSize(wxString::FromUTF8(lib.Write(c.file, c.bytes))), c.expected);
+    }
+    EXPECT_EQ(GetSvgSize(lib.Path("missing.svg")), 0);
+}
+
+TEST(LoadSvgAsImage, SizesAndScales)
+{
+    LibraryFolder lib;
+    const wxString icon = wxString::FromUTF8(lib.Write("a.vxvi", compose::Vxvi320(compose::kIconShape)));
+
+    const wxImage native = LoadSvgAsImage(icon, 0, 0, 1.0, false, false, *wxBLACK, nullptr);
+    ASSERT_TRUE(native.IsOk());
+    EXPECT_EQ(native.GetSize(), wxSize(320, 320));
+    EXPECT_EQ(Alpha(native, 39, 100), 0);
+    EXPECT_EQ(Alpha(native, 40, 100), 255);
+    EXPECT_EQ(native.GetRed(100, 100), 255);
+
+    // Shrinking renders natively and resamples.
+    const wxImage small = LoadSvgAsImage(icon, 32, 32, 1.0, false, false, *wxBLACK, nullptr);
+    EXPECT_TRUE(SameImage(small, ResampleRgbaImage(native, 32, 32)));
+
+    // Enlarging draws directly at the larger scale.
+    const wxImage large = LoadSvgAsImage(icon, 640, 640, 1.0, false, false, *wxBLACK, nullptr);
+    ASSERT_TRUE(large.IsOk());
+    EXPECT_EQ(large.GetSize(), wxSize(640, 640));
+    EXPECT_EQ(Alpha(large, 79, 200), 0);
+    EXPECT_EQ(Alpha(large, 80, 200), 255);
+
+    // A taller request extends the canvas at the bottom.
+    const wxImage tall = LoadSvgAsImage(icon, 320, 400, 1.0, false, false, *wxBLACK, nullptr);
+    EXPECT_EQ(tall.GetSize(), wxSize(320, 400));
+    EXPECT_EQ(Alpha(tall, 100, 279), 255);
+    EXPECT_EQ(Alpha(tall, 100, 280), 0);
+}
+
+TEST(LoadSvgAsImage, FailuresGiveTheEmptyImage)
+{
+    LibraryFolder lib;
+    EXPECT_FALSE(LoadSvgAsImage(lib.Path("none.vxvi"), 32, 32, 1.0, false, false, *wxBLACK, nullptr).IsOk());
+    const wxString bad = wxString::FromUTF8(lib.Write("bad.svg", "<svg"));
+    EXPECT_FALSE(LoadSvgAsImage(bad, 32, 32, 1.0, false, false, *wxBLACK, nullptr).IsOk());
+    const wxString sizeless = wxString::FromUTF8(lib.Write("z.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>"));
+    EXPECT_FALSE(LoadSvgAsImage(sizeless, 32, 32, 1.0, false, false, *wxBLACK, nullptr).IsOk());
+    const wxString huge = wxString::FromUTF8(lib.Write("h.svg", compose::Svg(32, compose::kIconShape)));
+    EXPECT_FALSE(LoadSvgAsImage(huge, 100000, 100000, 1.0, false, false, *wxBLACK, nullptr).IsOk());
+}
+
+TEST(LoadSvgAsImage, TrimCentresTheContentOnASquare)
+{
+    LibraryFolder lib;
+    struct Case {
+        const char* what;
+        std::string shape;
+        int transparentX, transparentY; // a pixel outside the centred content
+        int opaqueX, opaqueY;
+    };
+    const Case cases[] = {
+        {"wide content", "<rect x=\"10\" y=\"200\" width=\"100\" height=\"50\" fill=\"#000000\"/>", 16, 6, 16, 16},
+        {"tall content", "<rect x=\"150\" y=\"10\" width=\"50\" height=\"100\" fill=\"#000000\"/>", 6, 16, 16, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString icon = wxString::FromUTF8(lib.Write("t.vxvi", compose::Vxvi320(c.shape)));
+        const wxImage image = LoadSvgAsImage(icon, 32, 32, 1.0, true, false, *wxBLACK, nullptr);
+        ASSERT_TRUE(image.IsOk());
+        EXPECT_EQ(image.GetSize(), wxSize(32, 32));
+        EXPECT_EQ(Alpha(image, c.transparentX, c.transparentY), 0);
+        EXPECT_EQ(Alpha(image, c.opaqueX, c.opaqueY), 255);
+    }
+    // Nothing to trim: the native image is resampled.
+    const wxString empty = wxString::FromUTF8(lib.Write("e.vxvi", compose::Vxvi320("")));
+    EXPECT_EQ(LoadSvgAsImage(empty, 32, 32, 1.0, true, false, *wxBLACK, nullptr).GetSize(), wxSize(32, 32));
+}
+
+TEST(TrimDibDib32BppAlpha, CropsAndPads)
+{
+    wxImage image(20, 10);
+    image.SetAlpha();
+    memset(image.GetAlpha(), 0, 200);
+    for (int x = 2; x < 12; ++x)
+        for (int y = 3; y < 7; ++y)
+            image.SetAlpha(x, y, x == 2 ? 1 : 200);
+
+    wxRect bounds;
+    const wxImage same = TrimDibDib32BppAlpha(image, 0, &bounds);
+    EXPECT_EQ(bounds, wxRect(2, 3, 10, 4));
+    EXPECT_EQ(same.GetSize(), image.GetSize());
+    TrimDibDib32BppAlpha(image, 1, &bounds);
+    EXPECT_EQ(bounds, wxRect(3, 3, 9, 4)) << "alpha must be above the threshold";
+
+    const wxImage square = TrimDibDib32BppAlpha(image, 0, nullptr);
+    EXPECT_EQ(square.GetSize(), wxSize(10, 10));
+    EXPECT_EQ(square.GetAlpha(5, 2), 0);
+    EXPECT_EQ(square.GetAlpha(5, 3), 200);
+    EXPECT_EQ(square.GetAlpha(5, 6), 200);
+    EXPECT_EQ(square.GetAlpha(5, 7), 0);
+
+    wxImage clear(8, 8);
+    clear.SetAlpha();
+    memset(clear.GetAlpha(), 0, 64);
+    EXPECT_EQ(TrimDibDib32BppAlpha(clear, 0, &bounds).GetSize(), wxSize(8, 8));
+    EXPECT_EQ(bounds, wxRect(0, 0, 8, 8));
+    wxImage opaque(6, 4);
+    EXPECT_EQ(TrimDibDib32BppAlpha(opaque, 0, nullptr).GetSize(), wxSize(6, 4));
+}
+
+TEST(LoadSvgAsImage, LineStrokeFollowsTheFileScale)
+{
+    LibraryFolder lib;
+    const wxString vxvi = wxString::FromUTF8(lib.Write(
+        "l.vxvi", compose::Vxvi320("<path d=\"M0 160 L320 160\" stroke=\"#000000\" stroke-width=\"40\" fill=\"none\"/>")));
+    const wxString svg = wxString::FromUTF8(lib.Write(
+        "l.svg", compose::Svg(32, "<path d=\"M0 16 L32 16\" stroke=\"#000000\" stroke-width=\"4\" fill=\"none\"/>")));
+    vxIconCustomization c;
+    c.LineStroke = 1.5;
+    EXPECT_NEAR(ColumnCoverage(LoadSvgAsImage(vxvi, 0, 0, 1.0, false, false, *wxBLACK, &c), 100), 15.0, 0.5);
+    EXPECT_NEAR(ColumnCoverage(LoadSvgAsImage(svg, 0, 0, 1.0, false, false, *wxBLACK, &c), 10), 1.5, 0.2);
+    EXPECT_NEAR(ColumnCoverage(LoadSvgAsImage(vxvi, 0, 0, 1.0, false, false, *wxBLACK, nullptr), 100), 40.0, 0.5);
+}
+
+TEST(LoadSvgAsImage, CustomizationColours)
+{
+    LibraryFolder lib;
+    lib.WriteIconset("stock/F/S", "<IconSet><Name>S</Name><Family>F</Family><Size>32</Size></IconSet>");
+    const wxString icon = wxString::FromUTF8(lib.Write("stock/F/S/large/r.vxvi", compose::Vxvi320(compose::kIconShape)));
+    auto centre = [&](const vxIconCustomization* c, bool colorize, wxColour colour) {
+        const wxImage image = LoadSvgAsImage(icon, 32, 32, 1.0, false, colorize, colour, c);
+        return image.IsOk() ? wxColour(image.GetRed(16, 16), image.GetGreen(16, 16), image.GetBlue(16, 16))
+                            : wxColour();
+    };
+    vxIconCustomization c;
+    EXPECT_EQ(centre(&c, false, *wxBLACK), wxColour(255, 0, 0));
+    EXPECT_EQ(centre(&c, true, wxColour(0, 0, 255)), wxColour(0, 0, 255));
+    EXPECT_EQ(centre(nullptr, true, wxColour(0, 255, 0)), wxColour(0, 255, 0)) << "the set's mode 0";
+
+    c.DarkMode = 1;
+    EXPECT_EQ(centre(&c, false, *wxBLACK), wxColour(255, 0, 0)) << "no pairs, no mapping";
+    c.AddDarkModeColorTransformation(wxColour(250, 0, 0), wxColour(0, 128, 0));
+    EXPECT_EQ(centre(&c, false, *wxBLACK), wxColour(0, 128, 0));
+}
+
+TEST(VxLoadImage, RasterFilesShrinkToFit)
+{
+    LibraryFolder lib;
+    wxImage png(64, 32);
+    png.SetRGB(wxRect(0, 0, 64, 32), 10, 20, 30);
+    const wxString path = lib.Path("p.png");
+    ASSERT_TRUE(png.SaveFile(path, wxBITMAP_TYPE_PNG));
+    vxIconCustomization c;
+    EXPECT_EQ(VxLoadImage(path, 32, 1.0, true, *wxRED, &c).GetSize(), wxSize(32, 16));
+    const wxImage unchanged = VxLoadImage(path, 128, 1.0, true, *wxRED, &c);
+    EXPECT_EQ(unchanged.GetSize(), wxSize(64, 32));
+    EXPECT_EQ(unchanged.GetRed(5, 5), 10) << "colorize does not apply to raster files";
+    EXPECT_FALSE(VxLoadImage(lib.Path("none.png"), 32, 1.0, false, *wxBLACK, nullptr).IsOk());
+
+    const wxString vxvi = wxString::FromUTF8(lib.Write("v.vxvi", compose::Vxvi320(compose::kIconShape)));
+    EXPECT_EQ(VxLoadImage(vxvi, 48, 1.0, false, *wxBLACK, nullptr).GetSize(), wxSize(48, 48));
+}
+
+} // namespace

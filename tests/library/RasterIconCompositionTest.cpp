@@ -1,0 +1,165 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "CompositionFixtures.h"
+#include "library/IconImageLoading.h"
+#include "library/RasterIconComposition.h"
+
+namespace {
+
+using compose::Alpha;
+using compose::Library;
+
+vxIconCustomization Corner(int corner, int offset)
+{
+    vxIconCustomization c;
+    c.StockOverlayPos = corner;
+    c.OverlayOffset = offset;
+    return c;
+}
+
+// The left edge of the icon's red square on row y: first opaque red pixel.
+int RedLeftEdge(const wxImage& image, int y)
+{
+    for (int x = 0; x < image.GetWidth(); ++x)
+        if (Alpha(image, x, y) > 128 && image.GetRed(x, y) > 200 && image.GetBlue(x, y) < 50)
+            return x;
+    return -1;
+}
+
+// The top edge of the icon's red square in column x.
+int RedTopEdge(const wxImage& image, int x)
+{
+    for (int y = 0; y < image.GetHeight(); ++y)
+        if (Alpha(image, x, y) > 128 && image.GetRed(x, y) > 200 && image.GetBlue(x, y) < 50)
+            return y;
+    return -1;
+}
+
+TEST(LoadAndMakeComposedIcon, LayersAtAWholeMultipleAreMovedAndCentred)
+{
+    Library lib;
+    // The same icon through an overlay without mask, so nothing is cut.
+    struct Case {
+        const char* what;
+        int size;
+        int corner;
+        int offset;
+        wxPoint expectedOffset;
+        int left, top; // where the red square begins
+    };
+    const Case cases[] = {
+        {"64 at corner 2", 64, 2, 1, wxPoint(-2, 2), 8 - 2, 8 + 2},
+        {"70 at corner 2: centred at 3", 70, 2, 1, wxPoint(-2, 2), 3 + 8 - 2, 3 + 8 + 2},
+        {"32 at corner 1", 32, 1, 1, wxPoint(1, 1), 5, 5},
+        {"320 at corner 3", 320, 3, 1, wxPoint(10, -10), 50, 30},
+        {"offset 0 keeps still", 64, 4, 0, wxPoint(0, 0), 8, 8},
+        {"odd size 35", 35, 4, 1, wxPoint(-1, -1), 1 + 3, 1 + 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wxSize iconSize;
+        wxPoint offset(99, 99);
+        wxString variant = "unset";
+        const wxImage image = LoadAndMakeComposedIcon(lib.Icon("home.vxvi"), lib.Overlay("dot"), c.size,
+                                                      Corner(c.corner, c.offset), &iconSize, &offset, &variant);
+        ASSERT_TRUE(image.IsOk());
+        EXPECT_EQ(image.GetSize(), wxSize(c.size, c.size));
+        EXPECT_EQ(offset, c.expectedOffset);
+        EXPECT_EQ(variant, "unset") << "no variant was used";
+        const int layer = (c.size / 32) * 32;
+        EXPECT_EQ(iconSize, wxSize(layer, layer));
+        EXPECT_EQ(RedLeftEdge(image, c.size / 2), c.left);
+        EXPECT_EQ(RedTopEdge(image, c.size / 2), c.top);
+    }
+}
+
+TEST(LoadAndMakeComposedIcon, OverlayIsDrawnOverTheMaskedIcon)
+{
+    Library lib;
+    const wxImage image = LoadAndMakeComposedIcon(lib.Icon("home.vxvi"), lib.Overlay("star"), 32,
+                                                  Corner(4, 0), nullptr, nullptr, nullptr);
+    ASSERT_TRUE(image.IsOk());
+    // The badge (blue) in the bottom-right 12 x 12 square.
+    EXPECT_EQ(Alpha(image, 25, 25), 255);
+    EXPECT_EQ(image.GetBlue(25, 25), 255);
+    EXPECT_EQ(image.GetRed(25, 25), 0);
+    // The mask's gap around the badge (18..20) cuts the icon away.
+    EXPECT_EQ(Alpha(image, 19, 26), 0);
+    EXPECT_EQ(Alpha(image, 26, 19), 0);
+    // Elsewhere the icon stays.
+    EXPECT_EQ(Alpha(image, 10, 10), 255);
+    EXPECT_EQ(image.GetRed(10, 10), 255);
+    EXPECT_EQ(Alpha(image, 10, 26), 255);
+}
+
+TEST(LoadAndMakeComposedIcon, VariantPlacement)
+{
+    Library lib;
+    const std::string variant = lib.WriteIcon("home.o.vxvi", compose::kVariantShape);
+    struct Case {
+        int corner;
+        int offset;
+        int size;
+        wxPoint expected;
+    };
+    const Case cases[] = {{4, 2, 32, wxPoint(0, 0)}, {1, 2, 320, wxPoint(20, 20)}, {2, 1, 64, wxPoint(0, 2)},
+                          {3, 1, 64, wxPoint(2, 0)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.corner);
+        wxPoint offset;
+        wxString used;
+        const wxImage image = LoadAndMakeComposedIcon(lib.Icon("home.vxvi"), lib.Overlay("dot"), c.size,
+                                                      Corner(c.corner, c.offset), nullptr, &offset, &used);
+        ASSERT_TRUE(image.IsOk());
+        EXPECT_EQ(offset, c.expected);
+        EXPECT_EQ(used.utf8_string(), variant);
+        const int k = c.size / 32;
+        const int x = 4 * k + c.expected.x + 1;
+        const int y = 4 * k + c.expected.y + 8 * k; // clear of the badge
+        EXPECT_EQ(image.GetGreen(x, y), 255);
+        EXPECT_EQ(Alpha(image, x - 2, y), 0);
+    }
+}
+
+TEST(LoadAndMakeComposedIcon, PlainIconCases)
+{
+    Library lib;
+    lib.folder.Write("stock/F/S/large/p.svg", compose::Svg(32, "<rect x=\"4\" y=\"4\" width=\"24\" height=\"24\" fill=\"#FF0000\"/>"));
+    wxPoint offset(5, 5);
+    // A plain SVG icon is never moved.
+    LoadAndMakeComposedIcon(lib.Icon("p.svg"), lib.Overlay("dot"), 64, Corner(1, 3), nullptr, &offset, nullptr);
+    EXPECT_EQ(offset, wxPoint(0, 0));
+
+    // No overlay (empty or missing): the icon alone, even with a mask file.
+    lib.folder.Write("stock/F/Overlays/large/lost.1.mask.vxvi", compose::Vxvi320(compose::MaskShape(1)));
+    const wxImage alone = VxLoadImage(lib.Icon("home.vxvi"), 32, 1.0, false, *wxBLACK, nullptr);
+    for (const wxString& overlay : {wxString(), lib.Overlay("lost")}) {
+        const wxImage image = LoadAndMakeComposedIcon(lib.Icon("home.vxvi"), overlay, 32, Corner(1, 1),
+                                                      nullptr, nullptr, nullptr);
+        ASSERT_TRUE(image.IsOk());
+        EXPECT_EQ(0, memcmp(image.GetAlpha(), alone.GetAlpha(), 32 * 32));
+    }
+
+    EXPECT_FALSE(LoadAndMakeComposedIcon(lib.Icon("missing.vxvi"), "", 32, Corner(1, 1), nullptr, nullptr,
+                                         nullptr).IsOk());
+    EXPECT_FALSE(LoadAndMakeComposedIcon(lib.Icon("home.vxvi"), "", 0, Corner(1, 1), nullptr, nullptr,
+                                         nullptr).IsOk());
+}
+
+// Below the native size the icon is drawn straight at the requested size,
+// whole and centred, not at its native size on a smaller canvas.
+TEST(LoadAndMakeComposedIcon, RequestsBelowTheNativeSizeRenderAtThatSize)
+{
+    Library lib;
+    const wxImage image = LoadAndMakeComposedIcon(lib.Icon("home.vxvi"), lib.Overlay("dot"), 16,
+                                                  Corner(4, 1), nullptr, nullptr, nullptr);
+    ASSERT_TRUE(image.IsOk());
+    EXPECT_EQ(image.GetSize(), wxSize(16, 16));
+    EXPECT_EQ(RedLeftEdge(image, 6), 2);
+    EXPECT_EQ(RedTopEdge(image, 6), 2);
+    EXPECT_EQ(image.GetBlue(14, 14), 255) << "the badge is in its corner";
+}
+
+} // namespace
