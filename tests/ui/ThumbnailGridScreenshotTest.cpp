@@ -8,6 +8,7 @@
 #include <wx/frame.h>
 
 #include "TestRenderServices.h"
+#include "app/OptionGlobals.h"
 #include "fixtures/LibraryFixtures.h"
 #include "platform/ResourcesFolder.h"
 #include "render/PngWriter.h"
@@ -55,7 +56,9 @@ TEST(ThumbnailGridScreenshot, GridOfFixtureIcons)
     ScopedEnv env;
     env.Set(kVxResourcesEnvironmentVariable, EMBLEMIST_BINARY_DIR "/share/emblemist");
     testrender::Installed render;
-    TempDir files;
+    TempDir files, cache;
+    const wxString savedCacheDir = gsAppDataImageCacheDir;
+    gsAppDataImageCacheDir = wxString::FromUTF8(cache.Path()) + "/";
 
     wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "screenshot", wxDefaultPosition, wxSize(480, 420));
     wxThumbnailCtrl* grid = new wxThumbnailCtrl(frame, 1000, wxPoint(0, 0), wxSize(420, 360),
@@ -105,4 +108,5 @@ TEST(ThumbnailGridScreenshot, GridOfFixtureIcons)
         EXPECT_TRUE(SaveAsPng(shot, folder + (dark ? "/thumbnail_grid_dark.png" : "/thumbnail_grid.png"), 72, nullptr));
     }
     frame->Destroy();
+    gsAppDataImageCacheDir = savedCacheDir;
 }
