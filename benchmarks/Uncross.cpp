@@ -69,11 +69,11 @@ Shape Circles(int perSide, int segments)
 void RunUncross(benchmark::State& state, Shape const& prototype, FillRule rule)
 {
     int resultEdges = 0;
+    // The copy of the source is timed too: pausing the timer costs more than
+    // copying on small inputs.
     for (auto _ : state) {
-        state.PauseTiming();
         Shape source(prototype);
         Shape result;
-        state.ResumeTiming();
         result.ConvertToShape(&source, rule);
         resultEdges = result.numberOfEdges();
         benchmark::DoNotOptimize(resultEdges);
@@ -87,7 +87,7 @@ void BM_UncrossSimplePolygon(benchmark::State& state)
 {
     RunUncross(state, RadialPolygon(static_cast<int>(state.range(0))), FillNonZero);
 }
-BENCHMARK(BM_UncrossSimplePolygon)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_UncrossSimplePolygon)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 
 void BM_UncrossStar(benchmark::State& state)
 {
