@@ -69,11 +69,13 @@ Shape Circles(int perSide, int segments)
 void RunUncross(benchmark::State& state, Shape const& prototype, FillRule rule)
 {
     int resultEdges = 0;
-    // The copy of the source is timed too: pausing the timer costs more than
-    // copying on small inputs.
+    // The shapes are reused, as a caller converting many shapes would: this
+    // measures the sweep rather than the heap growing and shrinking (the copy
+    // of the source is timed too, pausing the timer costs more on small inputs).
+    Shape source;
+    Shape result;
     for (auto _ : state) {
-        Shape source(prototype);
-        Shape result;
+        source = prototype;
         result.ConvertToShape(&source, rule);
         resultEdges = result.numberOfEdges();
         benchmark::DoNotOptimize(resultEdges);
