@@ -1,9 +1,24 @@
-#include <cstdio>
+// The program's entry: checks for a display, registers the windows of the
+// higher layers with the application shell and hands over to the toolkit.
+
+#include <wx/app.h>
+
+#include "app/Application.h"
+#include "app/StartupChecks.h"
+#include "dialogs/DialogsRegistration.h"
+#include "library/IconsetInfo.h"
+
+wxIMPLEMENT_APP_NO_MAIN(EmblemistApp);
 
 int main(int argc, char** argv)
 {
-    (void)argc;
-    (void)argv;
-    std::printf("Usage: emblemist [options] [document-file ...]\n");
-    return 0;
+    // Without a display the toolkit would abort with its own message.
+    if (!VxHasDisplay()) {
+        VxPrintCommandLineMessage(VxNoDisplayMessage());
+        return 1;
+    }
+    VxRegisterDialogs();
+    // The line stroke of the icon set shown is stored with the configuration.
+    VxSetBeforeSaveConfigFunction([] { gIconSetInfo.SaveInfo(); });
+    return wxEntry(argc, argv);
 }

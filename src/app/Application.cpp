@@ -1,0 +1,259 @@
+#include "app/Application.h"
+
+#include <cstdio>
+#include <utility>
+
+#include <wx/cmdline.h>
+#include <wx/fileconf.h>
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/msgout.h>
+#include <wx/settings.h>
+#include <wx/stdpaths.h>
+
+#include "app/AppConfig.h"
+#include "app/ApplicationGlobals.h"
+#include "app/CommandIds.h"
+#include "app/CommandLine.h"
+#include "app/CommandLineGlobals.h"
+#include "app/FilePaths.h"
+#include "app/MainWindowHost.h"
+#include "app/MessageBox.h"
+#include "app/OptionGlobals.h"
+#include "app/SharedBitmaps.h"
+#include "platform/DarkAppearance.h"
+#include "platform/StandardFolders.h"
+
+namespace {
+
+std::function<void()>& UsageDialog()
+{
+    static std::function<void()> show;
+    return show;
+}
+
+std::function<void()>& BeforeSaveConfig()
+{
+    static std::function<void()> function;
+    return function;
+}
+
+} // namespace
+
+void VxSetCmdLineUsageDialogFunction(std::function<void()> show)
+{
+    UsageDialog() = std::move(show);
+}
+
+void VxSetBeforeSaveConfigFunction(std::function<void()> function)
+{
+    BeforeSaveConfig() = std::move(function);
+}
+
+EmblemistApp::EmblemistApp() = default;
+EmblemistApp::~EmblemistApp() = default;
+
+bool EmblemistApp::OnInit()
+{
+    m_checker.reset();
+    m_server.reset();
+
+    // The toolkit's log stays off for the whole run: its texts are for
+    // developers, never for the user.
+    wxLog::EnableLogging(false);
+    // The toolkit's usage text and the run's messages go to standard error.
+    delete wxMessageOutput::Set(new wxMessageOutputStderr(stderr, wxConvUTF8));
+
+    if (!wxApp::OnInit())
+        return false;
+
+    pApp = this;
+    gsAppPathname = wxStandardPaths::Get().GetExecutablePath();
+    wxString name;
+    VxSplitPathName(gsAppPathname, gsAppDirPathname, name);
+
+    if (!CheckCommandLineRun())
+        return false;
+    if (!HandOverToRunningInstance())
+        return false;
+
+    // A server that cannot listen only loses hand-overs to this instance.
+    m_server = VxStartInstanceServer();
+
+    SetupIdentityAndConfiguration();
+    FixAppearance();
+    if (!CreateMainWindow()) {
+        OnExit();
+        return false;
+    }
+    PostFirstCommand();
+    return true;
+}
+
+bool EmblemistApp::CheckCommandLineRun()
+{
+    if (!gbCommandLineMode || gbShowCommandLineHelp)
+        return true;
+    const wxString error = VxCheckCommandLineRun(gsCommandLineCollection,
+                                                 gsCommandLineDestinationFolder);
+    if (error.empty())
+        return true;
+    VxPrintCommandLineMessage(error);
+    return false;
+}
+
+bool EmblemistApp::HandOverToRunningInstance()
+{
+    m_checker = VxCreateSingleInstanceChecker();
+    if (!m_checker || !m_checker->IsAnotherRunning())
+        return true;
+
+    VxSendToRunningInstance(gsaFilesToOpen.empty() ? wxString() : gsaFilesToOpen[0]);
+    m_checker.reset();
+    // A script must learn that its generation did not happen.
+    if (gbCommandLineMode && !gbShowCommandLineHelp)
+        VxPrintCommandLineMessage(VxAnotherInstanceMessage());
+    return false;
+}
+
+void EmblemistApp::SetupIdentityAndConfiguration()
+{
+    gLastFocusLocation = 0;
+    gbDisplayWhatsNewUpdate = false;
+    gScreenWidth = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
+    gScreenHeight = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
+    // Application and vendor names, and the per-user folders under them.
+    VxSetupStandardPaths();
+
+    wxInitAllImageHandlers();
+
+    gAppConfig = VxCreateAppConfig();
+    delete gLocale;
+    gLocale = new wxLocale;
+    LoadAppConfig();
+}
+
+void EmblemistApp::FixAppearance()
+{
+    const bool systemDark = gInterfaceColorModeRequested == 0 && vxIsSystemDarkThemeEnabled();
+    gInterfaceColorMode = VxResolveInterfaceColorMode(gInterfaceColorModeRequested, systemDark);
+    VxApplyDarkAppearance(gInterfaceColorMode == 2);
+}
+
+bool EmblemistApp::CreateMainWindow()
+{
+    vxMainWindowHost* host =
+        VxCreateMainWindow(nullptr, wxID_ANY, kVxMainWindowTitle, wxDefaultPosition,
+                           wxSize(800, 600), wxDEFAULT_FRAME_STYLE | wxSUNKEN_BORDER);
+    if (!host || !host->GetFrame()) {
+        VxPrintCommandLineMessage("Emblemist: the main window could not be created.");
+        return false;
+    }
+    wxFrame* frame = host->GetFrame();
+    SetTopWindow(frame);
+    if (gbCommandLineMode) {
+        frame->Hide();
+    } else {
+        frame->Show(true);
+        frame->SetFocus();
+        frame->Raise();
+    }
+    return true;
+}
+
+void EmblemistApp::PostFirstCommand()
+{
+    if (gbShowCommandLineHelp) {
+        if (UsageDialog())
+            UsageDialog()();
+        VxPostCommandToMainWindow(vxID_EXIT);
+    } else {
+        VxPostCommandToMainWindow(vxID_DO_PRELIMINARY_TASKS);
+    }
+}
+
+int EmblemistApp::OnRun()
+{
+    const int status = wxApp::OnRun();
+    return status != 0 ? status : gCommandLineExitStatus;
+}
+
+int EmblemistApp::OnExit()
+{
+    delete gLocale;
+    gLocale = nullptr;
+    m_checker.reset();
+    m_server.reset();
+    if (BeforeSaveConfig())
+        BeforeSaveConfig()();
+    if (gAppConfig) {
+        SaveAppConfig();
+        delete gAppConfig;
+        gAppConfig = nullptr;
+    }
+    deleteGlobalBitmapBundles();
+    return wxApp::OnExit();
+}
+
+void EmblemistApp::OnInitCmdLine(wxCmdLineParser& parser)
+{
+    wxApp::OnInitCmdLine(parser);
+    VxDeclareCommandLine(parser);
+}
+
+bool EmblemistApp::OnCmdLineParsed(wxCmdLineParser& parser)
+{
+    wxApp::OnCmdLineParsed(parser);
+    wxString invalidColour;
+    if (!VxApplyCommandLine(parser, invalidColour)) {
+        VxPrintCommandLineMessage(VxInvalidColourMessage(invalidColour));
+        return false;
+    }
+    return true;
+}
+
+bool EmblemistApp::OnCmdLineHelp(wxCmdLineParser& WXUNUSED(parser))
+{
+    VxApplyCommandLineHelp();
+    return true;
+}
+
+void EmblemistApp::MacOpenFile(const wxString& fileName)
+{
+    if (!gpAppMainWindow)
+        return;
+    if (!gpAppMainWindow->DoFileOpen(fileName))
+        vxMessageBox(_("File not found or Error while parsing the document."),
+                     wxOK | wxICON_ERROR, wxString(), wxString(), nullptr);
+}
+
+void EmblemistApp::RecreateGUI()
+{
+    wxWindow* old = GetTopWindow();
+    const wxString title = old ? old->GetLabel() : wxString(kVxMainWindowTitle);
+    const wxSize size = old ? old->GetSize() : wxSize(800, 600);
+    const long style = old ? old->GetWindowStyle() : (wxDEFAULT_FRAME_STYLE | wxSUNKEN_BORDER);
+    if (old)
+        old->Destroy();
+    vxMainWindowHost* host =
+        VxCreateMainWindow(nullptr, wxID_ANY, title, wxDefaultPosition, size, style);
+    if (!host || !host->GetFrame())
+        return;
+    SetTopWindow(host->GetFrame());
+    host->GetFrame()->Show(true);
+    host->GetFrame()->SetFocus();
+    host->GetFrame()->Raise();
+}
+
+void EmblemistApp::LoadAppConfig()
+{
+    ::LoadAppConfig();
+}
+
+void EmblemistApp::SaveAppConfig()
+{
+    ::SaveAppConfig();
+}

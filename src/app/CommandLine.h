@@ -1,0 +1,36 @@
+#pragma once
+
+// The command-line table and what its entries do. The application object
+// calls these from the toolkit's command-line hooks; they are free functions
+// so that the table can be checked without starting the program.
+
+#include <wx/string.h>
+
+class wxCmdLineParser;
+
+#include <vector>
+
+// One switch of the table and the flag it sets.
+struct vxCommandLineSwitch {
+    const char* shortName;
+    const char* longName;
+    const char* help;
+    bool* flag;
+};
+
+// Every switch of the program, in declaration order.
+std::vector<vxCommandLineSwitch> VxCommandLineSwitches();
+
+// Adds the program's entries after the toolkit's own two (help, verbose).
+void VxDeclareCommandLine(wxCmdLineParser& parser);
+
+// Applies what a successful parse found to the command-line globals and the
+// export option globals. Returns false when an "ic"/"oc" colour cannot be
+// read; `invalidColour` then holds the text given.
+bool VxApplyCommandLine(const wxCmdLineParser& parser, wxString& invalidColour);
+
+// The help switch: a command-line run that only shows the usage page.
+void VxApplyCommandLineHelp();
+
+// The line a command-line run prints for an unreadable colour.
+wxString VxInvalidColourMessage(const wxString& value);

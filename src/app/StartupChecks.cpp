@@ -1,0 +1,72 @@
+#include "app/StartupChecks.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/FilePaths.h"
+
+const char* const kVxMainWindowTitle = "Vendrum Emblemist";
+
+void VxPrintCommandLineMessage(const wxString& line)
+{
+    const wxString text = line + "\n";
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    std::fwrite(utf8.data(), 1, utf8.length(), stderr);
+    std::fflush(stderr);
+}
+
+wxString VxNoCollectionMessage()
+{
+    return "Command Line Error: You must specify an icon collection file (*.VXICP).";
+}
+
+wxString VxCollectionNotFoundMessage(const wxString& path)
+{
+    return wxString::Format("Command Line Error: Icon collection file not found (\"%s\").", path);
+}
+
+wxString VxNoDestinationMessage()
+{
+    return "Command Line Error: You must specify a destination folder to generate icons in a "
+           "collection.";
+}
+
+wxString VxAnotherInstanceMessage()
+{
+    return "Another instance of Emblemist is running; no icons were generated.";
+}
+
+wxString VxCheckCommandLineRun(const wxString& collection, const wxString& destination)
+{
+    if (collection.empty())
+        return VxNoCollectionMessage();
+    if (!VxFileExists(collection))
+        return VxCollectionNotFoundMessage(collection);
+    if (destination.empty())
+        return VxNoDestinationMessage();
+    return wxString();
+}
+
+int VxResolveInterfaceColorMode(int requested, bool systemDark)
+{
+    if (requested == 0)
+        return systemDark ? 2 : 1;
+    return requested;
+}
+
+
+bool VxHasDisplay()
+{
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+wxString VxNoDisplayMessage()
+{
+    return "Emblemist needs a display, also for a command-line run (without one, run it under "
+           "xvfb-run).";
+}

@@ -1,0 +1,573 @@
+#include "mainframe/MainFrame.h"
+
+#include <cstdlib>
+#include <ctime>
+
+#include <wx/artprov.h>
+#include <wx/aui/auibook.h>
+#include <wx/aui/auibar.h>
+#include <wx/dcclient.h>
+#include <wx/filehistory.h>
+#include <wx/fileconf.h>
+#include <wx/menu.h>
+#include <wx/persist.h>
+#include <wx/persist/toplevel.h>
+
+#include "app/ApplicationGlobals.h"
+#include "app/CommandLineGlobals.h"
+#include "app/FilePaths.h"
+#include "app/OptionGlobals.h"
+#include "collections/CollectionView.h"
+#include "library/LibraryFolders.h"
+#include "mainframe/CommandIds.h"
+#include "mainframe/PaneNames.h"
+#include "platform/StandardFolders.h"
+#include "ui/CustomTabArt.h"
+#include "ui/ScreenScale.h"
+
+MainFrame* pAppFrame = nullptr;
+wxWindow* gpIconPanel = nullptr;
+wxWindow* gpStockOverlaysThumbnail = nullptr;
+wxWindow* gpGenerationPanel = nullptr;
+wxWindow* gpIconSetsTreeCtrl = nullptr;
+wxMenuBar* gMainMenuBar = nullptr;
+wxMenu* gMainMenuFile = nullptr;
+wxMenu* gMainMenuEdit = nullptr;
+wxMenu* gMainMenuCollection = nullptr;
+wxMenu* gMainMenuView = nullptr;
+wxMenu* gMainMenuHelp = nullptr;
+int gScreenPPI = 0;
+bool gScreenPPIChanged = false;
+bool bAuiManagerUpdated = false;
+bool bOpenArgsFiles = false;
+wxFont gBoldFont;
+wxFont gNormalFont;
+bool bNewEmblemist = false;
+bool gbIsInAutoUpdate = false;
+
+namespace {
+
+// The window geometry is kept in the program's own configuration, so that no
+// second file of the toolkit's choosing is written beside it.
+class vxPersistenceManager : public wxPersistenceManager {
+public:
+    wxConfigBase* GetConfig() const override
+    {
+        return gAppConfig ? static_cast<wxConfigBase*>(gAppConfig)
+                          : wxPersistenceManager::GetConfig();
+    }
+};
+
+vxPersistenceManager& PersistenceManager()
+{
+    static vxPersistenceManager manager;
+    return manager;
+}
+
+wxString WithTrailingSlash(wxString folder)
+{
+    if (!folder.EndsWith("/"))
+        folder += "/";
+    return folder;
+}
+
+// An image of the art provider for the toolbar or a menu; an image of the
+// right size that shows nothing when the provider has none, so that every
+// tool keeps its place.
+wxBitmapBundle ToolImage(const wxString& artId, int size)
+{
+    wxBitmapBundle bundle =
+        wxArtProvider::GetBitmapBundle(artId, wxART_OTHER, wxSize(size, size));
+    if (bundle.IsOk())
+        return bundle;
+    wxImage blank(size, size);
+    blank.InitAlpha();
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            blank.SetAlpha(x, y, 0);
+    return wxBitmapBundle(wxBitmap(blank));
+}
+
+// A pane whose content a later part of the program fills.
+wxWindow* MakeEmptyPane(wxWindow* parent, wxWindowID id)
+{
+    auto* pane = new wxWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    if (gPaneBackgroundColor.IsOk())
+        pane->SetBackgroundColour(gPaneBackgroundColor);
+    return pane;
+}
+
+} // namespace
+
+MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
+                     const wxSize& size, long style)
+    : wxFrame(parent, id, title, pos, size, style, "frame"),
+      m_mgr(nullptr, wxAUI_MGR_ALLOW_FLOATING | wxAUI_MGR_TRANSPARENT_HINT |
+                         wxAUI_MGR_LIVE_RESIZE)
+{
+    // 1. Members. The pane builders reach the window through pAppFrame.
+    pAppFrame = this;
+    Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == this && pAppFrame == this)
+            pAppFrame = nullptr;
+        event.Skip();
+    });
+
+    // 2.
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+
+    // 3. Screen.
+    {
+        wxClientDC dc(this);
+        gScreenPPI = dc.GetPPI().y;
+    }
+    gDisplayScale = 1.0;
+    SetApplicationIconSizes();
+
+    // 4.
+    long storedPPI = 0;
+    if (gAppConfig) {
+        gAppConfig->Read("UI/ScreenPPI", &storedPPI, 0L);
+        if (storedPPI != gScreenPPI)
+            gScreenPPIChanged = true;
+        gAppConfig->Write("UI/ScreenPPI", static_cast<long>(gScreenPPI));
+    }
+
+    // 6. Pane manager; live resize off again.
+    m_mgr.SetManagedWindow(this);
+    m_mgr.SetFlags(m_mgr.GetFlags() & ~wxAUI_MGR_LIVE_RESIZE);
+
+    // 7. Geometry, kept in the program's configuration.
+    wxPersistenceManager::Set(PersistenceManager());
+    if (!wxPersistenceManager::Get().RegisterAndRestore(this)) {
+        Move(ScreenScale(30), ScreenScale(20));
+        if (gScreenWidth > 0 && gScreenHeight > 0)
+            SetSize(wxDefaultCoord, wxDefaultCoord, gScreenWidth - ScreenScale(60),
+                    gScreenHeight - ScreenScale(80), wxSIZE_USE_EXISTING);
+    }
+
+    // 8. Folders.
+    SetupFolders();
+    // 9.
+    LoadRecentColors();
+    // 10.
+    SetupFonts();
+    // 12.
+    LoadInterfaceBitmaps();
+    // 13 to 15.
+    CreateMenus();
+    // 16.
+    CreateAccelerators();
+    // 17.
+    SetMinSize(wxSize(ScreenScale(900), ScreenScale(700)));
+    // 18, 19.
+    CreatePanes(CreateToolbar());
+    // 20.
+    RestoreLayout();
+
+    // 21. First document.
+    if (!gsaFilesToOpen.IsEmpty())
+        bOpenArgsFiles = true;
+    else
+        CreateNewDocumentCollection();
+
+    // 22.
+    m_pTimer = new wxTimer(this, ID_MAIN_TIMER);
+    m_pTimer->Start(100, wxTIMER_CONTINUOUS);
+}
+
+MainFrame::~MainFrame()
+{
+    if (gAppConfig)
+        gAppConfig->Write("UI/perspective4", m_mgr.SavePerspective());
+    delete m_pTimer;
+    m_pTimer = nullptr;
+    m_mgr.UnInit();
+    delete m_pFileHistory;
+    m_pFileHistory = nullptr;
+    if (pAppFrame == this)
+        pAppFrame = nullptr;
+}
+
+void MainFrame::SetupFolders()
+{
+    gsDocumentDir = WithTrailingSlash(VxGetDocumentsFolder()) + "Emblemist Collections/";
+    VxEnsureFolderExists(gsDocumentDir);
+
+    if (gAppConfig)
+        gAppConfig->Read("Folders/CurrentOpenSaveDir", &gsOpenSaveDir);
+    if (gsOpenSaveDir.empty())
+        gsOpenSaveDir = gsDocumentDir;
+
+    gsAppDataDir = WithTrailingSlash(VxGetUserLocalDataFolder());
+    VxEnsureFolderExists(gsAppDataDir);
+    gsAppRoamingDataDir = WithTrailingSlash(VxGetUserDataFolder());
+    VxEnsureFolderExists(gsAppRoamingDataDir);
+    gsColorPalettesDir = gsAppRoamingDataDir + "Color Palettes";
+    VxEnsureFolderExists(gsColorPalettesDir);
+    if (VxFileExists(gsAppDataDir + "update.exe"))
+        wxRemoveFile(gsAppDataDir + "update.exe");
+
+    // The executable's folder three levels up, as the resources folder layout
+    // of an application bundle would place it.
+    for (int i = 0; i < 3; ++i) {
+        wxString folder, name;
+        VxSplitPathName(gsAppDirPathname, folder, name);
+        if (gsAppDirPathname.Find('/') != wxNOT_FOUND)
+            gsAppDirPathname = folder;
+    }
+    gsAppDirPathname = WithTrailingSlash(gsAppDirPathname);
+
+    // The cache folder and the two library roots.
+    VxInitLibraryFolders(gAppConfig, gsAppDataDir, gsAppRoamingDataDir, VxGetDocumentsFolder());
+}
+
+void MainFrame::LoadRecentColors()
+{
+    if (!gAppConfig)
+        return;
+    long count = 0;
+    gAppConfig->Read("Persistent_Options/RecentColors/Count", &count, 0L);
+    for (long n = 1; n <= count; ++n) {
+        wxColour colour;
+        wxString text;
+        if (gAppConfig->Read(wxString::Format("Persistent_Options/RecentColors/Color%ld", n),
+                             &text))
+            colour.Set(text);
+        gRecentColors.push_back(colour);
+    }
+}
+
+void MainFrame::SetupFonts()
+{
+    wxAuiDockArt* art = m_mgr.GetArtProvider();
+    wxFont caption = art->GetFont(wxAUI_DOCKART_CAPTION_FONT);
+    if (!gBoldFont.IsOk()) {
+        gBoldFont = caption;
+        gBoldFont.SetPixelSize(wxSize(0, ScreenScale(14)));
+        gBoldFont.SetWeight(wxFONTWEIGHT_BOLD);
+    }
+    if (!gNormalFont.IsOk()) {
+        gNormalFont = caption;
+        gNormalFont.SetPixelSize(wxSize(0, ScreenScale(14)));
+    }
+    art->SetMetric(wxAUI_DOCKART_CAPTION_SIZE, ScreenScale(36));
+    caption.SetPixelSize(wxSize(0, ScreenScale(20)));
+    caption.SetWeight(wxFONTWEIGHT_LIGHT);
+    art->SetFont(wxAUI_DOCKART_CAPTION_FONT, caption);
+    art->SetMetric(wxAUI_DOCKART_GRADIENT_TYPE, wxAUI_GRADIENT_NONE);
+    art->SetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE, 0);
+    art->SetMetric(wxAUI_DOCKART_SASH_SIZE, 3);
+}
+
+void MainFrame::LoadInterfaceBitmaps()
+{
+    // The shared interface images come from the program's art provider once
+    // it is installed; the menus carry no images either way.
+}
+
+void MainFrame::CreateMenus()
+{
+    gMainMenuFile = new wxMenu;
+    gMainMenuFile->Append(ID_FILE_NEW, _("New Icon Collection\tCtrl+N"));
+    gMainMenuFile->Append(ID_FILE_OPEN, _("Open...\tCtrl+O"));
+    auto* recent = new wxMenu;
+    gMainMenuFile->AppendSubMenu(recent, _("Recent Files"));
+    gMainMenuFile->AppendSeparator();
+    gMainMenuFile->Append(ID_CREATE_GENERATED_ICON_FILES, _("Create Generated Icon Files...\tF3"));
+    gMainMenuFile->AppendSeparator();
+    gMainMenuFile->Append(ID_FILE_SAVE, _("Save\tCtrl+S"));
+    gMainMenuFile->Append(ID_FILE_SAVE_AS, _("Save As..."));
+    gMainMenuFile->Append(ID_FILE_CLOSE, _("Close\tCtrl+F4"));
+    gMainMenuFile->AppendSeparator();
+    gMainMenuFile->Append(wxID_EXIT);
+
+    gMainMenuEdit = new wxMenu;
+    gMainMenuEdit->Append(ID_EDIT_UNDO, _("Undo\tCtrl-Z"));
+    gMainMenuEdit->Append(ID_EDIT_REDO, _("Redo\tCtrl-Y"));
+    gMainMenuEdit->AppendSeparator();
+    gMainMenuEdit->Append(ID_EDIT_CUT, _("Cut\tCtrl-X"));
+    gMainMenuEdit->Append(ID_EDIT_COPY, _("Copy\tCtrl-C"));
+    gMainMenuEdit->Append(ID_EDIT_PASTE, _("Paste\tCtrl-V"));
+    gMainMenuEdit->Append(ID_EDIT_DELETE, _("Delete\tDel"));
+    gMainMenuEdit->AppendSeparator();
+    gMainMenuEdit->Append(ID_EDIT_ICON, _("Edit Icon"));
+    auto* editWith = new wxMenu;
+    for (size_t i = 0; i < gsaKnownVectorEditorNames.GetCount() && i < 10; ++i)
+        editWith->Append(ID_EDIT_ICON_WITH + static_cast<int>(i), gsaKnownVectorEditorNames[i]);
+    gMainMenuEdit->AppendSubMenu(editWith, _("Edit Icon With"));
+    gMainMenuEdit->Append(ID_DUPLICATE_ICON, _("Duplicate For Edition\tCtrl+D"));
+    gMainMenuEdit->Append(ID_VIEW_ICON_IN_FOLDER, _("View In Folder..."));
+    gMainMenuEdit->AppendCheckItem(ID_DARK_MODE, _("Dark Mode Icons"));
+    gMainMenuEdit->AppendSeparator();
+    gMainMenuEdit->Append(ID_RENAME_ICON, _("Rename..."));
+    gMainMenuEdit->Append(ID_DELETE_ICON, _("Delete"));
+    gMainMenuEdit->AppendSeparator();
+    gMainMenuEdit->Append(ID_EDIT_SELECT_ALL, _("Select All\tCtrl+A"));
+    gMainMenuEdit->Append(ID_EDIT_SELECT_NONE, _("Select None\tShift+Ctrl+A"));
+    gMainMenuEdit->Append(ID_EDIT_FIND, _("Find\tCtrl+F"));
+    gMainMenuEdit->AppendSeparator();
+    gMainMenuEdit->Append(ID_EDIT_PROPERTIES, _("Properties"));
+    gMainMenuEdit->AppendSeparator();
+    gMainMenuEdit->Append(ID_SELECT_LANGUAGE, _("Change Application Language..."));
+    gMainMenuEdit->Append(wxID_PREFERENCES, _("Preferences...\tF2"));
+
+    gMainMenuCollection = new wxMenu;
+    gMainMenuCollection->Append(ID_ADD_TO_COLLECTION,
+                                _("Add Generated Icons to Collection...\tCtrl+W"));
+    gMainMenuCollection->Append(ID_FILE_GENERATE_ICON_FILES,
+                                _("Create Collection Icon Files...\tF4"));
+    gMainMenuCollection->AppendSeparator();
+    auto* sort = new wxMenu;
+    sort->Append(ID_EDIT_SORT_ASCENDING, _("Ascending"));
+    sort->Append(ID_EDIT_SORT_DESCENDING, _("Descending"));
+    gMainMenuCollection->AppendSubMenu(sort, _("Sort"));
+    gMainMenuCollection->AppendSeparator();
+    gMainMenuCollection->Append(ID_COLLECTION_OVERLAY_POS1, _("Overlay Position: Top-Left\tF5"));
+    gMainMenuCollection->Append(ID_COLLECTION_OVERLAY_POS2, _("Overlay Position: Top-Right\tF6"));
+    gMainMenuCollection->Append(ID_COLLECTION_OVERLAY_POS4,
+                                _("Overlay Position: Bottom-Left\tF7"));
+    gMainMenuCollection->Append(ID_COLLECTION_OVERLAY_POS3,
+                                _("Overlay Position: Bottom-Right\tF8"));
+    gMainMenuCollection->Append(ID_REMOVE_OVERLAY, _("Remove Overlay"));
+    gMainMenuCollection->AppendSeparator();
+    gMainMenuCollection->Append(ID_COLLECTION_PROPERTIES, _("Properties"));
+
+    gMainMenuView = new wxMenu;
+    gMainMenuView->AppendCheckItem(ID_VIEW_GENARATED_ICONS_WINDOW,
+                                   _("Generated Icons Window\tF11"));
+    gMainMenuView->AppendCheckItem(ID_VIEW_ICON_COLLECTIONS_WINDOW,
+                                   _("Icon Collections Window\tF12"));
+    gMainMenuView->AppendSeparator();
+    gMainMenuView->AppendCheckItem(ID_VIEW_SHOW_GRID, _("Show Grid\tCtrl+H"));
+    gMainMenuView->AppendCheckItem(ID_VIEW_SHOW_ANCHOR_POINTS, _("Show Anchor Points\tCtrl+J"));
+    gMainMenuView->AppendCheckItem(ID_VIEW_SHOW_CONTROL_POINTS, _("Show ControlPoints\tCtrl+K"));
+    gMainMenuView->AppendSeparator();
+    gMainMenuView->Append(ID_RESTORE_DEFAULT_POSITIONS, _("Restore Default Windows Positions"));
+
+    gMainMenuHelp = new wxMenu;
+    gMainMenuHelp->Append(wxID_HELP, _("Help\tF1"));
+    gMainMenuHelp->Append(ID_CMD_LINE_USAGE, _("Command Line Usage..."));
+    gMainMenuHelp->Append(ID_WHATS_NEW, _("What's New..."));
+    gMainMenuHelp->AppendSeparator();
+    gMainMenuHelp->Append(ID_CHECK_FOR_UPDATES, _("Check For Updates"));
+    gMainMenuHelp->AppendSeparator();
+    gMainMenuHelp->Append(wxID_ABOUT, _("About Vendrum Emblemist"));
+
+    gMainMenuBar = new wxMenuBar;
+    gMainMenuBar->Append(gMainMenuFile, _("&File"));
+    gMainMenuBar->Append(gMainMenuEdit, _("&Edit"));
+    gMainMenuBar->Append(gMainMenuCollection, _("&Collection"));
+    gMainMenuBar->Append(gMainMenuView, _("&View"));
+    gMainMenuBar->Append(gMainMenuHelp, _("&Help"));
+    SetMenuBar(gMainMenuBar);
+
+    // 15. Recent files.
+    m_pFileHistory = new wxFileHistory(kVxRecentFileCount, wxID_FILE1);
+    m_pFileHistory->UseMenu(recent);
+    m_pFileHistory->AddFilesToMenu(recent);
+    if (gAppConfig)
+        m_pFileHistory->Load(*gAppConfig);
+}
+
+void MainFrame::CreateAccelerators()
+{
+    const wxAcceleratorEntry entries[] = {
+        {wxACCEL_CTRL, 'N', ID_FILE_NEW},
+        {wxACCEL_CTRL, 'O', ID_FILE_OPEN},
+        {wxACCEL_NORMAL, WXK_F4, ID_FILE_GENERATE_ICON_FILES},
+        {wxACCEL_NORMAL, WXK_F1, wxID_HELP},
+        {wxACCEL_CTRL, WXK_F4, ID_FILE_CLOSE},
+        {wxACCEL_ALT, WXK_RETURN, ID_EDIT_PROPERTIES},
+        {wxACCEL_CTRL, 'W', ID_ADD_TO_COLLECTION},
+        {wxACCEL_CTRL, 'A', ID_EDIT_SELECT_ALL},
+        {wxACCEL_CTRL, 'Z', ID_EDIT_UNDO},
+        {wxACCEL_CTRL, 'Y', ID_EDIT_REDO},
+        {wxACCEL_CTRL, 'H', ID_VIEW_SHOW_GRID},
+        {wxACCEL_CTRL | wxACCEL_SHIFT, 'A', ID_EDIT_SELECT_NONE},
+        {wxACCEL_NORMAL, WXK_F5, ID_OVERLAY_POS1},
+        {wxACCEL_NORMAL, WXK_F6, ID_OVERLAY_POS2},
+        {wxACCEL_NORMAL, WXK_F7, ID_OVERLAY_POS4},
+        {wxACCEL_NORMAL, WXK_F8, ID_OVERLAY_POS3},
+        {wxACCEL_CTRL, 'F', ID_EDIT_FIND},
+        {wxACCEL_NORMAL, WXK_F3, ID_CREATE_GENERATED_ICON_FILES},
+        {wxACCEL_NORMAL, WXK_F2, wxID_PREFERENCES},
+        {wxACCEL_NORMAL, WXK_F11, ID_VIEW_GENARATED_ICONS_WINDOW},
+        {wxACCEL_NORMAL, WXK_F12, ID_VIEW_ICON_COLLECTIONS_WINDOW},
+        {wxACCEL_CTRL, 'J', ID_VIEW_SHOW_ANCHOR_POINTS},
+        {wxACCEL_CTRL, 'K', ID_VIEW_SHOW_CONTROL_POINTS},
+    };
+    SetAcceleratorTable(wxAcceleratorTable(WXSIZEOF(entries), entries));
+}
+
+wxWindow* MainFrame::CreateToolbar()
+{
+    auto* toolbar = new wxAuiToolBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                     wxAUI_TB_HORZ_TEXT | wxAUI_TB_HORIZONTAL |
+                                         wxAUI_TB_PLAIN_BACKGROUND);
+    toolbar->SetMargins(-1, -1, 4, 4);
+    toolbar->SetToolBitmapSize(wxSize(gToolbarIconSize, gToolbarIconSize));
+    toolbar->SetToolBorderPadding(ScreenScale(4));
+
+    struct Tool {
+        int id;
+        const char* label;
+        const char* tooltip;
+        const char* art;
+    };
+    // A null id is a separator.
+    static const Tool tools[] = {
+        {ID_FILE_NEW, "New", "New Collection (Ctrl+N)", "vxART_TB_NEW"},
+        {ID_FILE_OPEN, "", "Open Collection (Ctrl+O)", "vxART_TB_OPEN"},
+        {ID_FILE_SAVE, "", "Save Collection (Ctrl+S)", "vxART_TB_SAVE"},
+        {0, nullptr, nullptr, nullptr},
+        {ID_EDIT_CUT, "", "Cut (Ctrl+X)", "vxART_TB_CUT"},
+        {ID_EDIT_COPY, "", "Copy (Ctrl+C)", "vxART_TB_COPY"},
+        {ID_EDIT_PASTE, "Paste", "Paste (Ctrl+V)", "vxART_TB_PASTE"},
+        {0, nullptr, nullptr, nullptr},
+        {ID_EDIT_UNDO, "", "Undo (Ctrl+Z)", "vxART_TB_UNDO"},
+        {ID_EDIT_REDO, "", "Redo (Ctrl+Y)", "vxART_TB_REDO"},
+        {0, nullptr, nullptr, nullptr},
+        {ID_ADD_TO_COLLECTION, "Add", "Add Icon to Collection", "vxART_TB_ADD"},
+        {ID_DUPLICATE_ICON, "", "Duplicate Icon for Edition", "vxART_TB_DUPLICATE"},
+        {ID_EDIT_ICON, "Edit", "Edit Icon in External Editor", "vxART_TB_EDIT"},
+        {ID_PATHQUILL, "Pathquill", "Edit in Vendrum Pathquill...", "vxART_TB_PATHQUILL"},
+        {0, nullptr, nullptr, nullptr},
+        {ID_FILE_GENERATE_ICON_FILES, "Create Collection Icon Files",
+         "Create Collection Icon Files (F4)", "vxART_TB_GENERATE_ICONS"},
+        {0, nullptr, nullptr, nullptr},
+        {ID_EDIT_FIND, "Find", "Find Icons (Ctrl+F)", "vxART_TB_FIND"},
+        {ID_EDIT_PROPERTIES, "", "Properties (Alt+Enter)", "vxART_TB_PROPERTIES"},
+        {0, nullptr, nullptr, nullptr},
+        {ID_CHECK_FOR_UPDATES, "Update", "Update", "vxART_TB_UPDATE"},
+        {wxID_HELP, "Help", "Help (F1)", "vxART_TB_HELP"},
+        {ID_SUGGEST_FEATURE, "Suggest", "Suggest feature, icons, report bugs...",
+         "vxART_TB_SUGGEST"},
+    };
+    for (const Tool& tool : tools) {
+        if (tool.id == 0) {
+            toolbar->AddSeparator();
+            continue;
+        }
+        const wxString label = *tool.label ? wxGetTranslation(tool.label) : wxString();
+        toolbar->AddTool(tool.id, label, ToolImage(tool.art, gToolbarIconNativeSize),
+                         wxGetTranslation(tool.tooltip), wxITEM_NORMAL);
+    }
+    toolbar->SetToolDropDown(wxID_HELP, true);
+    toolbar->Realize();
+    return toolbar;
+}
+
+void MainFrame::CreatePanes(wxWindow* toolbar)
+{
+    m_mgr.AddPane(toolbar, wxAuiPaneInfo()
+                               .Name(kVxPaneToolbar)
+                               .Caption(_("Main Toolbar"))
+                               .ToolbarPane()
+                               .Top()
+                               .Row(1)
+                               .Position(0)
+                               .Resizable()
+                               .Gripper(false)
+                               .Floatable(false));
+
+    gpIconSetsTreeCtrl = MakeEmptyPane(this, ID_ICON_SETS_TREE);
+    m_mgr.AddPane(gpIconSetsTreeCtrl, wxAuiPaneInfo()
+                                          .Name(kVxPaneIconSets)
+                                          .Caption(wxString(wxUniChar(0xA0)) + _("Icon Sets"))
+                                          .Left()
+                                          .Layer(1)
+                                          .Position(1)
+                                          .BestSize(ScreenScale(240), ScreenScale(400))
+                                          .MinSize(ScreenScale(160), ScreenScale(600))
+                                          .CloseButton(false)
+                                          .MaximizeButton(false));
+
+    gpIconPanel = MakeEmptyPane(this, wxID_ANY);
+    m_mgr.AddPane(gpIconPanel, wxAuiPaneInfo()
+                                   .Name(kVxPaneIcons)
+                                   .Caption(_("Icons"))
+                                   .Center()
+                                   .Layer(1)
+                                   .Position(1)
+                                   .BestSize(ScreenScale(600), gScreenHeight / 2 - ScreenScale(50))
+                                   .MinSize(ScreenScale(400), ScreenScale(200))
+                                   .CloseButton(false)
+                                   .MaximizeButton(false));
+
+    gpStockOverlaysThumbnail = MakeEmptyPane(this, ID_OVERLAYS_THUMBNAIL);
+    m_mgr.AddPane(gpStockOverlaysThumbnail, wxAuiPaneInfo()
+                                                .Name(kVxPaneOverlays)
+                                                .Caption(_("Overlays"))
+                                                .Center()
+                                                .Layer(1)
+                                                .Position(2)
+                                                .BestSize(ScreenScale(600), ScreenScale(200))
+                                                .MinSize(ScreenScale(400), ScreenScale(100))
+                                                .CloseButton(false)
+                                                .MaximizeButton(false));
+
+    gpGenerationPanel = MakeEmptyPane(this, wxID_ANY);
+    m_mgr.AddPane(gpGenerationPanel,
+                  wxAuiPaneInfo()
+                      .Name(kVxPaneGeneration)
+                      .Caption(_("Generated Icons"))
+                      .Right()
+                      .Layer(1)
+                      .Position(4)
+                      .BestSize(gScreenWidth / 3 - ScreenScale(100), ScreenScale(500))
+                      .MinSize(ScreenScale(340), ScreenScale(500))
+                      .CloseButton(true)
+                      .MaximizeButton(false));
+
+    m_pNotebook = CreateNotebook();
+    if (gPaneBackgroundColor.IsOk())
+        m_pNotebook->SetBackgroundColour(gPaneBackgroundColor);
+    m_mgr.AddPane(m_pNotebook, wxAuiPaneInfo()
+                                   .Name(kVxPaneDocuments)
+                                   .Bottom()
+                                   .Layer(2)
+                                   .Row(0)
+                                   .Position(0)
+                                   .BestSize(ScreenScale(300), ScreenScale(300))
+                                   .MinSize(ScreenScale(100), ScreenScale(100))
+                                   .PaneBorder(false)
+                                   .CloseButton(true)
+                                   .MaximizeButton(false)
+                                   .CaptionVisible(false));
+}
+
+void MainFrame::RestoreLayout()
+{
+    if (gAppConfig)
+        gAppConfig->Write("UI/perspective4_default", m_mgr.SavePerspective());
+    if (!gScreenPPIChanged) {
+        wxString layout;
+        if (gAppConfig)
+            gAppConfig->Read("UI/perspective4", &layout);
+        if (!layout.empty())
+            m_mgr.LoadPerspective(layout, true);
+        m_mgr.Update();
+    }
+    bAuiManagerUpdated = true;
+}
+
+wxAuiNotebook* MainFrame::CreateNotebook()
+{
+    const wxSize client = GetClientSize();
+    auto* notebook = new wxAuiNotebook(this, wxID_ANY, wxPoint(client.x, client.y),
+                                       wxSize(ScreenScale(430), ScreenScale(200)),
+                                       wxAUI_NB_DEFAULT_STYLE | wxAUI_NB_TAB_EXTERNAL_MOVE |
+                                           wxNO_BORDER);
+    notebook->SetArtProvider(new vxCustomTabArt());
+    return notebook;
+}
+
+void MainFrame::SetGeneratedPaneCaption(const wxString& caption)
+{
+    wxAuiPaneInfo& pane = m_mgr.GetPane(kVxPaneGeneration);
+    if (!pane.IsOk() || pane.caption == caption)
+        return;
+    pane.Caption(caption);
+    m_mgr.Update();
+}

@@ -1,0 +1,143 @@
+#pragma once
+
+// The one main window: menus, toolbar, the six panes, the notebook of
+// collection documents, the 100 ms timer and the command table that every
+// menu, toolbar, accelerator and posted command goes through.
+
+#include <wx/aui/aui.h>
+#include <wx/frame.h>
+#include <wx/thread.h>
+#include <wx/timer.h>
+
+#include "app/MainWindowHost.h"
+
+class VxIconCollectionView;
+class wxAuiNotebook;
+class wxAuiNotebookEvent;
+class wxFileHistory;
+class wxMenu;
+class wxMenuBar;
+
+// The pane manager; a class of its own so that the panes have one place to
+// grow options.
+class wxMyAuiManager : public wxAuiManager {
+public:
+    using wxAuiManager::wxAuiManager;
+};
+
+class MainFrame : public wxFrame, public vxMainWindowHost {
+public:
+    MainFrame(wxWindow* parent, wxWindowID id, const wxString& title,
+              const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+              long style = wxDEFAULT_FRAME_STYLE | wxSUNKEN_BORDER);
+    ~MainFrame() override;
+
+    // vxMainWindowHost
+    wxFrame* GetFrame() override { return this; }
+    bool DoFileOpen(const wxString& path) override;
+    bool ActivateDocument(const wxString& path) override;
+
+    // Collection documents.
+    void CreateNewDocumentCollection();
+    bool DoSaveCurrentDoc(int pageIndex);
+    VxIconCollectionView* GetCurrentDocumentCollection();
+    int GetPageIndex(const wxString& path);
+    void UpdateNotebookPageText(VxIconCollectionView* view);
+    wxAuiNotebook* CreateNotebook();
+
+    // The caption of the pane "generation"; a layout update only on change.
+    void SetGeneratedPaneCaption(const wxString& caption);
+
+    wxMyAuiManager& GetPaneManager() { return m_mgr; }
+    wxFileHistory* GetFileHistory() { return m_pFileHistory; }
+
+    // The running cache-trimming thread or null; it clears the pointer under
+    // m_threadLock when it ends.
+    wxThread* m_pThread = nullptr;
+    wxCriticalSection m_threadLock;
+    wxTimer* m_pTimer = nullptr;
+    wxMyAuiManager m_mgr;
+    wxAuiNotebook* m_pNotebook = nullptr;
+    wxFileHistory* m_pFileHistory = nullptr;
+    bool m_bRefreshIconList = false;
+    bool m_bRefreshOverlayList = false;
+    bool m_bShowIntroPage = false;
+
+private:
+    // Construction steps.
+    void SetupFolders();
+    void LoadRecentColors();
+    void SetupFonts();
+    void LoadInterfaceBitmaps();
+    void CreateMenus();
+    void CreateAccelerators();
+    wxWindow* CreateToolbar();
+    void CreatePanes(wxWindow* toolbar);
+    void RestoreLayout();
+
+    // The notebook of the pane "documents", or null.
+    wxAuiNotebook* GetDocumentsNotebook();
+    VxIconCollectionView* GetPageView(int index);
+    VxIconCollectionView* NewCollectionView(wxAuiNotebook* notebook);
+    bool SaveViewAs(VxIconCollectionView* view, int pageIndex, const wxString& path);
+    // Asks "Want to save your changes to ..."; the toolkit's answer code.
+    int AskSaveChanges(const wxString& name);
+
+    // File commands (the documents Part).
+    void OnFileNew(wxCommandEvent& event);
+    void OnFileOpen(wxCommandEvent& event);
+    void OnFileSave(wxCommandEvent& event);
+    void OnFileSaveAs(wxCommandEvent& event);
+    void OnFileClose(wxCommandEvent& event);
+    void OnMRUFile(wxCommandEvent& event);
+    void OnUpdateFileSave(wxUpdateUIEvent& event);
+    void OnUpdateFileSaveAs(wxUpdateUIEvent& event);
+    void OnUpdateFileClose(wxUpdateUIEvent& event);
+    void OnNotebookPageClose(wxAuiNotebookEvent& event);
+    void OnNotebookPageClosed(wxAuiNotebookEvent& event);
+    void OnClose(wxCloseEvent& event);
+
+    // Collection generation and the command-line run.
+    void OnFileGenerateIconFiles(wxCommandEvent& event);
+    void OnUpdateFileGenerateIconFiles(wxUpdateUIEvent& event);
+
+    // Timer, start-up tasks and frame events.
+    void OnTimer(wxTimerEvent& event);
+    void OnDoPreliminaryTasks(wxCommandEvent& event);
+    void OnExit(wxCommandEvent& event);
+    void OnPaneClose(wxAuiManagerEvent& event);
+    void OnEraseBackground(wxEraseEvent& event);
+    void OnSize(wxSizeEvent& event);
+
+    wxString m_lastOpenExtension;   // of the file last chosen in the open dialog
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+// The main window, or null before it exists and after it was destroyed.
+extern MainFrame* pAppFrame;
+
+// Pane windows, menus and start-up state of the main window.
+extern wxWindow* gpIconPanel;
+extern wxWindow* gpStockOverlaysThumbnail;
+extern wxWindow* gpGenerationPanel;
+extern wxWindow* gpIconSetsTreeCtrl;
+extern wxMenuBar* gMainMenuBar;
+extern wxMenu* gMainMenuFile;
+extern wxMenu* gMainMenuEdit;
+extern wxMenu* gMainMenuCollection;
+extern wxMenu* gMainMenuView;
+extern wxMenu* gMainMenuHelp;
+extern int gScreenPPI;
+extern bool gScreenPPIChanged;
+extern bool bAuiManagerUpdated;
+extern bool bOpenArgsFiles;
+extern int gDocumentIndex;
+extern wxFont gBoldFont;
+extern wxFont gNormalFont;
+// Set by the update check when a newer version was accepted.
+extern bool bNewEmblemist;
+extern bool gbIsInAutoUpdate;
+
+// Registers the main window with the application shell's factory.
+void VxRegisterMainFrame();

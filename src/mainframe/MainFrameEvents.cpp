@@ -1,0 +1,172 @@
+// The main window's command table, its timer, the start-up tasks and the
+// frame events.
+
+#include <cstdint>
+
+#include <wx/aui/auibook.h>
+
+#include "app/ApplicationGlobals.h"
+#include "app/CommandLineGlobals.h"
+#include "app/FilePaths.h"
+#include "app/MainWindowHost.h"
+#include "app/MessageBox.h"
+#include "app/OptionGlobals.h"
+#include "app/StartupChecks.h"
+#include "collections/CollectionView.h"
+#include "mainframe/CommandIds.h"
+#include "mainframe/MainFrame.h"
+#include "mainframe/PaneNames.h"
+
+// Commands whose handlers live with the browser, the generation pane, the
+// edit and collection commands, updates and help are added here as those
+// handlers are written.
+// clang-format off
+wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
+    EVT_MENU_RANGE(wxID_FILE1, wxID_FILE1 + kVxRecentFileCount - 1, MainFrame::OnMRUFile)
+    EVT_MENU(ID_FILE_NEW, MainFrame::OnFileNew)
+    EVT_MENU(ID_FILE_OPEN, MainFrame::OnFileOpen)
+    EVT_MENU(ID_FILE_SAVE, MainFrame::OnFileSave)
+    EVT_UPDATE_UI(ID_FILE_SAVE, MainFrame::OnUpdateFileSave)
+    EVT_MENU(ID_FILE_SAVE_AS, MainFrame::OnFileSaveAs)
+    EVT_UPDATE_UI(ID_FILE_SAVE_AS, MainFrame::OnUpdateFileSaveAs)
+    EVT_MENU(ID_FILE_CLOSE, MainFrame::OnFileClose)
+    EVT_UPDATE_UI(ID_FILE_CLOSE, MainFrame::OnUpdateFileClose)
+    EVT_MENU(ID_FILE_GENERATE_ICON_FILES, MainFrame::OnFileGenerateIconFiles)
+    EVT_UPDATE_UI(ID_FILE_GENERATE_ICON_FILES, MainFrame::OnUpdateFileGenerateIconFiles)
+    EVT_MENU(wxID_EXIT, MainFrame::OnExit)
+    EVT_MENU(ID_DO_PRELIMINARY_TASKS, MainFrame::OnDoPreliminaryTasks)
+    EVT_CLOSE(MainFrame::OnClose)
+    EVT_ERASE_BACKGROUND(MainFrame::OnEraseBackground)
+    EVT_SIZE(MainFrame::OnSize)
+    EVT_TIMER(ID_MAIN_TIMER, MainFrame::OnTimer)
+    EVT_AUI_PANE_CLOSE(MainFrame::OnPaneClose)
+    EVT_AUINOTEBOOK_PAGE_CLOSE(wxID_ANY, MainFrame::OnNotebookPageClose)
+    EVT_AUINOTEBOOK_PAGE_CLOSED(wxID_ANY, MainFrame::OnNotebookPageClosed)
+wxEND_EVENT_TABLE()
+// clang-format on
+
+namespace {
+
+void PostCommand(wxEvtHandler* target, int id)
+{
+    wxCommandEvent event(wxEVT_MENU, id);
+    target->AddPendingEvent(event);
+}
+
+} // namespace
+
+void MainFrame::OnTimer(wxTimerEvent&)
+{
+    static std::uint32_t dwTick = 0;
+    static bool bIsInTimer = false;
+
+    ++dwTick;
+    if (gbShowCommandLineHelp || bIsInTimer)
+        return;
+    bIsInTimer = true;
+
+    // Refreshes of the icon and overlay panes, and the family introduction
+    // page, that the icon-set tree asks for, are carried out here once the
+    // browser panes exist; until then the requests are only cleared.
+    if (m_bRefreshIconList) {
+        if (!m_bShowIntroPage) {
+            m_mgr.GetPane(kVxPaneOverlays).Show();
+            m_mgr.Update();
+        }
+        m_bRefreshIconList = false;
+    }
+    m_bRefreshOverlayList = false;
+    m_bShowIntroPage = false;
+
+    if (gbCommandLineMode) {
+        // The command-line run starts once; later ticks stay idle.
+        if (DoFileOpen(gsCommandLineCollection)) {
+            PostCommand(this, ID_FILE_GENERATE_ICON_FILES);
+        } else {
+            VxPrintCommandLineMessage(wxString::Format(
+                "File not found or Error while parsing the icon collection document (\"%s\").",
+                gsCommandLineCollection));
+            gCommandLineExitStatus = 1;
+            PostCommand(this, wxID_EXIT);
+        }
+        return;
+    }
+
+    if (bOpenArgsFiles) {
+        bOpenArgsFiles = false;
+        if (!gsaFilesToOpen.IsEmpty()) {
+            int opened = 0;
+            for (const wxString& path : gsaFilesToOpen) {
+                if (DoFileOpen(path))
+                    ++opened;
+                else
+                    vxMessageBox(_("File not found or Error while parsing the document."),
+                                 wxOK | wxICON_ERROR, wxString(), wxString(), nullptr, nullptr);
+            }
+            if (opened == 0)
+                CreateNewDocumentCollection();
+            gsaFilesToOpen.Clear();
+        }
+    }
+
+    if (bNewEmblemist) {
+        bNewEmblemist = false;
+        PostCommand(this, ID_NEW_VERSION_AVAILABLE);
+    }
+
+    // The one-second check of changed icon files, the cache trimming and the
+    // download progress join here with the browser, the trimming thread and
+    // the update downloads.
+    if (bDeleteCacheNow || dwTick % 3000 == 0)
+        bDeleteCacheNow = false;
+
+    bIsInTimer = false;
+}
+
+void MainFrame::OnDoPreliminaryTasks(wxCommandEvent&)
+{
+    if (gbCommandLineMode)
+        return;
+    const wxString marker = gsAppRoamingDataDir + "whatsnewupdate.html";
+    if (VxFileExists(marker)) {
+        wxRemoveFile(marker);
+        gbDisplayWhatsNewUpdate = true;
+        PostCommand(this, ID_WHATS_NEW);
+    } else {
+        gbIsInAutoUpdate = true;
+        PostCommand(this, ID_CHECK_FOR_UPDATES);
+    }
+}
+
+void MainFrame::OnExit(wxCommandEvent&)
+{
+    Close(true);
+}
+
+void MainFrame::OnPaneClose(wxAuiManagerEvent& event)
+{
+    // The pane is hidden; nothing is asked and nothing vetoed.
+    event.Skip();
+}
+
+void MainFrame::OnEraseBackground(wxEraseEvent& event)
+{
+    event.Skip();
+}
+
+void MainFrame::OnSize(wxSizeEvent& event)
+{
+    event.Skip();
+}
+
+void VxRegisterMainFrame()
+{
+    VxSetMainFrameFactory([](wxWindow* parent, int id, const wxString& title, const wxPoint& pos,
+                             const wxSize& size, long style) -> vxMainWindowHost* {
+        return new MainFrame(parent, id, title, pos, size, style);
+    });
+    VxSetCollectionChangedFunction([](VxIconCollectionView* view) {
+        if (pAppFrame)
+            pAppFrame->UpdateNotebookPageText(view);
+    });
+}

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/cmdline.h>
+
+#include "app/CommandLine.h"
+#include "app/CommandLineGlobals.h"
+#include "app/OptionGlobals.h"
+
+namespace {
+
+// Parses a command line with the program's table after the toolkit's own two
+// entries, as the application's start-up does. The globals the parse writes
+// are reset before and after each test.
+class CommandLineTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+
+    static void Reset()
+    {
+        for (const vxCommandLineSwitch& entry : VxCommandLineSwitches())
+            *entry.flag = false;
+        gbCommandLineMode = false;
+        gbShowCommandLineHelp = false;
+        gsCommandLineCollection.clear();
+        gsCommandLineDestinationFolder.clear();
+        gsaFilesToOpen.clear();
+        gsFontName.clear();
+        gsFontCharStartIndex.clear();
+        gbBatchColorizeIcons = false;
+        gbBatchColorizeOverlays = false;
+        gBatchColorColorizeIcons = wxColour();
+        gBatchColorColorizeOverlays = wxColour();
+    }
+
+    // Result of the parse with a new parser: 0 parsed, -1 help, > 0 syntax error.
+    int Parse(std::vector<const char*> arguments)
+    {
+        std::vector<std::string> words{"emblemist"};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        m_parser = std::make_unique<wxCmdLineParser>(static_cast<int>(words.size()), argv.data());
+        m_parser->AddSwitch("h", "help", "show this help message", wxCMD_LINE_OPTION_HELP);
+        m_parser->AddSwitch(wxString(), "verbose", "generate verbose log messages");
+        VxDeclareCommandLine(*m_parser);
+        return m_parser->Parse(false);
+    }
+
+    bool Apply()
+    {
+        return VxApplyCommandLine(*m_parser, m_invalidColour);
+    }
+
+    std::unique_ptr<wxCmdLineParser> m_parser;
+    wxString m_invalidColour;
+};
+
+TEST_F(CommandLineTest, EverySwitchSetsOnlyItsOwnFlagInShortAndLongForm)
+{
+    const std::vector<vxCommandLineSwitch> switches = VxCommandLineSwitches();
+    ASSERT_EQ(switches.size(), 44u);
+    for (const vxCommandLineSwitch& entry : switches) {
+        for (const std::string& form : {std::string("-") + entry.shortName,
+                                        std::string("--") + entry.longName}) {
+            SCOPED_TRACE(form);
+            Reset();
+            ASSERT_EQ(Parse({form.c_str()}), 0);
+            ASSERT_TRUE(Apply());
+            for (const vxCommandLineSwitch& other : switches)
+                EXPECT_EQ(*other.flag, other.flag == entry.flag) << other.shortName;
+            EXPECT_FALSE(gbCommandLineMode);
+        }
+    }
+}
+
+TEST_F(CommandLineTest, SizeSwitchHelpTextsNameTheirOwnSize)
+{
+    for (const vxCommandLineSwitch& entry : VxCommandLineSwitches()) {
+        const std::string name = entry.shortName;
+        if (name.size() < 3 || name[0] != 's' || name.back() != 'p')
+            continue;
+        const std::string size = name.substr(1, name.size() - 2);
+        EXPECT_EQ(std::string(entry.help),
+                  "Generate raster images at size " + size + "x" + size + " pixels");
+    }
+}
+
+TEST_F(CommandLineTest, CollectionAndDestinationSwitchOnTheCommandLineRunAndDropDocuments)
+{
+    ASSERT_EQ(Parse({"-g", "/c/a b.vxicp", "first.vxicp", "-d", "/out", "second.vxicp"}), 0);
+    ASSERT_TRUE(Apply());
+    EXPECT_TRUE(gbCommandLineMode);
+    EXPECT_FALSE(gbShowCommandLineHelp);
+    EXPECT_EQ(gsCommandLineCollection, "/c/a b.vxicp");
+    EXPECT_EQ(gsCommandLineDestinationFolder, "/out");
+    EXPECT_TRUE(gsaFilesToOpen.empty());
+}
+
+TEST_F(CommandLineTest, DestinationAloneIsACommandLineRun)
+{
+    ASSERT_EQ(Parse({"--destination-folder", "/tmp/o1"}), 0);
+    ASSERT_TRUE(Apply());
+    EXPECT_TRUE(gbCommandLineMode);
+    EXPECT_TRUE(gsCommandLineCollection.empty());
+}
+
+TEST_F(CommandLineTest, DocumentsAloneAreOpenedInOrder)
+{
+    ASSERT_EQ(Parse({"b.vxicp", "-svg", "a.vxicp", "--verbose"}), 0);
+    ASSERT_TRUE(Apply());
+    EXPECT_FALSE(gbCommandLineMode);
+    ASSERT_EQ(gsaFilesToOpen.size(), 2u);
+    EXPECT_EQ(gsaFilesToOpen[0], "b.vxicp");
+    EXPECT_EQ(gsaFilesToOpen[1], "a.vxicp");
+}
+
+TEST_F(CommandLineTest, NoArgumentsIsAWindowRunWithNothingToOpen)
+{
+    ASSERT_EQ(Parse({}), 0);
+    ASSERT_TRUE(Apply());
+    EXPECT_FALSE(gbCommandLineMode);
+    EXPECT_TRUE(gsaFilesToOpen.empty());
+}
+
+TEST_F(CommandLineTest, FontNameAndIndexKeepTheirText)
+{
+    ASSERT_EQ(Parse({"-fn", "My Icons", "--font-index", "0xE000"}), 0);
+    ASSERT_TRUE(Apply());
+    EXPECT_EQ(gsFontName, "My Icons");
+    EXPECT_EQ(gsFontCharStartIndex, "0xE000");
+}
+
+TEST_F(CommandLineTest, ColorizationColoursAreRead)
+{
+    ASSERT_EQ(Parse({"-ic", "#FF0000", "--overlay-colorization", "#0080fe"}), 0);
+    ASSERT_TRUE(Apply());
+    EXPECT_TRUE(gbBatchColorizeIcons);
+    EXPECT_EQ(gBatchColorColorizeIcons, wxColour(255, 0, 0));
+    EXPECT_TRUE(gbBatchColorizeOverlays);
+    EXPECT_EQ(gBatchColorColorizeOverlays, wxColour(0, 0x80, 0xFE));
+}
+
+TEST_F(CommandLineTest, AnUnreadableColourIsReported)
+{
+    for (const char* bad : {"#GG0000", "#12", "not a colour"}) {
+        SCOPED_TRACE(bad);
+        Reset();
+        m_invalidColour.clear();
+        ASSERT_EQ(Parse({"-oc", bad}), 0);
+        EXPECT_FALSE(Apply());
+        EXPECT_EQ(m_invalidColour, bad);
+        EXPECT_TRUE(gbBatchColorizeOverlays);
+        EXPECT_FALSE(gBatchColorColorizeOverlays.IsOk());
+    }
+    EXPECT_EQ(VxInvalidColourMessage("#12"), "Command Line Error: invalid color (\"#12\").");
+}
+
+TEST_F(CommandLineTest, HelpIsRecognisedBeforeAnyOtherEffect)
+{
+    ASSERT_EQ(Parse({"-g", "x.vxicp", "-svg", "-h"}), -1);
+    VxApplyCommandLineHelp();
+    EXPECT_TRUE(gbCommandLineMode);
+    EXPECT_TRUE(gbShowCommandLineHelp);
+    EXPECT_FALSE(gbVectorSvgIcons);
+    EXPECT_TRUE(gsCommandLineCollection.empty());
+}
+
+TEST_F(CommandLineTest, SyntaxErrorsAreReportedByTheParser)
+{
+    for (const char* bad : {"--bogus", "-g", "-zz", "-ic"})
+        EXPECT_GT(Parse({bad}), 0) << bad;
+}
+
+TEST_F(CommandLineTest, UsageTextListsTheSwitchesWithTheirHelp)
+{
+    Parse({});
+    const wxString usage = m_parser->GetUsageString();
+    for (const char* expected :
+         {"-hp, --hide-progress", "Hide the progress window", "-s125x, --size-125x",
+          "Generate raster images at size 20x20 pixels", "-bmp24, --format-bmp24",
+          "-ic, --icon-colorization=<str>", "[document-file...]"})
+        EXPECT_NE(usage.Find(expected), wxNOT_FOUND) << expected << "\n" << usage;
+}
+
+} // namespace

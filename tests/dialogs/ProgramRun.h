@@ -1,0 +1,30 @@
+#pragma once
+
+// Runs the built program as a separate process with its own HOME and XDG
+// folders, an argument vector and no shell, keeping the toolkit's events
+// flowing in this process while it waits (the running instance's server is
+// served from here).
+
+#include <map>
+#include <string>
+#include <vector>
+
+struct ProgramRunResult {
+    bool started = false;
+    bool finished = false;    // ended before the time limit
+    int exitStatus = -1;      // the process's exit status (or 128 + signal)
+    std::string standardError;
+    std::string standardOutput;
+};
+
+// The program of the build tree; empty when it was not built.
+std::string EmblemistProgramPath();
+
+// Environment of a private user under `root`: HOME, XDG_CONFIG_HOME,
+// XDG_DATA_HOME, XDG_CACHE_HOME, XDG_RUNTIME_DIR below it; DISPLAY and PATH
+// from this process.
+std::map<std::string, std::string> PrivateUserEnvironment(const std::string& root);
+
+ProgramRunResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                            const std::map<std::string, std::string>& environment,
+                            int timeoutMilliseconds = 20000);
