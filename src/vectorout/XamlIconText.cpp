@@ -1,6 +1,6 @@
 #include "vectorout/XamlIconText.h"
 
-#include <vector>
+#include <string>
 
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
@@ -34,8 +34,8 @@ bool ReadViewBox(const wxXmlNode* root, double numbers[4])
 {
     if (!root)
         return false;
-    const wxScopedCharBuffer text = SvgGetAttribute(root, "viewBox").utf8_str();
-    const char* p = text.data();
+    const std::string text = SvgGetAttribute(root, "viewBox").utf8_string();
+    const char* p = text.c_str();
     for (int i = 0; i < 4; ++i) {
         while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == ',')
             ++p;
