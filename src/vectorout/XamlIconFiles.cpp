@@ -1,6 +1,7 @@
 #include "vectorout/XamlIconFiles.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
 
 #include <fcntl.h>
