@@ -69,11 +69,13 @@ Shape Circles(int perSide, int segments)
 void RunUncross(benchmark::State& state, Shape const& prototype, FillRule rule)
 {
     int resultEdges = 0;
+    // The shapes are reused, as a caller converting many shapes would: this
+    // measures the sweep rather than the heap growing and shrinking (the copy
+    // of the source is timed too, pausing the timer costs more on small inputs).
+    Shape source;
+    Shape result;
     for (auto _ : state) {
-        state.PauseTiming();
-        Shape source(prototype);
-        Shape result;
-        state.ResumeTiming();
+        source = prototype;
         result.ConvertToShape(&source, rule);
         resultEdges = result.numberOfEdges();
         benchmark::DoNotOptimize(resultEdges);
@@ -87,7 +89,7 @@ void BM_UncrossSimplePolygon(benchmark::State& state)
 {
     RunUncross(state, RadialPolygon(static_cast<int>(state.range(0))), FillNonZero);
 }
-BENCHMARK(BM_UncrossSimplePolygon)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
+BENCHMARK(BM_UncrossSimplePolygon)->Arg(100)->Arg(200)->Arg(400)->Arg(800)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond)->Complexity();
 
 void BM_UncrossStar(benchmark::State& state)
 {

@@ -1,6 +1,5 @@
 #include "app/Application.h"
 
-#include <cstdio>
 #include <utility>
 
 #include <wx/cmdline.h>
@@ -9,7 +8,6 @@
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 #include <wx/msgout.h>
 #include <wx/settings.h>
 #include <wx/stdpaths.h>

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include <wx/defs.h>
 #include <wx/string.h>
 
 class wxWindow;
@@ -18,7 +19,7 @@ enum : int {
 };
 
 // Returns the toolkit's answer code (wxYES 2, wxOK 4, wxNO 8, wxCANCEL 16).
-int vxMessageBox(const wxString& message, int style = 0x4 /* wxOK */,
+int vxMessageBox(const wxString& message, int style = wxOK,
                  const wxString& caption = wxString(), const wxString& title = wxString(),
                  wxWindow* parent = nullptr, bool* dontShowAgain = nullptr);
 

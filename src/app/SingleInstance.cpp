@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/log.h>

@@ -8,6 +8,7 @@
 
 #include "fixtures/LibraryFixtures.h"
 #include "rasterout/RenderCache.h"
+#include "render/ImageVariants.h"
 #include "RasterTestSupport.h"
 
 namespace {
@@ -272,4 +273,32 @@ TEST_F(RasterFilesTest, OverlaidVectorIconMovesAwayFromItsCorner)
     EXPECT_GT(image.GetAlpha(16, 24), 200);
     EXPECT_EQ(image.GetRed(28, 3), 255);
     EXPECT_EQ(image.GetGreen(28, 3), 0);
+}
+
+TEST_F(RasterFilesTest, VariantsFollowTheDarkModeOfTheJob)
+{
+    gbBitmap100 = gbBitmapHotAndDisabled = true;
+    for (int darkMode : {0, 1}) {
+        wxFileName::Rmdir(m_out, wxPATH_RMDIR_RECURSIVE);
+        vxIconGenerationJob job = Job(false);
+        job.customization.DarkMode = darkMode;
+        ASSERT_TRUE(job.CreateRaster(m_out, 1));
+        const wxImage normal = Load("Save@1x.png");
+        wxImage hot = normal.Copy();
+        wxImage disabled = normal.Copy();
+        // Both variants start from the composed image, never one from the other.
+        if (darkMode != 0) {
+            SetHotImageDark(hot);
+            SetDisabledImageDark(disabled);
+        } else {
+            SetHotImage(hot);
+            SetDisabledImage(disabled);
+        }
+        const wxImage hotFile = Load("hot/Save@1x.png");
+        const wxImage disabledFile = Load("disabled/Save@1x.png");
+        ASSERT_TRUE(hotFile.IsOk() && disabledFile.IsOk());
+        EXPECT_EQ(hotFile.GetRed(16, 16), hot.GetRed(16, 16)) << darkMode;
+        EXPECT_EQ(disabledFile.GetRed(16, 16), disabled.GetRed(16, 16)) << darkMode;
+        EXPECT_EQ(disabledFile.GetAlpha(0, 0), 0);
+    }
 }

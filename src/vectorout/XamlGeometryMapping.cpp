@@ -1,0 +1,192 @@
+#include "vectorout/XamlGeometryMapping.h"
+
+#include <cmath>
+
+#include "library/SvgNumberFormat.h"
+#include "library/SvgNumberRescaling.h"
+#include "library/SvgXmlEdit.h"
+#include "vectorout/XamlPaint.h"
+
+namespace {
+
+wxXmlNode* NewElement(const wxString& name)
+{
+    return new wxXmlNode(wxXML_ELEMENT_NODE, name);
+}
+
+// An opacity text as an alpha byte: trunc(v x 255), kept within 0..255. A
+// text without a number reads 0.
+int AlphaFromOpacity(const wxString& text)
+{
+    double value = 0;
+    if (!SvgReadLeadingNumber(text, value) || !std::isfinite(value))
+        return value > 0 ? 255 : 0;
+    const double alpha = std::trunc(value * 255);
+    if (alpha > 255)
+        return 255;
+    if (alpha < 0)
+        return 0;
+    return int(alpha);
+}
+
+// #RRGGBB becomes #AARRGGBB when the alpha is not opaque.
+wxString WithAlpha(wxString colour, int alpha)
+{
+    if (alpha != 255)
+        colour.Replace("#", wxString::Format("#%02X", alpha));
+    return colour;
+}
+
+wxString Scaled(const wxString& text, double factor)
+{
+    return RescaleStringValue(text, factor);
+}
+
+// The geometry element of one shape, or null when it has none (missing
+// attributes, an unknown element or a path, whose geometry is an attribute).
+wxXmlNode* ShapeGeometry(const wxXmlNode* child, double factor)
+{
+    const wxString& name = child->GetName();
+    auto attr = [child](const char* attribute) { return SvgGetAttribute(child, attribute); };
+    if (name == "line") {
+        wxXmlNode* line = NewElement("LineGeometry");
+        line->AddAttribute("StartPoint", Scaled(attr("x1"), factor) + "," + Scaled(attr("y1"), factor));
+        line->AddAttribute("EndPoint", Scaled(attr("x2"), factor) + "," + Scaled(attr("y2"), factor));
+        return line;
+    }
+    if (name == "polygon" || name == "polyline") {
+        wxString points = attr("points");
+        points.Trim(true).Trim(false);
+        const int blank = points.Find(' ');
+        if (blank == wxNOT_FOUND)
+            return nullptr;
+        const wxString first = points.Left(blank);
+        const wxString rest = points.Mid(blank + 1);
+        if (first.empty() || rest.empty())
+            return nullptr;
+        wxXmlNode* geometry = NewElement("PathGeometry");
+        wxXmlNode* figures = NewElement("PathGeometry.Figures");
+        wxXmlNode* figure = NewElement("PathFigure");
+        figure->AddAttribute("StartPoint", RescalePointsData(first, factor));
+        if (name == "polygon")
+            figure->AddAttribute("IsClosed", "True");
+        wxXmlNode* segments = NewElement("PathFigure.Segments");
+        wxXmlNode* polyline = NewElement("PolyLineSegment");
+        polyline->AddAttribute("Points", RescalePointsData(rest, factor));
+        segments->AddChild(polyline);
+        figure->AddChild(segments);
+        figures->AddChild(figure);
+        geometry->AddChild(figures);
+        return geometry;
+    }
+    if (name == "circle" || name == "ellipse") {
+        const bool circle = name == "circle";
+        const wxString cx = attr("cx"), cy = attr("cy");
+        const wxString rx = attr(circle ? "r" : "rx"), ry = attr(circle ? "r" : "ry");
+        if (cx.empty() || cy.empty() || rx.empty() || ry.empty())
+            return nullptr;
+        wxXmlNode* ellipse = NewElement("EllipseGeometry");
+        ellipse->AddAttribute("Center", Scaled(cx, factor) + "," + Scaled(cy, factor));
+        ellipse->AddAttribute("RadiusX", Scaled(rx, factor));
+        ellipse->AddAttribute("RadiusY", Scaled(ry, factor));
+        return ellipse;
+    }
+    if (name == "rect") {
+        wxXmlNode* rect = NewElement("RectangleGeometry");
+        rect->AddAttribute("Rect", Scaled(attr("x"), factor) + "," + Scaled(attr("y"), factor) + "," +
+                                       Scaled(attr("width"), factor) + "," +
+                                       Scaled(attr("height"), factor));
+        return rect;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+bool AddSvgChildrenToXamlGeometry(wxXmlNode* svgElement, wxXmlNode* xamlParent, double factor,
+                                  wxString idSuffix, ArrayOfGradients& gradients)
+{
+    for (wxXmlNode* child = svgElement->GetChildren(); child; child = child->GetNext()) {
+        // Comments and text carry no drawing.
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        vxXamlPaint paint = VxReadXamlPaint(child);
+        if (paint.fill.Contains("url(#"))
+            paint.fill.clear();
+
+        wxString transform = paint.transform;
+        if (!transform.empty()) {
+            if (factor != 1.0)
+                transform = RescaleTransformData(transform, factor);
+            transform.Replace("matrix(", wxString());
+            transform.Replace(")", wxString());
+            transform.Replace(" ", ",");
+        }
+
+        if (child->GetName() == "g") {
+            wxXmlNode* group = NewElement("DrawingGroup");
+            if (!transform.empty())
+                group->AddAttribute("Transform", transform);
+            const wxString opacity = paint.FirstOpacity();
+            if (!opacity.empty())
+                group->AddAttribute("Opacity", opacity);
+            AddSvgChildrenToXamlGeometry(child, group, factor, idSuffix, gradients);
+            xamlParent->AddChild(group);
+            continue;
+        }
+
+        wxXmlNode* drawing = NewElement("GeometryDrawing");
+        wxXmlNode* output = drawing;
+        if (!transform.empty()) {
+            output = NewElement("DrawingGroup");
+            output->AddAttribute("Transform", transform);
+            output->AddChild(drawing);
+        }
+
+        if (child->GetName() == "path") {
+            const wxString d = SvgGetAttribute(child, "d");
+            if (!d.empty())
+                drawing->AddAttribute("Geometry", RescalePathData(d, factor));
+        }
+
+        int fillAlpha = 255, strokeAlpha = 255;
+        if (!paint.opacity.empty()) {
+            fillAlpha = strokeAlpha = AlphaFromOpacity(paint.opacity);
+        } else if (!paint.fillOpacity.empty()) {
+            fillAlpha = AlphaFromOpacity(paint.fillOpacity);
+        } else if (!paint.strokeOpacity.empty()) {
+            strokeAlpha = AlphaFromOpacity(paint.strokeOpacity);
+        }
+        wxString fill = paint.fill.empty() ? wxString("#000000") : paint.fill;
+        if (fill != "none")
+            drawing->AddAttribute("Brush", WithAlpha(fill, fillAlpha));
+
+        if (wxXmlNode* geometry = ShapeGeometry(child, factor)) {
+            wxXmlNode* holder = NewElement("GeometryDrawing.Geometry");
+            wxXmlNode* group = NewElement("GeometryGroup");
+            group->AddChild(geometry);
+            holder->AddChild(group);
+            drawing->AddChild(holder);
+        }
+
+        if (!paint.stroke.empty() && paint.stroke != "none") {
+            wxXmlNode* holder = NewElement(drawing->GetName() + ".Pen");
+            wxXmlNode* pen = NewElement("Pen");
+            pen->AddAttribute("Brush", WithAlpha(paint.stroke, strokeAlpha));
+            if (!paint.strokeWidth.empty())
+                pen->AddAttribute("Thickness", Scaled(paint.strokeWidth, factor));
+            if (!paint.strokeLinecap.empty()) {
+                pen->AddAttribute("StartLineCap", VxXamlLineCap(paint.strokeLinecap));
+                pen->AddAttribute("EndLineCap", VxXamlLineCap(paint.strokeLinecap));
+            }
+            if (!paint.strokeMiterlimit.empty())
+                pen->AddAttribute("MiterLimit", paint.strokeMiterlimit);
+            if (!paint.strokeLinejoin.empty())
+                pen->AddAttribute("LineJoin", VxXamlLineJoin(paint.strokeLinejoin));
+            holder->AddChild(pen);
+            drawing->AddChild(holder);
+        }
+        xamlParent->AddChild(output);
+    }
+    return true;
+}

@@ -1,0 +1,190 @@
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "VectorTestLibrary.h"
+#include "app/OptionGlobals.h"
+#include "export/GenerationState.h"
+#include "support/TempDir.h"
+#include "vectorout/XamlIconFiles.h"
+
+namespace {
+
+using vectortest::Entries;
+using vectortest::Library;
+
+std::string ReadFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool XmllintAccepts(const std::string& path)
+{
+    return vectortest::Run("xmllint --noout " + vectortest::Quoted(path)) == 0;
+}
+
+// Sets the XAML options for one test and restores them.
+struct XamlOptions {
+    bool dictionary = gbVectorXamlDictionary, geometry = gbVectorXamlGeometry,
+         cut = gbApplyOverlaysWithoutMasks;
+    XamlOptions(bool useDictionary, bool useGeometry)
+    {
+        gbVectorXamlDictionary = useDictionary;
+        gbVectorXamlGeometry = useGeometry;
+        gbApplyOverlaysWithoutMasks = false;
+    }
+    ~XamlOptions()
+    {
+        gbVectorXamlDictionary = dictionary;
+        gbVectorXamlGeometry = geometry;
+        gbApplyOverlaysWithoutMasks = cut;
+    }
+};
+
+const std::string kOpening =
+    "<ResourceDictionary xmlns=\"http://schemas.microsoft.com/winfx/2006/xaml/presentation\"\n"
+    "                    xmlns:x=\"http://schemas.microsoft.com/winfx/2006/xaml\">\n";
+
+void RunJobs(const Library& lib, const std::vector<wxString>& names, const std::string& folder,
+             bool small = false)
+{
+    const int count = int(names.size());
+    for (int i = 0; i < count; ++i)
+        lib.Job(names[i], 0, small)->CreateXAML(wxString::FromUTF8(folder), i, count);
+}
+
+TEST(XamlIconFiles, PerIconFilesAreCanvasXamlNamedAfterTheJob)
+{
+    Library lib;
+    TempDir out;
+    XamlOptions options(false, true); // geometry has no effect on per-icon files
+    EXPECT_TRUE(lib.Job("first", 0, false)->CreateXAML(wxString::FromUTF8(out.Path()), 0, 1));
+    EXPECT_EQ(Entries(out.Path()), std::vector<std::string>({"first.xaml"}));
+    const std::string text = ReadFile(out.Path() + "/first.xaml");
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Viewbox ", 0), 0u) << text;
+    EXPECT_TRUE(XmllintAccepts(out.Path() + "/first.xaml"));
+
+    // Without a job name the file carries the positioned overlay's name.
+    EXPECT_TRUE(lib.Job("", 4, true)->CreateXAML(wxString::FromUTF8(out.Path()), 0, 1));
+    EXPECT_EQ(Entries(out.Path() + "/large"), std::vector<std::string>({"open-lock.4.xaml"}));
+    EXPECT_EQ(Entries(out.Path() + "/small"), std::vector<std::string>({"open-lock.4.xaml"}));
+
+    // A name that would leave the folder writes nothing.
+    EXPECT_FALSE(lib.Job("../escape", 0, false)->CreateXAML(wxString::FromUTF8(out.Path()), 0, 1));
+    EXPECT_EQ(Entries(out.Path()).size(), 3u);
+}
+
+TEST(XamlIconFiles, DictionaryOfARunHoldsOneEntryPerJobInOrder)
+{
+    Library lib;
+    TempDir out;
+    XamlOptions options(true, false);
+    RunJobs(lib, {"first", "second", wxString::FromUTF8("Café")}, out.Path());
+    EXPECT_EQ(Entries(out.Path()),
+              std::vector<std::string>({"icons.large.resource.dictionary.xaml"}));
+    const std::string path = out.Path() + "/icons.large.resource.dictionary.xaml";
+    const std::string text = ReadFile(path);
+
+    const std::string entry =
+        "\n    <Viewbox x:Key=\"first\" Stretch=\"Uniform\">\n"
+        "      <Canvas Width=\"32\" Height=\"32\" Canvas.Left=\"0\" Canvas.Top=\"0\">\n"
+        "        <Canvas>\n"
+        "          <Rectangle Canvas.Left=\"4\" Canvas.Top=\"4\" Width=\"24\" Height=\"24\" "
+        "Fill=\"#FF0000\"/>\n"
+        "        </Canvas>\n"
+        "      </Canvas>\n"
+        "    </Viewbox>\n"
+        "    ";
+    std::string expected = kOpening + entry;
+    for (const char* key : {"second", "Café"}) {
+        std::string next = entry;
+        next.replace(next.find("first"), 5, key);
+        expected += next;
+    }
+    expected += "\n</ResourceDictionary>\n";
+    EXPECT_EQ(text, expected);
+    EXPECT_TRUE(XmllintAccepts(path));
+
+    // A second run into the same folder starts the dictionary afresh.
+    RunJobs(lib, {"only"}, out.Path());
+    const std::string again = ReadFile(path);
+    EXPECT_EQ(again.find("first"), std::string::npos);
+    EXPECT_NE(again.find("x:Key=\"only\""), std::string::npos);
+    EXPECT_TRUE(XmllintAccepts(path));
+}
+
+TEST(XamlIconFiles, GeometryEntriesAndSizeVariants)
+{
+    Library lib;
+    TempDir out;
+    XamlOptions options(true, true);
+    RunJobs(lib, {"first", "a&b \"q\""}, out.Path(), true);
+    EXPECT_EQ(Entries(out.Path()), std::vector<std::string>({"large/", "small/"}));
+    const std::string large = out.Path() + "/large/icons.large.resource.dictionary.xaml";
+    const std::string small = out.Path() + "/small/icons.small.resource.dictionary.xaml";
+    const std::string largeText = ReadFile(large);
+    const std::string smallText = ReadFile(small);
+    EXPECT_NE(largeText.find("\n    <DrawingImage x:Key=\"first-large\">\n"), std::string::npos)
+        << largeText;
+    EXPECT_NE(smallText.find("\n    <DrawingImage x:Key=\"first-small\">\n"), std::string::npos);
+    // Keys are escaped so that the dictionary stays XML.
+    EXPECT_NE(largeText.find("x:Key=\"a&amp;b &quot;q&quot;-large\""), std::string::npos);
+    EXPECT_EQ(largeText.find("Viewbox"), std::string::npos);
+    EXPECT_TRUE(XmllintAccepts(large));
+    EXPECT_TRUE(XmllintAccepts(small));
+}
+
+TEST(XamlIconFiles, DictionaryIsClosedWhenTheLastJobFails)
+{
+    Library lib;
+    TempDir out;
+    XamlOptions options(true, false);
+    const wxString folder = wxString::FromUTF8(out.Path());
+    auto missing = lib.Job("missing", 0, false);
+    missing->iconFile = lib.Icon("large/missing.vxvi");
+    // The first job fails too: the dictionary opens with the first entry.
+    EXPECT_FALSE(missing->CreateXAML(folder, 0, 3));
+    EXPECT_TRUE(Entries(out.Path()).empty());
+    EXPECT_TRUE(lib.Job("good", 0, false)->CreateXAML(folder, 1, 3));
+    EXPECT_FALSE(missing->CreateXAML(folder, 2, 3));
+    const std::string path = out.Path() + "/icons.large.resource.dictionary.xaml";
+    const std::string text = ReadFile(path);
+    EXPECT_EQ(text.rfind(kOpening, 0), 0u);
+    EXPECT_NE(text.find("x:Key=\"good\""), std::string::npos);
+    EXPECT_EQ(text.find("missing"), std::string::npos);
+    EXPECT_TRUE(XmllintAccepts(path));
+}
+
+TEST(XamlIconFiles, ResourceKeysWithoutAJobName)
+{
+    Library lib;
+    lib.WriteIcon("large/open.o.vxvi", vectortest::kIcon);
+    auto job = lib.Job("", 4, false);
+    // The overlay's name carries no corner digit, and need not exist.
+    EXPECT_EQ(VxXamlResourceKey(*job, true), "open-lock");
+    job->iconFile = lib.Icon("large/open.o.vxvi");
+    job->overlayFile.clear();
+    job->smallIconFile = "small.vxvi";
+    EXPECT_EQ(VxXamlResourceKey(*job, true), "open-large");
+    EXPECT_EQ(VxXamlResourceKey(*job, false), "open-small");
+}
+
+TEST(XamlIconFiles, UnmakeableSubFolderSetsTheErrorCode)
+{
+    Library lib;
+    TempDir out;
+    XamlOptions options(false, false);
+    const std::string blocker = out.Write("file", "x");
+    vxLastErrorCode = 0;
+    EXPECT_FALSE(lib.Job("first", 0, true)->CreateXAML(wxString::FromUTF8(blocker), 0, 1));
+    EXPECT_EQ(vxLastErrorCode, 1);
+    vxLastErrorCode = 0;
+}
+
+} // namespace
