@@ -105,6 +105,7 @@ bool VxWriteFontCSS(wxString path, wxString fontName, wxArrayString& glyphs, int
         "  font-size: 1.33333em;",
         "  line-height: 0.75em;",
         "  vertical-align: -.0667em; }",
+        "",
     };
     for (const char* line : head) {
         wxString text = wxString::FromUTF8(line);
