@@ -20,6 +20,8 @@ enum PathFlag {
     SubpathOpen = 2
 };
 
+class Shape;
+
 // Kinds of polyline points.
 enum PolylinePointKind {
     PointLine = 0,   // reached by a straight segment from the previous point
@@ -117,6 +119,11 @@ public:
 
     // --- flattening ---
     void Convert(double tolerance);
+
+    // --- into a polygon graph ---
+    // Copies the polyline into dest as chains of edges, one per run.
+    void Fill(Shape* dest, int pathIndex = -1, bool keepExisting = false, bool closeOpenRuns = true,
+              bool reverseEdges = false) const;
     void ConvertWithBackData(double tolerance, bool relative = false);
     void ConvertEvenLines(double spacing);
     Geom::Point PrevPoint(int i) const;

@@ -13,6 +13,7 @@ namespace {
 // shrinking; only pixels above it lend their colour.
 constexpr int kBleedMaxAlpha = 7;
 constexpr int kBleedRadius = 8;
+constexpr int kWindowPixels = (2 * kBleedRadius + 1) * (2 * kBleedRadius + 1);
 
 // Bilinear corners at or above this alpha lend their colour to corners at or
 // below kBleedMaxAlpha.
@@ -41,8 +42,26 @@ std::vector<std::uint8_t> InterleaveRgba(const wxImage& image)
 // Written pixels never count as sources, so the walk order does not matter.
 // The window sums slide: per column a running sum over the 17 rows, per row a
 // running sum over the 17 columns.
+// floor(a / n) for a <= 289 x 255 and 1 <= n <= 289 as a product with a
+// rounded-up reciprocal: exact while a x n < 2^26, and far cheaper than a
+// division per channel of every bled pixel.
+struct WindowDivider {
+    std::uint64_t reciprocal[kWindowPixels + 1];
+    WindowDivider()
+    {
+        reciprocal[0] = 0;
+        for (int n = 1; n <= kWindowPixels; ++n)
+            reciprocal[n] = ((std::uint64_t(1) << 26) + n - 1) / n;
+    }
+    std::uint8_t operator()(std::uint32_t a, std::uint32_t n) const
+    {
+        return std::uint8_t((a * reciprocal[n]) >> 26);
+    }
+};
+
 void BleedNearlyTransparent(std::uint8_t* rgba, int w, int h)
 {
+    static const WindowDivider divide;
     bool any = false;
     for (std::size_t k = 0, n = std::size_t(w) * h; k < n && !any; ++k)
         any = rgba[4 * k + 3] <= kBleedMaxAlpha;
@@ -114,9 +133,9 @@ void BleedNearlyTransparent(std::uint8_t* rgba, int w, int h)
             if (window.n == 0) {
                 p[0] = p[1] = p[2] = 0;
             } else {
-                p[0] = std::uint8_t(window.r / window.n);
-                p[1] = std::uint8_t(window.g / window.n);
-                p[2] = std::uint8_t(window.b / window.n);
+                p[0] = divide(window.r, window.n);
+                p[1] = divide(window.g, window.n);
+                p[2] = divide(window.b, window.n);
             }
         }
     }

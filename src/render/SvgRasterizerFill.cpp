@@ -152,6 +152,66 @@ void SortActive(VXSVGactiveEdge** active)
     *active = MergeSortActive(*active);
 }
 
+// The coverage of one span, as vxsvg__fillScanline adds it, with the run of
+// fully covered pixels recorded in the difference row.
+inline void FillSpanRuns(unsigned char* scanline, int* deltas, int len, int x0, int x1, int maxWeight,
+                         int* xmin, int* xmax)
+{
+    int i = x0 >> VXSVG_FIXSHIFT;
+    int j = x1 >> VXSVG_FIXSHIFT;
+    if (i < *xmin)
+        *xmin = i;
+    if (j > *xmax)
+        *xmax = j;
+    if (i >= len || j < 0)
+        return;
+    if (i == j) {
+        scanline[i] = (unsigned char)(scanline[i] + (((x1 - x0) * maxWeight) >> VXSVG_FIXSHIFT));
+        return;
+    }
+    if (i >= 0)
+        scanline[i] = (unsigned char)(scanline[i] + (((VXSVG_FIX - (x0 & VXSVG_FIXMASK)) * maxWeight) >> VXSVG_FIXSHIFT));
+    else
+        i = -1;
+    if (j < len)
+        scanline[j] = (unsigned char)(scanline[j] + (((x1 & VXSVG_FIXMASK) * maxWeight) >> VXSVG_FIXSHIFT));
+    else
+        j = len;
+    if (i + 1 < j) {
+        deltas[i + 1] += maxWeight;
+        deltas[j] -= maxWeight;
+    }
+}
+
+void FillActiveEdgeRuns(unsigned char* scanline, int* deltas, int len, VXSVGactiveEdge* e, int maxWeight,
+                        int* xmin, int* xmax, char fillRule)
+{
+    int x0 = 0, w = 0;
+    if (fillRule == VXSVG_FILLRULE_NONZERO) {
+        for (; e; e = e->next) {
+            if (w == 0) {
+                x0 = e->x;
+                w += e->dir;
+            } else {
+                const int x1 = e->x;
+                w += e->dir;
+                if (w == 0)
+                    FillSpanRuns(scanline, deltas, len, x0, x1, maxWeight, xmin, xmax);
+            }
+        }
+    } else if (fillRule == VXSVG_FILLRULE_EVENODD) {
+        for (; e; e = e->next) {
+            if (w == 0) {
+                x0 = e->x;
+                w = 1;
+            } else {
+                FillSpanRuns(scanline, deltas, len, x0, e->x, maxWeight, xmin, xmax);
+                w = 0;
+            }
+        }
+    }
+}
+
 } // namespace
 
 int vxsvg__cmpEdge(const VXSVGedge* a, const VXSVGedge* b)
@@ -296,6 +356,7 @@ void vxsvg__rasterizeSortedEdges(VXSVGrasterizer* r, float tx, float ty, float s
     if (top > 1.0f)
         firstRow = top >= float(r->height) ? r->height : int(top) - 1;
     std::memset(r->scanline, 0, std::size_t(width));
+    std::memset(r->runDeltas, 0, sizeof(int) * (std::size_t(width) + 1));
 
     for (int y = firstRow; y < r->height; y++) {
         int xmin = width;
@@ -337,13 +398,20 @@ void vxsvg__rasterizeSortedEdges(VXSVGrasterizer* r, float tx, float ty, float s
                 active = MergeActive(active, MergeSortActive(added));
 
             if (active)
-                vxsvg__fillActiveEdges(r->scanline, width, active, maxWeight, &xmin, &xmax, fillRule);
+                FillActiveEdgeRuns(r->scanline, r->runDeltas, width, active, maxWeight, &xmin, &xmax, fillRule);
         }
         if (xmin < 0)
             xmin = 0;
         if (xmax > width - 1)
             xmax = width - 1;
         if (xmin <= xmax) {
+            int run = 0;
+            for (int x = xmin; x <= xmax; ++x) {
+                run += r->runDeltas[x];
+                r->runDeltas[x] = 0;
+                r->scanline[x] = (unsigned char)(r->scanline[x] + run);
+            }
+            r->runDeltas[xmax + 1] = 0;
             r->paintMinX = std::min(r->paintMinX, xmin);
             r->paintMaxX = std::max(r->paintMaxX, xmax);
             r->paintMinY = std::min(r->paintMinY, y);
@@ -377,6 +445,16 @@ void vxsvgRasterize(VXSVGrasterizer* r, VXSVGimage* image, float tx, float ty, f
         }
         r->scanline = grown;
         r->cscanline = width;
+    }
+    if (width + 1 > r->cruns) {
+        auto* grown = static_cast<int*>(std::realloc(r->runDeltas, sizeof(int) * (std::size_t(width) + 1)));
+        if (!grown) {
+            r->bitmap = nullptr;
+            r->width = r->height = r->stride = 0;
+            return;
+        }
+        r->runDeltas = grown;
+        r->cruns = width + 1;
     }
 
     for (int i = 0; i < height; i++)

@@ -8,16 +8,13 @@
 
 namespace {
 
-// Point and edge arrays stop growing here: a hostile drawing must not turn
-// into gigabytes of edges. Real icons stay far below.
-constexpr int kMaxArrayCount = 1 << 22;
 
 // Grows a C array to hold at least one more element: 64 first, then doubling.
 template <typename T> bool GrowArray(T*& array, int& capacity, int count)
 {
     if (count < capacity)
         return true;
-    if (capacity >= kMaxArrayCount)
+    if (capacity >= VXSVG_MAX_ARRAY_COUNT)
         return false;
     const int newCapacity = capacity == 0 ? 64 : capacity * 2;
     T* grown = static_cast<T*>(std::realloc(array, sizeof(T) * std::size_t(newCapacity)));
@@ -29,6 +26,11 @@ template <typename T> bool GrowArray(T*& array, int& capacity, int count)
 }
 
 } // namespace
+
+bool vxsvg__edgesFull(const VXSVGrasterizer* r)
+{
+    return r->nedges >= VXSVG_MAX_ARRAY_COUNT;
+}
 
 VXSVGrasterizer* vxsvgCreateRasterizer()
 {
@@ -54,6 +56,7 @@ void vxsvgDeleteRasterizer(VXSVGrasterizer* r)
     std::free(r->points);
     std::free(r->points2);
     std::free(r->scanline);
+    std::free(r->runDeltas);
     std::free(r);
 }
 
@@ -230,7 +233,7 @@ void vxsvg__flattenCubicBez(VXSVGrasterizer* r, float x1, float y1, float x2, fl
 
 void vxsvg__flattenShape(VXSVGrasterizer* r, VXSVGshape* shape, float scale)
 {
-    for (VXSVGpath* path = shape->paths; path; path = path->next) {
+    for (VXSVGpath* path = shape->paths; path && !vxsvg__edgesFull(r); path = path->next) {
         if (!path->pts || path->npts < 1)
             continue;
         r->npoints = 0;

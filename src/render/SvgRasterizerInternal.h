@@ -16,6 +16,10 @@ constexpr int VXSVG_FIX = 1 << VXSVG_FIXSHIFT;
 constexpr int VXSVG_FIXMASK = VXSVG_FIX - 1;
 constexpr int VXSVG_MEMPAGE_SIZE = 1024;
 
+// Point and edge arrays stop growing here (per fill or stroke): a hostile
+// drawing must not turn into gigabytes of edges; real icons stay far below.
+constexpr int VXSVG_MAX_ARRAY_COUNT = 1 << 20;
+
 // Point flags.
 enum : unsigned char
 {
@@ -86,6 +90,12 @@ struct VXSVGrasterizer
     unsigned char* scanline;
     int cscanline;
 
+    // Full-coverage runs of the current pixel row as differences (+weight at
+    // the run's start, -weight at its end), width + 1 entries, summed into the
+    // coverage once per row instead of once per sample row.
+    int* runDeltas;
+    int cruns;
+
     unsigned char* bitmap;
     int width, height, stride;
 
@@ -93,6 +103,9 @@ struct VXSVGrasterizer
     // outside it is still transparent black.
     int paintMinX, paintMinY, paintMaxX, paintMaxY;
 };
+
+// True once the edge array has reached its limit: stroking stops early.
+bool vxsvg__edgesFull(const VXSVGrasterizer* r);
 
 // Memory pool of active edges.
 void vxsvg__resetPool(VXSVGrasterizer* r);

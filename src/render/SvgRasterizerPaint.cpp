@@ -88,6 +88,18 @@ void vxsvg__scanlineSolid(unsigned char* dst, int count, unsigned char* cover, i
 {
     if (cache->type == VXSVG_PAINT_COLOR) {
         const unsigned int c = cache->colors[0];
+        if ((c >> 24) == 255) {
+            // Opaque colour: fully covered pixels take it as they are.
+            const unsigned char bytes[4] = {(unsigned char)(c & 0xff), (unsigned char)((c >> 8) & 0xff),
+                                            (unsigned char)((c >> 16) & 0xff), 255};
+            for (int i = 0; i < count; i++, dst += 4) {
+                if (cover[i] == 255)
+                    std::memcpy(dst, bytes, 4);
+                else if (cover[i])
+                    Blend(dst, cover[i], c);
+            }
+            return;
+        }
         for (int i = 0; i < count; i++, dst += 4) {
             if (cover[i])
                 Blend(dst, cover[i], c);
@@ -204,9 +216,13 @@ void vxsvg__unpremultiplyAlpha(unsigned char* image, int w, int h, int stride)
     // later filtering does not pull edges toward black.
     for (int y = 0; y < h; y++) {
         unsigned char* row = &image[std::size_t(y) * stride];
+        const bool innerRow = y > 0 && y + 1 < h;
         for (int x = 0; x < w; x++) {
             unsigned char* p = &row[x * 4];
             if (p[3] != 0)
+                continue;
+            // Most transparent pixels lie amid transparent ones: one test away from the border.
+            if (innerRow && x > 0 && x + 1 < w && (p[-4 + 3] | p[4 + 3] | p[3 - stride] | p[3 + stride]) == 0)
                 continue;
             int r = 0, g = 0, b = 0, n = 0;
             const auto take = [&](const unsigned char* q) {

@@ -11,7 +11,7 @@
 namespace {
 
 // Round caps and joins never take more divisions than this, whatever the width.
-constexpr int kMaxCurveDivs = 4096;
+constexpr int kMaxCurveDivs = 1024;
 
 // A dash pattern shorter than this (in output pixels) strokes solid: it would
 // be invisible anyway and could make millions of dashes.
@@ -260,7 +260,9 @@ void DashStroke(VXSVGrasterizer* r, const VXSVGshape* shape, const float* dashAr
     float dashOffset = std::fmod(shape->strokeDashOffset, allDashLen);
     if (dashOffset < 0.0f)
         dashOffset += allDashLen;
-    while (dashOffset > dashArray[idash]) {
+    // The offset is below one period, so two cycles suffice; the bound only
+    // guards against float rounding of the period.
+    for (int guard = 0; dashOffset > dashArray[idash] && guard < 4 * dashCount; ++guard) {
         dashOffset -= dashArray[idash];
         idash = (idash + 1) % dashCount;
         dashState = !dashState;
@@ -275,7 +277,7 @@ void DashStroke(VXSVGrasterizer* r, const VXSVGshape* shape, const float* dashAr
     // At coordinates far beyond the pixel grid a split can round back onto the
     // current point; a whole pattern cycle without moving gives up splitting there.
     int stalledSplits = 0;
-    for (int j = 1; j < r->npoints2;) {
+    for (int j = 1; j < r->npoints2 && !vxsvg__edgesFull(r);) {
         const float dx = r->points2[j].x - cur.x;
         const float dy = r->points2[j].y - cur.y;
         const float dist = std::sqrt(dx * dx + dy * dy);
@@ -381,7 +383,7 @@ void vxsvg__prepareStroke(VXSVGrasterizer* r, float miterLimit, int lineJoin)
 void vxsvg__expandStroke(VXSVGrasterizer* r, VXSVGpoint* points, int npoints, int closed,
                          int lineJoin, int lineCap, float lineWidth)
 {
-    if (npoints < 2)
+    if (npoints < 2 || vxsvg__edgesFull(r))
         return;
     const int ncap = vxsvg__curveDivs(lineWidth * 0.5f, VXSVG_PI, r->tessTol);
     VXSVGpoint left = {}, right = {}, firstLeft = {}, firstRight = {};
@@ -408,7 +410,7 @@ void vxsvg__expandStroke(VXSVGrasterizer* r, VXSVGpoint* points, int npoints, in
         Cap(r, &left, &right, p0, dx, dy, lineWidth, lineCap, ncap, 0);
     }
 
-    for (int j = s; j < e; ++j) {
+    for (int j = s; j < e && !vxsvg__edgesFull(r); ++j) {
         if (p1->flags & VXSVG_PT_CORNER) {
             if (lineJoin == VXSVG_JOIN_ROUND)
                 RoundJoin(r, &left, &right, p0, p1, lineWidth, ncap);
@@ -450,10 +452,12 @@ void vxsvg__flattenShapeStroke(VXSVGrasterizer* r, VXSVGshape* shape, float scal
         dashArray[i] = v > 0 ? v : 0;
         dashTotal += dashArray[i];
     }
-    if (dashCount > 0 && !(dashTotal * scale >= kMinDashTotal))
+    // A period that is too short to see, or not a finite number, strokes solid.
+    const float periodPixels = dashTotal * scale * ((dashCount & 1) ? 2.0f : 1.0f);
+    if (dashCount > 0 && !(dashTotal * scale >= kMinDashTotal && std::isfinite(periodPixels)))
         dashCount = 0;
 
-    for (VXSVGpath* path = shape->paths; path; path = path->next) {
+    for (VXSVGpath* path = shape->paths; path && !vxsvg__edgesFull(r); path = path->next) {
         if (!path->pts || path->npts < 1)
             continue;
         r->npoints = 0;
@@ -482,7 +486,7 @@ void vxsvg__flattenShapeStroke(VXSVGrasterizer* r, VXSVGshape* shape, float scal
             double length = PolylineLength(r);
             if (closed)
                 length += std::hypot(double(first.x) - last.x, double(first.y) - last.y);
-            dashed = length / (double(dashTotal) * scale * ((dashCount & 1) ? 2 : 1)) <= kMaxDashPeriods;
+            dashed = length / double(periodPixels) <= kMaxDashPeriods;
         }
 
         if (dashed) {

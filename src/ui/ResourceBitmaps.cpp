@@ -10,17 +10,7 @@
 #include "platform/ResourcesFolder.h"
 #include "render/ColourAdjustments.h"
 
-namespace {
-
-// A resource name is a plain file name: anything that could reach outside
-// the resources folder names no resource.
-bool IsPlainResourceName(const wxString& name)
-{
-    return !name.empty() && name.find('/') == wxString::npos && name.find('\\') == wxString::npos
-        && name != "." && name != "..";
-}
-
-wxBitmapBundle GatherRenditions(const wxString& prefix, const wxString& name, bool darken)
+wxVector<wxBitmap> VxGatherPngRenditions(const wxString& prefix, const wxString& name, bool darken)
 {
     static const char* const kScales[] = {"100_", "125_", "150_", "200_"};
     wxVector<wxBitmap> bitmaps;
@@ -32,14 +22,12 @@ wxBitmapBundle GatherRenditions(const wxString& prefix, const wxString& name, bo
             VxMakeDarkModeBitmap(bitmap);
         bitmaps.push_back(bitmap);
     }
-    return wxBitmapBundle::FromBitmaps(bitmaps);
+    return bitmaps;
 }
-
-} // namespace
 
 wxBitmap VxLoadPngResource(const wxString& name)
 {
-    if (!IsPlainResourceName(name))
+    if (name.empty())
         return wxBitmap();
     const wxString path = VxGetResourcesFolder() + "/" + name + ".png";
     if (!wxFileName::FileExists(path))
@@ -77,12 +65,12 @@ wxBitmapBundle LoadBitmapBundleFromPNGResource(const wxString& name, int size)
 
 wxBitmapBundle GetResDPIAwarePngBitmap(const wxString& name, bool darkVariant)
 {
-    return GatherRenditions("sm_", name, darkVariant && gInterfaceColorMode == 2);
+    return wxBitmapBundle::FromBitmaps(VxGatherPngRenditions("sm_", name, darkVariant && gInterfaceColorMode == 2));
 }
 
 wxBitmapBundle GetResDPIAwarePngBitmapToolbar(const wxString& name, bool /*darkVariant*/)
 {
-    return GatherRenditions("tb_", name, false);
+    return wxBitmapBundle::FromBitmaps(VxGatherPngRenditions("tb_", name, false));
 }
 
 void VxApplyDarkModeImageSteps(wxImage& image)

@@ -10,7 +10,7 @@
 #include <wx/string.h>
 
 // The PNG resource of that name; an invalid bitmap when it is missing or does
-// not load. Names never leave the resources folder.
+// not load.
 wxBitmap VxLoadPngResource(const wxString& name);
 
 // The resource (no prefix added) resampled to squares of size, 1.25, 1.5 and
@@ -23,6 +23,10 @@ wxBitmapBundle LoadBitmapBundleFromPNGResource(const wxString& name, int width, 
 wxBitmapBundle GetResDPIAwarePngBitmap(const wxString& name, bool darkVariant);
 // The same with "tb_"; toolbar images are never darkened here.
 wxBitmapBundle GetResDPIAwarePngBitmapToolbar(const wxString& name, bool darkVariant);
+
+// The renditions prefix + "100_" + name .. prefix + "200_" + name that load,
+// in that order, darkened when asked.
+wxVector<wxBitmap> VxGatherPngRenditions(const wxString& prefix, const wxString& name, bool darken);
 
 // Replaces a valid bitmap by its dark-interface variant.
 void VxMakeDarkModeBitmap(wxBitmap& bitmap);

@@ -143,6 +143,32 @@ wxBitmap ConvertLunaSVGARGBBitmapToWxBitmap(const vxSvgBitmap& bitmap)
     return wxBitmap(image);
 }
 
+wxBitmap CreateBitmapFromSvgResource(const wxString& svgText, int width, int height)
+{
+    const std::unique_ptr<vxSvgDocument> document = vxSvgDocument::loadFromData(svgText);
+    if (!document)
+        return wxNullBitmap;
+    return ConvertLunaSVGARGBBitmapToWxBitmap(document->renderToBitmap(width, height, 0));
+}
+
+wxBitmap FlattenBitmap(const wxBitmap& bitmap, const wxColour& background)
+{
+    if (!bitmap.IsOk())
+        return bitmap;
+    wxImage image = bitmap.ConvertToImage();
+    if (!image.HasAlpha())
+        return bitmap;
+    unsigned char* rgb = image.GetData();
+    const unsigned char* alpha = image.GetAlpha();
+    const unsigned char back[3] = {background.Red(), background.Green(), background.Blue()};
+    const size_t pixels = static_cast<size_t>(image.GetWidth()) * image.GetHeight();
+    for (size_t i = 0; i < pixels; ++i)
+        for (int k = 0; k < 3; ++k)
+            rgb[i * 3 + k] = static_cast<unsigned char>((rgb[i * 3 + k] * alpha[i] + back[k] * (255 - alpha[i]) + 127) / 255);
+    image.ClearAlpha();
+    return wxBitmap(image);
+}
+
 void colorizeSvgIconsDarkMode(wxString& svg)
 {
     if (gInterfaceColorMode != 2)

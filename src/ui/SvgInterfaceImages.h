@@ -65,6 +65,13 @@ const uint16_t* VxSvgReciprocalTable();
 // alpha; the null bitmap for an empty input.
 wxBitmap ConvertLunaSVGARGBBitmapToWxBitmap(const vxSvgBitmap& bitmap);
 
+// A bitmap of width x height drawn from SVG text (transparent around the
+// drawing); the null bitmap when the text does not parse.
+wxBitmap CreateBitmapFromSvgResource(const wxString& svgText, int width, int height);
+
+// The bitmap composited over a solid colour, without alpha.
+wxBitmap FlattenBitmap(const wxBitmap& bitmap, const wxColour& background);
+
 // The dark interface's colours in an SVG picture's text; nothing in the
 // light interface.
 void colorizeSvgIconsDarkMode(wxString& svg);

@@ -31,68 +31,84 @@ private:
 
 } // namespace
 
+vxTwoLineLabel VxLayoutTwoLineLabel(const wxString& text, int width, const std::function<int(const wxString&)>& measure)
+{
+    vxTwoLineLabel label;
+    wxString copy = text;
+    copy.Replace("-", " ");
+    const int W = width;
+    const int textWidth = measure(copy);
+    if (textWidth <= W) {
+        label.first = copy;
+        label.firstX = (W - textWidth) / 2;
+        return label;
+    }
+
+    // The longest proper prefix narrower than the rectangle, cut anywhere.
+    size_t firstLength = 0;
+    int firstWidth = 0;
+    for (size_t i = 1; copy.length() >= 2 && i < copy.length(); ++i) {
+        const int w = measure(copy.Left(i));
+        if (w >= W)
+            break;
+        firstLength = i;
+        firstWidth = w;
+    }
+    label.twoLines = true;
+    label.first = copy.Left(firstLength);
+    label.firstX = (W - firstWidth) / 2;
+
+    wxString rest = copy.Mid(firstLength);
+    int restWidth = measure(rest);
+    if (restWidth <= W) {
+        label.second = rest;
+        label.secondX = (W - restWidth) / 2;
+        return label;
+    }
+
+    wxString ellipsis = "...";
+    int ellipsisWidth = measure(ellipsis);
+    while (rest.length() >= 2) {
+        restWidth -= measure(rest.Last());
+        rest.RemoveLast();
+        if (restWidth + ellipsisWidth <= W)
+            break;
+    }
+    while (!ellipsis.empty() && restWidth + ellipsisWidth > W) {
+        ellipsis.RemoveLast();
+        ellipsisWidth = ellipsis.empty() ? 0 : measure(ellipsis);
+    }
+    label.second = rest;
+    label.secondX = (W - (restWidth + ellipsisWidth)) / 2;
+    label.ellipsis = ellipsis;
+    label.ellipsisX = label.secondX + restWidth;
+    return label;
+}
+
 void DrawTextFormattedTwoLines(wxDC* dc, const wxString& text, const wxRect& rect)
 {
     if (!dc)
         return;
     wxString copy = text;
     copy.Replace("-", " ");
+    wxCoord textWidth = 0, lineHeight = 0;
+    dc->GetTextExtent(copy, &textWidth, &lineHeight);
 
-    wxCoord textWidth = 0, textHeight = 0;
-    dc->GetTextExtent(copy, &textWidth, &textHeight);
-    const int W = rect.width;
+    const vxTwoLineLabel label = VxLayoutTwoLineLabel(text, rect.width, [dc](const wxString& part) {
+        wxCoord w = 0, h = 0;
+        dc->GetTextExtent(part, &w, &h);
+        return static_cast<int>(w);
+    });
 
     ClippingRestorer restore(dc);
     dc->SetClippingRegion(rect);
-
-    if (textWidth <= W) {
-        dc->DrawText(copy, rect.x + (W - textWidth) / 2, rect.y);
+    dc->DrawText(label.first, rect.x + label.firstX, rect.y);
+    if (!label.twoLines)
         return;
-    }
-
-    // The longest proper prefix narrower than the rectangle.
-    size_t firstLength = 0;
-    wxCoord firstWidth = 0;
-    for (size_t i = 1; copy.length() >= 2 && i < copy.length(); ++i) {
-        wxCoord w = 0, h = 0;
-        dc->GetTextExtent(copy.Left(i), &w, &h);
-        if (w >= W)
-            break;
-        firstLength = i;
-        firstWidth = w;
-    }
-    dc->DrawText(copy.Left(firstLength), rect.x + (W - firstWidth) / 2, rect.y);
-
-    wxString rest = copy.Mid(firstLength);
-    wxCoord restWidth = 0, h = 0;
-    dc->GetTextExtent(rest, &restWidth, &h);
-    const int y2 = rect.y + textHeight;
-    if (restWidth <= W) {
-        dc->DrawText(rest, rect.x + (W - restWidth) / 2, y2);
-        return;
-    }
-
-    wxString ellipsis = "...";
-    wxCoord ellipsisWidth = 0;
-    dc->GetTextExtent(ellipsis, &ellipsisWidth, &h);
-    while (rest.length() >= 2) {
-        wxCoord charWidth = 0;
-        dc->GetTextExtent(rest.Last(), &charWidth, &h);
-        rest.RemoveLast();
-        restWidth -= charWidth;
-        if (restWidth + ellipsisWidth <= W)
-            break;
-    }
-    while (!ellipsis.empty() && restWidth + ellipsisWidth > W) {
-        ellipsis.RemoveLast();
-        ellipsisWidth = 0;
-        if (!ellipsis.empty())
-            dc->GetTextExtent(ellipsis, &ellipsisWidth, &h);
-    }
-    const int x0 = rect.x + (W - (restWidth + ellipsisWidth)) / 2;
-    dc->DrawText(rest, x0, y2);
-    if (!ellipsis.empty())
-        dc->DrawText(ellipsis, x0 + restWidth, y2);
+    const int y2 = rect.y + lineHeight;
+    dc->DrawText(label.second, rect.x + label.secondX, y2);
+    if (!label.ellipsis.empty())
+        dc->DrawText(label.ellipsis, rect.x + label.ellipsisX, y2);
 }
 
 wxString VxAddBtnSpaces(const wxString& label, int n)

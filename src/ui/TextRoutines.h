@@ -2,11 +2,26 @@
 
 // Measuring and drawing of short interface labels.
 
+#include <functional>
+
 #include <wx/dc.h>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 #include <wx/window.h>
+
+// Where DrawTextFormattedTwoLines puts its texts, x offsets from the left of
+// the rectangle. measure gives the width of a text in the DC's font.
+struct vxTwoLineLabel {
+    wxString first;       // the whole text when it fits on one line
+    int firstX = 0;
+    bool twoLines = false;
+    wxString second;
+    int secondX = 0;
+    wxString ellipsis;    // part of "..." after the second line; may be empty
+    int ellipsisX = 0;
+};
+vxTwoLineLabel VxLayoutTwoLineLabel(const wxString& text, int width, const std::function<int(const wxString&)>& measure);
 
 // Draws the text centred in rect on one line, or on two lines with the end of
 // the second line replaced by as much of "..." as fits; hyphens are drawn as

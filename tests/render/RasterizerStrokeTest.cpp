@@ -64,8 +64,8 @@ TEST(RasterizerStroke, RoundDivisionsByLineWidth)
     for (const Case c : {Case{1, 2}, Case{2, 3}, Case{4, 4}, Case{8, 5}, Case{10, 6}, Case{20, 8}, Case{40, 10}})
         EXPECT_EQ(vxsvg__curveDivs(c.width / 2, VXSVG_PI, 0.25f), c.divisions) << c.width;
     // Widths without bound stay bounded.
-    EXPECT_LE(vxsvg__curveDivs(1e30f, VXSVG_PI, 0.25f), 4096);
-    EXPECT_LE(vxsvg__curveDivs(std::nanf(""), VXSVG_PI, 0.25f), 4096);
+    EXPECT_LE(vxsvg__curveDivs(1e30f, VXSVG_PI, 0.25f), 1024);
+    EXPECT_LE(vxsvg__curveDivs(std::nanf(""), VXSVG_PI, 0.25f), 1024);
 }
 
 TEST(RasterizerStroke, CubicFlattening)

@@ -1,0 +1,119 @@
+// The raster writers over a long job list: 500 jobs, each its own 32 px
+// icon, written as PNG at five scales (1x, 1.5x, 2x, 3x, 4x). Reports icons
+// written per second, the peak resident memory of the process and the bytes
+// the render cache holds at the end (bounded however long the list is).
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/init.h>
+
+#include "app/OptionGlobals.h"
+#include "export/IconGenerationJob.h"
+#include "fixtures/LibraryFixtures.h"
+#include "rasterout/RenderCache.h"
+
+namespace {
+
+constexpr int kJobs = 500;
+
+// A ".vxvi" drawing of a 32 px icon that differs per index.
+std::string IconDrawing(int index)
+{
+    char text[800];
+    const int x = 20 + index % 97;
+    const int r = 40 + index % 53;
+    std::snprintf(text, sizeof text,
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" height=\"320\" "
+                  "viewBox=\"0 0 320 320\"><rect x=\"%d\" y=\"30\" width=\"180\" height=\"220\" "
+                  "rx=\"24\" fill=\"#3C78D8\" stroke=\"#1B3F7A\" stroke-width=\"12\"/>"
+                  "<circle cx=\"200\" cy=\"180\" r=\"%d\" fill=\"#F2A33A\"/>"
+                  "<path d=\"M40 300 L160 200 L280 300 Z\" fill=\"#6AA84F\" "
+                  "fill-opacity=\"0.8\"/></svg>",
+                  x, r);
+    return text;
+}
+
+struct BenchFolder {
+    std::string root;
+    std::vector<wxString> icons;
+
+    BenchFolder()
+    {
+        char pattern[] = "/tmp/emblemist-rasterjobs-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        if (made == nullptr)
+            std::abort();
+        root = made;
+        for (int i = 0; i < kJobs; ++i) {
+            const std::string path = root + "/icons/icon" + std::to_string(i) + ".vxvi";
+            wxFileName::Mkdir(wxString::FromUTF8(root + "/icons"), wxS_DIR_DEFAULT,
+                              wxPATH_MKDIR_FULL);
+            FILE* file = std::fopen(path.c_str(), "wb");
+            if (file == nullptr)
+                std::abort();
+            const std::string bytes = fixtures::MakeVxvi(IconDrawing(i));
+            std::fwrite(bytes.data(), 1, bytes.size(), file);
+            std::fclose(file);
+            icons.push_back(wxString::FromUTF8(path));
+        }
+    }
+    ~BenchFolder() { wxFileName::Rmdir(wxString::FromUTF8(root), wxPATH_RMDIR_RECURSIVE); }
+};
+
+double PeakResidentMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+void BM_PngAtFiveScales(benchmark::State& state)
+{
+    static BenchFolder folder;
+    gbBitmap100 = gbBitmap150 = gbBitmap200 = gbBitmap300 = gbBitmap400 = true;
+    gbBitmap125 = gbBitmap500 = gbBitmap1000 = false;
+    gbBitmapCreateSubdirs = gbSaveAsImageStrips = gbBitmapHotAndDisabled = false;
+    gbBitmapCustom = false;
+    const wxString out = wxString::FromUTF8(folder.root + "/png");
+    bool ok = true;
+    for (auto _ : state) {
+        vxRenderCacheClear();
+        ArrayOfJobs jobs;
+        for (const wxString& icon : folder.icons)
+            jobs.Add(new vxIconGenerationJob(wxString(), icon, wxString(), wxString(),
+                                             wxString(), vxIconCustomization()));
+        for (size_t i = 0; i < jobs.GetCount(); ++i)
+            ok = jobs[i].CreateRaster(out, 1) && ok;
+    }
+    if (!ok)
+        state.SkipWithError("a job failed");
+    state.counters["icons/s"] =
+        benchmark::Counter(double(state.iterations()) * kJobs * 5, benchmark::Counter::kIsRate);
+    state.counters["peak_MB"] = PeakResidentMegabytes();
+    state.counters["cache_MB"] = double(vxRenderCacheBytes()) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_PngAtFiveScales)->Unit(benchmark::kSecond)->Iterations(2);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    wxInitializer initializer;
+    if (!initializer.IsOk())
+        return 1;
+    wxInitAllImageHandlers();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

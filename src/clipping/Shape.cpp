@@ -1,0 +1,914 @@
+#include "clipping/Shape.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "clipping/SweepEvents.h"
+#include "clipping/SweepTree.h"
+
+namespace {
+
+// Directions whose cross product is within this are treated as parallel when
+// ordering the edges around a point.
+constexpr double ParallelTolerance = 1e-6;
+
+int quadrantCode(Geom::Point const& d)
+{
+    double x = d[Geom::X];
+    double y = d[Geom::Y];
+    if (x == 0) {
+        if (y < 0)
+            return 0;
+        if (y > 0)
+            return 4;
+        return -1;
+    }
+    if (x > 0) {
+        if (y < 0)
+            return 1;
+        if (y == 0)
+            return 2;
+        return 3;
+    }
+    if (y > 0)
+        return 5;
+    if (y == 0)
+        return 6;
+    return 7;
+}
+
+} // namespace
+
+Shape::Shape() = default;
+
+Shape::~Shape()
+{
+    pointCapacity = 0;
+    edgeCapacity = 0;
+    delete sweepTree;
+    delete sweepEvents;
+    std::free(incidences);
+}
+
+Shape::Shape(Shape const& other)
+{
+    *this = other;
+}
+
+Shape& Shape::operator=(Shape const& other)
+{
+    if (this == &other)
+        return *this;
+    backData = other.backData;
+    treeChanges = other.treeChanges;
+    std::free(incidences);
+    incidences = nullptr;
+    incidenceCount = 0;
+    incidenceCapacity = 0;
+    if (other.incidences && other.incidenceCapacity > 0) {
+        incidences = static_cast<IncidenceRecord*>(std::malloc(sizeof(IncidenceRecord) * other.incidenceCapacity));
+        if (incidences) {
+            std::memcpy(incidences, other.incidences, sizeof(IncidenceRecord) * other.incidenceCapacity);
+            incidenceCount = other.incidenceCount;
+            incidenceCapacity = other.incidenceCapacity;
+        }
+    }
+    // Sweep structures exist only inside a sweep call; copies never share them.
+    delete sweepTree;
+    delete sweepEvents;
+    sweepTree = nullptr;
+    sweepEvents = nullptr;
+    boxMinX = other.boxMinX;
+    boxMinY = other.boxMinY;
+    boxMaxX = other.boxMaxX;
+    boxMaxY = other.boxMaxY;
+    pointCapacity = other.pointCapacity;
+    edgeCapacity = other.edgeCapacity;
+    kind = other.kind;
+    pointsNeedSorting = other.pointsNeedSorting;
+    edgesNeedSorting = other.edgesNeedSorting;
+    hasPointData = other.hasPointData;
+    pointDataReady = other.pointDataReady;
+    hasEdgeData = other.hasEdgeData;
+    hasSweepSrcData = other.hasSweepSrcData;
+    hasSweepDestData = other.hasSweepDestData;
+    hasRasterData = other.hasRasterData;
+    hasBackData = other.hasBackData;
+    boxValid = other.boxValid;
+    points = other.points;
+    edges = other.edges;
+    edgeData = other.edgeData;
+    sweepSrcData = other.sweepSrcData;
+    sweepDestData = other.sweepDestData;
+    rasterData = other.rasterData;
+    pointData = other.pointData;
+    return *this;
+}
+
+Geom::Point Shape::RoundToGrid(Geom::Point const& p)
+{
+    return Geom::Point(RoundToGrid(p[Geom::X]), RoundToGrid(p[Geom::Y]));
+}
+
+double Shape::RoundToGrid(double v)
+{
+    // 512 is a power of two, so the scaling is exact; rint rounds ties to even.
+    return std::ldexp(std::rint(std::ldexp(v, 9)), -9);
+}
+
+// ---------------------------------------------------------------------------
+// Lifecycle and blocks
+
+void Shape::resizePointBlocks()
+{
+    if (hasPointData)
+        pointData.resize(pointCapacity, point_data{});
+}
+
+void Shape::resizeEdgeBlocks()
+{
+    if (hasEdgeData)
+        edgeData.resize(edgeCapacity, edge_data{});
+    if (hasSweepDestData)
+        sweepDestData.resize(edgeCapacity, sweep_dest_data{});
+    if (hasSweepSrcData)
+        sweepSrcData.resize(edgeCapacity, sweep_src_data{});
+    if (hasBackData)
+        backData.resize(edgeCapacity, back_data{});
+}
+
+void Shape::Reset(int pointCount, int edgeCount)
+{
+    points.clear();
+    edges.clear();
+    kind = ShapeKindPolygon;
+    if (pointCount > pointCapacity)
+        pointCapacity = pointCount;
+    resizePointBlocks();
+    if (edgeCount > edgeCapacity)
+        edgeCapacity = edgeCount;
+    resizeEdgeBlocks();
+    pointsNeedSorting = false;
+    edgesNeedSorting = false;
+    pointDataReady = false;
+    boxValid = false;
+}
+
+void Shape::Copy(Shape const* other)
+{
+    if (other == nullptr) {
+        Reset(0, 0);
+        return;
+    }
+    MakeEdgeData(false);
+    MakeSweepSrcData(false);
+    MakeSweepDestData(false);
+    MakeRasterData(false);
+    MakeBackData(false);
+    delete sweepTree;
+    delete sweepEvents;
+    sweepTree = nullptr;
+    sweepEvents = nullptr;
+    int pointCount = other->numberOfPoints();
+    int edgeCount = other->numberOfEdges();
+    int otherKind = other->kind;
+    bool otherPointsNeedSorting = other->pointsNeedSorting;
+    bool otherEdgesNeedSorting = other->edgesNeedSorting;
+    Reset(pointCount, edgeCount);
+    kind = otherKind;
+    pointsNeedSorting = otherPointsNeedSorting;
+    edgesNeedSorting = otherEdgesNeedSorting;
+    hasPointData = false;
+    pointDataReady = false;
+    hasEdgeData = false;
+    hasSweepSrcData = false;
+    hasSweepDestData = false;
+    hasRasterData = false;
+    hasBackData = false;
+    boxValid = false;
+    if (other != this) {
+        pointData.clear();
+        points = other->points;
+        edges = other->edges;
+    }
+}
+
+void Shape::MakePointData(bool on)
+{
+    if (on && !hasPointData) {
+        hasPointData = true;
+        pointDataReady = false;
+        boxValid = false;
+        pointData.assign(pointCapacity, point_data{});
+    }
+}
+
+void Shape::MakeEdgeData(bool on)
+{
+    if (on) {
+        if (!hasEdgeData) {
+            hasEdgeData = true;
+            edgeData.assign(edgeCapacity, edge_data{});
+        }
+    } else {
+        hasEdgeData = false;
+        edgeData.clear();
+    }
+}
+
+void Shape::MakeSweepSrcData(bool on)
+{
+    if (on) {
+        if (!hasSweepSrcData) {
+            hasSweepSrcData = true;
+            sweepSrcData.assign(edgeCapacity, sweep_src_data{});
+        }
+    } else {
+        hasSweepSrcData = false;
+        sweepSrcData.clear();
+    }
+}
+
+void Shape::MakeSweepDestData(bool on)
+{
+    if (on) {
+        if (!hasSweepDestData) {
+            hasSweepDestData = true;
+            sweepDestData.assign(edgeCapacity, sweep_dest_data{});
+        }
+    } else {
+        hasSweepDestData = false;
+        sweepDestData.clear();
+    }
+}
+
+void Shape::MakeRasterData(bool on)
+{
+    if (on) {
+        if (!hasRasterData) {
+            hasRasterData = true;
+            rasterData.assign(edgeCapacity, raster_data{});
+        }
+    } else {
+        hasRasterData = false;
+        rasterData.clear();
+    }
+}
+
+void Shape::MakeBackData(bool on)
+{
+    if (on) {
+        if (!hasBackData) {
+            hasBackData = true;
+            backData.assign(edgeCapacity, back_data{});
+        }
+    } else {
+        hasBackData = false;
+        backData.clear();
+    }
+}
+
+void Shape::ResetSweep()
+{
+    MakePointData(true);
+    MakeEdgeData(true);
+    MakeSweepSrcData(true);
+}
+
+void Shape::CleanupSweep()
+{
+    MakePointData(false);
+    MakeEdgeData(false);
+    MakeSweepSrcData(false);
+}
+
+// ---------------------------------------------------------------------------
+// Points
+
+int Shape::AddPoint(Geom::Point const& p)
+{
+    int n = numberOfPoints();
+    if (n >= pointCapacity) {
+        pointCapacity = 2 * n + 1;
+        resizePointBlocks();
+    }
+    points.push_back(dg_point{p, 0, 0, -1, -1, -1});
+    if (hasPointData) {
+        point_data& d = pointData[n];
+        d.pendingEvents = 0;
+        d.nextWaiting = -1;
+        d.windingShape = nullptr;
+        d.windingEdge = -1;
+        d.roundedPos = RoundToGrid(p);
+    }
+    pointsNeedSorting = true;
+    return n;
+}
+
+void Shape::SubPoint(int p)
+{
+    if (p < 0 || p >= numberOfPoints())
+        return;
+    pointsNeedSorting = true;
+    int e = points[p].firstEdge;
+    while (validEdge(e)) {
+        dg_arete& edge = edges[e];
+        int next;
+        if (edge.st == p) {
+            next = edge.nextAtStart;
+            edge.st = -1;
+            edge.nextAtStart = edge.prevAtStart = -1;
+        } else {
+            next = edge.nextAtEnd;
+            edge.en = -1;
+            edge.nextAtEnd = edge.prevAtEnd = -1;
+        }
+        e = next;
+    }
+    points[p].firstEdge = points[p].lastEdge = -1;
+    points[p].dI = points[p].dO = 0;
+    int last = numberOfPoints() - 1;
+    if (p < last)
+        SwapPoints(p, last);
+    points.pop_back();
+}
+
+void Shape::SwapPoints(int a, int b)
+{
+    if (a == b)
+        return;
+    int n = numberOfPoints();
+    if (points[a].dI + points[a].dO == 2 && points[b].dI + points[b].dO == 2) {
+        // Both points have two edges: rewrite the four ends directly.
+        int ea[2] = {points[a].firstEdge, points[a].lastEdge};
+        int eb[2] = {points[b].firstEdge, points[b].lastEdge};
+        bool sa[2], ena[2], sb[2], enb[2];
+        for (int i = 0; i < 2; i++) {
+            sa[i] = edges[ea[i]].st == a;
+            ena[i] = edges[ea[i]].en == a;
+            sb[i] = edges[eb[i]].st == b;
+            enb[i] = edges[eb[i]].en == b;
+        }
+        for (int i = 0; i < 2; i++) {
+            if (sa[i])
+                edges[ea[i]].st = b;
+            if (ena[i])
+                edges[ea[i]].en = b;
+        }
+        for (int i = 0; i < 2; i++) {
+            if (sb[i])
+                edges[eb[i]].st = a;
+            if (enb[i])
+                edges[eb[i]].en = a;
+        }
+    } else {
+        auto rename = [this](int from, int to) {
+            int e = points[from].firstEdge;
+            while (validEdge(e)) {
+                dg_arete& edge = edges[e];
+                int next;
+                if (edge.st == from) {
+                    next = edge.nextAtStart;
+                    edge.st = to;
+                    if (edge.en == from)
+                        edge.en = to;
+                } else {
+                    next = edge.nextAtEnd;
+                    edge.en = to;
+                }
+                e = next;
+            }
+        };
+        // The walk of a list relies on the edges naming the point, so go
+        // through a temporary index.
+        int e = points[a].firstEdge;
+        while (validEdge(e)) {
+            dg_arete& edge = edges[e];
+            int next;
+            if (edge.st == a) {
+                next = edge.nextAtStart;
+                edge.st = n;
+                if (edge.en == a)
+                    edge.en = n;
+            } else {
+                next = edge.nextAtEnd;
+                edge.en = n;
+            }
+            e = next;
+        }
+        rename(b, a);
+        e = points[a].firstEdge;
+        while (validEdge(e)) {
+            dg_arete& edge = edges[e];
+            int next;
+            if (edge.st == n) {
+                next = edge.nextAtStart;
+                edge.st = b;
+                if (edge.en == n)
+                    edge.en = b;
+            } else {
+                next = edge.nextAtEnd;
+                edge.en = b;
+            }
+            e = next;
+        }
+    }
+    std::swap(points[a], points[b]);
+    if (hasPointData)
+        std::swap(pointData[a], pointData[b]);
+}
+
+void Shape::SwapPoints(int a, int b, int c)
+{
+    if (a == b || b == c || a == c)
+        return;
+    SwapPoints(a, b);
+    SwapPoints(b, c);
+}
+
+// Three-way quicksort over an inclusive range; points move only through
+// SwapPoints so that edges and per-point records stay consistent.
+// cmp(i, pivotIndexKeyHolder) compares point i with the pivot key.
+template <typename Key> void Shape::quickSortPoints(int lo, int hi, Key const& keyOf)
+{
+    using K = decltype(keyOf(0));
+    while (lo < hi) {
+        if (hi == lo + 1) {
+            if (keyOf(hi) < keyOf(lo))
+                SwapPoints(lo, hi);
+            return;
+        }
+        K pivot = keyOf((lo + hi) / 2);
+        int lt = lo, i = lo, gt = hi;
+        while (i <= gt) {
+            K k = keyOf(i);
+            if (k < pivot) {
+                SwapPoints(lt, i);
+                lt++;
+                i++;
+            } else if (pivot < k) {
+                SwapPoints(i, gt);
+                gt--;
+            } else {
+                i++;
+            }
+        }
+        quickSortPoints(lo, lt - 1, keyOf);
+        lo = gt + 1;
+    }
+}
+
+namespace {
+
+struct PositionKey {
+    double y, x;
+    bool operator<(PositionKey const& o) const { return y < o.y || (y == o.y && x < o.x); }
+};
+
+struct PositionIndexKey {
+    double y, x;
+    int index;
+    bool operator<(PositionIndexKey const& o) const
+    {
+        if (y != o.y)
+            return y < o.y;
+        if (x != o.x)
+            return x < o.x;
+        return index < o.index;
+    }
+};
+
+} // namespace
+
+void Shape::SortPoints()
+{
+    if (pointsNeedSorting && numberOfPoints() > 0)
+        SortPoints(0, numberOfPoints() - 1);
+    pointsNeedSorting = false;
+}
+
+void Shape::SortPoints(int lo, int hi)
+{
+    quickSortPoints(lo, hi, [this](int i) { return PositionKey{points[i].x[Geom::Y], points[i].x[Geom::X]}; });
+}
+
+void Shape::SortPointsRounded()
+{
+    if (numberOfPoints() > 0)
+        SortPointsRounded(0, numberOfPoints() - 1);
+}
+
+void Shape::SortPointsRounded(int lo, int hi)
+{
+    quickSortPoints(lo, hi, [this](int i) {
+        return PositionKey{pointData[i].roundedPos[Geom::Y], pointData[i].roundedPos[Geom::X]};
+    });
+}
+
+void Shape::SortPointsByOldInd(int lo, int hi)
+{
+    quickSortPoints(lo, hi, [this](int i) {
+        return PositionIndexKey{points[i].x[Geom::Y], points[i].x[Geom::X], pointData[i].previousIndex};
+    });
+}
+
+// ---------------------------------------------------------------------------
+// Edges
+
+int Shape::AddEdge(int from, int to)
+{
+    if (from == to || from < 0 || to < 0)
+        return -1;
+    kind = ShapeKindGraph;
+    int n = numberOfEdges();
+    if (n >= edgeCapacity) {
+        edgeCapacity = 2 * n + 1;
+        resizeEdgeBlocks();
+        if (hasRasterData)
+            rasterData.resize(edgeCapacity, raster_data{});
+    }
+    dg_arete edge;
+    edge.dx = points[to].x - points[from].x;
+    edge.st = edge.en = -1;
+    edge.nextAtStart = edge.prevAtStart = edge.nextAtEnd = edge.prevAtEnd = -1;
+    edges.push_back(edge);
+    ConnectStart(from, n);
+    ConnectEnd(to, n);
+    if (hasEdgeData) {
+        edgeData[n].weight = 1;
+        edgeData[n].roundedDx = edge.dx;
+    }
+    if (hasSweepSrcData) {
+        sweepSrcData[n].treeNode = nullptr;
+        sweepSrcData[n].firstWaiting = -1;
+    }
+    if (hasBackData)
+        backData[n] = back_data{-1, -1, 0.0, 0.0};
+    edgesNeedSorting = true;
+    return n;
+}
+
+int Shape::AddEdge(int from, int to, int, int)
+{
+    if (from == to || from < 0 || to < 0)
+        return -1;
+    int e = points[from].firstEdge;
+    while (validEdge(e)) {
+        dg_arete const& edge = edges[e];
+        if (edge.st != from && edge.en != from)
+            break;
+        if ((edge.st == from && edge.en == to) || (edge.st == to && edge.en == from))
+            return -1;
+        e = nextAt(e, from);
+    }
+    return AddEdge(from, to);
+}
+
+void Shape::ConnectStart(int p, int e)
+{
+    if (edges[e].st >= 0)
+        DisconnectStart(e);
+    edges[e].st = p;
+    points[p].dO++;
+    edges[e].nextAtStart = -1;
+    edges[e].prevAtStart = points[p].lastEdge;
+    if (points[p].lastEdge >= 0) {
+        int last = points[p].lastEdge;
+        if (edges[last].st == p)
+            edges[last].nextAtStart = e;
+        else
+            edges[last].nextAtEnd = e;
+    }
+    points[p].lastEdge = e;
+    if (points[p].firstEdge < 0)
+        points[p].firstEdge = e;
+}
+
+void Shape::ConnectEnd(int p, int e)
+{
+    if (edges[e].en >= 0)
+        DisconnectEnd(e);
+    edges[e].en = p;
+    points[p].dI++;
+    edges[e].nextAtEnd = -1;
+    edges[e].prevAtEnd = points[p].lastEdge;
+    if (points[p].lastEdge >= 0) {
+        int last = points[p].lastEdge;
+        if (edges[last].st == p)
+            edges[last].nextAtStart = e;
+        else
+            edges[last].nextAtEnd = e;
+    }
+    points[p].lastEdge = e;
+    if (points[p].firstEdge < 0)
+        points[p].firstEdge = e;
+}
+
+void Shape::DisconnectStart(int e)
+{
+    int p = edges[e].st;
+    if (p < 0)
+        return;
+    points[p].dO--;
+    int prev = edges[e].prevAtStart;
+    int next = edges[e].nextAtStart;
+    if (prev >= 0) {
+        if (edges[prev].st == p)
+            edges[prev].nextAtStart = next;
+        else if (edges[prev].en == p)
+            edges[prev].nextAtEnd = next;
+    }
+    if (next >= 0) {
+        if (edges[next].st == p)
+            edges[next].prevAtStart = prev;
+        else if (edges[next].en == p)
+            edges[next].prevAtEnd = prev;
+    }
+    if (points[p].firstEdge == e)
+        points[p].firstEdge = next;
+    if (points[p].lastEdge == e)
+        points[p].lastEdge = prev;
+    edges[e].st = -1;
+}
+
+void Shape::DisconnectEnd(int e)
+{
+    int p = edges[e].en;
+    if (p < 0)
+        return;
+    points[p].dI--;
+    int prev = edges[e].prevAtEnd;
+    int next = edges[e].nextAtEnd;
+    if (prev >= 0) {
+        if (edges[prev].st == p)
+            edges[prev].nextAtStart = next;
+        else if (edges[prev].en == p)
+            edges[prev].nextAtEnd = next;
+    }
+    if (next >= 0) {
+        if (edges[next].st == p)
+            edges[next].prevAtStart = prev;
+        else if (edges[next].en == p)
+            edges[next].prevAtEnd = prev;
+    }
+    if (points[p].firstEdge == e)
+        points[p].firstEdge = next;
+    if (points[p].lastEdge == e)
+        points[p].lastEdge = prev;
+    edges[e].en = -1;
+}
+
+void Shape::SubEdge(int e)
+{
+    if (e < 0 || e >= numberOfEdges())
+        return;
+    kind = ShapeKindGraph;
+    DisconnectStart(e);
+    DisconnectEnd(e);
+    int last = numberOfEdges() - 1;
+    if (e < last)
+        SwapEdges(e, last);
+    edges.pop_back();
+    edgesNeedSorting = true;
+}
+
+void Shape::SwapEdges(int a, int b)
+{
+    if (a == b)
+        return;
+    // Gather every link slot that may name a or b (in a and b, in their list
+    // neighbours and in the points they touch), each once, then exchange the
+    // two names in them and finally the records themselves.
+    int* slots[64];
+    int count = 0;
+    auto addSlot = [&](int* slot) {
+        for (int i = 0; i < count; i++)
+            if (slots[i] == slot)
+                return;
+        slots[count++] = slot;
+    };
+    auto addEdgeSlots = [&](int e) {
+        dg_arete& edge = edges[e];
+        addSlot(&edge.nextAtStart);
+        addSlot(&edge.prevAtStart);
+        addSlot(&edge.nextAtEnd);
+        addSlot(&edge.prevAtEnd);
+    };
+    for (int e : {a, b}) {
+        addEdgeSlots(e);
+        dg_arete const& edge = edges[e];
+        for (int n : {edge.nextAtStart, edge.prevAtStart, edge.nextAtEnd, edge.prevAtEnd})
+            if (validEdge(n))
+                addEdgeSlots(n);
+        for (int p : {edge.st, edge.en}) {
+            if (p >= 0 && p < numberOfPoints()) {
+                addSlot(&points[p].firstEdge);
+                addSlot(&points[p].lastEdge);
+            }
+        }
+    }
+    for (int i = 0; i < count; i++) {
+        if (*slots[i] == a)
+            *slots[i] = b;
+        else if (*slots[i] == b)
+            *slots[i] = a;
+    }
+    std::swap(edges[a], edges[b]);
+    if (hasEdgeData)
+        std::swap(edgeData[a], edgeData[b]);
+    if (hasSweepSrcData)
+        std::swap(sweepSrcData[a], sweepSrcData[b]);
+    if (hasSweepDestData)
+        std::swap(sweepDestData[a], sweepDestData[b]);
+    if (hasRasterData)
+        std::swap(rasterData[a], rasterData[b]);
+    if (hasBackData)
+        std::swap(backData[a], backData[b]);
+}
+
+void Shape::SwapEdges(int a, int b, int c)
+{
+    if (a == b || b == c || a == c)
+        return;
+    SwapEdges(a, b);
+    SwapEdges(b, c);
+}
+
+void Shape::Inverse(int e)
+{
+    dg_arete& edge = edges[e];
+    std::swap(edge.st, edge.en);
+    std::swap(edge.nextAtStart, edge.nextAtEnd);
+    std::swap(edge.prevAtStart, edge.prevAtEnd);
+    edge.dx = -edge.dx;
+    if (edge.st >= 0) {
+        points[edge.st].dO++;
+        points[edge.st].dI--;
+    }
+    if (edge.en >= 0) {
+        points[edge.en].dO--;
+        points[edge.en].dI++;
+    }
+    if (hasEdgeData)
+        edgeData[e].weight = -edgeData[e].weight;
+    if (hasSweepDestData)
+        std::swap(sweepDestData[e].leftWinding, sweepDestData[e].rightWinding);
+    if (hasBackData)
+        std::swap(backData[e].tStart, backData[e].tEnd);
+}
+
+int Shape::CmpToVert(Geom::Point a, Geom::Point b, bool aStartsHere, bool bStartsHere)
+{
+    int qa = quadrantCode(a);
+    int qb = quadrantCode(b);
+    if (qa < qb)
+        return 1;
+    if (qa > qb)
+        return -1;
+    double c = a[Geom::X] * b[Geom::Y] - a[Geom::Y] * b[Geom::X];
+    if (c > ParallelTolerance)
+        return 1;
+    if (c < -ParallelTolerance)
+        return -1;
+    if (aStartsHere == bStartsHere)
+        return 0;
+    return aStartsHere ? -1 : 1;
+}
+
+void Shape::SortEdgesList(edge_list* list, int lo, int hi)
+{
+    while (lo < hi) {
+        if (hi == lo + 1) {
+            if (CmpToVert(list[hi].direction, list[lo].direction, list[hi].startsHere, list[lo].startsHere) > 0)
+                std::swap(list[lo], list[hi]);
+            return;
+        }
+        edge_list pivot = list[(lo + hi) / 2];
+        int lt = lo, i = lo, gt = hi;
+        while (i <= gt) {
+            int c = CmpToVert(list[i].direction, pivot.direction, list[i].startsHere, pivot.startsHere);
+            if (c > 0) {
+                std::swap(list[lt], list[i]);
+                lt++;
+                i++;
+            } else if (c < 0) {
+                std::swap(list[i], list[gt]);
+                gt--;
+            } else {
+                i++;
+            }
+        }
+        SortEdgesList(list, lo, lt - 1);
+        lo = gt + 1;
+    }
+}
+
+void Shape::SortEdges()
+{
+    if (!edgesNeedSorting)
+        return;
+    edgesNeedSorting = false;
+    std::vector<edge_list> list(numberOfEdges());
+    for (int p = 0; p < numberOfPoints(); p++) {
+        dg_point& point = points[p];
+        if (point.dI + point.dO < 2)
+            continue;
+        int count = 0;
+        int e = point.firstEdge;
+        while (validEdge(e) && count < numberOfEdges()) {
+            bool starts = edges[e].st == p;
+            list[count++] = edge_list{e, starts, starts ? edges[e].dx : -edges[e].dx};
+            e = nextAt(e, p);
+        }
+        if (count < 2)
+            continue;
+        SortEdgesList(list.data(), 0, count - 1);
+        point.firstEdge = list[0].edge;
+        point.lastEdge = list[count - 1].edge;
+        for (int i = 0; i < count; i++) {
+            int prev = i > 0 ? list[i - 1].edge : -1;
+            int next = i + 1 < count ? list[i + 1].edge : -1;
+            dg_arete& edge = edges[list[i].edge];
+            if (list[i].startsHere) {
+                edge.prevAtStart = prev;
+                edge.nextAtStart = next;
+            } else {
+                edge.prevAtEnd = prev;
+                edge.nextAtEnd = next;
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Data block initialisers
+
+void Shape::initialisePointData()
+{
+    if (pointDataReady)
+        return;
+    for (int i = 0; i < numberOfPoints(); i++) {
+        pointData[i].pendingEvents = 0;
+        pointData[i].nextWaiting = -1;
+        pointData[i].roundedPos = RoundToGrid(points[i].x);
+    }
+    pointDataReady = true;
+}
+
+void Shape::initialiseEdgeData()
+{
+    for (int i = 0; i < numberOfEdges(); i++) {
+        edge_data& d = edgeData[i];
+        d.roundedDx = pointData[edges[i].en].roundedPos - pointData[edges[i].st].roundedPos;
+        d.lengthSq = Geom::dot(d.roundedDx, d.roundedDx);
+        d.length = std::sqrt(d.lengthSq);
+        d.invLengthSq = d.lengthSq > 0 ? 1.0 / d.lengthSq : 0.0;
+        d.invLength = d.length > 0 ? 1.0 / d.length : 0.0;
+        d.dirCos = d.roundedDx[Geom::X] * d.invLength;
+        d.dirSin = d.roundedDx[Geom::Y] * d.invLength;
+        if (d.dirSin < 0) {
+            d.dirSin = -d.dirSin;
+            d.dirCos = -d.dirCos;
+        }
+        sweep_src_data& s = sweepSrcData[i];
+        s.treeNode = nullptr;
+        s.nextShape = nullptr;
+        s.firstWaiting = s.startPoint = s.endPoint = s.leftPoint = s.rightPoint = -1;
+        s.nextEdge = s.currentPoint = s.doneUpTo = -1;
+    }
+}
+
+void Shape::clearIncidenceData()
+{
+    std::free(incidences);
+    incidences = nullptr;
+    incidenceCount = 0;
+    incidenceCapacity = 0;
+}
+
+void Shape::pushIncidence(int edge, int point, double position)
+{
+    if (incidenceCount >= incidenceCapacity) {
+        int capacity = 2 * incidenceCount + 1;
+        auto* grown = static_cast<IncidenceRecord*>(std::realloc(incidences, sizeof(IncidenceRecord) * capacity));
+        if (grown == nullptr)
+            return;
+        incidences = grown;
+        incidenceCapacity = capacity;
+    }
+    int n = incidenceCount++;
+    incidences[n].nextIncidence = sweepSrcData[edge].firstWaiting;
+    incidences[n].point = point;
+    incidences[n].position = position;
+    sweepSrcData[edge].firstWaiting = n;
+}
+
+bool Shape::directedEulerian() const
+{
+    for (dg_point const& p : points)
+        if (p.dI != p.dO)
+            return false;
+    return true;
+}

@@ -1,0 +1,247 @@
+// The polygon form of the clipping engine: a directed graph of points and
+// straight edges with per-point incidence lists, plus the data blocks that the
+// sweeps attach to points and edges.
+#pragma once
+
+#include <vector>
+
+#include <2geom/point.h>
+
+#include "clipping/ClippingTypes.h"
+
+class SweepTree;
+class SweepTreeList;
+class SweepEventQueue;
+
+enum {
+    ShapeKindGraph = 0,
+    ShapeKindPolygon = 1
+};
+
+// One record of a list of points met along an edge.
+struct IncidenceRecord {
+    int nextIncidence;
+    int point;
+    double position;
+};
+
+class Shape {
+public:
+    struct dg_point {
+        Geom::Point x;
+        int dI;
+        int dO;
+        int firstEdge;
+        int lastEdge;
+        int totalDegree;
+    };
+
+    struct dg_arete {
+        Geom::Point dx;
+        int st, en;
+        int nextAtStart, prevAtStart;
+        int nextAtEnd, prevAtEnd;
+    };
+
+    struct point_data {
+        int previousIndex;
+        int assembledIndex;
+        int pendingEvents;
+        int nextWaiting;
+        Shape* windingShape;
+        int windingEdge;
+        Geom::Point roundedPos;
+    };
+
+    struct edge_data {
+        int weight;
+        Geom::Point roundedDx;
+        double lengthSq, length, invLengthSq, invLength;
+        double dirSin, dirCos;
+    };
+
+    struct sweep_src_data {
+        SweepTree* treeNode;
+        int firstWaiting;
+        int startPoint, endPoint;
+        int leftPoint, rightPoint;
+        Shape* nextShape;
+        int nextEdge;
+        int currentPoint;
+        int doneUpTo;
+    };
+
+    struct sweep_dest_data {
+        int visited;
+        int nextInWalk;
+        int prevInWalk;
+        int leftWinding, rightWinding;
+        int walkOrder;
+    };
+
+    struct raster_data {
+        SweepTree* treeNode;
+        double lastX, lastY, curX, curY;
+        int nextSibling, prevSibling;
+    };
+
+    struct back_data {
+        int pathIndex;
+        int pieceIndex;
+        double tStart, tEnd;
+    };
+
+    struct edge_list {
+        int edge;
+        bool startsHere;
+        Geom::Point direction;
+    };
+
+    enum sTreeChangeType {
+        ChangeEdgeInserted = 0,
+        ChangeEdgeRemoved = 1,
+        ChangeIntersection = 2
+    };
+
+    struct sTreeChange {
+        sTreeChangeType changeType;
+        int changePoint;
+        Shape* changeShape;
+        int changeEdge;
+        Shape* otherShape;
+        int otherEdge;
+        Shape* leftShape;
+        int leftEdge;
+        Shape* rightShape;
+        int rightEdge;
+    };
+
+    Shape();
+    ~Shape();
+    Shape(Shape const& other);
+    Shape& operator=(Shape const& other);
+
+    // --- lifecycle and blocks ---
+    void Reset(int pointCount = 0, int edgeCount = 0);
+    void Copy(Shape const* other);
+    void MakePointData(bool on);
+    void MakeEdgeData(bool on);
+    void MakeSweepSrcData(bool on);
+    void MakeSweepDestData(bool on);
+    void MakeRasterData(bool on);
+    void MakeBackData(bool on);
+
+    int numberOfPoints() const { return static_cast<int>(points.size()); }
+    int numberOfEdges() const { return static_cast<int>(edges.size()); }
+    dg_point const& getPoint(int i) const { return points[i]; }
+    dg_arete const& getEdge(int i) const { return edges[i]; }
+
+    // --- points ---
+    int AddPoint(Geom::Point const& p);
+    void SubPoint(int p);
+    void SwapPoints(int a, int b);
+    void SwapPoints(int a, int b, int c);
+    void SortPoints();
+    void SortPoints(int lo, int hi);
+    void SortPointsRounded();
+    void SortPointsRounded(int lo, int hi);
+    void SortPointsByOldInd(int lo, int hi);
+
+    // --- edges ---
+    int AddEdge(int from, int to);
+    int AddEdge(int from, int to, int, int);
+    void ConnectStart(int p, int e);
+    void ConnectEnd(int p, int e);
+    void DisconnectStart(int e);
+    void DisconnectEnd(int e);
+    void SubEdge(int e);
+    void SwapEdges(int a, int b);
+    void SwapEdges(int a, int b, int c);
+    void Inverse(int e);
+    void SortEdges();
+    static void SortEdgesList(edge_list* list, int lo, int hi);
+    static int CmpToVert(Geom::Point a, Geom::Point b, bool aStartsHere, bool bStartsHere);
+
+    // --- data block initialisers ---
+    void initialisePointData();
+    void initialiseEdgeData();
+    void clearIncidenceData();
+    bool directedEulerian() const;
+    static bool directedEulerian(Shape const* s) { return s->directedEulerian(); }
+
+    // --- sweep preparation ---
+    void ResetSweep();
+    void CleanupSweep();
+    void ForceToPolygon() { kind = ShapeKindPolygon; }
+
+    // --- uncrossing ---
+    int ConvertToShape(Shape* source, FillRule rule = FillNonZero, bool invert = false);
+    bool TesteIntersection(SweepTree* left, SweepTree* right, Geom::Point& at, double& leftTime, double& rightTime,
+                           bool onlyDifferent);
+    void TesteIntersection(SweepTree* node, Side side, bool onlyDifferent);
+
+    // --- sweep rows and result edges ---
+    void AddChgt(int point, int rowStart, Shape*& chainShape, int& chainEdge, sTreeChangeType type, Shape* shape,
+                 int edge, Shape* otherShape, int otherEdge);
+    int AssemblePoints(int first, int end);
+    void CheckAdjacencies(int rowEnd, int rowStart, Shape*, int);
+    bool TesteAdjacency(Shape* src, int edge, Geom::Point at, int point, bool record);
+    void CheckEdges(int rowEnd, int rowStart, Shape* a, Shape* b, BooleanOp op);
+    void Avance(int rowEnd, int rowStart, Shape* src, int edge, Shape* a, Shape* b, BooleanOp op);
+    void DoEdgeTo(Shape* src, int edge, int to, bool direct, bool forward);
+    // Closes the row rowStart..(point count - 1 or all points): merges its
+    // points, emits its result edges and, unless lastRow, moves the
+    // just-added point to the first free index, which it returns.
+    int CloseRow(int& rowStart, double& rowY, Shape*& chainShape, int& chainEdge, Shape* a, Shape* b, BooleanOp op,
+                 bool lastRow);
+
+    // --- edge merging and winding numbers ---
+    void AssembleAretes(FillRule rule);
+    void GetWindings(bool brutal = false);
+    int Winding(Geom::Point const& p) const;
+    int Winding(int point) const;
+
+    static Geom::Point RoundToGrid(Geom::Point const& p);
+    static double RoundToGrid(double v);
+
+    std::vector<back_data> backData;
+    std::vector<sTreeChange> treeChanges;
+    int incidenceCount = 0;
+    int incidenceCapacity = 0;
+    IncidenceRecord* incidences = nullptr;
+    SweepTreeList* sweepTree = nullptr;
+    SweepEventQueue* sweepEvents = nullptr;
+    double boxMinX = 0, boxMinY = 0, boxMaxX = 0, boxMaxY = 0;
+    int pointCapacity = 0;
+    int edgeCapacity = 0;
+    int kind = ShapeKindPolygon;
+    bool pointsNeedSorting = false;
+    bool edgesNeedSorting = false;
+    bool hasPointData = false;
+    bool pointDataReady = false;
+    bool hasEdgeData = false;
+    bool hasSweepSrcData = false;
+    bool hasSweepDestData = false;
+    bool hasRasterData = false;
+    bool hasBackData = false;
+    bool boxValid = false;
+    std::vector<dg_point> points;
+    std::vector<dg_arete> edges;
+    std::vector<edge_data> edgeData;
+    std::vector<sweep_src_data> sweepSrcData;
+    std::vector<sweep_dest_data> sweepDestData;
+    std::vector<raster_data> rasterData;
+    std::vector<point_data> pointData;
+
+private:
+    template <typename Less> void quickSortPoints(int lo, int hi, Less const& cmp);
+    void resizePointBlocks();
+    void resizeEdgeBlocks();
+    void pushIncidence(int edge, int point, double position);
+    // Next and previous edge of e in the incidence list of point p.
+    int nextAt(int e, int p) const { return edges[e].st == p ? edges[e].nextAtStart : edges[e].nextAtEnd; }
+    int prevAt(int e, int p) const { return edges[e].st == p ? edges[e].prevAtStart : edges[e].prevAtEnd; }
+    bool validEdge(int e) const { return e >= 0 && e < numberOfEdges(); }
+    void mergeEdgeInto(int kept, int dropped);
+    int otherEnd(int e, int p) const { return edges[e].st == p ? edges[e].en : edges[e].st; }
+};

@@ -1,0 +1,407 @@
+// Rows of result points of the sweeps: merging coincident points, finding the
+// source edges that touch a row and emitting the result edges along them.
+#include <algorithm>
+#include <cmath>
+
+#include "clipping/Shape.h"
+#include "clipping/SweepTree.h"
+
+namespace {
+
+constexpr double GridStep = 1.0 / 512.0;
+// Half-size of the square around a point that an edge's line must cross for
+// the point to count as lying on the edge: a hair over half a grid step.
+constexpr double AdjacencyHalfSize = 0.501 / 512.0;
+
+double xOf(Shape const* s, int p)
+{
+    return s->points[p].x[Geom::X];
+}
+
+void neighbourEdge(SweepTree* node, Side side, Shape*& shape, int& edge)
+{
+    shape = nullptr;
+    edge = -1;
+    if (node == nullptr)
+        return;
+    SweepTree* n = side == SideLeft ? node->leftNode() : node->rightNode();
+    if (n) {
+        shape = n->sourceShape;
+        edge = n->sourceEdge;
+    }
+}
+
+} // namespace
+
+void Shape::AddChgt(int point, int rowStart, Shape*& chainShape, int& chainEdge, sTreeChangeType type, Shape* shape,
+                    int edge, Shape* otherShape, int otherEdge)
+{
+    sTreeChange change;
+    change.changeType = type;
+    change.changePoint = point;
+    change.changeShape = shape;
+    change.changeEdge = edge;
+    change.otherShape = otherShape;
+    change.otherEdge = otherEdge;
+    change.leftShape = nullptr;
+    change.leftEdge = -1;
+    change.rightShape = nullptr;
+    change.rightEdge = -1;
+
+    auto touch = [&](Shape* s, int e) {
+        sweep_src_data& d = s->sweepSrcData[e];
+        if (d.leftPoint < rowStart) {
+            d.leftPoint = point;
+            d.nextShape = chainShape;
+            d.nextEdge = chainEdge;
+            chainShape = s;
+            chainEdge = e;
+        } else if (xOf(this, point) < xOf(this, d.leftPoint)) {
+            d.leftPoint = point;
+        }
+        if (d.rightPoint < rowStart || xOf(this, point) > xOf(this, d.rightPoint))
+            d.rightPoint = point;
+    };
+
+    if (shape) {
+        neighbourEdge(shape->sweepSrcData[edge].treeNode, SideLeft, change.leftShape, change.leftEdge);
+        touch(shape, edge);
+    }
+    if (otherShape) {
+        neighbourEdge(otherShape->sweepSrcData[otherEdge].treeNode, SideRight, change.rightShape, change.rightEdge);
+        touch(otherShape, otherEdge);
+    } else if (shape) {
+        neighbourEdge(shape->sweepSrcData[edge].treeNode, SideRight, change.rightShape, change.rightEdge);
+    }
+    treeChanges.push_back(change);
+}
+
+int Shape::AssemblePoints(int first, int end)
+{
+    if (first >= end)
+        return end;
+    for (int i = first; i < end; i++)
+        pointData[i].previousIndex = i;
+    SortPointsByOldInd(first, end - 1);
+    for (int i = first; i < end; i++)
+        pointData[pointData[i].previousIndex].assembledIndex = i;
+
+    // The merged index of every sorted position is kept in previousIndex,
+    // which has served its purpose once the map above is built.
+    int last = first;
+    pointData[first].previousIndex = first;
+    for (int i = first + 1; i < end; i++) {
+        if (points[i].x == points[i - 1].x) {
+            int kept = pointData[i - 1].previousIndex;
+            pointData[i].previousIndex = kept;
+            if (pointData[kept].windingShape == nullptr) {
+                pointData[kept].windingShape = pointData[i].windingShape;
+                pointData[kept].windingEdge = pointData[i].windingEdge;
+            }
+        } else {
+            last++;
+            pointData[i].previousIndex = last;
+            if (last < i) {
+                points[last].x = points[i].x;
+                pointData[last].roundedPos = points[i].x;
+                pointData[last].windingShape = pointData[i].windingShape;
+                pointData[last].windingEdge = pointData[i].windingEdge;
+            }
+        }
+    }
+    for (int i = first; i < end; i++)
+        pointData[i].assembledIndex = pointData[pointData[i].assembledIndex].previousIndex;
+    return last + 1;
+}
+
+int Shape::CloseRow(int& rowStart, double& rowY, Shape*& chainShape, int& chainEdge, Shape* a, Shape* b,
+                    BooleanOp op, bool lastRow)
+{
+    int rowEnd = numberOfPoints() - (lastRow ? 0 : 1);
+    int k = AssemblePoints(rowStart, rowEnd);
+
+    Shape* chained = chainShape;
+    int chainedEdge = chainEdge;
+    while (chained && chainedEdge >= 0) {
+        sweep_src_data& d = chained->sweepSrcData[chainedEdge];
+        if (d.leftPoint >= 0)
+            d.leftPoint = pointData[d.leftPoint].assembledIndex;
+        if (d.rightPoint >= 0)
+            d.rightPoint = pointData[d.rightPoint].assembledIndex;
+        chained = d.nextShape;
+        chainedEdge = d.nextEdge;
+    }
+    chainShape = nullptr;
+    chainEdge = -1;
+
+    for (sTreeChange& change : treeChanges) {
+        change.changePoint = pointData[change.changePoint].assembledIndex;
+        Shape* s = change.changeShape;
+        if (s == nullptr)
+            continue;
+        dg_arete const& edge = s->edges[change.changeEdge];
+        sweep_src_data& d = s->sweepSrcData[change.changeEdge];
+        if (change.changeType == ChangeEdgeInserted) {
+            if (edge.st < edge.en)
+                d.startPoint = change.changePoint;
+            else
+                d.endPoint = change.changePoint;
+        } else if (change.changeType == ChangeEdgeRemoved) {
+            if (edge.st <= edge.en)
+                d.endPoint = change.changePoint;
+            else
+                d.startPoint = change.changePoint;
+        }
+    }
+
+    CheckAdjacencies(k, rowStart, nullptr, -1);
+    CheckEdges(k, rowStart, a, b, op);
+
+    for (int i = rowStart; i < k; i++) {
+        point_data& d = pointData[i];
+        if (d.windingShape && d.windingEdge >= 0) {
+            sweep_src_data& w = d.windingShape->sweepSrcData[d.windingEdge];
+            d.nextWaiting = w.firstWaiting;
+            w.firstWaiting = i;
+        }
+    }
+
+    treeChanges.clear();
+    if (lastRow) {
+        points.resize(k);
+        return k;
+    }
+    int added = rowEnd;
+    if (k < added) {
+        points[k] = points[added];
+        pointData[k] = pointData[added];
+    }
+    points.resize(k + 1);
+    rowY = points[k].x[Geom::Y];
+    rowStart = k;
+    return k;
+}
+
+bool Shape::TesteAdjacency(Shape* src, int edge, Geom::Point at, int point, bool record)
+{
+    sweep_src_data const& s = src->sweepSrcData[edge];
+    if (point == s.startPoint || point == s.endPoint)
+        return false;
+    edge_data const& ed = src->edgeData[edge];
+    Geom::Point o = src->pointData[src->edges[edge].st].roundedPos;
+    Geom::Point d = ed.roundedDx;
+    double dx = at[Geom::X] - o[Geom::X];
+    double dy = at[Geom::Y] - o[Geom::Y];
+    double steps = 512.0 * (dy * d[Geom::X] - dx * d[Geom::Y]) * ed.invLength;
+    if (!(steps > -3 && steps < 3))
+        return false;
+    const double h = AdjacencyHalfSize;
+    auto c = [&](double ex, double ey) { return (dy + ey) * d[Geom::X] - (dx + ex) * d[Geom::Y]; };
+    auto opposite = [](double u, double v) { return (u < 0 && v > 0) || (u > 0 && v < 0); };
+    if (!opposite(c(-h, -h), c(h, h)) && !opposite(c(h, -h), c(-h, h)))
+        return false;
+    double t = dx * d[Geom::X] + dy * d[Geom::Y];
+    bool result = t > 0 && t < ed.lengthSq;
+    if (result && record) {
+        double position = t * ed.invLengthSq;
+        if (position >= 0 && position <= 1)
+            src->pushIncidence(edge, point, position);
+    }
+    return result;
+}
+
+void Shape::CheckAdjacencies(int rowEnd, int rowStart, Shape*, int)
+{
+    for (sTreeChange const& change : treeChanges) {
+        int lo = change.changePoint;
+        int hi = change.changePoint;
+        for (int which = 0; which < 2; which++) {
+            Shape* s = which == 0 ? change.changeShape : change.otherShape;
+            int e = which == 0 ? change.changeEdge : change.otherEdge;
+            if (s == nullptr || e < 0)
+                continue;
+            sweep_src_data& d = s->sweepSrcData[e];
+            lo = std::min(lo, d.leftPoint);
+            hi = std::max(hi, d.rightPoint);
+            for (int p = d.leftPoint - 1; p >= rowStart; p--) {
+                if (!TesteAdjacency(s, e, points[p].x, p, false))
+                    break;
+                d.leftPoint = p;
+            }
+            for (int p = d.rightPoint + 1; p < rowEnd; p++) {
+                if (!TesteAdjacency(s, e, points[p].x, p, false))
+                    break;
+                d.rightPoint = p;
+            }
+        }
+
+        for (int sideIndex = 0; sideIndex < 2; sideIndex++) {
+            Side side = sideIndex == 0 ? SideLeft : SideRight;
+            Shape* s = side == SideLeft ? change.leftShape : change.rightShape;
+            int e = side == SideLeft ? change.leftEdge : change.rightEdge;
+            while (s && e >= 0 && s->sweepSrcData[e].leftPoint < rowStart) {
+                sweep_src_data& d = s->sweepSrcData[e];
+                bool touched = false;
+                auto mark = [&](int p) {
+                    if (!touched && d.leftPoint < rowStart) {
+                        d.leftPoint = d.rightPoint = p;
+                    } else {
+                        if (p < d.leftPoint)
+                            d.leftPoint = p;
+                        if (p > d.rightPoint)
+                            d.rightPoint = p;
+                    }
+                    touched = true;
+                };
+                if (side == SideLeft) {
+                    for (int p = hi; p >= lo; p--)
+                        if (TesteAdjacency(s, e, points[p].x, p, false))
+                            mark(p);
+                    if (lo > rowStart && TesteAdjacency(s, e, points[lo - 1].x, lo - 1, false)) {
+                        for (int p = lo - 1; p >= rowStart; p--) {
+                            if (!TesteAdjacency(s, e, points[p].x, p, false))
+                                break;
+                            mark(p);
+                        }
+                    }
+                } else {
+                    for (int p = lo; p <= hi; p++)
+                        if (TesteAdjacency(s, e, points[p].x, p, false))
+                            mark(p);
+                    if (hi < rowEnd - 1 && TesteAdjacency(s, e, points[hi + 1].x, hi + 1, false)) {
+                        for (int p = hi + 1; p < rowEnd; p++) {
+                            if (!TesteAdjacency(s, e, points[p].x, p, false))
+                                break;
+                            mark(p);
+                        }
+                    }
+                }
+                if (!touched)
+                    break;
+                SweepTree* node = d.treeNode;
+                if (node == nullptr)
+                    break;
+                SweepTree* next = side == SideLeft ? node->leftNode() : node->rightNode();
+                if (next == nullptr)
+                    break;
+                s = next->sourceShape;
+                e = next->sourceEdge;
+            }
+        }
+    }
+}
+
+void Shape::CheckEdges(int rowEnd, int rowStart, Shape* a, Shape* b, BooleanOp op)
+{
+    for (sTreeChange const& change : treeChanges)
+        if (change.changeType == ChangeEdgeInserted)
+            change.changeShape->sweepSrcData[change.changeEdge].currentPoint = change.changePoint;
+
+    for (sTreeChange const& change : treeChanges) {
+        if (change.changeShape)
+            Avance(rowEnd, rowStart, change.changeShape, change.changeEdge, a, b, op);
+        if (change.otherShape)
+            Avance(rowEnd, rowStart, change.otherShape, change.otherEdge, a, b, op);
+        for (int sideIndex = 0; sideIndex < 2; sideIndex++) {
+            Side side = sideIndex == 0 ? SideLeft : SideRight;
+            Shape* s = side == SideLeft ? change.leftShape : change.rightShape;
+            int e = side == SideLeft ? change.leftEdge : change.rightEdge;
+            while (s && e >= 0) {
+                sweep_src_data const& d = s->sweepSrcData[e];
+                if ((side == SideLeft ? d.leftPoint : d.rightPoint) < rowStart)
+                    break;
+                Avance(rowEnd, rowStart, s, e, a, b, op);
+                SweepTree* node = d.treeNode;
+                if (node == nullptr)
+                    break;
+                SweepTree* next = side == SideLeft ? node->leftNode() : node->rightNode();
+                if (next == nullptr)
+                    break;
+                s = next->sourceShape;
+                e = next->sourceEdge;
+            }
+        }
+    }
+}
+
+void Shape::Avance(int rowEnd, int rowStart, Shape* src, int edge, Shape* /*a*/, Shape* b, BooleanOp op)
+{
+    sweep_src_data& d = src->sweepSrcData[edge];
+    if (d.doneUpTo < rowStart) {
+        bool direct = !(src == b && (op == BoolDifference || op == BoolSymDiff));
+        int cur = d.currentPoint;
+        bool avoidDiagonal = cur >= 0 && points[cur].x[Geom::Y] + GridStep == points[rowStart].x[Geom::Y];
+        int l = d.leftPoint;
+        int r = d.rightPoint;
+        if (l >= 0 && r >= 0 && l <= r) {
+            Geom::Point dir = src->edgeData[edge].roundedDx;
+            double dx = dir[Geom::X];
+            double dy = dir[Geom::Y];
+            bool upwards; // visit l up to r
+            bool forward;
+            if (dy < 0) {
+                upwards = dx < 0;
+                forward = false;
+            } else if (dy > 0) {
+                upwards = dx >= 0;
+                forward = true;
+            } else {
+                upwards = true;
+                forward = dx >= 0;
+            }
+            if (avoidDiagonal && dy != 0) {
+                // Step straight down under the previous point rather than
+                // cutting one grid cell diagonally.
+                double curX = points[cur].x[Geom::X];
+                if (upwards) {
+                    if (xOf(this, l) == curX + GridStep && l >= 1 && l > rowStart && xOf(this, l - 1) == curX)
+                        DoEdgeTo(src, edge, l - 1, direct, forward);
+                } else {
+                    if (xOf(this, r) == curX - GridStep && r < numberOfPoints() && r + 1 < rowEnd &&
+                        xOf(this, r + 1) == curX)
+                        DoEdgeTo(src, edge, r + 1, direct, forward);
+                }
+            }
+            if (upwards) {
+                for (int p = l; p <= r; p++)
+                    DoEdgeTo(src, edge, p, direct, forward);
+            } else {
+                for (int p = r; p >= l; p--)
+                    DoEdgeTo(src, edge, p, direct, forward);
+            }
+        }
+    }
+    d.doneUpTo = rowEnd - 1;
+}
+
+void Shape::DoEdgeTo(Shape* src, int edge, int to, bool direct, bool forward)
+{
+    sweep_src_data& s = src->sweepSrcData[edge];
+    int cur = s.currentPoint;
+    int e = direct == forward ? AddEdge(cur, to) : AddEdge(to, cur);
+    if (e < 0) {
+        s.currentPoint = to;
+        return;
+    }
+    if (hasBackData && src->hasBackData) {
+        back_data const& sb = src->backData[edge];
+        back_data& nb = backData[e];
+        nb.pathIndex = sb.pathIndex;
+        nb.pieceIndex = sb.pieceIndex;
+        edge_data const& ed = src->edgeData[edge];
+        if (ed.lengthSq < 0.00001) {
+            nb.tStart = nb.tEnd = sb.tStart;
+        } else {
+            Geom::Point o = src->pointData[src->edges[edge].st].roundedPos;
+            double t1 = Geom::dot(points[edges[e].st].x - o, ed.roundedDx) * ed.invLengthSq;
+            double t2 = Geom::dot(points[edges[e].en].x - o, ed.roundedDx) * ed.invLengthSq;
+            nb.tStart = sb.tEnd * t1 + sb.tStart * (1 - t1);
+            nb.tEnd = sb.tEnd * t2 + sb.tStart * (1 - t2);
+        }
+    }
+    s.currentPoint = to;
+    sweepSrcData[e].firstWaiting = s.firstWaiting;
+    for (int p = s.firstWaiting; p >= 0; p = pointData[p].nextWaiting)
+        pointData[p].windingEdge = e;
+    s.firstWaiting = -1;
+}

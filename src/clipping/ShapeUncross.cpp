@@ -1,0 +1,421 @@
+// Uncrossing a directed graph of straight edges into a polygon under a fill
+// rule: a plane sweep from the top down on the 1/512 rounding grid.
+#include <algorithm>
+#include <cmath>
+
+#include "clipping/Shape.h"
+#include "clipping/SweepEvents.h"
+#include "clipping/SweepTree.h"
+
+namespace {
+
+double crossZ(Geom::Point const& u, Geom::Point const& v)
+{
+    return u[Geom::X] * v[Geom::Y] - u[Geom::Y] * v[Geom::X];
+}
+
+// Whether position a comes after position b in sweep order.
+bool comesAfter(Geom::Point const& a, Geom::Point const& b)
+{
+    return a[Geom::Y] > b[Geom::Y] || (a[Geom::Y] == b[Geom::Y] && a[Geom::X] > b[Geom::X]);
+}
+
+} // namespace
+
+bool Shape::TesteIntersection(SweepTree* iL, SweepTree* iR, Geom::Point& at, double& leftTime, double& rightTime,
+                              bool onlyDifferent)
+{
+    Shape* lS = iL->sourceShape;
+    Shape* rS = iR->sourceShape;
+    int lE = iL->sourceEdge;
+    int rE = iR->sourceEdge;
+    int lSt = lS->edges[lE].st, lEn = lS->edges[lE].en;
+    int rSt = rS->edges[rE].st, rEn = rS->edges[rE].en;
+    Geom::Point ldir = lS->edgeData[lE].roundedDx;
+    Geom::Point rdir = rS->edgeData[rE].roundedDx;
+    if (lSt > lEn)
+        ldir = -ldir;
+    if (rSt > rEn)
+        rdir = -rdir;
+    Geom::Point lStP = lS->pointData[lSt].roundedPos, lEnP = lS->pointData[lEn].roundedPos;
+    Geom::Point rStP = rS->pointData[rSt].roundedPos, rEnP = rS->pointData[rEn].roundedPos;
+
+    double lMin = std::min(lStP[Geom::X], lEnP[Geom::X]), lMax = std::max(lStP[Geom::X], lEnP[Geom::X]);
+    double rMin = std::min(rStP[Geom::X], rEnP[Geom::X]), rMax = std::max(rStP[Geom::X], rEnP[Geom::X]);
+    if (lMax < rMin || rMax < lMin)
+        return false;
+    if (!(crossZ(ldir, rdir) > 0))
+        return false;
+
+    if (lS == rS) {
+        int lUp = std::min(lSt, lEn), lLow = std::max(lSt, lEn);
+        int rUp = std::min(rSt, rEn), rLow = std::max(rSt, rEn);
+        if (lUp != rUp) {
+            if (lLow == rLow || onlyDifferent)
+                return false;
+        } else {
+            if (lLow == rLow)
+                return false;
+            at = lS->pointData[lUp].roundedPos;
+            leftTime = rightTime = -1;
+            return true;
+        }
+    }
+
+    double sLSt = crossZ(rdir, lStP - rStP);
+    double sLEn = crossZ(rdir, lEnP - rStP);
+    double sRSt = crossZ(ldir, rStP - lStP);
+    double sREn = crossZ(ldir, rEnP - lStP);
+
+    if ((sLSt >= 0 && sLEn >= 0) || (sLSt <= 0 && sLEn <= 0)) {
+        // The crossing, if any, is one of the left edge's ends.
+        bool useStart;
+        if (sLSt == 0) {
+            if (!(lSt < lEn))
+                return false;
+            useStart = true;
+        } else if (sLEn == 0) {
+            if (!(lEn < lSt))
+                return false;
+            useStart = false;
+        } else if (sLSt > 0 && sLEn > 0) {
+            if (!(rEn < rSt))
+                return false;
+            useStart = sLSt < sLEn;
+            if (useStart ? !(lSt < lEn) : !(lEn < lSt))
+                return false;
+        } else {
+            if (!(rSt < rEn))
+                return false;
+            useStart = sLSt > sLEn;
+            if (useStart ? !(lSt < lEn) : !(lEn < lSt))
+                return false;
+        }
+        at = useStart ? lStP : lEnP;
+        leftTime = useStart ? 0 : 1;
+        rightTime = sRSt / (sRSt - sREn);
+        return true;
+    }
+    if ((sRSt >= 0 && sREn >= 0) || (sRSt <= 0 && sREn <= 0)) {
+        bool useStart;
+        if (sRSt == 0) {
+            if (!(rSt < rEn))
+                return false;
+            useStart = true;
+        } else if (sREn == 0) {
+            if (!(rEn < rSt))
+                return false;
+            useStart = false;
+        } else if (sRSt > 0 && sREn > 0) {
+            if (!(lSt < lEn))
+                return false;
+            useStart = sRSt < sREn;
+            if (useStart ? !(rSt < rEn) : !(rEn < rSt))
+                return false;
+        } else {
+            if (!(lEn < lSt))
+                return false;
+            useStart = sRSt > sREn;
+            if (useStart ? !(rSt < rEn) : !(rEn < rSt))
+                return false;
+        }
+        at = useStart ? rStP : rEnP;
+        rightTime = useStart ? 0 : 1;
+        leftTime = sLSt / (sLSt - sLEn);
+        return true;
+    }
+
+    leftTime = sLSt / (sLSt - sLEn);
+    rightTime = sRSt / (sRSt - sREn);
+    // Interpolate on the flatter edge, where the crossing is best defined.
+    if (lS->edgeData[lE].dirSin <= rS->edgeData[rE].dirSin)
+        at = (lEnP * sLSt - lStP * sLEn) / (sLSt - sLEn);
+    else
+        at = (rEnP * sRSt - rStP * sREn) / (sRSt - sREn);
+    return true;
+}
+
+void Shape::TesteIntersection(SweepTree* node, Side side, bool onlyDifferent)
+{
+    SweepTree* left = side == SideLeft ? node->leftNode() : node;
+    SweepTree* right = side == SideLeft ? node : node->rightNode();
+    if (left == nullptr || right == nullptr || sweepEvents == nullptr)
+        return;
+    Geom::Point at;
+    double lt = 0, rt = 0;
+    if (TesteIntersection(left, right, at, lt, rt, onlyDifferent))
+        sweepEvents->add(left, right, at, lt, rt);
+}
+
+int Shape::ConvertToShape(Shape* source, FillRule rule, bool invert)
+{
+    Reset(0, 0);
+    if (source == nullptr || source->numberOfPoints() < 2 || source->numberOfEdges() < 2)
+        return SweepOk;
+    if (rule != FillNone && !source->directedEulerian())
+        return SweepInputRejected;
+
+    source->MakePointData(true);
+    source->MakeEdgeData(true);
+    source->MakeSweepSrcData(true);
+    int capacity = source->numberOfEdges();
+    if (sweepTree == nullptr)
+        sweepTree = new SweepTreeList(capacity);
+    if (sweepEvents == nullptr)
+        sweepEvents = new SweepEventQueue(capacity);
+    MakePointData(true);
+    MakeEdgeData(true);
+    MakeSweepSrcData(true);
+    MakeSweepDestData(true);
+    MakeBackData(source->hasBackData);
+
+    source->initialisePointData();
+    source->initialiseEdgeData();
+    source->SortPointsRounded();
+    treeChanges.clear();
+    Shape* chainShape = nullptr;
+    int chainEdge = -1;
+    clearIncidenceData();
+
+    double rowY = source->pointData[0].roundedPos[Geom::Y] - 1.0;
+    int rowStart = 0;
+    int curPoint = 0;
+    const int sourceCount = source->numberOfPoints();
+    SweepTreeList& tree = *sweepTree;
+    SweepEventQueue& queue = *sweepEvents;
+
+    auto testPair = [&](SweepTree* left, SweepTree* right) {
+        if (left == nullptr || right == nullptr)
+            return;
+        Geom::Point at;
+        double lt = 0, rt = 0;
+        if (TesteIntersection(left, right, at, lt, rt, false))
+            queue.add(left, right, at, lt, rt);
+    };
+
+    while (curPoint < sourceCount || queue.eventCount > 0) {
+        SweepTree* evLeft = nullptr;
+        SweepTree* evRight = nullptr;
+        Geom::Point evPoint;
+        double evLt = 0, evRt = 0;
+        bool isEvent = false;
+        if (queue.peek(evLeft, evRight, evPoint, evLt, evRt)) {
+            if (curPoint >= sourceCount || source->pointData[curPoint].pendingEvents > 0 ||
+                comesAfter(source->pointData[curPoint].roundedPos, evPoint))
+                isEvent = true;
+        }
+        int sourcePoint = -1;
+        Geom::Point position;
+        if (isEvent) {
+            queue.extract(evLeft, evRight, evPoint, evLt, evRt);
+            position = evPoint;
+        } else {
+            sourcePoint = curPoint++;
+            dg_point const& sp = source->points[sourcePoint];
+            if (sp.dI == 0 && sp.dO == 0)
+                continue;
+            position = source->pointData[sourcePoint].roundedPos;
+        }
+
+        Geom::Point rounded = RoundToGrid(position);
+        int r = AddPoint(rounded);
+        pointData[r].roundedPos = rounded;
+        if (rounded[Geom::Y] > rowY)
+            r = CloseRow(rowStart, rowY, chainShape, chainEdge, source, nullptr, BoolUnion, false);
+
+        if (isEvent) {
+            SweepTree* L = evLeft;
+            SweepTree* R = evRight;
+            if (L == nullptr || R == nullptr)
+                continue;
+            L->RemoveEvent(queue, SideLeft);
+            R->RemoveEvent(queue, SideRight);
+            AddChgt(r, rowStart, chainShape, chainEdge, ChangeIntersection, L->sourceShape, L->sourceEdge,
+                    R->sourceShape, R->sourceEdge);
+            L->SwapWithRight(tree, queue);
+            testPair(L->leftNode(), L);
+            testPair(R, R->rightNode());
+            continue;
+        }
+
+        // A source point: edges arriving from above leave, edges going
+        // down enter.
+        int p = sourcePoint;
+        int upCount = 0, downCount = 0;
+        int up0 = -1, down0 = -1;
+        const int edgeCount = source->numberOfEdges();
+        for (int e = source->points[p].firstEdge; e >= 0 && e < edgeCount;) {
+            dg_arete const& edge = source->edges[e];
+            bool up = (edge.st < edge.en && edge.en == p) || (edge.st > edge.en && edge.st == p);
+            if (up) {
+                upCount++;
+                up0 = e;
+            } else {
+                downCount++;
+                down0 = e;
+            }
+            e = edge.st == p ? edge.nextAtStart : edge.nextAtEnd;
+        }
+
+        SweepTree* reuse = nullptr;
+        if (downCount > 0 && up0 >= 0 && source->sweepSrcData[up0].treeNode)
+            reuse = source->sweepSrcData[up0].treeNode;
+
+        for (int e = source->points[p].firstEdge; e >= 0 && e < edgeCount;) {
+            dg_arete const& edge = source->edges[e];
+            int next = edge.st == p ? edge.nextAtStart : edge.nextAtEnd;
+            bool up = (edge.st < edge.en && edge.en == p) || (edge.st > edge.en && edge.st == p);
+            SweepTree* node = source->sweepSrcData[e].treeNode;
+            if (up && node && !(reuse && e == up0)) {
+                AddChgt(r, rowStart, chainShape, chainEdge, ChangeEdgeRemoved, source, e, nullptr, -1);
+                source->sweepSrcData[e].treeNode = nullptr;
+                SweepTree* leftN = node->leftNode();
+                SweepTree* rightN = node->rightNode();
+                Shape* leftShape = leftN ? leftN->sourceShape : nullptr;
+                int leftEdge = leftN ? leftN->sourceEdge : -1;
+                Shape* rightShape = rightN ? rightN->sourceShape : nullptr;
+                int rightEdge = rightN ? rightN->sourceEdge : -1;
+                node->Remove(tree, queue, true);
+                if (leftShape && rightShape) {
+                    // The pool may have moved the neighbours.
+                    SweepTree* l = leftShape->sweepSrcData[leftEdge].treeNode;
+                    SweepTree* rn = rightShape->sweepSrcData[rightEdge].treeNode;
+                    auto endsHere = [&](Shape* s, int edgeIndex) {
+                        return s == source && (s->edges[edgeIndex].st == p || s->edges[edgeIndex].en == p);
+                    };
+                    if (l && rn && !endsHere(leftShape, leftEdge) && !endsHere(rightShape, rightEdge))
+                        testPair(l, l->rightNode());
+                }
+            }
+            e = next;
+        }
+
+        if (downCount == 0)
+            continue;
+
+        SweepTree* first;
+        bool windingOpen = reuse != nullptr;
+        if (reuse) {
+            AddChgt(r, rowStart, chainShape, chainEdge, ChangeEdgeRemoved, source, up0, nullptr, -1);
+            source->sweepSrcData[up0].treeNode = nullptr;
+            reuse->RemoveEvents(queue);
+            reuse->ConvertTo(source, down0);
+            source->sweepSrcData[down0].treeNode = reuse;
+            testPair(reuse, reuse->rightNode());
+            testPair(reuse->leftNode(), reuse);
+            source->sweepSrcData[down0].currentPoint = r;
+            first = reuse;
+        } else {
+            first = tree.add(source, down0);
+            if (first == nullptr)
+                continue;
+            source->sweepSrcData[down0].treeNode = first;
+            first->Insert(tree, queue, this, r, true, true);
+            SweepTree* leftN = first->leftNode();
+            if (leftN) {
+                pointData[r].windingShape = leftN->sourceShape;
+                pointData[r].windingEdge = leftN->sourceEdge;
+            } else {
+                pointData[r].windingShape = nullptr;
+                pointData[r].windingEdge = -1;
+            }
+            testPair(first, first->rightNode());
+            testPair(first->leftNode(), first);
+            source->sweepSrcData[down0].currentPoint = r;
+        }
+        AddChgt(r, rowStart, chainShape, chainEdge, ChangeEdgeInserted, source, down0, nullptr, -1);
+
+        for (int e = source->points[p].firstEdge; e >= 0 && e < edgeCount;) {
+            dg_arete const& edge = source->edges[e];
+            int next = edge.st == p ? edge.nextAtStart : edge.nextAtEnd;
+            bool up = (edge.st < edge.en && edge.en == p) || (edge.st > edge.en && edge.st == p);
+            if (!up && e != down0) {
+                SweepTree* node = tree.add(source, e);
+                if (node) {
+                    source->sweepSrcData[e].treeNode = node;
+                    node->InsertAt(tree, queue, this, first, p, true, true);
+                    if (windingOpen) {
+                        SweepTree* leftN = node->leftNode();
+                        pointData[r].windingShape = leftN ? leftN->sourceShape : nullptr;
+                        pointData[r].windingEdge = leftN ? leftN->sourceEdge : -1;
+                        windingOpen = false;
+                    }
+                    testPair(node, node->rightNode());
+                    testPair(node->leftNode(), node);
+                    source->sweepSrcData[e].currentPoint = r;
+                    AddChgt(r, rowStart, chainShape, chainEdge, ChangeEdgeInserted, source, e, nullptr, -1);
+                }
+            }
+            e = next;
+        }
+    }
+
+    CloseRow(rowStart, rowY, chainShape, chainEdge, source, nullptr, BoolUnion, true);
+    treeChanges.clear();
+    clearIncidenceData();
+
+    AssembleAretes(rule);
+    for (dg_point& point : points)
+        point.totalDegree = point.dI + point.dO;
+    edgesNeedSorting = true;
+
+    if (rule == FillNone) {
+        SortEdges();
+        for (int e = 0; e < numberOfEdges();) {
+            if (edges[e].st < 0 || edges[e].en < 0)
+                SubEdge(e);
+            else
+                e++;
+        }
+    } else {
+        GetWindings(false);
+        for (int e = 0; e < numberOfEdges();) {
+            int l = sweepDestData[e].leftWinding;
+            int rw = sweepDestData[e].rightWinding;
+            if (rule == FillOddEven) {
+                l = std::abs(l % 2);
+                rw = std::abs(rw % 2);
+            }
+            bool keep = false, reverse = false;
+            switch (rule) {
+            case FillPositive:
+                if (invert) {
+                    keep = l < 0 && rw >= 0;
+                    reverse = l >= 0 && rw < 0;
+                } else {
+                    keep = l > 0 && rw <= 0;
+                    reverse = l <= 0 && rw > 0;
+                }
+                break;
+            case FillNonZero:
+                keep = l != 0 && rw == 0;
+                reverse = l == 0 && rw != 0;
+                break;
+            default: // odd-even, on the remainders
+                keep = l == 1 && rw == 0;
+                reverse = l == 0 && rw == 1;
+                break;
+            }
+            if (keep) {
+                e++;
+            } else if (reverse) {
+                Inverse(e);
+                e++;
+            } else {
+                SubEdge(e);
+            }
+        }
+    }
+
+    delete sweepTree;
+    delete sweepEvents;
+    sweepTree = nullptr;
+    sweepEvents = nullptr;
+    MakeEdgeData(false);
+    MakeSweepSrcData(false);
+    MakeSweepDestData(false);
+    source->MakeEdgeData(false);
+    source->MakeSweepSrcData(false);
+    kind = ShapeKindPolygon;
+    return SweepOk;
+}

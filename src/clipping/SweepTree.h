@@ -1,0 +1,60 @@
+// The status tree of the polygon sweep: one node per source edge crossing the
+// sweep line, ordered left to right, and the pool that owns the nodes.
+#pragma once
+
+#include <2geom/point.h>
+
+#include "clipping/AVLTree.h"
+
+class Shape;
+class SweepEvent;
+class SweepEventQueue;
+class SweepTreeList;
+
+class SweepTree : public AVLTree {
+public:
+    SweepEvent* leftEvent = nullptr;
+    SweepEvent* rightEvent = nullptr;
+    Shape* sourceShape = nullptr;
+    int sourceEdge = -1;
+
+    SweepTree();
+    ~SweepTree() override;
+
+    void MakeNew(Shape* s, int e);
+    void ConvertTo(Shape* s, int e);
+    void MakeDelete();
+
+    int Find(Geom::Point const& p, SweepTree* newNode, SweepTree*& left, SweepTree*& right, bool directionSense);
+    int Find(Geom::Point const& p, SweepTree*& left, SweepTree*& right);
+    int Insert(SweepTreeList& list, SweepEventQueue& queue, Shape* dst, int atPoint, bool rebalance,
+               bool directionSense);
+    int InsertAt(SweepTreeList& list, SweepEventQueue& queue, Shape* dst, SweepTree* beside, int fromPoint,
+                 bool rebalance, bool directionSense);
+    void RemoveEvents(SweepEventQueue& queue);
+    void RemoveEvent(SweepEventQueue& queue, Side s);
+    int Remove(SweepTreeList& list, SweepEventQueue& queue, bool rebalance);
+    void Relocate(SweepTree* to);
+    void SwapWithRight(SweepTreeList& list, SweepEventQueue& queue);
+
+    SweepTree* leftNode() const { return static_cast<SweepTree*>(leftNeighbour); }
+    SweepTree* rightNode() const { return static_cast<SweepTree*>(rightNeighbour); }
+    // Direction of the edge from its upper (smaller index) to its lower end.
+    Geom::Point downwardDirection() const;
+    Geom::Point origin() const;
+};
+
+class SweepTreeList {
+public:
+    int nodeCount = 0;
+    int nodeCapacity = 0;
+    SweepTree* nodes = nullptr;
+    SweepTree* root = nullptr;
+
+    explicit SweepTreeList(int capacity);
+    virtual ~SweepTreeList();
+    SweepTreeList(SweepTreeList const&) = delete;
+    SweepTreeList& operator=(SweepTreeList const&) = delete;
+
+    SweepTree* add(Shape* s, int e);
+};

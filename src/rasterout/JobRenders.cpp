@@ -1,0 +1,195 @@
+#include "rasterout/JobRenders.h"
+
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include "app/FilePaths.h"
+#include "library/IconFileNames.h"
+#include "library/IconImageLoading.h"
+#include "library/ThumbnailIdentity.h"
+#include "rasterout/RenderCache.h"
+#include "render/IconFileTypes.h"
+#include "render/ImageCompositing.h"
+#include "render/ImageMasks.h"
+#include "render/ImageResampling.h"
+
+namespace {
+
+constexpr int kVxviType = 101;
+
+wxString ReplacedExtensions(wxString path, const char* vxvi, const char* svg, const char* png)
+{
+    path.Replace(".vxvi", vxvi);
+    path.Replace(".svg", svg);
+    path.Replace(".png", png);
+    return path;
+}
+
+const char* SourceTag(vxRenderSource source)
+{
+    switch (source) {
+    case vxRenderSource::SmallSource: return "small";
+    case vxRenderSource::LargeSource: return "large";
+    case vxRenderSource::Render1024: return "1024";
+    case vxRenderSource::Direct: break;
+    }
+    return "direct";
+}
+
+} // namespace
+
+vxNominalSizes vxMeasureJobIcons(const wxString& iconFile, const wxString& smallIconFile)
+{
+    const int divisor = DetermineImageType(iconFile) == kVxviType ? 10 : 1;
+    vxNominalSizes sizes;
+    sizes.large = GetSvgSize(iconFile) / divisor;
+    if (!smallIconFile.empty())
+        sizes.small = GetSvgSize(smallIconFile) / divisor;
+    return sizes;
+}
+
+vxRenderSource vxRasterIconSource(bool hasSmall, bool smallPass, int scalePercent, int size,
+                                  int largeSource10)
+{
+    if (scalePercent != 0)
+        return smallPass && hasSmall ? vxRenderSource::SmallSource : vxRenderSource::LargeSource;
+    if (hasSmall && (smallPass || size < 32))
+        return vxRenderSource::SmallSource;
+    if (size <= largeSource10)
+        return vxRenderSource::LargeSource;
+    if (size <= 1024)
+        return vxRenderSource::Render1024;
+    return vxRenderSource::Direct;
+}
+
+vxRenderSource vxRasterImageSource(bool hasSmall, bool fromSmall, int size)
+{
+    if (hasSmall && (fromSmall || size < 32))
+        return vxRenderSource::SmallSource;
+    if (size <= 80)
+        return vxRenderSource::LargeSource;
+    if (size <= 1024)
+        return vxRenderSource::Render1024;
+    return vxRenderSource::Direct;
+}
+
+wxPoint vxOverlayShift(int position, int overlayOffset, int factor, bool hasOVariant)
+{
+    if (!hasOVariant && overlayOffset != 0) {
+        switch (position) {
+        case 1: return wxPoint(factor, factor);
+        case 2: return wxPoint(-factor, factor);
+        case 3: return wxPoint(factor, -factor);
+        case 4: return wxPoint(-factor, -factor);
+        default: return wxPoint(0, 0);
+        }
+    }
+    const int g = factor * overlayOffset;
+    switch (position) {
+    case 1: return wxPoint(g, g);
+    case 2: return wxPoint(0, g);
+    case 3: return wxPoint(g, 0);
+    default: return wxPoint(0, 0);
+    }
+}
+
+wxImage vxComposeJobImage(const vxIconGenerationJob& job, wxString icon, wxString overlay,
+                          wxString smallIcon, wxString smallOverlay, int position,
+                          int overlayOffset, vxRenderSource source, int size,
+                          int smallSource10, int largeSource10)
+{
+    if (size <= 0)
+        return wxImage();
+    SetOverlayNameFromPos(overlay, position);
+    SetOverlayNameFromPos(smallOverlay, position);
+
+    const bool useSmall = source == vxRenderSource::SmallSource && !smallIcon.empty();
+    wxString iconPath = useSmall ? smallIcon : icon;
+    const wxString overlayPath = useSmall ? smallOverlay : overlay;
+
+    int renderSize = size;
+    int nominal = largeSource10 / 10;
+    switch (source) {
+    case vxRenderSource::SmallSource:
+        renderSize = smallSource10;
+        nominal = smallSource10 / 10;
+        break;
+    case vxRenderSource::LargeSource: renderSize = largeSource10; break;
+    case vxRenderSource::Render1024: renderSize = 1024; break;
+    case vxRenderSource::Direct: break;
+    }
+    if (renderSize <= 0)
+        return wxImage();
+
+    const vxIconCustomization& custom = job.customization;
+    wxString key;
+    if (source != vxRenderSource::Direct) {
+        // The identity text covers the files (with their sizes and times) and
+        // the customisation; the source, corner and offset complete it.
+        key = wxString::Format("%s|%d|%d|%d|", SourceTag(source), position, overlayOffset,
+                               renderSize) +
+              GetIconCustomPropertyString(renderSize, renderSize, iconPath, overlayPath, custom);
+        wxImage kept = vxRenderCacheFind(key);
+        if (kept.IsOk())
+            return ResampleRgbaImage(kept, size, size);
+    }
+
+    // Under an overlay the icon's ".o" variant (drawn to make room for it)
+    // replaces the icon, or the icon moves away from the overlay's corner.
+    wxPoint shift(0, 0);
+    if (!overlayPath.empty()) {
+        const wxString oVariant = ReplacedExtensions(iconPath, ".o.vxvi", ".o.svg", ".o.png");
+        const bool hasOVariant = oVariant != iconPath && wxFileExists(oVariant);
+        if (hasOVariant)
+            iconPath = oVariant;
+        if (DetermineImageType(icon) == kVxviType && nominal > 0)
+            shift = vxOverlayShift(position, overlayOffset, renderSize / nominal, hasOVariant);
+    }
+
+    wxImage overlayImage;
+    wxImage maskImage;
+    bool useMask = false;
+    if (!overlayPath.empty()) {
+        overlayImage = VxLoadImage(overlayPath, renderSize, 1.0, custom.ColorizeOverlay,
+                                   custom.ColorizeOverlayColor, &custom);
+        const wxString maskPath =
+            ReplacedExtensions(overlayPath, ".mask.vxvi", ".mask.svg", ".mask.png");
+        useMask = VxFileExists(maskPath);
+        if (useMask)
+            maskImage = VxLoadImage(maskPath, renderSize, 1.0, false, *wxBLACK, nullptr);
+    }
+    wxImage image = VxLoadImage(iconPath, renderSize, 1.0, custom.Colorize, custom.ColorizeColor,
+                                &custom);
+    vxRenderCacheCountComposition();
+    if (!image.IsOk())
+        return wxImage();
+    if (shift.x != 0 || shift.y != 0)
+        OffsetImage(image, shift.x, shift.y);
+    if (overlayImage.IsOk()) {
+        if (useMask && maskImage.IsOk())
+            ApplyImageMask(image, maskImage);
+        ApplyImageInImage(image, overlayImage);
+    }
+    if (source == vxRenderSource::Direct)
+        return image;
+    vxRenderCacheStore(key, image);
+    return ResampleRgbaImage(image, size, size);
+}
+
+wxImage* CreateRasterImage(vxIconGenerationJob& job, wxString icon, wxString overlay,
+                           wxString smallIcon, wxString smallOverlay, int position, int size,
+                           bool fromSmall, int overlayOffset)
+{
+    // The small icon is not measured here: half the large icon serves.
+    const bool vxvi = DetermineImageType(icon) == kVxviType;
+    const int measured = GetSvgSize(icon);
+    const int large10 = vxvi ? measured : measured * 10;
+    const int small10 = vxvi ? measured / 2 : 10 * (measured / 2);
+    const bool hasSmall = !smallIcon.empty() && small10 > 0;
+    const vxRenderSource source = vxRasterImageSource(hasSmall, fromSmall, size);
+    wxImage image = vxComposeJobImage(job, icon, overlay, smallIcon, smallOverlay, position,
+                                      overlayOffset, source, size, small10, large10);
+    if (!image.IsOk())
+        return nullptr;
+    return new wxImage(image);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// Composed raster images of a generation job at one requested size, served
+// from the job's renders at a large size (small source, large source, the
+// 1024 pixel render) or rendered directly for the largest sizes.
+
+#include <wx/image.h>
+#include <wx/string.h>
+
+#include "export/IconGenerationJob.h"
+
+// Which render serves a size.
+enum class vxRenderSource { SmallSource, LargeSource, Render1024, Direct };
+
+// Nominal sizes of a job's icons: the measured width of the large icon and
+// of the small icon (0 when there is none or it cannot be measured), in icon
+// pixels, the ".vxvi" drawing factor of ten taken out.
+struct vxNominalSizes {
+    int large = 0;
+    int small = 0;
+};
+vxNominalSizes vxMeasureJobIcons(const wxString& iconFile, const wxString& smallIconFile);
+
+// The source of a file size (scale percentage 0: fixed and custom sizes).
+// largeSource10 is the large source's pixel size (ten times the nominal size).
+vxRenderSource vxRasterIconSource(bool hasSmall, bool smallPass, int scalePercent, int size,
+                                  int largeSource10);
+// The source of an ICO or ICNS entry.
+vxRenderSource vxRasterImageSource(bool hasSmall, bool fromSmall, int size);
+
+// The pixel shift of the icon under its overlay for a render in which one
+// nominal pixel is factor pixels wide.
+wxPoint vxOverlayShift(int position, int overlayOffset, int factor, bool hasOVariant);
+
+// Composes the job's image at size x size from the source (its render kept
+// for reuse); smallSource10 and largeSource10 are the pixel sizes of the
+// small and large sources. Invalid when the icon cannot be rendered.
+wxImage vxComposeJobImage(const vxIconGenerationJob& job, wxString icon, wxString overlay,
+                          wxString smallIcon, wxString smallOverlay, int position,
+                          int overlayOffset, vxRenderSource source, int size,
+                          int smallSource10, int largeSource10);
+
+// The file of one size (format 1 PNG, 2 BMP 32-bit, 3 BMP 24-bit, 4 JPEG),
+// or the job's cell of the slot's image strip, with hot and disabled
+// variants when asked. False at the first failure.
+bool CreateRasterIcon(vxIconGenerationJob& job, wxString name, wxString icon, wxString overlay,
+                      wxString smallIcon, wxString smallOverlay, int position, wxString folder,
+                      int size, int format, bool smallPass, int stripSlot, int scalePercent,
+                      int overlayOffset);
+
+// A new composed image for the ICO and ICNS lists, owned by the caller; null
+// when the composition failed.
+wxImage* CreateRasterImage(vxIconGenerationJob& job, wxString icon, wxString overlay,
+                           wxString smallIcon, wxString smallOverlay, int position, int size,
+                           bool fromSmall, int overlayOffset);

@@ -1,0 +1,93 @@
+#include "rasterout/RenderCache.h"
+
+#include <list>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+constexpr size_t kDefaultBudget = size_t(512) * 1024 * 1024;
+
+struct Entry {
+    wxString key;
+    wxImage image;
+    size_t bytes;
+};
+
+struct RenderCache {
+    std::list<Entry> entries; // most recently used first
+    std::unordered_map<wxString, std::list<Entry>::iterator> index;
+    size_t budget = kDefaultBudget;
+    size_t bytes = 0;
+    size_t compositions = 0;
+
+    void Evict(size_t limit)
+    {
+        while (bytes > limit && !entries.empty()) {
+            bytes -= entries.back().bytes;
+            index.erase(entries.back().key);
+            entries.pop_back();
+        }
+    }
+};
+
+RenderCache& Cache()
+{
+    static RenderCache cache;
+    return cache;
+}
+
+size_t ImageBytes(const wxImage& image)
+{
+    const size_t pixels = size_t(image.GetWidth()) * size_t(image.GetHeight());
+    return pixels * (image.HasAlpha() ? 4 : 3);
+}
+
+} // namespace
+
+wxImage vxRenderCacheFind(const wxString& key)
+{
+    RenderCache& cache = Cache();
+    auto found = cache.index.find(key);
+    if (found == cache.index.end())
+        return wxImage();
+    cache.entries.splice(cache.entries.begin(), cache.entries, found->second);
+    return found->second->image;
+}
+
+void vxRenderCacheStore(const wxString& key, const wxImage& image)
+{
+    RenderCache& cache = Cache();
+    auto found = cache.index.find(key);
+    if (found != cache.index.end()) {
+        cache.bytes -= found->second->bytes;
+        cache.entries.erase(found->second);
+        cache.index.erase(found);
+    }
+    const size_t bytes = ImageBytes(image);
+    if (!image.IsOk() || bytes > cache.budget)
+        return;
+    cache.Evict(cache.budget - bytes);
+    cache.entries.push_front(Entry{key, image, bytes});
+    cache.index[key] = cache.entries.begin();
+    cache.bytes += bytes;
+}
+
+void vxRenderCacheClear()
+{
+    RenderCache& cache = Cache();
+    cache.entries.clear();
+    cache.index.clear();
+    cache.bytes = 0;
+}
+
+void vxRenderCacheSetBudget(size_t bytes)
+{
+    RenderCache& cache = Cache();
+    cache.budget = bytes;
+    cache.Evict(bytes);
+}
+
+size_t vxRenderCacheBytes() { return Cache().bytes; }
+size_t vxRenderCacheCompositions() { return Cache().compositions; }
+void vxRenderCacheCountComposition() { ++Cache().compositions; }

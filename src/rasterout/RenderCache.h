@@ -1,0 +1,28 @@
+#pragma once
+
+// The composed renders that the raster writers keep between the sizes,
+// variants and formats of a generation. They live in one cache bounded in
+// bytes rather than in the jobs, so that a long job list does not hold a
+// large render per job: the least recently used renders are dropped and
+// composed again when asked for. Keys name the render's full content, so a
+// hit always gives the image a fresh composition would give. Main thread only.
+
+#include <cstddef>
+
+#include <wx/image.h>
+#include <wx/string.h>
+
+// The kept render under the key, or an invalid image.
+wxImage vxRenderCacheFind(const wxString& key);
+// Keeps the image under the key (it shares its pixels with the caller's) and
+// drops the least recently used renders beyond the budget; an image larger
+// than the whole budget is not kept.
+void vxRenderCacheStore(const wxString& key, const wxImage& image);
+// Drops every kept render.
+void vxRenderCacheClear();
+// Byte budget (512 MB unless set) and the bytes held now.
+void vxRenderCacheSetBudget(size_t bytes);
+size_t vxRenderCacheBytes();
+// Number of compositions since the start (tests and benchmarks read it).
+size_t vxRenderCacheCompositions();
+void vxRenderCacheCountComposition();

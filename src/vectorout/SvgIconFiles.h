@@ -1,0 +1,27 @@
+#pragma once
+
+// The SVG files of a generation job and the single-variant step that the
+// glyph, PostScript, EPS and PDF writers share: compose the job's icon with
+// its overlay and customisation, name the file after the job and write it.
+
+#include <wx/string.h>
+
+class vxIconGenerationJob;
+
+// A rewrite of the composed text before it is stored (the glyph sources use
+// one); an empty result counts as a failed composition.
+using VxSvgTextFilter = wxString (*)(const wxString& composed);
+
+// Composes one variant and writes it to folder + "/" + base + ".svg" (base
+// name as VxVectorOutputBaseName gives it). outPath, when given, receives the
+// path as soon as the text was composed, whether or not the write succeeds.
+// False when the composition is empty, the base name would leave the folder
+// or the file could not be written completely (no partial file is left, an
+// existing file is kept).
+bool VxCreateSVGIcon(vxIconGenerationJob& job, wxString name, wxString iconFile, wxString overlayFile,
+                     wxString folder, wxString* outPath, bool cutGeometrically,
+                     VxSvgTextFilter filter = nullptr);
+
+// Writes the text as UTF-8 bytes (no byte-order mark, no line-end
+// translation), replacing an existing file only when every byte was written.
+bool VxWriteUtf8TextFile(const wxString& path, const wxString& text);

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include "ShapeTestSupport.h"
+#include "clipping/Path.h"
+#include "clipping/Shape.h"
+#include "clipping/SweepTree.h"
+
+using Geom::Point;
+
+namespace {
+
+void ClosedSquare(Path& path)
+{
+    path.MoveTo(Point(0, 0));
+    path.LineTo(Point(0, 1));
+    path.LineTo(Point(1, 1));
+    path.LineTo(Point(1, 0));
+    path.Close();
+    path.Convert(1.0);
+}
+
+std::vector<std::pair<int, int>> EdgeList(Shape const& s)
+{
+    std::vector<std::pair<int, int>> out;
+    for (int e = 0; e < s.numberOfEdges(); e++)
+        out.emplace_back(s.getEdge(e).st, s.getEdge(e).en);
+    return out;
+}
+
+TEST(PathFill, ClosedSquareReconnectsTheLastEdge)
+{
+    Path path;
+    ClosedSquare(path);
+    ASSERT_EQ(path.polyline.size(), 5u);
+    Shape s;
+    path.Fill(&s, -1, false, true, false);
+    EXPECT_EQ(s.numberOfPoints(), 5);
+    EXPECT_EQ(EdgeList(s), (std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {2, 3}, {3, 0}}));
+    EXPECT_EQ(s.getPoint(4).dI + s.getPoint(4).dO, 0);
+
+    Shape r;
+    path.Fill(&r, -1, false, true, true);
+    EXPECT_EQ(EdgeList(r), (std::vector<std::pair<int, int>>{{1, 0}, {2, 1}, {3, 2}, {0, 3}}));
+}
+
+TEST(PathFill, OpenRunsAreClosedOnRequest)
+{
+    Path path;
+    path.AddPoint(Point(0, 0), true);
+    path.AddPoint(Point(1, 0));
+    path.AddPoint(Point(1, 1));
+    Shape closed, open;
+    path.Fill(&closed, -1, false, true, false);
+    path.Fill(&open, -1, false, false, false);
+    EXPECT_EQ(EdgeList(closed), (std::vector<std::pair<int, int>>{{0, 1}, {1, 2}, {2, 0}}));
+    EXPECT_EQ(EdgeList(open), (std::vector<std::pair<int, int>>{{0, 1}, {1, 2}}));
+}
+
+TEST(PathFill, NearPointsAddNoEdgeAndRunsStaySeparate)
+{
+    Path path;
+    path.AddPoint(Point(0, 0), true);
+    path.AddPoint(Point(1, 0));
+    path.AddPoint(Point(1, 0.000001));
+    path.AddPoint(Point(1, 1));
+    path.AddPoint(Point(5, 5), true);
+    path.AddPoint(Point(6, 5));
+    path.AddPoint(Point(6, 6));
+    Shape s;
+    path.Fill(&s, -1, false, true, false);
+    EXPECT_EQ(s.numberOfPoints(), 7);
+    EXPECT_EQ(EdgeList(s), (std::vector<std::pair<int, int>>{{0, 1}, {1, 3}, {3, 0}, {4, 5}, {5, 6}, {6, 4}}));
+    path.Fill(&s, -1, true, true, false);
+    EXPECT_EQ(s.numberOfPoints(), 14);
+    EXPECT_EQ(s.numberOfEdges(), 12);
+    EXPECT_TRUE(s.directedEulerian());
+
+    Path single;
+    single.AddPoint(Point(0, 0), true);
+    single.Fill(&s, -1, false, true, false);
+    EXPECT_EQ(s.numberOfPoints(), 0);
+}
+
+TEST(PathFill, BackDataCarriesPiecesAndParameters)
+{
+    Path path;
+    path.SetBackData(true);
+    path.AddPoint(Point(0, 0), 0, 0.0, true);
+    path.AddPoint(Point(1, 0), 1, 0.25);
+    path.AddPoint(Point(2, 0), 1, 0.5);
+    path.AddPoint(Point(2, 1), 2, 1.0);
+    Shape s;
+    path.Fill(&s, 7, false, true, false);
+    ASSERT_TRUE(s.hasBackData);
+    ASSERT_EQ(s.numberOfEdges(), 4);
+    EXPECT_EQ(s.backData[1].pathIndex, 7);
+    EXPECT_EQ(s.backData[1].pieceIndex, 1);
+    EXPECT_EQ(s.backData[1].tStart, 0.25);
+    EXPECT_EQ(s.backData[1].tEnd, 0.5);
+    EXPECT_EQ(s.backData[2].pieceIndex, 2);
+    EXPECT_EQ(s.backData[2].tStart, 0.0); // the end lies on the next command
+    EXPECT_EQ(s.backData[3].pieceIndex, 0);
+    EXPECT_EQ(s.backData[3].tStart, 0.0);
+    EXPECT_EQ(s.backData[3].tEnd, 1.0);
+}
+
+// A shape with the blocks the winding passes use, as a sweep leaves them.
+Shape WithWindingBlocks(std::vector<shapetest::Ring> const& rings)
+{
+    Shape s;
+    s.MakePointData(true);
+    s.MakeEdgeData(true);
+    s.MakeSweepSrcData(true);
+    s.MakeSweepDestData(true);
+    shapetest::AddRings(s, rings);
+    return s;
+}
+
+TEST(Windings, UnitSquareHasWindingOneInside)
+{
+    for (bool ccw : {true, false}) {
+        shapetest::Ring ring{{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        if (!ccw)
+            std::reverse(ring.begin(), ring.end());
+        Shape s = WithWindingBlocks({ring});
+        s.SortPoints();
+        s.GetWindings(false);
+        for (int e = 0; e < 4; e++) {
+            EXPECT_EQ(s.sweepDestData[e].leftWinding, ccw ? 1 : 0);
+            EXPECT_EQ(s.sweepDestData[e].rightWinding, ccw ? 0 : -1);
+        }
+        EXPECT_EQ(s.Winding(Point(0.5, 0.5)), ccw ? 1 : -1);
+        EXPECT_EQ(s.Winding(Point(2, 0.5)), 0);
+        EXPECT_EQ(s.Winding(Point(0.5, -1)), 0);
+        // The vertical line through a corner counts its two edges half each.
+        EXPECT_EQ(s.Winding(Point(1, 2)), 0);
+    }
+}
+
+TEST(Windings, TwoSquaresAreWalkedOncePerSquare)
+{
+    Shape s = WithWindingBlocks({{{0, 0}, {0, 1}, {1, 1}, {1, 0}}, {{3, 0}, {3, 1}, {4, 1}, {4, 0}}});
+    s.GetWindings(false);
+    int firstEdges = 0;
+    for (int e = 0; e < s.numberOfEdges(); e++) {
+        EXPECT_EQ(s.sweepDestData[e].visited, 1);
+        firstEdges += s.sweepDestData[e].prevInWalk < 0;
+    }
+    EXPECT_EQ(firstEdges, 2);
+}
+
+TEST(Windings, DuplicateEdgesMergeIntoNetWeights)
+{
+    Shape opposite = WithWindingBlocks({});
+    opposite.AddPoint(Point(0, 0));
+    opposite.AddPoint(Point(1, 0));
+    opposite.AddEdge(0, 1);
+    opposite.AddEdge(1, 0);
+    opposite.AssembleAretes(FillNonZero);
+    ASSERT_EQ(opposite.numberOfEdges(), 1);
+    EXPECT_EQ(opposite.edgeData[0].weight, 0);
+
+    Shape same = WithWindingBlocks({});
+    same.AddPoint(Point(0, 0));
+    same.AddPoint(Point(1, 0));
+    same.AddEdge(0, 1);
+    same.AddEdge(0, 1);
+    same.AssembleAretes(FillNonZero);
+    ASSERT_EQ(same.numberOfEdges(), 1);
+    EXPECT_EQ(same.edgeData[0].weight, 2);
+
+    Shape negative = WithWindingBlocks({});
+    negative.AddPoint(Point(0, 0));
+    negative.AddPoint(Point(1, 0));
+    negative.AddPoint(Point(2, 0));
+    negative.AddEdge(0, 1);
+    negative.AddEdge(1, 0);
+    negative.AddEdge(1, 0);
+    negative.AddEdge(1, 2);
+    negative.AssembleAretes(FillNonZero);
+    ASSERT_EQ(negative.numberOfEdges(), 2);
+    for (int e = 0; e < 2; e++) {
+        EXPECT_EQ(negative.edgeData[e].weight, 1);
+    }
+    EXPECT_EQ(negative.getEdge(0).st, 1);
+    EXPECT_EQ(negative.getEdge(0).en, 0);
+}
+
+TEST(SweepRows, AdjacencyIsAboutHalfAGridStep)
+{
+    Shape src;
+    src.AddPoint(Point(0, 0));
+    src.AddPoint(Point(1, 0));
+    src.AddPoint(Point(1, 1));
+    src.AddEdge(0, 1);
+    src.AddEdge(1, 2);
+    src.MakePointData(true);
+    src.MakeEdgeData(true);
+    src.MakeSweepSrcData(true);
+    src.initialisePointData();
+    src.initialiseEdgeData();
+    src.sweepSrcData[0].startPoint = 0;
+    src.sweepSrcData[0].endPoint = 1;
+    Shape result;
+    result.MakePointData(true);
+    result.AddPoint(Point(0, 0));
+    result.AddPoint(Point(1, 0));
+    int near = result.AddPoint(Point(0.5, 0.0005));
+    int far = result.AddPoint(Point(0.5, 0.004));
+    EXPECT_TRUE(result.TesteAdjacency(&src, 0, result.points[near].x, near, false));
+    EXPECT_FALSE(result.TesteAdjacency(&src, 0, result.points[far].x, far, false));
+    EXPECT_FALSE(result.TesteAdjacency(&src, 0, result.points[0].x, 0, false));
+    EXPECT_FALSE(result.TesteAdjacency(&src, 0, result.points[1].x, 1, false));
+}
+
+TEST(SweepRows, AssemblePointsMergesAndMapsIndices)
+{
+    Shape s;
+    s.MakePointData(true);
+    s.AddPoint(Point(2, 0));
+    s.AddPoint(Point(1, 0));
+    s.AddPoint(Point(2, 0));
+    s.AddPoint(Point(0, 0));
+    Shape other;
+    s.pointData[2].windingShape = &other;
+    s.pointData[2].windingEdge = 5;
+    int end = s.AssemblePoints(0, 4);
+    EXPECT_EQ(end, 3);
+    EXPECT_EQ(s.points[0].x, Point(0, 0));
+    EXPECT_EQ(s.points[1].x, Point(1, 0));
+    EXPECT_EQ(s.points[2].x, Point(2, 0));
+    EXPECT_EQ(s.pointData[0].assembledIndex, 2);
+    EXPECT_EQ(s.pointData[1].assembledIndex, 1);
+    EXPECT_EQ(s.pointData[2].assembledIndex, 2);
+    EXPECT_EQ(s.pointData[3].assembledIndex, 0);
+    EXPECT_EQ(s.pointData[2].windingShape, &other);
+    EXPECT_EQ(s.pointData[2].windingEdge, 5);
+    EXPECT_EQ(s.AssemblePoints(3, 3), 3);
+}
+
+TEST(Uncross, BackDataIsInterpolatedAlongSplitEdges)
+{
+    // The square's left edge (piece 1) is crossed at y = 1.5 and 2.5 by a
+    // triangle, so its pieces end at parameters 0.375 and 0.625.
+    Path path;
+    path.SetBackData(true);
+    path.AddPoint(Point(0, 0), 0, 0.0, true);
+    path.AddPoint(Point(0, 4), 1, 1.0);
+    path.AddPoint(Point(4, 4), 2, 1.0);
+    path.AddPoint(Point(4, 0), 3, 1.0);
+    path.AddPoint(Point(0, 0), 4, 1.0);
+    path.AddPoint(Point(-1, 2), 5, 0.0, true);
+    path.AddPoint(Point(1, 1), 6, 1.0);
+    path.AddPoint(Point(1, 3), 7, 1.0);
+    Shape source;
+    path.Fill(&source, 0, false, true, false);
+    Shape result;
+    ASSERT_EQ(result.ConvertToShape(&source, FillNonZero), SweepOk);
+    ASSERT_TRUE(result.hasBackData);
+    bool sawHalf = false;
+    for (int e = 0; e < result.numberOfEdges(); e++) {
+        Shape::back_data const& b = result.backData[e];
+        EXPECT_EQ(b.pathIndex, 0);
+        if (b.pieceIndex == 1 && (b.tStart == 0.375 || b.tEnd == 0.375))
+            sawHalf = true;
+    }
+    EXPECT_TRUE(sawHalf);
+}
+
+} // namespace

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "ShapeTestSupport.h"
+#include "clipping/Shape.h"
+
+using Geom::Point;
+
+namespace {
+
+// Edges of p's incidence list, in list order.
+std::vector<int> Incidence(Shape const& s, int p)
+{
+    std::vector<int> out;
+    for (int e = s.getPoint(p).firstEdge; e >= 0 && out.size() < 100;) {
+        out.push_back(e);
+        Shape::dg_arete const& edge = s.getEdge(e);
+        e = edge.st == p ? edge.nextAtStart : edge.nextAtEnd;
+    }
+    return out;
+}
+
+// Every list is consistent in both directions and counts match the degrees.
+void ExpectConsistentLists(Shape const& s)
+{
+    for (int p = 0; p < s.numberOfPoints(); p++) {
+        std::vector<int> list = Incidence(s, p);
+        int in = 0, out = 0, prev = -1;
+        for (int e : list) {
+            Shape::dg_arete const& edge = s.getEdge(e);
+            ASSERT_TRUE(edge.st == p || edge.en == p);
+            EXPECT_EQ(edge.st == p ? edge.prevAtStart : edge.prevAtEnd, prev);
+            out += edge.st == p;
+            in += edge.en == p;
+            prev = e;
+        }
+        EXPECT_EQ(s.getPoint(p).lastEdge, prev);
+        EXPECT_EQ(s.getPoint(p).dI, in);
+        EXPECT_EQ(s.getPoint(p).dO, out);
+    }
+}
+
+TEST(ShapeGraph, NewShapeIsAnEmptyEulerianPolygon)
+{
+    Shape s;
+    EXPECT_EQ(s.kind, ShapeKindPolygon);
+    EXPECT_EQ(s.numberOfPoints(), 0);
+    EXPECT_TRUE(s.directedEulerian());
+}
+
+TEST(ShapeGraph, AddEdgeRefusesLoopsAndMissingPoints)
+{
+    Shape s;
+    for (int i = 0; i < 4; i++)
+        s.AddPoint(Point(i, 0));
+    EXPECT_EQ(s.AddEdge(3, 3), -1);
+    EXPECT_EQ(s.AddEdge(-1, 2), -1);
+    EXPECT_EQ(s.numberOfEdges(), 0);
+    EXPECT_EQ(s.kind, ShapeKindPolygon);
+    EXPECT_EQ(s.AddEdge(0, 1), 0);
+    EXPECT_EQ(s.AddEdge(0, 1), 1);
+    EXPECT_EQ(s.kind, ShapeKindGraph);
+    EXPECT_TRUE(s.edgesNeedSorting);
+    EXPECT_EQ(s.getPoint(0).dO, 2);
+    EXPECT_EQ(s.getPoint(1).dI, 2);
+    EXPECT_EQ(s.AddEdge(1, 0, 0, 0), -1); // the checking form sees the existing edge
+    ExpectConsistentLists(s);
+}
+
+TEST(ShapeGraph, SubEdgeMovesTheLastEdgeIntoTheFreedSlot)
+{
+    Shape s = shapetest::FromRings({{{0, 0}, {1, 0}, {1, 1}}});
+    s.SubEdge(0);
+    ASSERT_EQ(s.numberOfEdges(), 2);
+    EXPECT_EQ(s.getEdge(0).st, 2);
+    EXPECT_EQ(s.getEdge(0).en, 0);
+    EXPECT_EQ(Incidence(s, 0), std::vector<int>{0});
+    EXPECT_EQ(Incidence(s, 2), (std::vector<int>{1, 0}));
+    ExpectConsistentLists(s);
+}
+
+TEST(ShapeGraph, SwapEdgesKeepsListsOfNeighbouringEdges)
+{
+    Shape s = shapetest::FromRings({{{0, 0}, {1, 0}, {1, 1}, {0, 1}}});
+    s.MakeBackData(true);
+    s.backData[1].pieceIndex = 11;
+    s.backData[2].pieceIndex = 22;
+    s.SwapEdges(1, 2);
+    EXPECT_EQ(s.getEdge(1).st, 2);
+    EXPECT_EQ(s.getEdge(2).st, 1);
+    EXPECT_EQ(s.backData[1].pieceIndex, 22);
+    ExpectConsistentLists(s);
+    s.SwapEdges(0, 3);
+    ExpectConsistentLists(s);
+}
+
+TEST(ShapeGraph, InverseTwiceRestoresTheEdge)
+{
+    Shape s = shapetest::FromRings({{{0, 0}, {2, 0}, {2, 2}}});
+    s.MakeEdgeData(true);
+    s.MakeSweepDestData(true);
+    s.MakeBackData(true);
+    s.edgeData[0].weight = 1;
+    s.sweepDestData[0].leftWinding = 3;
+    s.sweepDestData[0].rightWinding = 2;
+    s.backData[0].tStart = 0.25;
+    s.backData[0].tEnd = 0.5;
+    s.Inverse(0);
+    EXPECT_EQ(s.getEdge(0).st, 1);
+    EXPECT_EQ(s.getEdge(0).dx, Point(-2, 0));
+    EXPECT_EQ(s.edgeData[0].weight, -1);
+    EXPECT_EQ(s.sweepDestData[0].leftWinding, 2);
+    EXPECT_EQ(s.backData[0].tStart, 0.5);
+    EXPECT_EQ(s.getPoint(0).dI, 2);
+    ExpectConsistentLists(s);
+    s.Inverse(0);
+    EXPECT_EQ(s.getEdge(0).st, 0);
+    EXPECT_EQ(s.edgeData[0].weight, 1);
+    EXPECT_EQ(s.sweepDestData[0].leftWinding, 3);
+    EXPECT_EQ(s.backData[0].tStart, 0.25);
+    EXPECT_EQ(s.getPoint(0).dO, 1);
+    ExpectConsistentLists(s);
+}
+
+TEST(ShapeGraph, SortEdgesOrdersByAngleFromStraightUp)
+{
+    Shape s;
+    s.AddPoint(Point(0, 0));
+    Point targets[] = {{1, 0}, {0, -1}, {0, 1}, {-1, 0}};
+    for (Point const& t : targets)
+        s.AddEdge(0, s.AddPoint(t));
+    s.SortEdges();
+    std::vector<Point> order;
+    for (int e : Incidence(s, 0))
+        order.push_back(s.getEdge(e).dx);
+    EXPECT_EQ(order, (std::vector<Point>{{0, -1}, {1, 0}, {0, 1}, {-1, 0}}));
+    ExpectConsistentLists(s);
+
+    // Same direction: the incoming edge comes first.
+    Shape t;
+    t.AddPoint(Point(0, 0));
+    t.AddPoint(Point(1, 0));
+    t.AddPoint(Point(-1, 0));
+    int out = t.AddEdge(0, 1);
+    int in = t.AddEdge(2, 0); // arrives going right, so points away towards (-1, 0)
+    int in2 = t.AddEdge(1, 0);
+    (void)in;
+    t.SortEdges();
+    std::vector<int> list = Incidence(t, 0);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0], in2);
+    EXPECT_EQ(list[1], out);
+}
+
+TEST(ShapeGraph, PointSortsKeepEdgesAttached)
+{
+    Shape s;
+    s.AddPoint(Point(1, 2));
+    s.AddPoint(Point(0, 2));
+    s.AddPoint(Point(5, 1));
+    s.AddEdge(0, 1);
+    s.AddEdge(1, 2);
+    s.AddEdge(2, 0);
+    s.SortPoints();
+    EXPECT_EQ(s.getPoint(0).x, Point(5, 1));
+    EXPECT_EQ(s.getPoint(1).x, Point(0, 2));
+    EXPECT_EQ(s.getPoint(2).x, Point(1, 2));
+    for (int e = 0; e < 3; e++)
+        EXPECT_EQ(s.getPoint(s.getEdge(e).en).x - s.getPoint(s.getEdge(e).st).x, s.getEdge(e).dx);
+    ExpectConsistentLists(s);
+}
+
+TEST(ShapeGraph, RoundingGridTiesToEven)
+{
+    EXPECT_EQ(Shape::RoundToGrid(0.5 + 1.0 / 1024), 0.5);
+    EXPECT_EQ(Shape::RoundToGrid(0.5 + 3.0 / 1024), 0.5 + 1.0 / 256);
+    EXPECT_EQ(Shape::RoundToGrid(0.3), 0.30078125);
+    EXPECT_EQ(Shape::RoundToGrid(0.3 + 1.0 / 2048), 0.30078125);
+}
+
+TEST(ShapeGraph, CopyDropsDataBlocks)
+{
+    Shape s = shapetest::FromRings({{{0, 0}, {1, 0}, {1, 1}}});
+    s.MakeBackData(true);
+    Shape c;
+    c.Copy(&s);
+    EXPECT_FALSE(c.hasBackData);
+    EXPECT_EQ(c.numberOfEdges(), 3);
+    EXPECT_EQ(c.kind, ShapeKindGraph);
+    c.Copy(nullptr);
+    EXPECT_EQ(c.numberOfPoints(), 0);
+    EXPECT_EQ(c.numberOfEdges(), 0);
+}
+
+TEST(ShapeGraph, CapacitiesGrowAsTwiceThePlusOne)
+{
+    Shape s;
+    s.MakePointData(true);
+    s.AddPoint(Point(0, 0));
+    EXPECT_EQ(s.pointCapacity, 1);
+    s.AddPoint(Point(1, 0));
+    EXPECT_EQ(s.pointCapacity, 3);
+    EXPECT_EQ(static_cast<int>(s.pointData.size()), 3);
+    s.Reset(10, 4);
+    EXPECT_EQ(s.pointCapacity, 10);
+    EXPECT_EQ(s.edgeCapacity, 4);
+    s.Reset(2, 2);
+    EXPECT_EQ(s.pointCapacity, 10);
+}
+
+} // namespace
