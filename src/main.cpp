@@ -7,6 +7,7 @@
 #include "app/StartupChecks.h"
 #include "dialogs/DialogsRegistration.h"
 #include "library/IconsetInfo.h"
+#include "mainframe/MainFrame.h"
 
 wxIMPLEMENT_APP_NO_MAIN(EmblemistApp);
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv)
         return 1;
     }
     VxRegisterDialogs();
+    VxRegisterMainFrame();
     // The line stroke of the icon set shown is stored with the configuration.
     VxSetBeforeSaveConfigFunction([] { gIconSetInfo.SaveInfo(); });
     return wxEntry(argc, argv);
