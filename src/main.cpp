@@ -8,6 +8,7 @@
 #include "dialogs/DialogsRegistration.h"
 #include "library/IconsetInfo.h"
 #include "mainframe/MainFrame.h"
+#include "vectorout/XamlIconText.h"
 
 wxIMPLEMENT_APP_NO_MAIN(EmblemistApp);
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     }
     VxRegisterDialogs();
     VxRegisterMainFrame();
+    VxRegisterXamlIconComposer();
     // The line stroke of the icon set shown is stored with the configuration.
     VxSetBeforeSaveConfigFunction([] { gIconSetInfo.SaveInfo(); });
     return wxEntry(argc, argv);
