@@ -6,7 +6,10 @@
 #include "app/Application.h"
 #include "app/StartupChecks.h"
 #include "dialogs/DialogsRegistration.h"
+#include "export/FormatDrivers.h"
+#include "export/JobWriter.h"
 #include "library/IconsetInfo.h"
+#include "mainframe/CollectionGeneration.h"
 #include "mainframe/MainFrame.h"
 #include "vectorout/XamlIconText.h"
 
@@ -22,6 +25,7 @@ int main(int argc, char** argv)
     VxRegisterDialogs();
     VxRegisterMainFrame();
     VxRegisterXamlIconComposer();
+    VxSetGenerationWriters(&vxGetJobOperationsWriter(), GenerateFontIcons);
     // The line stroke of the icon set shown is stored with the configuration.
     VxSetBeforeSaveConfigFunction([] { gIconSetInfo.SaveInfo(); });
     return wxEntry(argc, argv);
