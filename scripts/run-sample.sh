@@ -24,5 +24,5 @@ if [ -z "${DISPLAY:-}" ]; then
     run+=(xvfb-run -a)
 fi
 "${run[@]}" "$root/build/bin/emblemist" -g "$root/build/samples/Sample.vxicp" -d "$out" \
-    -svg -xaml -pdf -font -css -png -bmp -ico -icns -s1x -s2x -s16p -s32p -s48p -s256p -hp
+    -svg -xaml -pdf -font -css -fn Icons -png -bmp -ico -icns -s1x -s2x -s16p -s32p -s48p -s256p -hp
 echo "Icon files written to $out"
