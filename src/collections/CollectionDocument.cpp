@@ -1,6 +1,7 @@
 #include "collections/CollectionDocument.h"
 
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
@@ -197,6 +198,8 @@ bool vxCollectionDocument::LoadFromFile(const wxString& path)
 {
     if (path.empty() || !wxFileName::FileExists(path))
         return false;
+    // A damaged file is reported by the result, never by the toolkit's log.
+    wxLogNull noLog;
     wxXmlDocument document;
     if (!document.Load(path) || !document.GetRoot() ||
         document.GetRoot()->GetName() != kVxCollectionRootName)
