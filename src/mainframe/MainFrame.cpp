@@ -17,12 +17,17 @@
 #include "app/CommandLineGlobals.h"
 #include "app/FilePaths.h"
 #include "app/OptionGlobals.h"
+#include "app/SharedBitmaps.h"
 #include "collections/CollectionView.h"
 #include "library/LibraryFolders.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/PaneNames.h"
+#include "mainframe/VendrumArtProvider.h"
+#include "mainframe/VendrumDockArt.h"
+#include "mainframe/VendrumToolBarArt.h"
 #include "platform/StandardFolders.h"
 #include "ui/CustomTabArt.h"
+#include "ui/InterfaceFonts.h"
 #include "ui/ScreenScale.h"
 
 MainFrame* pAppFrame = nullptr;
@@ -71,21 +76,26 @@ wxString WithTrailingSlash(wxString folder)
     return folder;
 }
 
-// An image of the art provider for the toolbar or a menu; an image of the
-// right size that shows nothing when the provider has none, so that every
-// tool keeps its place.
-wxBitmapBundle ToolImage(const wxString& artId, int size)
+// A toolbar image, or one of the right size that shows nothing when the art
+// provider had none, so that every tool keeps its place.
+wxBitmapBundle ToolImage(const wxBitmapBundle& image, int size)
 {
-    wxBitmapBundle bundle =
-        wxArtProvider::GetBitmapBundle(artId, wxART_OTHER, wxSize(size, size));
-    if (bundle.IsOk())
-        return bundle;
+    if (image.IsOk())
+        return image;
     wxImage blank(size, size);
     blank.InitAlpha();
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
             blank.SetAlpha(x, y, 0);
     return wxBitmapBundle(wxBitmap(blank));
+}
+
+// Sets a face when the system has it; the font keeps its face otherwise.
+void SetFaceIfAvailable(wxFont& font, const wxString& face)
+{
+    wxFont trial = font;
+    if (trial.SetFaceName(face))
+        font = trial;
 }
 
 // A pane whose content a later part of the program fills.
@@ -133,9 +143,18 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
         gAppConfig->Write("UI/ScreenPPI", static_cast<long>(gScreenPPI));
     }
 
+    // 5. The program's images, pushed once for the run: the provider keeps no
+    // state, and the toolkit deletes it at exit.
+    static bool artProviderPushed = false;
+    if (!artProviderPushed) {
+        wxArtProvider::Push(new VendrumArtProvider);
+        artProviderPushed = true;
+    }
+
     // 6. Pane manager; live resize off again.
     m_mgr.SetManagedWindow(this);
     m_mgr.SetFlags(m_mgr.GetFlags() & ~wxAUI_MGR_LIVE_RESIZE);
+    m_mgr.SetArtProvider(new VendrumDockArtProvider);
 
     // 7. Geometry, kept in the program's configuration.
     wxPersistenceManager::Set(PersistenceManager());
@@ -152,6 +171,8 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     LoadRecentColors();
     // 10.
     SetupFonts();
+    // 11.
+    SetInterfaceColors(gInterfaceColorMode);
     // 12.
     LoadInterfaceBitmaps();
     // 13 to 15.
@@ -244,26 +265,24 @@ void MainFrame::SetupFonts()
     wxFont caption = art->GetFont(wxAUI_DOCKART_CAPTION_FONT);
     if (!gBoldFont.IsOk()) {
         gBoldFont = caption;
+        VxSetFontFaceName(gBoldFont);
         gBoldFont.SetPixelSize(wxSize(0, ScreenScale(14)));
         gBoldFont.SetWeight(wxFONTWEIGHT_BOLD);
     }
     if (!gNormalFont.IsOk()) {
         gNormalFont = caption;
+        VxSetFontFaceName(gNormalFont);
         gNormalFont.SetPixelSize(wxSize(0, ScreenScale(14)));
     }
     art->SetMetric(wxAUI_DOCKART_CAPTION_SIZE, ScreenScale(36));
+    VxSetFontFaceName(caption);
     caption.SetPixelSize(wxSize(0, ScreenScale(20)));
     caption.SetWeight(wxFONTWEIGHT_LIGHT);
+    SetFaceIfAvailable(caption, "Helvetica Neue");
     art->SetFont(wxAUI_DOCKART_CAPTION_FONT, caption);
     art->SetMetric(wxAUI_DOCKART_GRADIENT_TYPE, wxAUI_GRADIENT_NONE);
     art->SetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE, 0);
     art->SetMetric(wxAUI_DOCKART_SASH_SIZE, 3);
-}
-
-void MainFrame::LoadInterfaceBitmaps()
-{
-    // The shared interface images come from the program's art provider once
-    // it is installed; the menus carry no images either way.
 }
 
 void MainFrame::CreateMenus()
@@ -408,50 +427,55 @@ wxWindow* MainFrame::CreateToolbar()
     toolbar->SetMargins(-1, -1, 4, 4);
     toolbar->SetToolBitmapSize(wxSize(gToolbarIconSize, gToolbarIconSize));
     toolbar->SetToolBorderPadding(ScreenScale(4));
+    toolbar->SetArtProvider(new VendrumToolBarArtProvider);
 
     struct Tool {
         int id;
         const char* label;
         const char* tooltip;
-        const char* art;
+        const wxBitmapBundle* image;
+        const wxBitmapBundle* disabled;
     };
+#define VX_TOOL_IMAGES(name) &gTbBitmap_##name, &gTbBitmap_##name##_disabled
     // A null id is a separator.
-    static const Tool tools[] = {
-        {ID_FILE_NEW, "New", "New Collection (Ctrl+N)", "vxART_TB_NEW"},
-        {ID_FILE_OPEN, "", "Open Collection (Ctrl+O)", "vxART_TB_OPEN"},
-        {ID_FILE_SAVE, "", "Save Collection (Ctrl+S)", "vxART_TB_SAVE"},
-        {0, nullptr, nullptr, nullptr},
-        {ID_EDIT_CUT, "", "Cut (Ctrl+X)", "vxART_TB_CUT"},
-        {ID_EDIT_COPY, "", "Copy (Ctrl+C)", "vxART_TB_COPY"},
-        {ID_EDIT_PASTE, "Paste", "Paste (Ctrl+V)", "vxART_TB_PASTE"},
-        {0, nullptr, nullptr, nullptr},
-        {ID_EDIT_UNDO, "", "Undo (Ctrl+Z)", "vxART_TB_UNDO"},
-        {ID_EDIT_REDO, "", "Redo (Ctrl+Y)", "vxART_TB_REDO"},
-        {0, nullptr, nullptr, nullptr},
-        {ID_ADD_TO_COLLECTION, "Add", "Add Icon to Collection", "vxART_TB_ADD"},
-        {ID_DUPLICATE_ICON, "", "Duplicate Icon for Edition", "vxART_TB_DUPLICATE"},
-        {ID_EDIT_ICON, "Edit", "Edit Icon in External Editor", "vxART_TB_EDIT"},
-        {ID_PATHQUILL, "Pathquill", "Edit in Vendrum Pathquill...", "vxART_TB_PATHQUILL"},
-        {0, nullptr, nullptr, nullptr},
+    const Tool tools[] = {
+        {ID_FILE_NEW, "New", "New Collection (Ctrl+N)", VX_TOOL_IMAGES(new)},
+        {ID_FILE_OPEN, "", "Open Collection (Ctrl+O)", VX_TOOL_IMAGES(open)},
+        {ID_FILE_SAVE, "", "Save Collection (Ctrl+S)", VX_TOOL_IMAGES(save)},
+        {0, nullptr, nullptr, nullptr, nullptr},
+        {ID_EDIT_CUT, "", "Cut (Ctrl+X)", VX_TOOL_IMAGES(cut)},
+        {ID_EDIT_COPY, "", "Copy (Ctrl+C)", VX_TOOL_IMAGES(copy)},
+        {ID_EDIT_PASTE, "Paste", "Paste (Ctrl+V)", VX_TOOL_IMAGES(paste)},
+        {0, nullptr, nullptr, nullptr, nullptr},
+        {ID_EDIT_UNDO, "", "Undo (Ctrl+Z)", VX_TOOL_IMAGES(undo)},
+        {ID_EDIT_REDO, "", "Redo (Ctrl+Y)", VX_TOOL_IMAGES(redo)},
+        {0, nullptr, nullptr, nullptr, nullptr},
+        {ID_ADD_TO_COLLECTION, "Add", "Add Icon to Collection", VX_TOOL_IMAGES(add)},
+        {ID_DUPLICATE_ICON, "", "Duplicate Icon for Edition", VX_TOOL_IMAGES(duplicate)},
+        {ID_EDIT_ICON, "Edit", "Edit Icon in External Editor", VX_TOOL_IMAGES(edit)},
+        {ID_PATHQUILL, "Pathquill", "Edit in Vendrum Pathquill...", VX_TOOL_IMAGES(pathquill)},
+        {0, nullptr, nullptr, nullptr, nullptr},
         {ID_FILE_GENERATE_ICON_FILES, "Create Collection Icon Files",
-         "Create Collection Icon Files (F4)", "vxART_TB_GENERATE_ICONS"},
-        {0, nullptr, nullptr, nullptr},
-        {ID_EDIT_FIND, "Find", "Find Icons (Ctrl+F)", "vxART_TB_FIND"},
-        {ID_EDIT_PROPERTIES, "", "Properties (Alt+Enter)", "vxART_TB_PROPERTIES"},
-        {0, nullptr, nullptr, nullptr},
-        {ID_CHECK_FOR_UPDATES, "Update", "Update", "vxART_TB_UPDATE"},
-        {wxID_HELP, "Help", "Help (F1)", "vxART_TB_HELP"},
+         "Create Collection Icon Files (F4)", VX_TOOL_IMAGES(generate_icons)},
+        {0, nullptr, nullptr, nullptr, nullptr},
+        {ID_EDIT_FIND, "Find", "Find Icons (Ctrl+F)", VX_TOOL_IMAGES(find)},
+        {ID_EDIT_PROPERTIES, "", "Properties (Alt+Enter)", VX_TOOL_IMAGES(properties)},
+        {0, nullptr, nullptr, nullptr, nullptr},
+        {ID_CHECK_FOR_UPDATES, "Update", "Update", VX_TOOL_IMAGES(update)},
+        {wxID_HELP, "Help", "Help (F1)", VX_TOOL_IMAGES(help)},
         {ID_SUGGEST_FEATURE, "Suggest", "Suggest feature, icons, report bugs...",
-         "vxART_TB_SUGGEST"},
+         VX_TOOL_IMAGES(suggest)},
     };
+#undef VX_TOOL_IMAGES
     for (const Tool& tool : tools) {
         if (tool.id == 0) {
             toolbar->AddSeparator();
             continue;
         }
         const wxString label = *tool.label ? wxGetTranslation(tool.label) : wxString();
-        toolbar->AddTool(tool.id, label, ToolImage(tool.art, gToolbarIconNativeSize),
-                         wxGetTranslation(tool.tooltip), wxITEM_NORMAL);
+        toolbar->AddTool(tool.id, label, ToolImage(*tool.image, gToolbarIconNativeSize),
+                         *tool.disabled, wxITEM_NORMAL, wxGetTranslation(tool.tooltip),
+                         wxString(), nullptr);
     }
     toolbar->SetToolDropDown(wxID_HELP, true);
     toolbar->Realize();

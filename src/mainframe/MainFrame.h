@@ -48,6 +48,12 @@ public:
     // The caption of the pane "generation"; a layout update only on change.
     void SetGeneratedPaneCaption(const wxString& caption);
 
+    // The six interface colours and the pane art's colours for an interface
+    // mode (0 or 1 light, 2 dark; any other keeps the colours).
+    void SetInterfaceColors(int mode);
+    // The pane manager's art; buttons take their font from it.
+    wxAuiDockArt* GetDockArt();
+
     wxMyAuiManager& GetPaneManager() { return m_mgr; }
     wxFileHistory* GetFileHistory() { return m_pFileHistory; }
 
@@ -108,6 +114,9 @@ private:
     void OnPaneClose(wxAuiManagerEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
     void OnSize(wxSizeEvent& event);
+
+    // Puts the interface colours back into the pane art when they were lost.
+    void OnIdle(wxIdleEvent& event);
 
     wxString m_lastOpenExtension;   // of the file last chosen in the open dialog
 

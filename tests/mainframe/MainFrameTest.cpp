@@ -1,25 +1,16 @@
 // The real main window, driven in-process: construction, the documents
 // notebook and the close questions, answered through the test seams.
 
-#include <gtest/gtest.h>
+#include "MainFrameFixture.h"
 
-#include <wx/app.h>
 #include <wx/aui/auibook.h>
-#include <wx/ffile.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
-#include <wx/log.h>
 
-#include "app/AppConfig.h"
-#include "app/FileDialogs.h"
-#include "app/MessageBox.h"
-#include "app/OptionGlobals.h"
+#include "app/CommandLineGlobals.h"
 #include "collections/CollectionView.h"
 #include "mainframe/CommandIds.h"
-#include "mainframe/MainFrame.h"
 #include "mainframe/PaneNames.h"
-#include "support/ScopedEnv.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -30,40 +21,15 @@ const char* const kCollection = R"(<?xml version="1.0" encoding="UTF-8"?>
 </VendrumIconCollection>
 )";
 
-class MainFrameTest : public ::testing::Test {
+class MainFrameTest : public MainFrameFixture {
 protected:
     void SetUp() override
     {
-        env.Set("HOME", dir.Path())
-            .Set("XDG_CONFIG_HOME", dir.File("config"))
-            .Set("XDG_DATA_HOME", dir.File("data"))
-            .Set("XDG_CACHE_HOME", dir.File("cache"));
-        // The program runs with the toolkit's log off; a log window would
-        // wait for a click.
-        wxLog::EnableLogging(false);
-        ResetOptionGlobals();
-        gAppConfig = VxCreateAppConfig();
-        VxRegisterMainFrame();
-        frame = new MainFrame(nullptr, wxID_ANY, "Vendrum Emblemist", wxDefaultPosition,
-                              wxSize(800, 600));
-    }
-
-    void TearDown() override
-    {
-        VxSetMessageBoxResponder({});
-        VxSetFileDialogResponder({});
-        if (pAppFrame)
-            pAppFrame->Destroy();
-        wxTheApp->ProcessIdle();
-        delete gAppConfig;
-        gAppConfig = nullptr;
+        MainFrameFixture::SetUp();
+        MakeFrame();
     }
 
     wxAuiNotebook* Notebook() { return frame->m_pNotebook; }
-
-    TempDir dir;
-    ScopedEnv env;
-    MainFrame* frame = nullptr;
 };
 
 } // namespace

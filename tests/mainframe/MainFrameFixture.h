@@ -1,0 +1,76 @@
+#pragma once
+
+// A real main window built in-process for a private user (HOME and the XDG
+// folders in a temporary folder), torn down with the seams reset.
+
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/fileconf.h>
+#include <wx/log.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
+
+#include <functional>
+
+#include "app/AppConfig.h"
+#include "app/FileDialogs.h"
+#include "app/MessageBox.h"
+#include "app/OptionGlobals.h"
+#include "mainframe/MainFrame.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+
+class MainFrameFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        env.Set("HOME", dir.Path())
+            .Set("XDG_CONFIG_HOME", dir.File("config"))
+            .Set("XDG_DATA_HOME", dir.File("data"))
+            .Set("XDG_CACHE_HOME", dir.File("cache"));
+        // The program runs with the toolkit's log off; a log window would
+        // wait for a click.
+        wxLog::EnableLogging(false);
+        ResetOptionGlobals();
+        gAppConfig = VxCreateAppConfig();
+        VxRegisterMainFrame();
+    }
+
+    void TearDown() override
+    {
+        VxSetMessageBoxResponder({});
+        VxSetFileDialogResponder({});
+        if (pAppFrame)
+            pAppFrame->Destroy();
+        wxTheApp->ProcessIdle();
+        delete gAppConfig;
+        gAppConfig = nullptr;
+    }
+
+    MainFrame* MakeFrame()
+    {
+        frame = new MainFrame(nullptr, wxID_ANY, "Vendrum Emblemist", wxDefaultPosition,
+                              wxSize(800, 600));
+        return frame;
+    }
+
+    // Lets the toolkit run (timers, layout, painting) until done() holds or
+    // the time is up; true when done() held.
+    static bool RunEventsUntil(const std::function<bool()>& done, int milliseconds = 5000)
+    {
+        wxStopWatch watch;
+        while (watch.Time() < milliseconds) {
+            wxYield();
+            wxTheApp->ProcessIdle();
+            if (done())
+                return true;
+            wxMilliSleep(10);
+        }
+        return done();
+    }
+
+    TempDir dir;
+    ScopedEnv env;
+    MainFrame* frame = nullptr;
+};
