@@ -571,8 +571,11 @@ void MainFrame::RestoreLayout()
             gAppConfig->Read("UI/perspective4", &layout);
         if (!layout.empty())
             m_mgr.LoadPerspective(layout, true);
-        m_mgr.Update();
     }
+    // With a new screen resolution the built-in layout is used; it is laid
+    // out now as well, or a first run would show no pane until some command
+    // happened to update the layout.
+    m_mgr.Update();
     bAuiManagerUpdated = true;
 }
 
