@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,65 @@ TEST_F(CommandLineGeneration, FailuresSayWhyAndEndWithAnErrorStatus)
         EXPECT_NE(run.exitStatus, 0);
         EXPECT_NE(run.standardError.find(c.line), std::string::npos) << run.standardError;
     }
+}
+
+TEST_F(CommandLineGeneration, ADestinationThatCannotBeMadeIsReportedAndNothingIsWritten)
+{
+    const std::string collection = Collection(Item("Home", "home.vxvi"));
+    // A folder cannot be made below a plain file.
+    m_root.Write("plain", "not a folder");
+    const std::string out = m_root.File("plain") + "/icons";
+    const ProgramRunResult run = Run({"-g", collection, "-d", out, "-svg", "-hp"});
+    ASSERT_TRUE(run.finished);
+    EXPECT_NE(run.exitStatus, 0);
+    EXPECT_NE(run.standardError.find("Error: Unable to create destination folder (\"" + out +
+                                     "\"). Do you have the required permissions?"),
+              std::string::npos)
+        << run.standardError;
+    EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(CommandLineGeneration, ExportChoicesOfTheConfigurationAreNeitherReadNorWritten)
+{
+    // Stored window choices that would add formats, scales, colours and
+    // another folder if a command-line run read them.
+    const std::string elsewhere = m_root.File("elsewhere");
+    const std::string exportSection =
+        "[Options/Export]\nExportFolder=" + elsewhere +
+        "\nVectorXamlIcons=1\nBitmapPngIcons=1\nBitmapIcoIcons=1\nBitmap200=1\n"
+        "BitmapCreateSubdirs=1\nDarkModeIcons=1\nSaveAsMonochromeIcons=1\n"
+        "ColorMonochromeIcons=rgb(255, 0, 0)\n";
+    const std::string ini = m_root.Write(
+        "config/Emblemist.ini",
+        "[Folders]\nStockIconsRootPathname=" + m_library + "\n" + exportSection);
+
+    const std::string collection = Collection(Item("Home", "home.vxvi"));
+    const std::string out = m_root.File("out");
+    const ProgramRunResult run = Run({"-g", collection, "-d", out, "-svg", "-hp"});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+
+    // SVG only, straight into the destination, in the icons' own colours.
+    EXPECT_TRUE(fs::is_regular_file(out + "/large/Home.svg"));
+    for (const char* folder : {"/svg", "/xaml", "/png", "/ico"})
+        EXPECT_FALSE(fs::exists(out + folder)) << folder;
+    EXPECT_FALSE(fs::exists(elsewhere));
+    std::ifstream svg(out + "/large/Home.svg");
+    const std::string text((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text.find("#FF0000"), std::string::npos);
+
+    // The run wrote its configuration back; the section is as it was: no key
+    // changed, none added.
+    std::ifstream file(ini);
+    const std::string written((std::istreambuf_iterator<char>(file)),
+                              std::istreambuf_iterator<char>());
+    EXPECT_NE(written.find("ScreenPPI="), std::string::npos) << written;
+    const size_t start = written.find("[Options/Export]");
+    ASSERT_NE(start, std::string::npos) << written;
+    const size_t end = written.find("\n[", start);
+    const std::string section =
+        written.substr(start, end == std::string::npos ? std::string::npos : end + 1 - start);
+    EXPECT_EQ(section, exportSection) << written;
 }
 
 TEST_F(CommandLineGeneration, AnEmptyCollectionWritesNothingAndSucceeds)
