@@ -130,18 +130,27 @@ void MainWindowRunTest::CheckShownWindow(int mode, const wxString& file)
 
     if (!firstWindow)
         return;
-    const wxImage shot = Screenshot(frame);
+    // Windows of tests running beside this one share the display: raise the
+    // window until the capture shows its toolbar's empty end in the
+    // interface's background.
+    const wxPoint origin = toolbar->GetScreenPosition() - frame->GetScreenPosition();
+    const wxRect bar(origin, toolbar->GetSize());
+    const wxRect barEnd(bar.GetRight() - 20, bar.y + 2, 10, 10);
+    wxImage shot;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        frame->Raise();
+        RunEventsUntil([] { return false; }, 150);
+        shot = Screenshot(frame);
+        if (PixelsApartFrom(shot, barEnd, gAppBackgroundColor) < 5)
+            break;
+    }
     const wxString folder = wxString(EMBLEMIST_BINARY_DIR) + "/screenshots";
     wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     EXPECT_TRUE(shot.SaveFile(folder + "/" + file, wxBITMAP_TYPE_PNG));
 
     // The toolbar is painted in the interface's background and every tool
     // without a label shows its image: nothing else of it stands out there.
-    const wxPoint origin = toolbar->GetScreenPosition() - frame->GetScreenPosition();
-    const wxRect bar(origin, toolbar->GetSize());
-    EXPECT_LT(PixelsApartFrom(shot, wxRect(bar.GetRight() - 20, bar.y + 2, 10, 10),
-                              gAppBackgroundColor),
-              5);
+    EXPECT_LT(PixelsApartFrom(shot, barEnd, gAppBackgroundColor), 5);
     for (size_t i = 0; i < toolbar->GetToolCount(); ++i) {
         wxAuiToolBarItem* tool = toolbar->FindToolByIndex(static_cast<int>(i));
         if (tool->GetKind() == wxITEM_SEPARATOR || !tool->GetLabel().empty())
