@@ -17,7 +17,7 @@
 #include "app/CommandLineGlobals.h"
 #include "app/FilePaths.h"
 #include "app/OptionGlobals.h"
-#include "collections/CollectionView.h"
+#include "collections/IconCollectionView.h"
 #include "library/LibraryFolders.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/PaneNames.h"

@@ -14,7 +14,7 @@
 #include "app/FileDialogs.h"
 #include "app/MessageBox.h"
 #include "app/OptionGlobals.h"
-#include "collections/CollectionView.h"
+#include "collections/IconCollectionView.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/MainFrame.h"
 #include "mainframe/PaneNames.h"
