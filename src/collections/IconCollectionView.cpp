@@ -9,6 +9,7 @@
 #include "app/MessageBox.h"
 #include "app/OptionGlobals.h"
 #include "collections/CollectionDocument.h"
+#include "collections/CollectionGridContent.h"
 
 const char* const kVxXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
@@ -84,50 +85,33 @@ void VxIconCollectionView::SetModified(bool modified)
 
 vxIconThumbnailItem* VxIconCollectionView::GetItem(int index)
 {
-    // The view holds nothing but collection items.
-    return static_cast<vxIconThumbnailItem*>(wxThumbnailCtrl::GetItem(index));
+    return wxDynamicCast(wxThumbnailCtrl::GetItem(index), vxIconThumbnailItem);
 }
 
 const vxIconThumbnailItem* VxIconCollectionView::GetItem(int index) const
 {
     if (index < 0 || index >= GetCount())
         return nullptr;
-    return static_cast<const vxIconThumbnailItem*>(m_items[static_cast<size_t>(index)].get());
+    return wxDynamicCast(m_items[static_cast<size_t>(index)].get(), vxIconThumbnailItem);
 }
 
-// ---- items and identifiers
+vxCollectionGridContent VxIconCollectionView::Content() const
+{
+    // The reader and writer only change the grid through the view's own
+    // operations; constness is the view's business.
+    return vxCollectionGridContent(const_cast<VxIconCollectionView*>(this));
+}
+
+// ---- items, the document file and the clipboard texts
 
 bool VxIconCollectionView::ItemValueIDExists(int value) const
 {
-    for (int i = 0; i < GetCount(); ++i)
-        if (GetItem(i)->resourceIdValue == value)
-            return true;
-    return false;
+    return Content().ItemValueIDExists(value);
 }
 
 bool VxIconCollectionView::ItemStringIDExists(const wxString& text) const
 {
-    for (int i = 0; i < GetCount(); ++i)
-        if (GetItem(i)->resourceId == text)
-            return true;
-    return false;
-}
-
-int VxIconCollectionView::UniqueValueID() const
-{
-    int value = 100;
-    while (ItemValueIDExists(value))
-        ++value;
-    return value;
-}
-
-wxString VxIconCollectionView::UniqueStringID(const wxString& name) const
-{
-    const wxString base = ("ID_" + name).Upper();
-    wxString text = base;
-    for (int n = 2; ItemStringIDExists(text); ++n)
-        text = wxString::Format("%s_%d", base, n);
-    return text;
+    return Content().ItemStringIDExists(text);
 }
 
 bool VxIconCollectionView::AddIconToCollection(const wxString& name, const wxString& iconFile,
@@ -137,88 +121,44 @@ bool VxIconCollectionView::AddIconToCollection(const wxString& name, const wxStr
                                                const vxIconCustomization& customization,
                                                int index)
 {
-    auto* item = new vxIconThumbnailItem(name, iconFile, family, iconSet, overlayFile,
-                                         customization, kVxCollectionThumbnailSize);
-    item->hasBackground = hasBackground;
-    // The new item is not in the view yet: only the others count.
-    item->resourceIdValue = UniqueValueID();
-    item->resourceId = UniqueStringID(name);
-    if (index != -1)
-        Insert(item, index);
-    else
-        Append(item);
+    Content().AddIconToCollection(name, iconFile, overlayFile, family, iconSet, hasBackground,
+                                  customization, index);
     return true;
 }
 
 void VxIconCollectionView::AddToXml(const vxIconThumbnailItem* item, wxXmlNode* parent)
 {
     if (item && parent)
-        vxCollectionDocument::AddToXml(item->GetRecord(), parent);
+        vxCollectionContent::AddToXml(item->GetRecord(), parent);
 }
-
-// ---- the document file and the clipboard texts
 
 bool VxIconCollectionView::LoadFromFile(const wxString& path)
 {
-    vxCollectionDocument document;
-    document.collectionName = m_collectionName;
-    if (!document.LoadFromFile(path))
-        return false;
-    m_collectionName = document.collectionName;
-
+    vxCollectionGridContent content = Content();
+    content.collectionName = m_collectionName;
     Freeze();
-    for (const vxCollectionItem& record : document.items) {
-        auto* item = new vxIconThumbnailItem(record, kVxCollectionThumbnailSize);
-        // The reader kept the identifiers the file gave while they were
-        // unique in it; they must also be unique among items already here.
-        if (ItemValueIDExists(item->resourceIdValue))
-            item->resourceIdValue = UniqueValueID();
-        if (item->resourceId.empty() || ItemStringIDExists(item->resourceId))
-            item->resourceId = UniqueStringID(item->name);
-        // Appended without a thumbnail: idle loading renders it.
-        Append(item);
-    }
+    const bool loaded = content.LoadFromFile(path);
     Thaw();
-    return true;
+    if (loaded)
+        m_collectionName = content.collectionName;
+    return loaded;
 }
 
 bool VxIconCollectionView::SaveToFile(const wxString& path)
 {
-    vxCollectionDocument document;
-    document.collectionName = m_collectionName;
-    document.items.reserve(static_cast<size_t>(GetCount()));
-    for (int i = 0; i < GetCount(); ++i)
-        document.items.push_back(GetItem(i)->GetRecord());
-    return document.SaveToFile(path);
+    return Content().SaveToFile(path);
 }
 
 wxString VxIconCollectionView::SaveItemsToXmlString(const wxArrayInt& indexes) const
 {
-    vxCollectionDocument document;
-    for (int index : indexes)
-        if (const vxIconThumbnailItem* item = GetItem(index))
-            document.items.push_back(item->GetRecord());
-    return document.SaveItemsToXmlString(Sequence(document.items.size()));
+    return Content().SaveItemsToXmlString(ToVector(indexes));
 }
 
 int VxIconCollectionView::LoadItemsFromXmlString(const wxString& text, int index)
 {
-    vxCollectionDocument document;
-    if (document.LoadItemsFromXmlString(text, -1) == 0)
-        return 0;
-
     wxBusyCursor busy;
     Freeze();
-    int added = 0;
-    for (const vxCollectionItem& record : document.items) {
-        if (index > GetCount())
-            index = -1;
-        AddIconToCollection(record.name, record.iconFile, record.overlayFile, record.family,
-                            record.iconSet, record.hasBackground, record.customization, index);
-        if (index != -1)
-            ++index;
-        ++added;
-    }
+    const int added = Content().LoadItemsFromXmlString(text, index);
     Thaw();
     return added;
 }
@@ -246,19 +186,9 @@ int VxIconCollectionView::LoadOverlaysFromXmlString(const wxString& text)
     const std::vector<int> selection = ToVector(GetSortedSelections());
     if (selection.empty())
         return 0;
-    vxCollectionDocument changed;
-    const int n = ComputeOverlays(*this, selection, text, changed);
-    if (n == 0)
-        return 0;
-
     wxBusyCursor busy;
-    for (size_t i = 0; i < selection.size(); ++i) {
-        vxIconThumbnailItem* item = GetItem(selection[i]);
-        item->overlayFile = changed.items[i].overlayFile;
-        item->customization.StockOverlayPos = changed.items[i].customization.StockOverlayPos;
-        ReloadItem(selection[i]);
-    }
-    return n;
+    // Each changed item is reloaded and repainted by the grid content.
+    return Content().LoadOverlaysFromXmlString(text, selection);
 }
 
 // ---- editing commands
@@ -521,15 +451,7 @@ size_t VxIconCollectionView::GetJobItemCount() const
 
 void VxIconCollectionView::GetJobItem(size_t index, vxJobItem& item) const
 {
-    const vxIconThumbnailItem* source = GetItem(static_cast<int>(index));
-    if (!source)
-        return;
-    item.family = source->family;
-    item.iconSet = source->iconSet;
-    item.iconFile = source->iconFile;
-    item.overlayFile = source->overlayFile;
-    item.name = source->name;
-    item.customization = source->customization;
+    Content().GetJobItem(index, item);
 }
 
 // ---- drawing and events

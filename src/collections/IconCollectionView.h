@@ -15,6 +15,7 @@
 #include <wx/colour.h>
 #include <wx/dnd.h>
 
+#include "collections/CollectionGridContent.h"
 #include "collections/CollectionUndoRedo.h"
 #include "collections/IconThumbnailItem.h"
 #include "export/JobListBuilders.h"
@@ -162,8 +163,8 @@ private:
     // Where a drag of the selected items would start; no drag is started yet,
     // so every press ends as if nothing had been dropped.
     wxDragResult DragSelection();
-    wxString UniqueStringID(const wxString& name) const;
-    int UniqueValueID() const;
+    // The document reader and writer working on this view's items.
+    vxCollectionGridContent Content() const;
 
     wxString m_filePath;
     wxString m_collectionName;
