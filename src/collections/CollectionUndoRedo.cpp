@@ -17,7 +17,7 @@ std::vector<int> vxCollectionUndoRedo::SortedSelection() const
     return std::vector<int>(selection.begin(), selection.end());
 }
 
-void vxCollectionUndoRedo::CopyItems(const std::vector<int>& indexes, CopyList& copies) const
+void vxCollectionUndoRedo::CopyItems(const std::vector<int>& indexes, vxIconThumbnailItemArray& copies) const
 {
     copies.clear();
     for (int index : indexes)
@@ -92,7 +92,7 @@ void vxCollectionUndoRedo::DeleteItems(const std::vector<int>& indexes)
         m_view->Delete(*it);
 }
 
-void vxCollectionUndoRedo::InsertCopies(const CopyList& copies, const std::vector<int>& indexes)
+void vxCollectionUndoRedo::InsertCopies(const vxIconThumbnailItemArray& copies, const std::vector<int>& indexes)
 {
     // A fresh copy each time, so the record can be replayed again.
     const size_t n = std::min(copies.size(), indexes.size());
@@ -102,7 +102,7 @@ void vxCollectionUndoRedo::InsertCopies(const CopyList& copies, const std::vecto
     }
 }
 
-void vxCollectionUndoRedo::RestoreCopies(const CopyList& copies, const std::vector<int>& indexes)
+void vxCollectionUndoRedo::RestoreCopies(const vxIconThumbnailItemArray& copies, const std::vector<int>& indexes)
 {
     const size_t n = std::min(copies.size(), indexes.size());
     for (size_t i = 0; i < n; ++i) {

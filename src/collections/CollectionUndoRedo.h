@@ -57,24 +57,22 @@ public:
     size_t GetAfterCopyCount() const { return m_afterCopies.size(); }
 
 private:
-    using CopyList = std::vector<std::unique_ptr<vxIconThumbnailItem>>;
-
     std::vector<int> SortedSelection() const;
     // Copies of the view's items at the indexes (missing ones skipped).
-    void CopyItems(const std::vector<int>& indexes, CopyList& copies) const;
+    void CopyItems(const std::vector<int>& indexes, vxIconThumbnailItemArray& copies) const;
     void RecordBlock(int kind, int index, int count);
     // Removes the items at the ascending indexes, the last one first.
     void DeleteItems(const std::vector<int>& indexes);
     // Inserts a fresh copy of each copy at its index and selects it.
-    void InsertCopies(const CopyList& copies, const std::vector<int>& indexes);
+    void InsertCopies(const vxIconThumbnailItemArray& copies, const std::vector<int>& indexes);
     // The item at each index takes over the fields of its copy and is selected.
-    void RestoreCopies(const CopyList& copies, const std::vector<int>& indexes);
+    void RestoreCopies(const vxIconThumbnailItemArray& copies, const std::vector<int>& indexes);
 
     VxIconCollectionView* m_view;
     int m_kind;
     std::vector<int> m_beforeIndexes;
-    CopyList m_beforeCopies;
-    CopyList m_afterCopies;
+    vxIconThumbnailItemArray m_beforeCopies;
+    vxIconThumbnailItemArray m_afterCopies;
     std::vector<int> m_afterIndexes;
 };
 
