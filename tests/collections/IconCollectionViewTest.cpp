@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 
 #include <string>
@@ -647,4 +648,35 @@ TEST_F(IconCollectionViewTest, ClicksSelectAndRightClickReports)
     press(wxEVT_RIGHT_DOWN, empty, false);
     EXPECT_TRUE(Selected().empty());
     EXPECT_EQ(rightClicks, (Indexes{2, 0, -1}));
+}
+
+TEST_F(IconCollectionViewTest, EachCellTakesTheBackgroundOfItsOwnDarkMode)
+{
+    Add("Light");
+    Add("Dark");
+    view->GetItem(1)->customization.DarkMode = 1;
+    // The grid's own dark flag must not decide it.
+    view->SetDarkView(true);
+
+    // A pixel of the cell frame, away from the label and the picture.
+    auto cellPixel = [this](int index) {
+        wxRect cell, image;
+        view->GetItemRect(index, cell, false);
+        view->GetItemRectImage(index, image, false);
+        wxBitmap bitmap(cell.GetRight() + 1, cell.GetBottom() + 1);
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        EXPECT_TRUE(view->DrawItemBackground(index, dc, cell, image, 0));
+        dc.SelectObject(wxNullBitmap);
+        const wxImage pixels = bitmap.ConvertToImage();
+        const wxPoint at(cell.x + cell.width / 2, cell.y + 8);
+        return wxColour(pixels.GetRed(at.x, at.y), pixels.GetGreen(at.x, at.y), pixels.GetBlue(at.x, at.y));
+    };
+    const wxColour light = cellPixel(0), dark = cellPixel(1);
+    EXPECT_NE(light, dark);
+    EXPECT_LT(dark.Red() + dark.Green() + dark.Blue(), light.Red() + light.Green() + light.Blue());
+
+    wxMemoryDC dc;
+    EXPECT_FALSE(view->DrawItemBackground(5, dc, wxRect(), wxRect(), 0));
 }
