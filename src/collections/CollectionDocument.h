@@ -1,9 +1,11 @@
 #pragma once
 
-// The content of one icon collection document: its items
-// and the ".vxicp" file they are read from and written to. The collection
-// view shows and edits a document; the command-line run reads one and hands
-// its items to the job list builder.
+// The content of one icon collection document: its items and the ".vxicp"
+// file they are read from and written to. vxCollectionContent holds the
+// reader and writer over an item list kept elsewhere: vxCollectionDocument
+// keeps plain records (the command-line run reads one and hands its items to
+// the job list builder); the collection view keeps thumbnail items in its grid
+// (CollectionGridContent.h, IconThumbnailItem.h).
 
 #include <vector>
 

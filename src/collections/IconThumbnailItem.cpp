@@ -1,7 +1,5 @@
 #include "collections/IconThumbnailItem.h"
 
-#include <wx/filefn.h>
-
 #include "app/FilePaths.h"
 #include "app/OptionGlobals.h"
 #include "app/PackedIconsetData.h"
@@ -142,47 +140,56 @@ bool vxIconThumbnailItem::Load(wxThumbnailCtrl* /*control*/, bool reload)
     if (m_thumbnail.IsOk() && !reload)
         return true;
 
-    const wxString iconPath = GetIconFullFileName(m_largeVariant);
-    const wxString overlayPath = GetOverlayFullFileName(m_largeVariant);
     const int size = ScreenScale(m_thumbnailSize);
     vxIconCustomization record;
     GetIconCustomization(record);
-    const wxString cacheName = MakeCachedImageName(GetIconCustomPropertyString(size, size));
-
-    wxImage cached;
-    if (gbUseImageCache && LoadCachedImage(&cached, cacheName)) {
-        m_thumbnail = wxBitmap(cached);
-    } else {
-        // A set whose files are still packed is unpacked once and tried again.
-        bool unpacked = false;
-        for (;;) {
-            wxImage image = VxThumbnailRenderServices().LoadAndMakeComposedIcon(
-                iconPath, overlayPath, size, record);
-            if (image.IsOk()) {
-                if (gbUseImageCache)
-                    SaveCachedImage(&image, cacheName);
-                m_thumbnail = wxBitmap(image);
-                m_bLoadFailed = false;
-                break;
-            }
-            wxString setFolder = VxGetDir(iconPath);
-            if (setFolder.AfterLast('/') == "large")
-                setFolder = setFolder.BeforeLast('/');
-            // Only a set folder inside a library root is ever unpacked.
-            const bool inLibrary = VxIsPlainName(family) && !family.empty() &&
-                                   VxIsPlainName(iconSet) && !iconSet.empty();
-            const wxString data = setFolder + "/" + VX_PACKED_DATA_FILENAME;
-            if (unpacked || !inLibrary || iconPath.empty() || !VxFileExists(data)) {
-                m_bLoadFailed = true;
-                break;
-            }
-            VxUnpackPendingData(setFolder);
-            unpacked = true;
+    // A set whose files are still packed is unpacked once and tried again.
+    // The paths are taken afresh then: the unpacked icon may lie in a "large"
+    // folder that did not exist before.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const wxString iconPath = GetIconFullFileName(m_largeVariant);
+        const wxString overlayPath = GetOverlayFullFileName(m_largeVariant);
+        const wxString cacheName = MakeCachedImageName(
+            VxThumbnailRenderServices().GetIconCustomPropertyString(size, size, iconPath,
+                                                                    overlayPath, record));
+        wxImage image;
+        if (gbUseImageCache && LoadCachedImage(&image, cacheName)) {
+            m_thumbnail = wxBitmap(image);
+            break;
+        }
+        image = VxThumbnailRenderServices().LoadAndMakeComposedIcon(iconPath, overlayPath, size,
+                                                                    record);
+        if (image.IsOk()) {
+            if (gbUseImageCache)
+                SaveCachedImage(&image, cacheName);
+            m_thumbnail = wxBitmap(image);
+            m_bLoadFailed = false;
+            break;
+        }
+        if (attempt > 0 || !UnpackPendingSetData(iconPath)) {
+            m_bLoadFailed = true;
+            break;
         }
     }
 
     // The grid's label shows the item name.
     m_filename = name;
+    return true;
+}
+
+bool vxIconThumbnailItem::UnpackPendingSetData(const wxString& iconPath) const
+{
+    // Only a set folder inside a library root is ever unpacked.
+    if (iconPath.empty() || family.empty() || iconSet.empty() || !VxIsPlainName(family) ||
+        !VxIsPlainName(iconSet))
+        return false;
+    wxString setFolder = VxGetDir(iconPath);
+    if (setFolder.AfterLast('/') == "large")
+        setFolder = setFolder.BeforeLast('/');
+    if (!VxFileExists(setFolder + "/" + VX_PACKED_DATA_FILENAME))
+        return false;
+    // Whether it unpacked or not, the caller tries once more.
+    VxUnpackPendingData(setFolder);
     return true;
 }
 

@@ -103,6 +103,10 @@ public:
     vxCollectionItem& GetRecord() { return *this; }
 
 private:
+    // Unpacks the "_data" file of the icon's set folder when there is one;
+    // true when it was there (whether or not it unpacked).
+    bool UnpackPendingSetData(const wxString& iconPath) const;
+
     bool m_largeVariant = true;
     bool m_customIcon = false;
     wxBitmap m_thumbnail;
