@@ -28,6 +28,7 @@
     X(bool, gbIconPanelDarkMode, false) \
     X(bool, gbIconPanelFilled, false) \
     X(bool, gbIconPanelBackground, false) \
+    X(bool, gbIndexProperties, true) \
     X(bool, gbGenerationPanelColorizeIcons, false) \
     X(wxColour, gGenerationPanelColorColorizeIcons, wxColour(60, 60, 60)) \
     X(bool, gbGenerationPanelColorizeLinked, false) \

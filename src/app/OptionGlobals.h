@@ -50,6 +50,9 @@ extern int gImageCacheSpace;                     // cache limit in MiB
 extern bool gbIconPanelDarkMode;
 extern bool gbIconPanelFilled;
 extern bool gbIconPanelBackground;
+// Several collection items edited at once get running indexes on their
+// names, identifiers and identifier values ("Options/IndexProperties").
+extern bool gbIndexProperties;
 extern bool gbGenerationPanelColorizeIcons;
 extern wxColour gGenerationPanelColorColorizeIcons;
 extern bool gbGenerationPanelColorizeLinked;

@@ -39,19 +39,6 @@ wxString VariantParentFolder(const wxString& file)
     return folder;
 }
 
-// Names from documents and the clipboard become parts of library paths: each
-// must be one plain name inside its folder. Empty names stay allowed (an item
-// without overlay, an element that was absent).
-bool IsPlainName(const wxString& name)
-{
-    if (name.empty())
-        return true;
-    if (name == "." || name == ".." || name.Find('/') != wxNOT_FOUND ||
-        name.Find('\\') != wxNOT_FOUND || name.Find(wxUniChar(0)) != wxNOT_FOUND)
-        return false;
-    return true;
-}
-
 // Parses a text of one of our XML formats; null root when it is no XML.
 bool ParseText(const wxString& text, wxXmlDocument& document)
 {
@@ -72,7 +59,15 @@ wxString WriteText(wxXmlDocument& document)
 
 } // namespace
 
-int vxCollectionDocument::AddIconToCollection(const wxString& name, const wxString& iconFile,
+bool VxIsPlainName(const wxString& name)
+{
+    if (name.empty())
+        return true;
+    return name != "." && name != ".." && name.Find('/') == wxNOT_FOUND &&
+           name.Find('\\') == wxNOT_FOUND && name.Find(wxUniChar(0)) == wxNOT_FOUND;
+}
+
+int vxCollectionContent::AddIconToCollection(const wxString& name, const wxString& iconFile,
                                               const wxString& overlayFile,
                                               const wxString& family, const wxString& iconSet,
                                               bool hasBackground,
@@ -91,15 +86,15 @@ int vxCollectionDocument::AddIconToCollection(const wxString& name, const wxStri
     item.resourceIdValue = UniqueValueID();
     item.resourceId = UniqueStringID(name);
 
-    if (index >= 0 && static_cast<size_t>(index) <= items.size()) {
-        items.insert(items.begin() + index, std::move(item));
+    if (index >= 0 && static_cast<size_t>(index) <= GetRecordCount()) {
+        InsertRecord(std::move(item), index);
         return index;
     }
-    items.push_back(std::move(item));
-    return static_cast<int>(items.size()) - 1;
+    InsertRecord(std::move(item), -1);
+    return static_cast<int>(GetRecordCount()) - 1;
 }
 
-int vxCollectionDocument::UniqueValueID() const
+int vxCollectionContent::UniqueValueID() const
 {
     int value = 100;
     while (ItemValueIDExists(value))
@@ -107,7 +102,7 @@ int vxCollectionDocument::UniqueValueID() const
     return value;
 }
 
-wxString vxCollectionDocument::UniqueStringID(const wxString& name) const
+wxString vxCollectionContent::UniqueStringID(const wxString& name) const
 {
     const wxString base = ("ID_" + name).Upper();
     wxString text = base;
@@ -116,23 +111,23 @@ wxString vxCollectionDocument::UniqueStringID(const wxString& name) const
     return text;
 }
 
-bool vxCollectionDocument::ItemValueIDExists(int value) const
+bool vxCollectionContent::ItemValueIDExists(int value) const
 {
-    for (const vxCollectionItem& item : items)
-        if (item.resourceIdValue == value)
+    for (size_t i = 0; i < GetRecordCount(); ++i)
+        if (GetRecord(i).resourceIdValue == value)
             return true;
     return false;
 }
 
-bool vxCollectionDocument::ItemStringIDExists(const wxString& text) const
+bool vxCollectionContent::ItemStringIDExists(const wxString& text) const
 {
-    for (const vxCollectionItem& item : items)
-        if (item.resourceId == text)
+    for (size_t i = 0; i < GetRecordCount(); ++i)
+        if (GetRecord(i).resourceId == text)
             return true;
     return false;
 }
 
-void vxCollectionDocument::AddToXml(const vxCollectionItem& item, wxXmlNode* parent)
+void vxCollectionContent::AddToXml(const vxCollectionItem& item, wxXmlNode* parent)
 {
     auto* icon = new wxXmlNode(wxXML_ELEMENT_NODE, "Icon");
     parent->InsertChild(icon, parent->GetChildren());
@@ -148,7 +143,7 @@ void vxCollectionDocument::AddToXml(const vxCollectionItem& item, wxXmlNode* par
     PrependTextElement(icon, "Name", item.name);
 }
 
-bool vxCollectionDocument::ReadIconElement(const wxXmlNode* icon, vxCollectionItem& item)
+bool vxCollectionContent::ReadIconElement(const wxXmlNode* icon, vxCollectionItem& item)
 {
     vxIconCustomization customization;
     // An absent corner reads as bottom-right.
@@ -190,11 +185,11 @@ bool vxCollectionDocument::ReadIconElement(const wxXmlNode* icon, vxCollectionIt
             customization.ColorizeMode = set->Colorization;
     }
     item.customization = customization;
-    return IsPlainName(item.iconFile) && IsPlainName(item.family) &&
-           IsPlainName(item.iconSet) && IsPlainName(item.overlayFile);
+    return VxIsPlainName(item.iconFile) && VxIsPlainName(item.family) &&
+           VxIsPlainName(item.iconSet) && VxIsPlainName(item.overlayFile);
 }
 
-bool vxCollectionDocument::LoadFromFile(const wxString& path)
+bool vxCollectionContent::LoadFromFile(const wxString& path)
 {
     if (path.empty() || !wxFileName::FileExists(path))
         return false;
@@ -235,19 +230,19 @@ bool vxCollectionDocument::LoadFromFile(const wxString& path)
                 item.resourceIdValue = UniqueValueID();
             if (!keepText)
                 item.resourceId = UniqueStringID(item.name);
-            items.push_back(std::move(item));
+            InsertRecord(std::move(item), -1);
         }
     }
     return true;
 }
 
-bool vxCollectionDocument::SaveToFile(const wxString& path) const
+bool vxCollectionContent::SaveToFile(const wxString& path) const
 {
     wxXmlDocument document;
     auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, kVxCollectionRootName);
     document.SetRoot(root);
-    for (auto it = items.rbegin(); it != items.rend(); ++it)
-        AddToXml(*it, root);
+    for (size_t i = GetRecordCount(); i-- > 0;)
+        AddToXml(GetRecord(i), root);
     PrependTextElement(root, "Name", wxFileName(path).GetName());
 
     wxMemoryOutputStream bytes;
@@ -261,18 +256,18 @@ bool vxCollectionDocument::SaveToFile(const wxString& path) const
     return file.Commit();
 }
 
-wxString vxCollectionDocument::SaveItemsToXmlString(const std::vector<int>& indexes) const
+wxString vxCollectionContent::SaveItemsToXmlString(const std::vector<int>& indexes) const
 {
     wxXmlDocument document;
     auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, kVxCollectionRootName);
     document.SetRoot(root);
     for (auto it = indexes.rbegin(); it != indexes.rend(); ++it)
-        if (*it >= 0 && static_cast<size_t>(*it) < items.size())
-            AddToXml(items[*it], root);
+        if (*it >= 0 && static_cast<size_t>(*it) < GetRecordCount())
+            AddToXml(GetRecord(*it), root);
     return WriteText(document);
 }
 
-int vxCollectionDocument::LoadItemsFromXmlString(const wxString& text, int index)
+int vxCollectionContent::LoadItemsFromXmlString(const wxString& text, int index)
 {
     wxXmlDocument document;
     if (!ParseText(text, document))
@@ -289,7 +284,7 @@ int vxCollectionDocument::LoadItemsFromXmlString(const wxString& text, int index
         vxCollectionItem item;
         if (!ReadIconElement(child, item))
             continue;
-        if (index > static_cast<int>(items.size()))
+        if (index > static_cast<int>(GetRecordCount()))
             index = -1;
         AddIconToCollection(item.name, item.iconFile, item.overlayFile, item.family,
                             item.iconSet, item.hasBackground, item.customization, index);
@@ -300,7 +295,7 @@ int vxCollectionDocument::LoadItemsFromXmlString(const wxString& text, int index
     return added;
 }
 
-int vxCollectionDocument::LoadOverlaysFromXmlString(const wxString& text,
+int vxCollectionContent::LoadOverlaysFromXmlString(const wxString& text,
                                                     const std::vector<int>& selection)
 {
     wxXmlDocument document;
@@ -329,7 +324,7 @@ int vxCollectionDocument::LoadOverlaysFromXmlString(const wxString& text,
                 family = field->GetNodeContent();
             }
         }
-        if (!IsPlainName(name))
+        if (!VxIsPlainName(name))
             return 0;
         names.push_back(name);
         corners.push_back(corner);
@@ -338,25 +333,34 @@ int vxCollectionDocument::LoadOverlaysFromXmlString(const wxString& text,
         return 0;
     // All or nothing: a family mismatch anywhere leaves every item unchanged.
     for (int index : selection)
-        if (index < 0 || static_cast<size_t>(index) >= items.size() ||
-            items[index].family != family)
+        if (index < 0 || static_cast<size_t>(index) >= GetRecordCount() ||
+            GetRecord(index).family != family)
             return 0;
 
     for (size_t i = 0; i < selection.size(); ++i) {
-        vxCollectionItem& item = items[selection[i]];
+        vxCollectionItem& item = GetRecord(selection[i]);
         item.overlayFile = names[i % names.size()];
         item.customization.StockOverlayPos = corners[i % names.size()];
+        RecordChanged(selection[i]);
     }
     return static_cast<int>(selection.size());
 }
 
-void vxCollectionDocument::GetJobItem(size_t index, vxJobItem& item) const
+void vxCollectionContent::GetJobItem(size_t index, vxJobItem& item) const
 {
-    const vxCollectionItem& source = items[index];
+    const vxCollectionItem& source = GetRecord(index);
     item.family = source.family;
     item.iconSet = source.iconSet;
     item.iconFile = source.iconFile;
     item.overlayFile = source.overlayFile;
     item.name = source.name;
     item.customization = source.customization;
+}
+
+void vxCollectionDocument::InsertRecord(vxCollectionItem&& item, int index)
+{
+    if (index >= 0 && static_cast<size_t>(index) <= items.size())
+        items.insert(items.begin() + index, std::move(item));
+    else
+        items.push_back(std::move(item));
 }

@@ -1,9 +1,11 @@
 #pragma once
 
-// The content of one icon collection document, without any window: its items
-// and the ".vxicp" file they are read from and written to. The collection
-// view shows and edits a document; the command-line run reads one and hands
-// its items to the job list builder.
+// The content of one icon collection document: its items and the ".vxicp"
+// file they are read from and written to. vxCollectionContent holds the
+// reader and writer over an item list kept elsewhere: vxCollectionDocument
+// keeps plain records (the command-line run reads one and hands its items to
+// the job list builder); the collection view keeps thumbnail items in its grid
+// (CollectionGridContent.h, IconThumbnailItem.h).
 
 #include <vector>
 
@@ -18,6 +20,11 @@ class wxXmlNode;
 extern const char* const kVxCollectionRootName;      // "VendrumIconCollection"
 extern const char* const kVxIconListRootName;        // "VendrumIconList"
 extern const char* const kVxCollectionExtension;     // ".vxicp"
+
+// Names from documents and the clipboard become parts of library paths: each
+// must be one plain name inside its folder (no "/" or backslash, not "." or "..").
+// The empty name is allowed (an item without overlay, an absent element).
+bool VxIsPlainName(const wxString& name);
 
 // One icon of a collection: which icon of which set, which overlay, how it is
 // customised and the resource identifiers it is exported under.
@@ -37,8 +44,22 @@ struct vxCollectionItem {
     bool hasStoredText = false;
 };
 
-class vxCollectionDocument : public vxJobItemSource {
+// The content of a collection document, read and written in the ".vxicp"
+// format: its name and its items. Where the items live is the derived
+// class's business (plain records in vxCollectionDocument, thumbnail items in
+// a collection view's grid), so every reader and writer is one code path.
+class vxCollectionContent : public vxJobItemSource {
 public:
+    // The item list.
+    virtual size_t GetRecordCount() const = 0;
+    virtual const vxCollectionItem& GetRecord(size_t index) const = 0;
+    virtual vxCollectionItem& GetRecord(size_t index) = 0;
+    // Takes a new item at index (0 .. count) or appends it (-1).
+    virtual void InsertRecord(vxCollectionItem&& item, int index) = 0;
+    // The files or customisation of the item at index were changed in place
+    // (the overlay reader); a view renders it again.
+    virtual void RecordChanged(size_t /*index*/) {}
+
     // Appends an item made of the values with fresh resource identifiers
     // (the smallest value from 100 that no item uses; "ID_" + the upper-cased
     // name, with "_2", "_3" ... appended until no item has it), or inserts it
@@ -55,8 +76,8 @@ public:
     // or parsed or its root is not the collection root.
     bool LoadFromFile(const wxString& path);
     // Writes every item as a document file; the "Name" element is the name,
-    // without folder and extension, of the file being written. False when the file cannot be written completely, in
-    // which case no partial file is left.
+    // without folder and extension, of the file being written. False when the
+    // file cannot be written completely, in which case no partial file is left.
     bool SaveToFile(const wxString& path) const;
 
     // The clipboard and drag text of the items at the indexes, in their order.
@@ -80,7 +101,7 @@ public:
     static bool ReadIconElement(const wxXmlNode* icon, vxCollectionItem& item);
 
     // The job list builder's view of the items.
-    size_t GetJobItemCount() const override { return items.size(); }
+    size_t GetJobItemCount() const override { return GetRecordCount(); }
     void GetJobItem(size_t index, vxJobItem& item) const override;
 
 private:
@@ -91,5 +112,15 @@ public:
     wxString filePath;             // empty until the document was opened or saved
     wxString collectionName;
     bool modified = false;
+};
+
+// A document without any window: its items are plain records.
+class vxCollectionDocument : public vxCollectionContent {
+public:
+    size_t GetRecordCount() const override { return items.size(); }
+    const vxCollectionItem& GetRecord(size_t index) const override { return items[index]; }
+    vxCollectionItem& GetRecord(size_t index) override { return items[index]; }
+    void InsertRecord(vxCollectionItem&& item, int index) override;
+
     std::vector<vxCollectionItem> items;
 };

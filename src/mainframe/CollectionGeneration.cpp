@@ -16,7 +16,7 @@
 #include "app/MessageBox.h"
 #include "app/OptionGlobals.h"
 #include "app/StartupChecks.h"
-#include "collections/CollectionView.h"
+#include "collections/IconCollectionView.h"
 #include "export/ExportOptions.h"
 #include "export/GenerationProgress.h"
 #include "export/GenerationState.h"
@@ -236,7 +236,7 @@ void MainFrame::OnFileGenerateIconFiles(wxCommandEvent&)
 
     gbIsInBatchProcessing = true;
     ArrayOfJobs jobs;
-    if (!CreateExportJobList(view->GetDocument(), &jobs)) {
+    if (!CreateExportJobList(*view, &jobs)) {
         gbIsInBatchProcessing = false;
         return;
     }

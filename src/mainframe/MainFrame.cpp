@@ -18,7 +18,7 @@
 #include "app/FilePaths.h"
 #include "app/OptionGlobals.h"
 #include "app/SharedBitmaps.h"
-#include "collections/CollectionView.h"
+#include "collections/IconCollectionView.h"
 #include "library/LibraryFolders.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/PaneNames.h"

@@ -13,7 +13,7 @@
 #include "app/FileDialogs.h"
 #include "app/MessageBox.h"
 #include "app/OptionGlobals.h"
-#include "collections/CollectionView.h"
+#include "collections/IconCollectionView.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/MainFrame.h"
 #include "mainframe/PaneNames.h"
@@ -65,7 +65,8 @@ VxIconCollectionView* MainFrame::GetPageView(int index)
 VxIconCollectionView* MainFrame::NewCollectionView(wxAuiNotebook* notebook)
 {
     auto* view = new VxIconCollectionView(notebook, ID_COLLECTION_VIEW, wxDefaultPosition,
-                                          wxDefaultSize, wxHSCROLL | wxVSCROLL | wxBORDER_NONE);
+                                          wxDefaultSize,
+                                          wxTH_MULTIPLE_SELECT | wxHSCROLL | wxVSCROLL | wxBORDER_NONE);
     view->SetThumbnailMargin(ScreenScale(15));
     view->CalculateOverallThumbnailSize();
     if (gInterfaceColorMode == 2)

@@ -12,7 +12,7 @@
 #include "app/MessageBox.h"
 #include "app/OptionGlobals.h"
 #include "app/StartupChecks.h"
-#include "collections/CollectionView.h"
+#include "collections/IconCollectionView.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/MainFrame.h"
 #include "mainframe/PaneNames.h"

@@ -8,7 +8,7 @@
 #include <wx/filename.h>
 
 #include "app/CommandLineGlobals.h"
-#include "collections/CollectionView.h"
+#include "collections/IconCollectionView.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/PaneNames.h"
 

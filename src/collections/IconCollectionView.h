@@ -1,0 +1,177 @@
+#pragma once
+
+// One open icon collection document, shown as a page of the main window's
+// documents notebook: a thumbnail grid of collection items with the
+// document's file path, name, modified flag and undo stack. It loads the
+// thumbnails lazily when idle, handles clicks and the edit keys, and offers
+// the editing commands the main window calls (overlay position, remove
+// overlays, properties, add icons, add overlays, sort), each recorded for
+// undo. Reading and writing the ".vxicp" format and the clipboard texts goes
+// through the document reader and writer (CollectionDocument.h).
+
+#include <functional>
+
+#include <wx/arrstr.h>
+#include <wx/colour.h>
+#include <wx/dnd.h>
+
+#include "collections/CollectionGridContent.h"
+#include "collections/CollectionUndoRedo.h"
+#include "collections/IconThumbnailItem.h"
+#include "export/JobListBuilders.h"
+#include "ui/ThumbnailCtrl.h"
+
+class wxXmlNode;
+
+// Called whenever a view's modified flag is set; the main window rewrites the
+// view's page text (the view cannot reach the window class itself).
+using vxCollectionChangedFunction = std::function<void(VxIconCollectionView*)>;
+void VxSetCollectionChangedFunction(vxCollectionChangedFunction function);
+
+// The XML declaration every collection, icon-list and overlay text starts with.
+extern const char* const kVxXmlDeclaration;
+
+class VxIconCollectionView : public wxThumbnailCtrl, public vxJobItemSource {
+public:
+    VxIconCollectionView();
+    VxIconCollectionView(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
+                         const wxSize& size = wxDefaultSize, long style = wxTH_MULTIPLE_SELECT);
+    ~VxIconCollectionView() override;
+
+    // ---- the document
+
+    const wxString& GetFilePath() const { return m_filePath; }
+    void SetFilePath(const wxString& path) { m_filePath = path; }
+    const wxString& GetCollectionName() const { return m_collectionName; }
+    void SetCollectionName(const wxString& name) { m_collectionName = name; }
+    bool IsModified() const { return m_modified; }
+    // Stores the flag and has the main window rewrite the page text.
+    void SetModified(bool modified);
+
+    // The collection item at the index, or null.
+    vxIconThumbnailItem* GetItem(int index);
+    const vxIconThumbnailItem* GetItem(int index) const;
+
+    // ---- items, the document file and the clipboard texts
+
+    // Makes an item of the values with fresh resource identifiers and inserts
+    // it at index (its thumbnail loads at once) or appends it (index -1; the
+    // thumbnail is loaded when idle). Always true.
+    bool AddIconToCollection(const wxString& name, const wxString& iconFile,
+                             const wxString& overlayFile, const wxString& family,
+                             const wxString& iconSet, bool hasBackground,
+                             const vxIconCustomization& customization, int index);
+    bool ItemValueIDExists(int value) const;
+    bool ItemStringIDExists(const wxString& text) const;
+    // Adds the item's "Icon" element as the first child of parent.
+    static void AddToXml(const vxIconThumbnailItem* item, wxXmlNode* parent);
+
+    // Reads a document file and appends its items (identifiers stored in the
+    // file are kept while they are unique); a "Name" element sets the
+    // collection name. False, with nothing added, when the file is missing,
+    // unreadable, not XML or not a collection document.
+    bool LoadFromFile(const wxString& path);
+    // Writes every item as a document file, replacing the file only when all
+    // of it was written. Shows no message.
+    bool SaveToFile(const wxString& path);
+    // The clipboard and drag text of the items at the indexes, in their order.
+    wxString SaveItemsToXmlString(const wxArrayInt& indexes) const;
+    // Inserts the items of a collection or icon-list text at index, index + 1
+    // ... (-1 appends) with fresh identifiers; the number added, 0 for a bad
+    // text.
+    int LoadItemsFromXmlString(const wxString& text, int index);
+    // Gives the selected items, in ascending order, the overlays of an overlay
+    // collection text in turn and reloads them. All or nothing: 0 when the
+    // text is bad, empty or any selected item belongs to another family.
+    int LoadOverlaysFromXmlString(const wxString& text);
+
+    // ---- editing commands, each under one undo record
+
+    // Overlay corner 1..4 of every selected item; false with no selection.
+    // The caller marks the document modified.
+    bool SetOverlayPos(int position);
+    // Clears the overlay of every selected item; false with no selection. The
+    // caller marks the document modified.
+    bool RemoveOverlays();
+    // Applies the values of the collection icon properties dialog to the
+    // selected items. With several items the markers "" (name, resourceId),
+    // -2 (resourceIdValue), 0 (overlayPosition) and -1 (the flags) leave a
+    // field as it is and opacity is never changed. False with no selection.
+    // The caller marks the document modified.
+    bool ModifyProperties(const wxString& name, const wxString& resourceId, int resourceIdValue,
+                          int overlayPosition, int colorize, const wxColour& colour,
+                          int colorizeOverlay, const wxColour& overlayColour,
+                          int backgroundShow, int backgroundColorize,
+                          const wxColour& backgroundColour, int opacity);
+    // Inserts the items of an icon-list or collection text in front of the
+    // first selected item (at the end when nothing is selected or the last
+    // item is) and selects them; marks the document modified. False, with
+    // nothing recorded, when the text does not start with the declaration.
+    bool AddIcons(const wxString& xml);
+    // Applies an overlay collection text to the selected items; marks the
+    // document modified. False, with nothing changed or recorded, when
+    // nothing is selected or the text brings no overlays; when the overlays
+    // belong to another family than any selected item, the message "Can't
+    // apply overlays from another icon family." is shown here as well.
+    bool AddOverlays(const wxString& xml);
+    // Sorts the selected items (all items when fewer than two are selected)
+    // by name, ignoring case, into one block from the first selected index;
+    // marks the document modified.
+    void SortAscending();
+    void SortDescending();
+
+    // ---- undo and redo
+
+    // Drops the redo tail, then appends a record of the kind holding the
+    // current selection (and, for Move, copies of the selected items). The
+    // caller fills it around its change. Owned by the view.
+    vxCollectionUndoRedo* CreateUndoRedo(int kind);
+    // Deletes the records from the cursor on.
+    void PurgeRedos();
+    // Replay the record below / at the cursor and mark the document modified;
+    // nothing when there is none.
+    void Undo();
+    void Redo();
+    int GetUndoCursor() const { return m_undoCursor; }
+    int GetUndoRecordCount() const { return static_cast<int>(m_undoRecords.size()); }
+    bool CanUndo() const { return m_undoCursor > 0; }
+    bool CanRedo() const { return m_undoCursor < GetUndoRecordCount(); }
+
+    // ---- the export pipeline's view of the items
+
+    size_t GetJobItemCount() const override;
+    void GetJobItem(size_t index, vxJobItem& item) const override;
+
+    // Draws each cell on the light or dark background of its item's own
+    // dark-mode setting.
+    bool DrawItemBackground(int index, wxDC& dc, const wxRect& rect, const wxRect& imageRect,
+                            int style) override;
+
+    // Event handlers (public so that tests can drive them directly).
+    void OnIdle(wxIdleEvent& event);
+    void OnLeftClick(wxMouseEvent& event);
+    void OnRightClick(wxMouseEvent& event);
+    void OnChar(wxKeyEvent& event);
+
+private:
+    void Sort(bool ascending);
+    // Reloads the item's thumbnail and repaints its cell.
+    void ReloadItem(int index);
+    // Loads the first item (visible ones only when asked) that has neither a
+    // thumbnail nor a failed load; true when one was loaded.
+    bool LoadNextThumbnail(bool visibleOnly);
+    // Where a drag of the selected items would start; no drag is started yet,
+    // so every press ends as if nothing had been dropped.
+    wxDragResult DragSelection();
+    // The document reader and writer working on this view's items.
+    vxCollectionGridContent Content() const;
+
+    wxString m_filePath;
+    wxString m_collectionName;
+    bool m_modified = false;
+    vxCollectionUndoRedoArray m_undoRecords;
+    int m_undoCursor = 0;
+
+    wxDECLARE_EVENT_TABLE();
+    wxDECLARE_DYNAMIC_CLASS_NO_COPY(VxIconCollectionView);
+};
