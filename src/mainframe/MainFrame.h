@@ -17,6 +17,7 @@ class wxAuiNotebookEvent;
 class wxFileHistory;
 class wxMenu;
 class wxMenuBar;
+class wxThumbnailEvent;
 
 // The pane manager; a class of its own so that the panes have one place to
 // grow options.
@@ -44,6 +45,16 @@ public:
     int GetPageIndex(const wxString& path);
     void UpdateNotebookPageText(VxIconCollectionView* view);
     wxAuiNotebook* CreateNotebook();
+
+    // The pane with the keyboard focus: 0 none, 1 the icon pane, 2 the
+    // overlay pane, 3 the generation preview, 4 the collection view of the
+    // selected page, 5 the icon-set tree. When the first three do not have
+    // it, the selected page's view is stored through view (when not null),
+    // focused or not.
+    int GetFocusLocation(VxIconCollectionView** view);
+    // The context menu of the collection views (the image submenus only for
+    // one selected item); the caller owns it.
+    wxMenu* CreateCollectionContextMenu();
 
     // The caption of the pane "generation"; a layout update only on change.
     void SetGeneratedPaneCaption(const wxString& caption);
@@ -102,6 +113,54 @@ private:
     void OnNotebookPageClose(wxAuiNotebookEvent& event);
     void OnNotebookPageClosed(wxAuiNotebookEvent& event);
     void OnClose(wxCloseEvent& event);
+
+    // Edit commands.
+    // The pane of the last context menu, else the one with the focus.
+    int GetEffectiveFocusLocation(VxIconCollectionView** view);
+    // Deletes the selected items (ascending indexes) under one undo record
+    // and selects the item that took the first one's place.
+    void DeleteSelectedItems(VxIconCollectionView* view, const wxArrayInt& selected);
+    void OnEditUndo(wxCommandEvent& event);
+    void OnEditRedo(wxCommandEvent& event);
+    void OnEditCut(wxCommandEvent& event);
+    void OnEditCopy(wxCommandEvent& event);
+    void OnEditPaste(wxCommandEvent& event);
+    void OnEditDelete(wxCommandEvent& event);
+    void OnEditSelectAll(wxCommandEvent& event);
+    void OnEditSelectNone(wxCommandEvent& event);
+    void OnEditSortAscending(wxCommandEvent& event);
+    void OnEditSortDescending(wxCommandEvent& event);
+    void OnUpdateEditUndo(wxUpdateUIEvent& event);
+    void OnUpdateEditRedo(wxUpdateUIEvent& event);
+    void OnUpdateEditCut(wxUpdateUIEvent& event);
+    void OnUpdateEditCopy(wxUpdateUIEvent& event);
+    void OnUpdateEditPaste(wxUpdateUIEvent& event);
+    void OnUpdateEditDelete(wxUpdateUIEvent& event);
+    void OnUpdateEditSelectAll(wxUpdateUIEvent& event);
+    void OnUpdateEditSelectNone(wxUpdateUIEvent& event);
+    void OnUpdateEditSortAscending(wxUpdateUIEvent& event);
+    void OnUpdateEditSortDescending(wxUpdateUIEvent& event);
+
+    // Collection commands and the collection views' notifications.
+    // Sets the overlay corner (1 to 4) of the selected items of the current
+    // page, or removes their overlays (0).
+    void ChangeSelectedOverlays(int position);
+    void OnCollectionProperties(wxCommandEvent& event);
+    void OnCollectionOverlayPos1(wxCommandEvent& event);
+    void OnCollectionOverlayPos2(wxCommandEvent& event);
+    void OnCollectionOverlayPos3(wxCommandEvent& event);
+    void OnCollectionOverlayPos4(wxCommandEvent& event);
+    void OnRemoveOverlay(wxCommandEvent& event);
+    void OnUpdateCollectionProperties(wxUpdateUIEvent& event);
+    void OnUpdateCollectionOverlayPos1(wxUpdateUIEvent& event);
+    void OnUpdateCollectionOverlayPos2(wxUpdateUIEvent& event);
+    void OnUpdateCollectionOverlayPos3(wxUpdateUIEvent& event);
+    void OnUpdateCollectionOverlayPos4(wxUpdateUIEvent& event);
+    void OnUpdateRemoveOverlay(wxUpdateUIEvent& event);
+    void OnCollectionRightClick(wxThumbnailEvent& event);
+    void OnCollectionLeftClick(wxThumbnailEvent& event);
+    void OnCollectionDblClick(wxThumbnailEvent& event);
+    void OnCollectionSelChanged(wxThumbnailEvent& event);
 
     // Collection generation and the command-line run.
     void OnFileGenerateIconFiles(wxCommandEvent& event);

@@ -1,0 +1,280 @@
+// The Edit menu's commands on the collection pages and the panes, and the
+// Collection menu's sort commands.
+
+#include <wx/aui/auibook.h>
+#include <wx/clipbrd.h>
+
+#include "app/ApplicationGlobals.h"
+#include "app/EMDataObject.h"
+#include "collections/IconCollectionView.h"
+#include "mainframe/CommandIds.h"
+#include "mainframe/MainFrame.h"
+
+namespace {
+
+// Collection XML starts with exactly this declaration (38 characters).
+const char* const kXmlDeclarationText = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+
+bool HasItemsAndSelection(const VxIconCollectionView* view)
+{
+    return view && view->GetCount() > 0 && view->GetSelection() != -1;
+}
+
+// The collection XML of the items on the clipboard, kept after the program
+// ends; nothing when the clipboard cannot be opened.
+void CopyItemsToClipboard(const VxIconCollectionView& view, const wxArrayInt& indexes)
+{
+    const wxString xml = view.SaveItemsToXmlString(indexes);
+    if (!wxTheClipboard->Open())
+        return;
+    wxTheClipboard->SetData(new wxEMDataObject(xml));
+    wxTheClipboard->Flush();
+    wxTheClipboard->Close();
+}
+
+} // namespace
+
+int MainFrame::GetFocusLocation(VxIconCollectionView** view)
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    // The icon view (1) and the generation preview (3) are asked here once
+    // the browser and the generation pane put them in their panes.
+    if (focus && focus == gpStockOverlaysThumbnail)
+        return 2;
+    if (VxIconCollectionView* current = GetCurrentDocumentCollection()) {
+        if (view)
+            *view = current;
+        if (focus == current)
+            return 4;
+    }
+    if (focus && focus == gpIconSetsTreeCtrl)
+        return 5;
+    return 0;
+}
+
+int MainFrame::GetEffectiveFocusLocation(VxIconCollectionView** view)
+{
+    const int location = GetFocusLocation(view);
+    return gLastFocusLocation != 0 ? gLastFocusLocation : location;
+}
+
+void MainFrame::DeleteSelectedItems(VxIconCollectionView* view, const wxArrayInt& selected)
+{
+    vxCollectionUndoRedo* record = view->CreateUndoRedo(vxUNDO_DELETE);
+    record->RecordDeleteCommand();
+    const int first = selected[0];
+    m_pNotebook->Freeze();
+    view->ClearSelections();
+    for (size_t i = selected.size(); i-- > 0;)
+        view->Delete(selected[i]);
+    if (view->GetCount() > 0)
+        view->Select(first < view->GetCount() ? first : view->GetCount() - 1, true);
+    view->SetModified(true);
+    m_pNotebook->Thaw();
+    m_mgr.Update();
+}
+
+void MainFrame::OnEditUndo(wxCommandEvent&)
+{
+    VxIconCollectionView* view = GetCurrentDocumentCollection();
+    if (!view)
+        return;
+    m_pNotebook->Freeze();
+    view->Undo();
+    m_pNotebook->Thaw();
+    m_mgr.Update();
+}
+
+void MainFrame::OnEditRedo(wxCommandEvent&)
+{
+    VxIconCollectionView* view = GetCurrentDocumentCollection();
+    if (!view)
+        return;
+    m_pNotebook->Freeze();
+    view->Redo();
+    m_pNotebook->Thaw();
+    m_mgr.Update();
+}
+
+void MainFrame::OnEditCopy(wxCommandEvent&)
+{
+    VxIconCollectionView* view = GetCurrentDocumentCollection();
+    if (!view || view->GetCount() == 0)
+        return;
+    const wxArrayInt selected = view->GetSortedSelections();
+    if (!selected.empty())
+        CopyItemsToClipboard(*view, selected);
+}
+
+void MainFrame::OnEditCut(wxCommandEvent&)
+{
+    VxIconCollectionView* view = GetCurrentDocumentCollection();
+    if (!view || view->GetCount() == 0)
+        return;
+    const wxArrayInt selected = view->GetSortedSelections();
+    if (selected.empty())
+        return;
+    CopyItemsToClipboard(*view, selected);
+    DeleteSelectedItems(view, selected);
+}
+
+void MainFrame::OnEditPaste(wxCommandEvent&)
+{
+    VxIconCollectionView* view = GetCurrentDocumentCollection();
+    if (!view)
+        return;
+    wxString text;
+    if (wxTheClipboard->Open()) {
+        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT)) {
+            wxEMDataObject data;
+            if (wxTheClipboard->GetData(data))
+                text = data.GetText();
+        }
+        wxTheClipboard->Close();
+    }
+    if (text.empty() || !text.StartsWith(kXmlDeclarationText))
+        return;
+
+    vxCollectionUndoRedo* record = view->CreateUndoRedo(vxUNDO_ADD);
+    const wxArrayInt selected = view->GetSortedSelections();
+    int index = selected.empty() ? -1 : selected[0];
+    view->ClearSelections();
+    m_pNotebook->Freeze();
+    if (index == -1)
+        index = view->GetCount();
+    const int count = view->LoadItemsFromXmlString(text, index);
+    for (int i = 0; i < count; ++i)
+        view->Select(index + i, true);
+    record->RecordAddCommand(index, count);
+    view->SetModified(true);
+    m_pNotebook->Thaw();
+    m_mgr.Update();
+}
+
+void MainFrame::OnEditDelete(wxCommandEvent&)
+{
+    VxIconCollectionView* pointer = nullptr;
+    const int location = GetEffectiveFocusLocation(&pointer);
+    if (location == 4) {
+        if (!pointer)
+            return;
+        VxIconCollectionView* view = GetCurrentDocumentCollection();
+        if (!view || view->GetCount() == 0)
+            return;
+        gLastFocusLocation = 0;
+        const wxArrayInt selected = view->GetSortedSelections();
+        if (!selected.empty())
+            DeleteSelectedItems(view, selected);
+    } else if (location == 1) {
+        gLastFocusLocation = 0;
+        wxCommandEvent event(wxEVT_MENU, ID_DELETE_ICON);
+        GetEventHandler()->AddPendingEvent(event);
+    } else if (location != 0) {
+        gLastFocusLocation = 0;
+    }
+}
+
+void MainFrame::OnEditSelectAll(wxCommandEvent&)
+{
+    VxIconCollectionView* view = nullptr;
+    const int location = GetEffectiveFocusLocation(&view);
+    // The icon and overlay panes select their own items once they exist.
+    if (location == 4 && view)
+        view->SelectAll();
+    if (location != 0)
+        gLastFocusLocation = 0;
+}
+
+void MainFrame::OnEditSelectNone(wxCommandEvent&)
+{
+    VxIconCollectionView* view = nullptr;
+    const int location = GetEffectiveFocusLocation(&view);
+    if (location == 4 && view)
+        view->SelectNone();
+    if (location != 0)
+        gLastFocusLocation = 0;
+}
+
+void MainFrame::OnEditSortAscending(wxCommandEvent&)
+{
+    VxIconCollectionView* view = nullptr;
+    GetFocusLocation(&view);
+    if (view)
+        view->SortAscending();
+}
+
+void MainFrame::OnEditSortDescending(wxCommandEvent&)
+{
+    VxIconCollectionView* view = nullptr;
+    GetFocusLocation(&view);
+    if (view)
+        view->SortDescending();
+}
+
+void MainFrame::OnUpdateEditUndo(wxUpdateUIEvent& event)
+{
+    VxIconCollectionView* view = GetCurrentDocumentCollection();
+    event.Enable(view && view->GetUndoCursor() > 0);
+}
+
+void MainFrame::OnUpdateEditRedo(wxUpdateUIEvent& event)
+{
+    VxIconCollectionView* view = GetCurrentDocumentCollection();
+    event.Enable(view && view->GetUndoCursor() < view->GetUndoRecordCount());
+}
+
+void MainFrame::OnUpdateEditCut(wxUpdateUIEvent& event)
+{
+    event.Enable(HasItemsAndSelection(GetCurrentDocumentCollection()));
+}
+
+void MainFrame::OnUpdateEditCopy(wxUpdateUIEvent& event)
+{
+    OnUpdateEditCut(event);
+}
+
+void MainFrame::OnUpdateEditPaste(wxUpdateUIEvent& event)
+{
+    event.Enable(m_pNotebook && m_pNotebook->GetPageCount() > 0 &&
+                 wxTheClipboard->IsSupported(wxDF_UNICODETEXT));
+}
+
+void MainFrame::OnUpdateEditDelete(wxUpdateUIEvent& event)
+{
+    VxIconCollectionView* view = nullptr;
+    const int location = GetEffectiveFocusLocation(&view);
+    // The icon pane's rule (location 1) is the delete-icon-files command's,
+    // which comes with the browser.
+    event.Enable(location == 4 && HasItemsAndSelection(GetCurrentDocumentCollection()));
+}
+
+void MainFrame::OnUpdateEditSelectAll(wxUpdateUIEvent& event)
+{
+    VxIconCollectionView* view = nullptr;
+    const int location = GetEffectiveFocusLocation(&view);
+    if (location >= 1 && location <= 3)
+        event.Enable(true);
+    else
+        event.Enable(location == 4 && view && view->GetCount() > 0);
+}
+
+void MainFrame::OnUpdateEditSelectNone(wxUpdateUIEvent& event)
+{
+    VxIconCollectionView* view = nullptr;
+    const int location = GetEffectiveFocusLocation(&view);
+    // The icon and overlay selections (locations 1 to 3) come with the
+    // browser and the generation pane.
+    event.Enable(location == 4 && HasItemsAndSelection(view));
+}
+
+void MainFrame::OnUpdateEditSortAscending(wxUpdateUIEvent& event)
+{
+    VxIconCollectionView* view = nullptr;
+    GetFocusLocation(&view);
+    event.Enable(view != nullptr);
+}
+
+void MainFrame::OnUpdateEditSortDescending(wxUpdateUIEvent& event)
+{
+    OnUpdateEditSortAscending(event);
+}
