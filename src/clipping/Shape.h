@@ -180,6 +180,10 @@ public:
                            bool onlyDifferent);
     void TesteIntersection(SweepTree* node, Side side, bool onlyDifferent);
 
+    // --- boolean operations ---
+    // Replaces this shape with a op b; a, b and this shape must be distinct.
+    int Booleen(Shape* a, Shape* b, BooleanOp op, int cutPathId);
+
     // --- sweep rows and result edges ---
     void AddChgt(int point, int rowStart, Shape*& chainShape, int& chainEdge, sTreeChangeType type, Shape* shape,
                  int edge, Shape* otherShape, int otherEdge);

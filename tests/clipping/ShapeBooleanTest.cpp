@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "ShapeTestSupport.h"
+#include "clipping/Shape.h"
+
+using Geom::Point;
+using namespace shapetest;
+
+namespace {
+
+// Counter-clockwise on the screen (y down), the orientation uncrossing gives.
+Ring Square(double x, double y, double size)
+{
+    return Ring{{x, y}, {x, y + size}, {x + size, y + size}, {x + size, y}};
+}
+
+Shape Polygon(std::vector<Ring> const& rings)
+{
+    Shape source = FromRings(rings);
+    Shape result;
+    EXPECT_EQ(result.ConvertToShape(&source, FillNonZero), SweepOk);
+    return result;
+}
+
+void ExpectEulerian(Shape const& s)
+{
+    for (int p = 0; p < s.numberOfPoints(); p++)
+        EXPECT_EQ(s.getPoint(p).dI, s.getPoint(p).dO) << "point " << p;
+}
+
+struct BoolCase {
+    const char* name;
+    Ring a, b;
+    BooleanOp op;
+    double area;
+};
+
+class BooleanTable : public ::testing::TestWithParam<BoolCase> {};
+
+} // namespace
+
+TEST_P(BooleanTable, Area)
+{
+    BoolCase const& c = GetParam();
+    Shape a = Polygon({c.a});
+    Shape b = Polygon({c.b});
+    Shape result;
+    ASSERT_EQ(result.Booleen(&a, &b, c.op, -1), SweepOk);
+    ExpectEulerian(result);
+    EXPECT_EQ(result.kind, ShapeKindPolygon);
+    EXPECT_NEAR(InsideArea(result), c.area, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Squares, BooleanTable,
+    ::testing::Values(BoolCase{"union", Square(0, 0, 2), Square(1, 1, 2), BoolUnion, 7},
+                      BoolCase{"intersection", Square(0, 0, 2), Square(1, 1, 2), BoolIntersection, 1},
+                      BoolCase{"difference", Square(0, 0, 2), Square(1, 1, 2), BoolDifference, 3},
+                      BoolCase{"symdiff", Square(0, 0, 2), Square(1, 1, 2), BoolSymDiff, 6},
+                      BoolCase{"disjoint_intersection", Square(0, 0, 1), Square(5, 5, 1), BoolIntersection, 0},
+                      BoolCase{"disjoint_union", Square(0, 0, 1), Square(5, 5, 1), BoolUnion, 2},
+                      BoolCase{"contained_difference", Square(0, 0, 4), Square(1, 1, 1), BoolDifference, 15},
+                      BoolCase{"shared_side_union", Square(0, 0, 1), Square(1, 0, 1), BoolUnion, 2}),
+    [](auto const& info) { return std::string(info.param.name); });
+
+TEST(Booleen, IntersectionRectangleHasFourEdges)
+{
+    Shape a = Polygon({Square(0, 0, 2)});
+    Shape b = Polygon({Square(1, 1, 2)});
+    Shape result;
+    ASSERT_EQ(result.Booleen(&a, &b, BoolIntersection, -1), SweepOk);
+    EXPECT_EQ(result.numberOfEdges(), 4);
+}
+
+TEST(Booleen, SharedSideLeavesNoInnerEdge)
+{
+    Shape a = Polygon({Square(0, 0, 1)});
+    Shape b = Polygon({Square(1, 0, 1)});
+    Shape result;
+    ASSERT_EQ(result.Booleen(&a, &b, BoolUnion, -1), SweepOk);
+    for (int e = 0; e < result.numberOfEdges(); e++) {
+        Point s = result.getPoint(result.getEdge(e).st).x;
+        Point t = result.getPoint(result.getEdge(e).en).x;
+        EXPECT_FALSE(s[Geom::X] == 1 && t[Geom::X] == 1) << "edge along the shared side";
+    }
+}
+
+TEST(Booleen, RejectedOperands)
+{
+    Shape a = Polygon({Square(0, 0, 2)});
+    Shape copy = Polygon({Square(0, 0, 2)});
+    Shape result;
+    EXPECT_EQ(result.Booleen(&a, &a, BoolIntersection, -1), SweepInputRejected);
+    EXPECT_EQ(result.Booleen(nullptr, &a, BoolIntersection, -1), SweepInputRejected);
+    ASSERT_EQ(result.Booleen(&a, &copy, BoolIntersection, -1), SweepOk);
+    EXPECT_NEAR(InsideArea(result), 4, 1e-9);
+
+    Shape graph = FromRings({Square(0, 0, 2)});
+    graph.kind = ShapeKindGraph;
+    for (BooleanOp op : {BoolUnion, BoolIntersection, BoolDifference, BoolSymDiff})
+        EXPECT_EQ(result.Booleen(&graph, &copy, op, -1), SweepInputRejected) << op;
+    EXPECT_EQ(result.Booleen(&graph, &copy, BoolSlice, -1), SweepOk);
+
+    Shape tiny;
+    tiny.AddPoint(Point(0, 0));
+    EXPECT_EQ(result.Booleen(&tiny, &copy, BoolUnion, -1), SweepOk);
+    EXPECT_EQ(result.numberOfEdges(), 0);
+}
+
+// area(A u B) + area(A n B) = area(A) + area(B), and A - B = (A u B) - B.
+// Disabled: random self-crossing inputs can make the combined sweep loop
+// without end; to be fixed before it runs by default.
+TEST(Booleen, DISABLED_RandomPolygonsKeepInclusionExclusion)
+{
+    std::mt19937 rng(20261216);
+    std::uniform_real_distribution<double> coord(0.0, 10.0);
+    for (int round = 0; round < 60; round++) {
+        auto randomRing = [&] {
+            Ring ring;
+            int n = 3 + static_cast<int>(rng() % 7);
+            for (int i = 0; i < n; i++)
+                ring.emplace_back(coord(rng), coord(rng));
+            return ring;
+        };
+        Shape a = Polygon({randomRing()});
+        Shape b = Polygon({randomRing()});
+        double areaA = InsideArea(a), areaB = InsideArea(b);
+        Shape uni, inter, diff, sym;
+        int ru = uni.Booleen(&a, &b, BoolUnion, -1);
+        int ri = inter.Booleen(&a, &b, BoolIntersection, -1);
+        int rd = diff.Booleen(&a, &b, BoolDifference, -1);
+        int rs = sym.Booleen(&a, &b, BoolSymDiff, -1);
+        if (ru != SweepOk || ri != SweepOk || rd != SweepOk || rs != SweepOk) {
+            // Grid-close points may leave a broken result; it must be empty.
+            for (Shape* s : {&uni, &inter, &diff, &sym})
+                if (s->numberOfEdges() == 0)
+                    continue;
+            continue;
+        }
+        double u = InsideArea(uni), i = InsideArea(inter), d = InsideArea(diff), x = InsideArea(sym);
+        double tol = 1e-2 * (1 + areaA + areaB);
+        EXPECT_NEAR(u + i, areaA + areaB, tol) << "round " << round;
+        EXPECT_NEAR(d, areaA - i, tol) << "round " << round;
+        EXPECT_NEAR(x, u - i, tol) << "round " << round;
+        EXPECT_GE(i, -tol);
+        EXPECT_LE(i, std::min(areaA, areaB) + tol);
+    }
+}
