@@ -6,7 +6,12 @@
 #include "app/Application.h"
 #include "app/StartupChecks.h"
 #include "dialogs/DialogsRegistration.h"
+#include "export/FormatDrivers.h"
+#include "export/JobWriter.h"
 #include "library/IconsetInfo.h"
+#include "mainframe/CollectionGeneration.h"
+#include "mainframe/MainFrame.h"
+#include "vectorout/XamlIconText.h"
 
 wxIMPLEMENT_APP_NO_MAIN(EmblemistApp);
 
@@ -18,6 +23,9 @@ int main(int argc, char** argv)
         return 1;
     }
     VxRegisterDialogs();
+    VxRegisterMainFrame();
+    VxRegisterXamlIconComposer();
+    VxSetGenerationWriters(&vxGetJobOperationsWriter(), GenerateFontIcons);
     // The line stroke of the icon set shown is stored with the configuration.
     VxSetBeforeSaveConfigFunction([] { gIconSetInfo.SaveInfo(); });
     return wxEntry(argc, argv);

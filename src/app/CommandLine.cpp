@@ -138,6 +138,14 @@ bool VxApplyCommandLine(const wxCmdLineParser& parser, wxString& invalidColour)
         gsFontName = value;
     if (parser.Found("fi", &value))
         gsFontCharStartIndex = value;
+    // A command-line run reads no export keys: without "fn"/"fi" the font
+    // gets the export dialog's defaults.
+    if (gbCommandLineMode) {
+        if (gsFontName.empty())
+            gsFontName = "Icons";
+        if (gsFontCharStartIndex.empty())
+            gsFontCharStartIndex = "xE000";
+    }
     ApplySwitches(parser, kRasterSwitches);
 
     bool coloursRead = ApplyColour(parser, "ic", gbBatchColorizeIcons, gBatchColorColorizeIcons,

@@ -1,7 +1,9 @@
 #include "collections/CollectionDocument.h"
 
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
+#include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
 #include "app/PackedIconsetData.h"
@@ -13,6 +15,7 @@
 const char* const kVxCollectionRootName = "VendrumIconCollection";
 const char* const kVxIconListRootName = "VendrumIconList";
 const char* const kVxCollectionExtension = ".vxicp";
+const char* const kVxOverlayCollectionRootName = "VendrumOverlayCollection";
 
 namespace {
 
@@ -36,6 +39,37 @@ wxString VariantParentFolder(const wxString& file)
     return folder;
 }
 
+// Names from documents and the clipboard become parts of library paths: each
+// must be one plain name inside its folder. Empty names stay allowed (an item
+// without overlay, an element that was absent).
+bool IsPlainName(const wxString& name)
+{
+    if (name.empty())
+        return true;
+    if (name == "." || name == ".." || name.Find('/') != wxNOT_FOUND ||
+        name.Find('\\') != wxNOT_FOUND || name.Find(wxUniChar(0)) != wxNOT_FOUND)
+        return false;
+    return true;
+}
+
+// Parses a text of one of our XML formats; null root when it is no XML.
+bool ParseText(const wxString& text, wxXmlDocument& document)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    wxMemoryInputStream stream(utf8.data(), utf8.length());
+    return document.Load(stream, "UTF-8") && document.GetRoot();
+}
+
+wxString WriteText(wxXmlDocument& document)
+{
+    wxMemoryOutputStream bytes;
+    if (!document.Save(bytes, 2))
+        return wxString();
+    const wxStreamBuffer* buffer = bytes.GetOutputStreamBuffer();
+    return wxString::FromUTF8(static_cast<const char*>(buffer->GetBufferStart()),
+                              bytes.GetLength());
+}
+
 } // namespace
 
 int vxCollectionDocument::AddIconToCollection(const wxString& name, const wxString& iconFile,
@@ -54,16 +88,8 @@ int vxCollectionDocument::AddIconToCollection(const wxString& name, const wxStri
     item.hasBackground = hasBackground;
     item.customization = customization;
 
-    int value = 100;
-    while (ItemValueIDExists(value))
-        ++value;
-    item.resourceIdValue = value;
-
-    const wxString base = ("ID_" + name).Upper();
-    wxString text = base;
-    for (int n = 2; ItemStringIDExists(text); ++n)
-        text = wxString::Format("%s_%d", base, n);
-    item.resourceId = text;
+    item.resourceIdValue = UniqueValueID();
+    item.resourceId = UniqueStringID(name);
 
     if (index >= 0 && static_cast<size_t>(index) <= items.size()) {
         items.insert(items.begin() + index, std::move(item));
@@ -71,6 +97,23 @@ int vxCollectionDocument::AddIconToCollection(const wxString& name, const wxStri
     }
     items.push_back(std::move(item));
     return static_cast<int>(items.size()) - 1;
+}
+
+int vxCollectionDocument::UniqueValueID() const
+{
+    int value = 100;
+    while (ItemValueIDExists(value))
+        ++value;
+    return value;
+}
+
+wxString vxCollectionDocument::UniqueStringID(const wxString& name) const
+{
+    const wxString base = ("ID_" + name).Upper();
+    wxString text = base;
+    for (int n = 2; ItemStringIDExists(text); ++n)
+        text = wxString::Format("%s_%d", base, n);
+    return text;
 }
 
 bool vxCollectionDocument::ItemValueIDExists(int value) const
@@ -105,7 +148,7 @@ void vxCollectionDocument::AddToXml(const vxCollectionItem& item, wxXmlNode* par
     PrependTextElement(icon, "Name", item.name);
 }
 
-void vxCollectionDocument::ReadIconElement(const wxXmlNode* icon, vxCollectionItem& item)
+bool vxCollectionDocument::ReadIconElement(const wxXmlNode* icon, vxCollectionItem& item)
 {
     vxIconCustomization customization;
     // An absent corner reads as bottom-right.
@@ -128,6 +171,11 @@ void vxCollectionDocument::ReadIconElement(const wxXmlNode* icon, vxCollectionIt
             item.iconSet = text;
         } else if (name == "StockOverlayName") {
             item.overlayFile = text;
+        } else if (name == "ResourceIDValue") {
+            item.hasStoredValue = VxReadLeadingInt(text, item.resourceIdValue);
+        } else if (name == "ResourceID") {
+            item.resourceId = text;
+            item.hasStoredText = !text.empty();
         } else if (name == "OverlayOffset") {
             // The offset always comes from the icon set.
         } else {
@@ -142,12 +190,16 @@ void vxCollectionDocument::ReadIconElement(const wxXmlNode* icon, vxCollectionIt
             customization.ColorizeMode = set->Colorization;
     }
     item.customization = customization;
+    return IsPlainName(item.iconFile) && IsPlainName(item.family) &&
+           IsPlainName(item.iconSet) && IsPlainName(item.overlayFile);
 }
 
 bool vxCollectionDocument::LoadFromFile(const wxString& path)
 {
     if (path.empty() || !wxFileName::FileExists(path))
         return false;
+    // A damaged file is reported by the result, never by the toolkit's log.
+    wxLogNull noLog;
     wxXmlDocument document;
     if (!document.Load(path) || !document.GetRoot() ||
         document.GetRoot()->GetName() != kVxCollectionRootName)
@@ -161,7 +213,8 @@ bool vxCollectionDocument::LoadFromFile(const wxString& path)
             collectionName = child->GetNodeContent();
         } else if (child->GetName() == "Icon") {
             vxCollectionItem item;
-            ReadIconElement(child, item);
+            if (!ReadIconElement(child, item))
+                continue;
 
             // A set or overlay folder may still hold its packed data.
             const wxString iconPath = GetFullIconFileName(item.iconFile, item.family,
@@ -175,8 +228,14 @@ bool vxCollectionDocument::LoadFromFile(const wxString& path)
                     VxUnpackPendingData(VariantParentFolder(overlayPath));
             }
 
-            AddIconToCollection(item.name, item.iconFile, item.overlayFile, item.family,
-                                item.iconSet, item.hasBackground, item.customization, -1);
+            // Identifiers the user set are kept when they are still unique.
+            const bool keepValue = item.hasStoredValue && !ItemValueIDExists(item.resourceIdValue);
+            const bool keepText = item.hasStoredText && !ItemStringIDExists(item.resourceId);
+            if (!keepValue)
+                item.resourceIdValue = UniqueValueID();
+            if (!keepText)
+                item.resourceId = UniqueStringID(item.name);
+            items.push_back(std::move(item));
         }
     }
     return true;
@@ -189,7 +248,7 @@ bool vxCollectionDocument::SaveToFile(const wxString& path) const
     document.SetRoot(root);
     for (auto it = items.rbegin(); it != items.rend(); ++it)
         AddToXml(*it, root);
-    PrependTextElement(root, "Name", filePath.empty() ? wxString() : wxFileName(filePath).GetName());
+    PrependTextElement(root, "Name", wxFileName(path).GetName());
 
     wxMemoryOutputStream bytes;
     if (!document.Save(bytes, 2))
@@ -200,6 +259,95 @@ bool vxCollectionDocument::SaveToFile(const wxString& path) const
     if (!file.Open() || !file.Write(buffer->GetBufferStart(), bytes.GetLength()))
         return false;
     return file.Commit();
+}
+
+wxString vxCollectionDocument::SaveItemsToXmlString(const std::vector<int>& indexes) const
+{
+    wxXmlDocument document;
+    auto* root = new wxXmlNode(wxXML_ELEMENT_NODE, kVxCollectionRootName);
+    document.SetRoot(root);
+    for (auto it = indexes.rbegin(); it != indexes.rend(); ++it)
+        if (*it >= 0 && static_cast<size_t>(*it) < items.size())
+            AddToXml(items[*it], root);
+    return WriteText(document);
+}
+
+int vxCollectionDocument::LoadItemsFromXmlString(const wxString& text, int index)
+{
+    wxXmlDocument document;
+    if (!ParseText(text, document))
+        return 0;
+    const wxString rootName = document.GetRoot()->GetName();
+    if (rootName != kVxCollectionRootName && rootName != kVxIconListRootName)
+        return 0;
+
+    int added = 0;
+    for (const wxXmlNode* child = document.GetRoot()->GetChildren(); child;
+         child = child->GetNext()) {
+        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != "Icon")
+            continue;
+        vxCollectionItem item;
+        if (!ReadIconElement(child, item))
+            continue;
+        if (index > static_cast<int>(items.size()))
+            index = -1;
+        AddIconToCollection(item.name, item.iconFile, item.overlayFile, item.family,
+                            item.iconSet, item.hasBackground, item.customization, index);
+        if (index != -1)
+            ++index;
+        ++added;
+    }
+    return added;
+}
+
+int vxCollectionDocument::LoadOverlaysFromXmlString(const wxString& text,
+                                                    const std::vector<int>& selection)
+{
+    wxXmlDocument document;
+    if (!ParseText(text, document) ||
+        document.GetRoot()->GetName() != kVxOverlayCollectionRootName)
+        return 0;
+
+    std::vector<wxString> names;
+    std::vector<int> corners;
+    wxString family;
+    for (const wxXmlNode* child = document.GetRoot()->GetChildren(); child;
+         child = child->GetNext()) {
+        if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != "Overlay")
+            continue;
+        wxString name;
+        int corner = 4;
+        for (const wxXmlNode* field = child->GetChildren(); field; field = field->GetNext()) {
+            if (field->GetType() != wxXML_ELEMENT_NODE)
+                continue;
+            if (field->GetName() == "StockOverlayName") {
+                name = field->GetNodeContent();
+            } else if (field->GetName() == "StockOverlayPos") {
+                corner = 0;
+                VxReadLeadingInt(field->GetNodeContent(), corner);
+            } else if (field->GetName() == "StockIconFamily") {
+                family = field->GetNodeContent();
+            }
+        }
+        if (!IsPlainName(name))
+            return 0;
+        names.push_back(name);
+        corners.push_back(corner);
+    }
+    if (names.empty() || selection.empty())
+        return 0;
+    // All or nothing: a family mismatch anywhere leaves every item unchanged.
+    for (int index : selection)
+        if (index < 0 || static_cast<size_t>(index) >= items.size() ||
+            items[index].family != family)
+            return 0;
+
+    for (size_t i = 0; i < selection.size(); ++i) {
+        vxCollectionItem& item = items[selection[i]];
+        item.overlayFile = names[i % names.size()];
+        item.customization.StockOverlayPos = corners[i % names.size()];
+    }
+    return static_cast<int>(selection.size());
 }
 
 void vxCollectionDocument::GetJobItem(size_t index, vxJobItem& item) const

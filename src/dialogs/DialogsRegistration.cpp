@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "app/MessageBox.h"
 #include "dialogs/CmdLineUsageDialog.h"
+#include "dialogs/SingleIconSaveDialogs.h"
 #include "dialogs/VxMessageDialog.h"
 
 void VxRegisterDialogs()
@@ -13,4 +14,5 @@ void VxRegisterDialogs()
         dialog.CentreOnScreen(wxBOTH);
         dialog.ShowModal();
     });
+    VxRegisterSingleIconSaveDialogs();
 }

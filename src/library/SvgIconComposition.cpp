@@ -27,13 +27,9 @@ namespace {
 // composed text is written at the pixel size.
 constexpr double kOutputScale = 0.1;
 
-struct ViewBox {
-    double x, y, width, height;
-};
-
 // The icon root's view box at the output scale. A missing or unreadable one
 // (fewer than four numbers) gives the 32 pixel box, unscaled.
-ViewBox ReadOutputViewBox(const wxXmlNode* root)
+vxSvgViewBox ReadOutputViewBox(const wxXmlNode* root)
 {
     const std::string text(SvgGetAttribute(root, "viewBox").utf8_str());
     std::vector<double> numbers;
@@ -59,51 +55,6 @@ wxXmlNode* NewElement(const wxString& name, const wxString& id)
     wxXmlNode* element = new wxXmlNode(wxXML_ELEMENT_NODE, name);
     element->AddAttribute("id", id);
     return element;
-}
-
-wxXmlNode* NewComposedRoot(const ViewBox& box)
-{
-    const wxString viewBox = SvgFormatNumbers("%g %g %g %g", box.x, box.y, box.width, box.height);
-    wxXmlNode* root = new wxXmlNode(wxXML_ELEMENT_NODE, "svg");
-    root->AddAttribute("version", "1.1");
-    root->AddAttribute("id", "Layer_1");
-    root->AddAttribute("xmlns", "http://www.w3.org/2000/svg");
-    root->AddAttribute("xmlns:xlink", "http://www.w3.org/1999/xlink");
-    root->AddAttribute("x", "0px");
-    root->AddAttribute("y", "0px");
-    root->AddAttribute("width", SvgFormatNumbers("%gpx", box.width));
-    root->AddAttribute("height", SvgFormatNumbers("%gpx", box.height));
-    root->AddAttribute("viewBox", viewBox);
-    root->AddAttribute("enable-background", "new " + viewBox);
-    root->AddAttribute("xml:space", "preserve");
-    return root;
-}
-
-// The customisation's passes over one drawing (icon or overlay), in the
-// order the composition applies them.
-void ApplyCustomization(wxXmlDocument& document, const vxIconCustomization& customization,
-                        double strokeFactor, bool colorize, const wxColour& colour,
-                        int resolvedMode)
-{
-    if (customization.LineStroke != 0)
-        TransformSvgStroke(&document, customization.LineStroke * strokeFactor);
-    if (customization.DarkMode != 0 && !customization.DarkModeColorsFrom.IsEmpty()) {
-        if (customization.ColorizeMode == 0 || customization.ColorizeMode == 2)
-            DoXmlChildrenRemoveWhiteFill(document.GetRoot());
-        ArrayOfColour from = customization.DarkModeColorsFrom;
-        ArrayOfColour to = customization.DarkModeColorsTo;
-        DoXmlChildrenAsTransformColors(document.GetRoot(), from, to);
-    }
-    if (colorize)
-        TransformSvgColorize(&document, colour, resolvedMode);
-    if (customization.ColorizeMode == 3)
-        TransformSvgBackground(&document, customization.BackgroundShow,
-                               customization.BackgroundColorize, customization.BackgroundColor);
-}
-
-double StrokeFactor(const wxString& path)
-{
-    return DetermineImageType(path) == vxIMAGE_TYPE_VXVI ? 10.0 : 1.0;
 }
 
 // A plain SVG icon is enlarged tenfold after its gradients were gathered, and
@@ -170,7 +121,7 @@ wxString CreateSVGIconString(wxString iconPath, wxString overlayPath,
     if (!VxLoadSvgSource(loadPath, &icon))
         return wxString();
     const bool iconHasChildren = SvgHasChildren(icon.GetRoot());
-    ApplyCustomization(icon, customization, iconIsVxvi ? 10.0 : 1.0, customization.Colorize,
+    VxApplyCustomizationPasses(icon, customization, iconIsVxvi ? 10.0 : 1.0, customization.Colorize,
                        customization.ColorizeColor, resolvedMode);
     ArrayOfGradients gradients;
     LoadSvgGradients(&icon, gradients, wxString(), nullptr);
@@ -183,7 +134,7 @@ wxString CreateSVGIconString(wxString iconPath, wxString overlayPath,
         if (!VxLoadSvgSource(overlayPath, &overlay))
             return wxString();
         LoadSvgGradients(&overlay, gradients, "_OV", nullptr);
-        ApplyCustomization(overlay, customization, StrokeFactor(overlayPath),
+        VxApplyCustomizationPasses(overlay, customization, VxStrokeFactorForFile(overlayPath),
                            customization.ColorizeOverlay, customization.ColorizeOverlayColor,
                            resolvedMode);
     }
@@ -206,7 +157,7 @@ wxString CreateSVGIconString(wxString iconPath, wxString overlayPath,
     wxXmlDocument composed;
     composed.SetDoctype(wxXmlDoctype("svg", "http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd",
                                      "-//W3C//DTD SVG 1.1//EN"));
-    wxXmlNode* root = NewComposedRoot(ReadOutputViewBox(icon.GetRoot()));
+    wxXmlNode* root = VxNewSvg11Root(ReadOutputViewBox(icon.GetRoot()));
     composed.SetRoot(root);
     if (!gradients.IsEmpty()) {
         wxXmlNode* defs = new wxXmlNode(wxXML_ELEMENT_NODE, "defs");
@@ -247,4 +198,30 @@ wxString CreateSVGIconString(wxString iconPath, wxString overlayPath,
     main->AddChild(overlayGroup);
     AddSvgChildrenToSvg(overlay.GetRoot(), overlayGroup, kOutputScale, "_OV");
     return SaveAsText(composed);
+}
+
+void VxApplyCustomizationPasses(wxXmlDocument& document, const vxIconCustomization& customization,
+                                double strokeFactor, bool colorize, const wxColour& colour,
+                                int resolvedMode)
+{
+    if (customization.LineStroke != 0)
+        TransformSvgStroke(&document, customization.LineStroke * strokeFactor);
+    if (customization.DarkMode != 0 && !customization.DarkModeColorsFrom.IsEmpty() &&
+        document.GetRoot()) {
+        if (customization.ColorizeMode == 0 || customization.ColorizeMode == 2)
+            DoXmlChildrenRemoveWhiteFill(document.GetRoot());
+        ArrayOfColour from = customization.DarkModeColorsFrom;
+        ArrayOfColour to = customization.DarkModeColorsTo;
+        DoXmlChildrenAsTransformColors(document.GetRoot(), from, to);
+    }
+    if (colorize)
+        TransformSvgColorize(&document, colour, resolvedMode);
+    if (customization.ColorizeMode == 3)
+        TransformSvgBackground(&document, customization.BackgroundShow,
+                               customization.BackgroundColorize, customization.BackgroundColor);
+}
+
+double VxStrokeFactorForFile(const wxString& path)
+{
+    return DetermineImageType(path) == vxIMAGE_TYPE_VXVI ? 10.0 : 1.0;
 }

@@ -5,7 +5,9 @@
 // form of a composed icon that the SVG writers save, the icon code commands
 // copy and the property sheets show.
 
+#include <wx/colour.h>
 #include <wx/string.h>
+#include <wx/xml/xml.h>
 
 #include "library/IconCustomization.h"
 
@@ -17,3 +19,15 @@
 // Where the geometric cut is not available the clip path does the work.
 wxString CreateSVGIconString(wxString iconPath, wxString overlayPath,
                              const vxIconCustomization& customization, bool cutGeometrically);
+
+// The customisation's passes over one drawing (icon or overlay), in the order
+// the compositions apply them: line stroke (times strokeFactor), white removal
+// and dark-mode mapping, colorizing with the colour in the resolved mode, and
+// the background step of mode 3.
+void VxApplyCustomizationPasses(wxXmlDocument& document, const vxIconCustomization& customization,
+                                double strokeFactor, bool colorize, const wxColour& colour,
+                                int resolvedMode);
+
+// The line-stroke factor of a drawing file: 10 for a compressed vector icon
+// (drawn at ten times its size), 1 otherwise.
+double VxStrokeFactorForFile(const wxString& path);

@@ -156,13 +156,9 @@ wxXmlNode* CopyElement(const wxXmlNode* child, double scale, const wxString& idS
     return element;
 }
 
-struct ViewBox {
-    double x, y, width, height;
-};
-
 // The root's view box times the scale; a missing or unreadable one gives the
 // fallback, which is not scaled.
-ViewBox ReadViewBox(const wxXmlNode* root, double scale, double fallbackSize)
+vxSvgViewBox ReadViewBox(const wxXmlNode* root, double scale, double fallbackSize)
 {
     const wxString text = SvgGetAttribute(root, "viewBox");
     std::vector<double> numbers;
@@ -184,8 +180,9 @@ ViewBox ReadViewBox(const wxXmlNode* root, double scale, double fallbackSize)
     return {numbers[0] * scale, numbers[1] * scale, numbers[2] * scale, numbers[3] * scale};
 }
 
-// The root element of a fresh SVG 1.1 document with the view box.
-wxXmlNode* NewSvgRoot(const ViewBox& box)
+} // namespace
+
+wxXmlNode* VxNewSvg11Root(const vxSvgViewBox& box)
 {
     const wxString viewBox = SvgFormatNumbers("%g %g %g %g", box.x, box.y, box.width, box.height);
     wxXmlNode* root = new wxXmlNode(wxXML_ELEMENT_NODE, "svg");
@@ -202,6 +199,8 @@ wxXmlNode* NewSvgRoot(const ViewBox& box)
     root->AddAttribute("xml:space", "preserve");
     return root;
 }
+
+namespace {
 
 // Replaces everything in the document (declaration, doctype, prolog, root)
 // by the SVG 1.1 doctype and the new root.
@@ -235,7 +234,7 @@ bool ResizeSvgXml(wxXmlDocument* document, double scale)
     LoadSvgGradients(document, gradients, wxString(), nullptr);
 
     wxXmlNode* oldRoot = document->GetRoot();
-    wxXmlNode* root = NewSvgRoot(ReadViewBox(oldRoot, scale, 32));
+    wxXmlNode* root = VxNewSvg11Root(ReadViewBox(oldRoot, scale, 32));
     if (!gradients.IsEmpty()) {
         wxXmlNode* defs = new wxXmlNode(wxXML_ELEMENT_NODE, "defs");
         root->AddChild(defs);
@@ -255,7 +254,7 @@ void TransformSvgResize(wxXmlDocument* document, double scale)
     if (!document || !document->GetRoot())
         return;
     wxXmlNode* oldRoot = document->GetRoot();
-    wxXmlNode* root = NewSvgRoot(ReadViewBox(oldRoot, scale, 320));
+    wxXmlNode* root = VxNewSvg11Root(ReadViewBox(oldRoot, scale, 320));
     AddSvgChildrenToSvg(oldRoot, root, scale, wxString());
     ReplaceDocument(document, root);
 }

@@ -23,3 +23,13 @@ bool ResizeSvgXml(wxXmlDocument* document, double scale);
 // Replaces the document by a fresh SVG 1.1 document at the scale, shapes
 // straight in the root; gradients are not carried over.
 void TransformSvgResize(wxXmlDocument* document, double scale);
+
+// A view box: origin and size.
+struct vxSvgViewBox {
+    double x, y, width, height;
+};
+
+// The root element of a fresh SVG 1.1 document with the view box: version,
+// id "Layer_1", the SVG and XLink namespaces, x and y "0px", width and height
+// in "px", viewBox, enable-background and xml:space, in that order.
+wxXmlNode* VxNewSvg11Root(const vxSvgViewBox& box);

@@ -6,6 +6,7 @@
 #include <wx/xml/xml.h>
 
 #include "app/FilePaths.h"
+#include "library/SvgIconComposition.h"
 #include "library/DarkModeColours.h"
 #include "library/GeometricCut.h"
 #include "library/IconCode.h"
@@ -46,31 +47,6 @@ bool ReadViewBox(const wxXmlNode* root, double numbers[4])
         p = end;
     }
     return true;
-}
-
-void ApplyCustomization(wxXmlDocument& document, const vxIconCustomization& customization,
-                        double strokeFactor, bool colorize, const wxColour& colour, int resolvedMode)
-{
-    if (customization.LineStroke != 0)
-        TransformSvgStroke(&document, customization.LineStroke * strokeFactor);
-    if (customization.DarkMode != 0 && !customization.DarkModeColorsFrom.IsEmpty() &&
-        document.GetRoot()) {
-        if (customization.ColorizeMode == 0 || customization.ColorizeMode == 2)
-            DoXmlChildrenRemoveWhiteFill(document.GetRoot());
-        ArrayOfColour from = customization.DarkModeColorsFrom;
-        ArrayOfColour to = customization.DarkModeColorsTo;
-        DoXmlChildrenAsTransformColors(document.GetRoot(), from, to);
-    }
-    if (colorize)
-        TransformSvgColorize(&document, colour, resolvedMode);
-    if (customization.ColorizeMode == 3)
-        TransformSvgBackground(&document, customization.BackgroundShow,
-                               customization.BackgroundColorize, customization.BackgroundColor);
-}
-
-double StrokeFactor(const wxString& path)
-{
-    return DetermineImageType(path) == vxIMAGE_TYPE_VXVI ? 10.0 : 1.0;
 }
 
 // Everything both XAML dialects share before their documents differ: the
@@ -120,7 +96,7 @@ bool Compose(XamlComposition& c, wxString iconFile, wxString overlayFile,
 
     if (!VxLoadSvgSource(loadFile, &c.icon))
         return false;
-    ApplyCustomization(c.icon, customization, iconIsVxvi ? 10.0 : 1.0, customization.Colorize,
+    VxApplyCustomizationPasses(c.icon, customization, iconIsVxvi ? 10.0 : 1.0, customization.Colorize,
                        customization.ColorizeColor, resolvedMode);
 
     wxRect rectangle;
@@ -142,7 +118,7 @@ bool Compose(XamlComposition& c, wxString iconFile, wxString overlayFile,
         LoadSvgGradients(&c.overlay, c.gradients, "_OV", nullptr);
         // The overlay's strokes scale with its own file type, as in the SVG
         // composition.
-        ApplyCustomization(c.overlay, customization, StrokeFactor(overlayFile),
+        VxApplyCustomizationPasses(c.overlay, customization, VxStrokeFactorForFile(overlayFile),
                            customization.ColorizeOverlay, customization.ColorizeOverlayColor,
                            resolvedMode);
         if (c.maskFound && !VxLoadSvgSource(maskFile, &c.mask))

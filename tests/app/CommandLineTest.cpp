@@ -190,3 +190,30 @@ TEST_F(CommandLineTest, UsageTextListsTheSwitchesWithTheirHelp)
 }
 
 } // namespace
+
+namespace {
+
+// Without "fn"/"fi" a command-line run takes the export dialog's font defaults;
+// given values are kept, and a window run is left alone.
+TEST_F(CommandLineTest, FontNameAndFirstIndexDefaultsInACommandLineRun)
+{
+    struct Case {
+        std::vector<const char*> arguments;
+        const char* name;
+        const char* index;
+    };
+    const Case cases[] = {
+        {{"-g", "/c.vxicp", "-d", "/out", "-font"}, "Icons", "xE000"},
+        {{"-g", "/c.vxicp", "-d", "/out", "-fn", "Glyphs", "-fi", "57344"}, "Glyphs", "57344"},
+        {{"doc.vxicp"}, "", ""},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        ASSERT_EQ(Parse(c.arguments), 0);
+        ASSERT_TRUE(Apply());
+        EXPECT_EQ(gsFontName, c.name);
+        EXPECT_EQ(gsFontCharStartIndex, c.index);
+    }
+}
+
+} // namespace

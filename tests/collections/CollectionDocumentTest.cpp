@@ -44,13 +44,22 @@ const char* const kTwoItems = R"(<?xml version="1.0" encoding="UTF-8"?>
     <StockIconName>open.vxvi</StockIconName>
     <ColorizeOverlays>#00FF00</ColorizeOverlays>
   </Icon>
+  <Icon>
+    <Name>Copy</Name>
+    <StockIconFamily>../Escape</StockIconFamily>
+  </Icon>
+  <Icon>
+    <Name>Dup</Name>
+    <ResourceIDValue>555</ResourceIDValue>
+    <ResourceID>ID_OTHER</ResourceID>
+  </Icon>
   <Other/>
 </VendrumIconCollection>
 )";
 
 } // namespace
 
-TEST(CollectionDocument, ReadsItemsWithRegeneratedIdentifiersAndDefaults)
+TEST(CollectionDocument, ReadsItemsKeepingUniqueIdentifiersAndDefaults)
 {
     TempDir dir;
     const wxString path = wxString(dir.File("two.vxicp"));
@@ -59,7 +68,8 @@ TEST(CollectionDocument, ReadsItemsWithRegeneratedIdentifiersAndDefaults)
     vxCollectionDocument document;
     ASSERT_TRUE(document.LoadFromFile(path));
     EXPECT_EQ(document.collectionName, "Stored");
-    ASSERT_EQ(document.items.size(), 2u);
+    // The item whose family leaves the library folder is refused.
+    ASSERT_EQ(document.items.size(), 3u);
 
     const vxCollectionItem& first = document.items[0];
     EXPECT_EQ(first.name, "Save");
@@ -68,8 +78,8 @@ TEST(CollectionDocument, ReadsItemsWithRegeneratedIdentifiersAndDefaults)
     EXPECT_EQ(first.family, "Basic");
     EXPECT_EQ(first.iconSet, "Office");
     EXPECT_EQ(first.overlayFile, "add.vxvi");
-    EXPECT_EQ(first.resourceIdValue, 100);
-    EXPECT_EQ(first.resourceId, "ID_SAVE");
+    EXPECT_EQ(first.resourceIdValue, 555);   // stored and unique: kept
+    EXPECT_EQ(first.resourceId, "ID_OTHER");
     EXPECT_EQ(first.customization.StockOverlayPos, 4);   // absent: bottom-right
     EXPECT_EQ(first.customization.OverlayOffset, 0);     // unknown set: 0, not the file's 9
     EXPECT_TRUE(first.customization.Colorize);
@@ -78,9 +88,13 @@ TEST(CollectionDocument, ReadsItemsWithRegeneratedIdentifiersAndDefaults)
     EXPECT_EQ(first.customization.DarkModeColorsFrom.size(), 2u);
 
     const vxCollectionItem& second = document.items[1];
-    EXPECT_EQ(second.resourceIdValue, 101);
-    EXPECT_EQ(second.resourceId, "ID_SAVE_2");
+    EXPECT_EQ(second.resourceIdValue, 100);  // absent: generated
+    EXPECT_EQ(second.resourceId, "ID_SAVE");
     EXPECT_TRUE(second.customization.ColorizeOverlay);
+
+    const vxCollectionItem& third = document.items[2];
+    EXPECT_EQ(third.resourceIdValue, 101);   // duplicated: generated
+    EXPECT_EQ(third.resourceId, "ID_DUP");
 }
 
 TEST(CollectionDocument, RefusesMissingBrokenAndForeignFiles)
@@ -104,7 +118,7 @@ TEST(CollectionDocument, RefusesMissingBrokenAndForeignFiles)
     }
 }
 
-TEST(CollectionDocument, SavesInItemOrderWithThePreviousFileName)
+TEST(CollectionDocument, SavesInItemOrderWithTheWrittenFileName)
 {
     TempDir dir;
     vxCollectionDocument document;
@@ -115,12 +129,12 @@ TEST(CollectionDocument, SavesInItemOrderWithThePreviousFileName)
                                  customization);
     EXPECT_EQ(document.items[1].resourceId, "ID_MY ICON");
 
-    // A new document writes an empty name on its first save.
+    // The name is always the one of the file being written.
     const wxString path = wxString(dir.File("Toolbar.vxicp"));
     ASSERT_TRUE(document.SaveToFile(path));
     const wxString text = ReadAll(path);
     EXPECT_TRUE(text.StartsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
-    EXPECT_NE(text.Find("<Name></Name>"), wxNOT_FOUND);
+    EXPECT_NE(text.Find("<Name>Toolbar</Name>"), wxNOT_FOUND);
     EXPECT_LT(text.Find("<Name>A</Name>"), text.Find("<Name>my icon</Name>"));
     EXPECT_LT(text.Find("<Name>A</Name>"), text.Find("<HasBackground>0</HasBackground>"));
     EXPECT_LT(text.Find("<ResourceID>ID_A</ResourceID>"), text.Find("<LineStroke>"));
@@ -158,4 +172,123 @@ TEST(CollectionDocument, HandsItsItemsToTheJobBuilder)
     EXPECT_EQ(item.overlayFile, "add.vxvi");
     EXPECT_EQ(item.family, "Fam");
     EXPECT_EQ(item.iconSet, "Set");
+}
+
+TEST(CollectionDocument, WritesTheExampleDocumentByteForByte)
+{
+    TempDir dir;
+    vxCollectionDocument document;
+    vxIconCustomization customization;
+    customization.StockOverlayPos = 4;
+    customization.Colorize = true;
+    customization.ColorizeColor = wxColour(255, 0, 0);
+    customization.ColorizeMode = 0;
+    document.AddIconToCollection("Save", "save.vxvi", "add.vxvi", "Basic", "Office", false,
+                                 customization);
+    const wxString path = wxString(dir.File("Toolbar.vxicp"));
+    ASSERT_TRUE(document.SaveToFile(path));
+    EXPECT_EQ(ReadAll(path), R"(<?xml version="1.0" encoding="UTF-8"?>
+<VendrumIconCollection>
+  <Name>Toolbar</Name>
+  <Icon>
+    <Name>Save</Name>
+    <HasBackground>0</HasBackground>
+    <StockIconName>save.vxvi</StockIconName>
+    <StockIconFamily>Basic</StockIconFamily>
+    <StockIconSet>Office</StockIconSet>
+    <StockOverlayName>add.vxvi</StockOverlayName>
+    <ResourceIDValue>100</ResourceIDValue>
+    <ResourceID>ID_SAVE</ResourceID>
+    <LineStroke>0.000000</LineStroke>
+    <OverlayOffset>0</OverlayOffset>
+    <Opacity>255</Opacity>
+    <ColorizeMode>0</ColorizeMode>
+    <Colorize>#FF0000</Colorize>
+    <StockOverlayPos>4</StockOverlayPos>
+    <DarkMode>0</DarkMode>
+  </Icon>
+</VendrumIconCollection>
+)");
+
+    // Without overlay the element is still written, empty.
+    document.items[0].overlayFile.clear();
+    const wxString text = document.SaveItemsToXmlString({0});
+    EXPECT_NE(text.Find("<StockOverlayName></StockOverlayName>"), wxNOT_FOUND);
+    EXPECT_EQ(text.Find("<Name>Toolbar</Name>"), wxNOT_FOUND);
+}
+
+TEST(CollectionDocument, CopiesAndPastesItemsAsText)
+{
+    vxCollectionDocument source;
+    vxIconCustomization customization;
+    for (const char* name : {"A", "B", "C"})
+        source.AddIconToCollection(name, wxString(name).Lower() + ".vxvi", "", "Fam", "Set",
+                                   false, customization);
+    // The text follows the order of the given indexes.
+    const wxString text = source.SaveItemsToXmlString({2, 0});
+    EXPECT_TRUE(text.StartsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    EXPECT_LT(text.Find("<Name>C</Name>"), text.Find("<Name>A</Name>"));
+
+    vxCollectionDocument target;
+    for (const char* name : {"X", "Y", "Z"})
+        target.AddIconToCollection(name, "x.vxvi", "", "Fam", "Set", false, customization);
+    EXPECT_EQ(target.LoadItemsFromXmlString(text, 1), 2);
+    ASSERT_EQ(target.items.size(), 5u);
+    EXPECT_EQ(target.items[1].name, "C");
+    EXPECT_EQ(target.items[2].name, "A");
+    EXPECT_EQ(target.items[3].name, "Y");
+    // Pasted items get fresh identifiers next to the existing ones.
+    EXPECT_EQ(target.items[1].resourceIdValue, 103);
+    EXPECT_EQ(target.LoadItemsFromXmlString(text, -1), 2);
+    EXPECT_EQ(target.items[6].name, "A");
+    EXPECT_EQ(target.items[6].resourceId, "ID_A_2");
+
+    struct Case {
+        const char* text;
+        int added;
+    } cases[] = {
+        {"<VendrumIconList><Icon><Name>L</Name></Icon><Name>n</Name></VendrumIconList>", 1},
+        {"<VendrumOverlayCollection><Icon/></VendrumOverlayCollection>", 0},
+        {"not xml", 0},
+        {"", 0},
+        {"<VendrumIconCollection><Icon><StockIconName>../x.vxvi</StockIconName></Icon>"
+         "</VendrumIconCollection>", 0},
+    };
+    for (const Case& c : cases) {
+        vxCollectionDocument document;
+        EXPECT_EQ(document.LoadItemsFromXmlString(wxString::FromUTF8(c.text), -1), c.added)
+            << c.text;
+        EXPECT_EQ(document.items.size(), static_cast<size_t>(c.added)) << c.text;
+    }
+}
+
+TEST(CollectionDocument, AppliesOverlayCollectionsToTheSelection)
+{
+    const wxString overlays = "<VendrumOverlayCollection><Name>o</Name>"
+                              "<Overlay><StockOverlayName>one.vxvi</StockOverlayName>"
+                              "<StockIconFamily>Fam</StockIconFamily></Overlay>"
+                              "<Overlay><StockOverlayName>two.vxvi</StockOverlayName>"
+                              "<StockOverlayPos>2</StockOverlayPos></Overlay>"
+                              "</VendrumOverlayCollection>";
+    vxCollectionDocument document;
+    vxIconCustomization customization;
+    for (int i = 0; i < 6; ++i)
+        document.AddIconToCollection(wxString::Format("I%d", i), "i.vxvi", "", "Fam", "Set",
+                                     false, customization);
+    EXPECT_EQ(document.LoadOverlaysFromXmlString(overlays, {0, 1, 2, 3, 4}), 5);
+    const char* expected[] = {"one.vxvi", "two.vxvi", "one.vxvi", "two.vxvi", "one.vxvi", ""};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(document.items[i].overlayFile, expected[i]) << i;
+    EXPECT_EQ(document.items[0].customization.StockOverlayPos, 4);
+    EXPECT_EQ(document.items[1].customization.StockOverlayPos, 2);
+
+    // One item of another family: nothing changes at all.
+    document.items[5].family = "Other";
+    EXPECT_EQ(document.LoadOverlaysFromXmlString(overlays, {2, 5}), 0);
+    EXPECT_EQ(document.items[2].overlayFile, "one.vxvi");
+    EXPECT_EQ(document.items[5].overlayFile, "");
+    EXPECT_EQ(document.LoadOverlaysFromXmlString(overlays, {}), 0);
+    EXPECT_EQ(document.LoadOverlaysFromXmlString(
+                  "<VendrumOverlayCollection><Name>n</Name></VendrumOverlayCollection>", {0}),
+              0);
 }

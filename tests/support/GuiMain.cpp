@@ -7,6 +7,7 @@
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 namespace {
 
@@ -43,6 +44,9 @@ int main(int argc, char** argv)
         return 1;
     }
     std::setlocale(LC_NUMERIC, "C");
+    // Log messages go to standard error: the toolkit's log window is modal
+    // and would stop an unattended run.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     const int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();

@@ -1,0 +1,358 @@
+#include "export/IconFontGeneration.h"
+
+#include <cctype>
+#include <climits>
+#include <memory>
+#include <vector>
+
+#include <wx/arrstr.h>
+#include <wx/ffile.h>
+#include <wx/filefn.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <wx/process.h>
+#include <wx/stream.h>
+#include <wx/textfile.h>
+#include <wx/utils.h>
+
+#include "app/FilePaths.h"
+#include "app/OptionGlobals.h"
+#include "app/CommandLineGlobals.h"
+#include "export/FontToolScript.h"
+#include "export/FormatDrivers.h"
+#include "export/GenerationState.h"
+#include "export/IconFontStyleSheet.h"
+#include "export/IconGenerationJob.h"
+#include "library/IconImageLoading.h"
+#include "render/IconFileTypes.h"
+
+namespace {
+
+// The font files the settings file asks for, in the order they are moved.
+const char* const kFontExtensions[] = {".ttf", ".otf", ".woff", ".woff2", ".eot", ".svg"};
+
+// Files FontForge may leave beside the fonts; never shipped.
+const char* const kByproducts[] = {".afm", ".pfb", ".pfa"};
+
+wxString WithSlash(const wxString& folder)
+{
+    return folder.EndsWith("/") ? folder : folder + "/";
+}
+
+// Removes font files an earlier run may have left, so a stale font never
+// passes for the output of this run.
+void RemoveFontFiles(const wxString& folder, const wxString& fontName)
+{
+    for (const char* ext : kFontExtensions)
+        if (VxFileExists(folder + fontName + ext))
+            wxRemoveFile(folder + fontName + ext);
+    for (const char* ext : kByproducts)
+        if (VxFileExists(folder + fontName + ext))
+            wxRemoveFile(folder + fontName + ext);
+}
+
+// Runs a program with an argument vector in the given folder and waits for
+// it. Its output is captured, so nothing reaches our console. Returns the
+// exit status, or -1 when it did not start.
+long RunInFolder(const std::vector<wxString>& arguments, const wxString& folder, wxMemoryBuffer* out)
+{
+    std::vector<wxCharBuffer> storage;
+    std::vector<const char*> argv;
+    for (const wxString& argument : arguments) {
+        storage.push_back(argument.utf8_str());
+        argv.push_back(storage.back().data());
+    }
+    argv.push_back(nullptr);
+
+    wxExecuteEnv env;
+    env.cwd = folder;
+    wxGetEnvMap(&env.env);
+    wxProcess process;
+    process.Redirect();
+    const long status = wxExecute(argv.data(), wxEXEC_SYNC | wxEXEC_NOEVENTS, &process, &env);
+    if (out != nullptr && process.GetInputStream() != nullptr) {
+        wxInputStream* in = process.GetInputStream();
+        char chunk[4096];
+        while (in->CanRead() || !in->Eof()) {
+            in->Read(chunk, sizeof chunk);
+            const size_t got = in->LastRead();
+            if (got == 0)
+                break;
+            out->AppendData(chunk, got);
+        }
+    }
+    return status;
+}
+
+bool RunFontForge(const wxString& runFolder)
+{
+    const long status = RunInFolder(
+        {gsFontForgeExePathname, "-nosplash", "-script", "svgtofonts", "default.json"}, runFolder, nullptr);
+    return status == 0;
+}
+
+// Moves the fonts of one run to their destination; the ".eot" is made from
+// the TrueType font, as FontForge writes no Embedded OpenType.
+bool MoveFonts(const wxString& source, const wxString& destination, const wxString& fontName)
+{
+    if (!VxEnsureFolderExists(destination)) {
+        vxLastErrorCode = 1;
+        return false;
+    }
+    const wxString ttf = source + fontName + ".ttf";
+    if (!VxFileExists(ttf)) {
+        vxLastErrorCode = 3;
+        return false;
+    }
+    if (VxFileExists(source + fontName + ".eot"))
+        wxRemoveFile(source + fontName + ".eot");
+    VxMakeEotFromTtf(ttf, source + fontName + ".eot");
+    for (const char* ext : kFontExtensions) {
+        const wxString from = source + fontName + ext;
+        if (!VxFileExists(from))
+            continue;
+        wxCopyFile(from, destination + fontName + ext, true);
+        wxRemoveFile(from);
+    }
+    for (const char* ext : kByproducts)
+        if (VxFileExists(source + fontName + ext))
+            wxRemoveFile(source + fontName + ext);
+    return true;
+}
+
+void WritePages(const wxString& folder, wxArrayString& glyphs, int startCode, bool css)
+{
+    const wxString path = folder + gsFontName + (css ? "-stylesheet.css" : "-demo.html");
+    if (css) {
+        VxWriteFontCSS(path, gsFontName, glyphs, startCode);
+        return;
+    }
+    if (VxWriteFontHTMLDemo(path, gsFontName, glyphs, startCode) && !gbCommandLineMode)
+        wxLaunchDefaultBrowser(path);
+}
+
+void RemoveIfThere(const wxString& path)
+{
+    if (!path.empty() && VxFileExists(path))
+        wxRemoveFile(path);
+}
+
+} // namespace
+
+int VxParseFontStartCode(const wxString& text)
+{
+    const std::string s = text.utf8_string();
+    size_t i = 0;
+    bool hex = false;
+    if (!s.empty() && (s[0] == 'x' || s[0] == 'X')) {
+        hex = true;
+        i = 1;
+    }
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i])))
+        ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    if (hex && i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X'))
+        i += 2;
+    long long value = 0;
+    for (; i < s.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        int digit;
+        if (std::isdigit(c))
+            digit = c - '0';
+        else if (hex && std::isxdigit(c))
+            digit = std::tolower(c) - 'a' + 10;
+        else
+            break;
+        value = value * (hex ? 16 : 10) + digit;
+        if (value > INT_MAX)
+            value = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negative)
+        value = -value;
+    if (value > INT_MAX)
+        value = INT_MAX;
+    if (value < INT_MIN)
+        value = INT_MIN;
+    return static_cast<int>(value);
+}
+
+wxString VxFontGlyphEntry(int code, const wxString& name, int em, const wxString& separator)
+{
+    const wxString src = VxJsonQuoted(name + ".svg");
+    return wxString::Format("  \"0x%X\": { \"src\": %s, \"width\": %d } %s ", static_cast<unsigned>(code), src,
+                            em, separator);
+}
+
+bool VxMakeEotFromTtf(const wxString& ttfPath, const wxString& eotPath)
+{
+    wxMemoryBuffer data;
+    const long status = RunInFolder({"mkeot", ttfPath}, wxGetCwd(), &data);
+    if (status != 0 || data.GetDataLen() < 82)
+        return false;
+    const wxString temporary = eotPath + ".part";
+    {
+        wxFFile file(temporary, "wb");
+        if (!file.IsOpened())
+            return false;
+        const bool written = file.Write(data.GetData(), data.GetDataLen()) == data.GetDataLen();
+        if (!file.Close() || !written) {
+            wxRemoveFile(temporary);
+            return false;
+        }
+    }
+    if (!wxRenameFile(temporary, eotPath, true)) {
+        wxRemoveFile(temporary);
+        return false;
+    }
+    return true;
+}
+
+bool GenerateFontIcons(ArrayOfJobs* jobs, wxString folder, bool subFolder, vxGenerationProgress* progress,
+                       wxString* message, int* counter, bool* continueGeneration)
+{
+    if (jobs == nullptr || jobs->IsEmpty())
+        return true;
+
+    const int startCode = VxParseFontStartCode(gsFontCharStartIndex);
+
+    wxString out = folder;
+    if (subFolder)
+        out += "/font";
+    if (!VxEnsureFolderExists(out)) {
+        vxLastErrorCode = 1;
+        return false;
+    }
+    out = WithSlash(out);
+
+    const wxString work = gsAppDataDir + "Script" + "/";
+    VxEnsureFolderExists(work);
+    const wxString script = work + "svgtofonts";
+    const wxString settings = work + "default.json";
+    if (!VxWriteFontForgeScript(script)) {
+        RemoveIfThere(script);
+        vxLastErrorCode = 2;
+        return false;
+    }
+
+    // The em size comes from the first job whose drawing can be read.
+    int em = 0;
+    for (size_t i = 0; i < jobs->GetCount() && em <= 0; ++i) {
+        const wxString& icon = jobs->Item(i).iconFile;
+        const int width = GetSvgSize(icon);
+        em = DetermineImageType(icon) == 101 ? width : width * 10;
+    }
+    if (em < 0)
+        em = 0;
+
+    wxTextFile* json = VxFontForgeJSONStart(settings, gsFontName, em);
+    if (json == nullptr) {
+        RemoveIfThere(script);
+        vxLastErrorCode = 2;
+        return false;
+    }
+
+    const bool twoSizes = !jobs->Item(0).smallIconFile.empty();
+    const wxString largeRun = work + "large/";
+    const wxString smallRun = work + "small/";
+    RemoveFontFiles(work, gsFontName);
+    if (twoSizes) {
+        RemoveFontFiles(largeRun, gsFontName);
+        RemoveFontFiles(smallRun, gsFontName);
+    }
+
+    wxArrayString largeGlyphs;
+    wxArrayString smallGlyphs;
+    wxArrayString writtenGlyphs; // every glyph source this call wrote, for the clean-up
+    wxString pending;            // the entry written last gets no comma
+    for (size_t i = 0; i < jobs->GetCount(); ++i) {
+        vxIconGenerationJob& job = jobs->Item(i);
+        job.CreateFontIcons(work);
+        const bool usable = VxFileExists(job.largeGlyphFile) && (!twoSizes || VxFileExists(job.smallGlyphFile));
+        if (usable) {
+            // A glyph that could not be written is left out; its code stays reserved.
+            if (!pending.empty())
+                json->AddLine(pending + ", ", wxTextFileType_Mac);
+            pending = VxFontGlyphEntry(startCode + static_cast<int>(i), job.name, em, wxString());
+            pending = pending.Left(pending.length() - 1);
+        }
+        if (!job.largeGlyphFile.empty())
+            writtenGlyphs.Add(job.largeGlyphFile);
+        if (!job.smallGlyphFile.empty())
+            writtenGlyphs.Add(job.smallGlyphFile);
+
+        *continueGeneration = progress->Update(*counter, *message);
+        if (!*continueGeneration) {
+            if (progress->Ask(_("Do you really want to cancel icon generation?"), wxYES_NO | wxICON_EXCLAMATION) ==
+                wxYES)
+                break;
+            *continueGeneration = true;
+            progress->Resume();
+        }
+        if (usable) {
+            largeGlyphs.Add(job.largeGlyphFile);
+            if (twoSizes)
+                smallGlyphs.Add(job.smallGlyphFile);
+        }
+        ++*counter;
+    }
+    if (!pending.empty())
+        json->AddLine(pending + " ", wxTextFileType_Mac);
+    VxFontForgeJSONEnd(json, gsFontName);
+
+    if (twoSizes) {
+        VxEnsureFolderExists(largeRun);
+        VxEnsureFolderExists(smallRun);
+        for (const wxString& run : {largeRun, smallRun}) {
+            wxCopyFile(script, run + "svgtofonts", true);
+            wxCopyFile(settings, run + "default.json", true);
+        }
+        wxRemoveFile(script);
+        wxRemoveFile(settings);
+    }
+
+    bool result = true;
+    if (largeGlyphs.IsEmpty()) {
+        // Nothing to build a font from.
+        vxLastErrorCode = 3;
+        result = false;
+    } else if (!twoSizes) {
+        result = RunFontForge(work) && MoveFonts(work, out, gsFontName);
+        if (!result && vxLastErrorCode == 0)
+            vxLastErrorCode = 3;
+        if (result && gbCreateCss) {
+            WritePages(out, largeGlyphs, startCode, true);
+            WritePages(out, largeGlyphs, startCode, false);
+        }
+    } else {
+        result = RunFontForge(largeRun) && RunFontForge(smallRun) &&
+                 MoveFonts(largeRun, out + "large/", gsFontName) && MoveFonts(smallRun, out + "small/", gsFontName);
+        if (!result && vxLastErrorCode == 0)
+            vxLastErrorCode = 3;
+        if (result && gbCreateCss) {
+            WritePages(out + "large/", largeGlyphs, startCode, true);
+            WritePages(out + "small/", largeGlyphs, startCode, true);
+            WritePages(out + "large/", largeGlyphs, startCode, false);
+            WritePages(out + "small/", largeGlyphs, startCode, false);
+        }
+    }
+
+    // Clean-up: nothing of this call stays in the work folders.
+    if (twoSizes) {
+        for (const wxString& run : {largeRun, smallRun}) {
+            RemoveIfThere(run + "svgtofonts");
+            RemoveIfThere(run + "default.json");
+            RemoveFontFiles(run, gsFontName);
+        }
+    } else {
+        RemoveIfThere(settings);
+        RemoveIfThere(script);
+        RemoveFontFiles(work, gsFontName);
+    }
+    for (const wxString& glyph : writtenGlyphs)
+        RemoveIfThere(glyph);
+    return result;
+}

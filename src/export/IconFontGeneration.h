@@ -1,0 +1,18 @@
+#pragma once
+
+// Pieces of the icon-font driver (GenerateFontIcons, declared with the other
+// drivers) that tests reach on their own.
+
+#include <wx/string.h>
+
+// The code of the first glyph from its text: a leading "x" or "X" reads the
+// rest as hexadecimal (white space, a sign and "0x" allowed), anything else
+// as decimal; no digit gives 0. Values are limited to the int range.
+int VxParseFontStartCode(const wxString& text);
+
+// One glyph entry line of the settings file; separator is "," or "".
+wxString VxFontGlyphEntry(int code, const wxString& name, int em, const wxString& separator);
+
+// Makes an Embedded OpenType file from a TrueType file with "mkeot". False
+// when the tool is missing or fails; no partial file is left.
+bool VxMakeEotFromTtf(const wxString& ttfPath, const wxString& eotPath);

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Command-line generation of collections over the sample library, each run as
+// a new user whose configuration points at that library.
+class CommandLineGeneration : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_program = EmblemistProgramPath();
+        m_library = std::string(EMBLEMIST_BINARY_DIR) + "/samples/Stock Icons";
+        if (m_program.empty() || !fs::exists(m_library))
+            GTEST_SKIP() << "the program or the sample library is not built";
+        m_environment = PrivateUserEnvironment(m_root.Path());
+        m_root.Write("config/Emblemist.ini",
+                     "[Folders]\nStockIconsRootPathname=" + m_library + "\n");
+        m_environment["XDG_CONFIG_HOME"] = m_root.File("config");
+    }
+
+    ProgramRunResult Run(std::vector<std::string> arguments)
+    {
+        return RunProgram(m_program, arguments, m_environment, 60000);
+    }
+
+    std::string Collection(const std::string& icons)
+    {
+        return m_root.Write("c.vxicp", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                       "<VendrumIconCollection><Name>c</Name>" +
+                                           icons + "</VendrumIconCollection>\n");
+    }
+
+    static std::string Item(const std::string& name, const std::string& icon)
+    {
+        return "<Icon><Name>" + name + "</Name><StockIconName>" + icon +
+               "</StockIconName><StockIconFamily>Essentials</StockIconFamily>"
+               "<StockIconSet>Line</StockIconSet><StockOverlayName>add.vxvi</StockOverlayName>"
+               "<StockOverlayPos>4</StockOverlayPos></Icon>";
+    }
+
+    TempDir m_root;
+    std::string m_program;
+    std::string m_library;
+    std::map<std::string, std::string> m_environment;
+};
+
+TEST_F(CommandLineGeneration, OneFormatWritesStraightIntoANewNestedFolder)
+{
+    const std::string collection = Collection(Item("Home", "home.vxvi") + Item("Save", "save.vxvi"));
+    const std::string out = m_root.File("a/b/c");
+    const ProgramRunResult run = Run({"-g", collection, "-d", out, "-svg", "-hp"});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    EXPECT_TRUE(fs::is_regular_file(out + "/large/Home.svg"));
+    EXPECT_TRUE(fs::is_regular_file(out + "/small/Save.svg"));
+    EXPECT_FALSE(fs::exists(out + "/svg"));
+}
+
+TEST_F(CommandLineGeneration, TwoFormatsEachGetTheirOwnFolder)
+{
+    const std::string collection = Collection(Item("Home", "home.vxvi"));
+    const std::string out = m_root.File("out");
+    const ProgramRunResult run = Run({"-g", collection, "-d", out, "-svg", "-png", "-s1x", "-hp"});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    EXPECT_TRUE(fs::is_directory(out + "/svg"));
+    EXPECT_TRUE(fs::is_directory(out + "/png"));
+    EXPECT_FALSE(fs::is_empty(out + "/png"));
+}
+
+TEST_F(CommandLineGeneration, FailuresSayWhyAndEndWithAnErrorStatus)
+{
+    const std::string good = Collection(Item("Home", "home.vxvi"));
+    const std::string broken = m_root.Write("broken.vxicp", "<VendrumIconCollection><Icon>");
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string line;
+    };
+    const Case cases[] = {
+        {{"-g", good, "-d", m_root.File("none"), "-hp"}, "No output format specified. No icon generated."},
+        {{"-g", broken, "-d", m_root.File("bad"), "-svg", "-hp"},
+         "File not found or Error while parsing the icon collection document"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const ProgramRunResult run = Run(c.arguments);
+        ASSERT_TRUE(run.finished);
+        EXPECT_NE(run.exitStatus, 0);
+        EXPECT_NE(run.standardError.find(c.line), std::string::npos) << run.standardError;
+    }
+}
+
+TEST_F(CommandLineGeneration, AnEmptyCollectionWritesNothingAndSucceeds)
+{
+    const std::string collection = Collection("");
+    const std::string out = m_root.File("empty");
+    const ProgramRunResult run = Run({"-g", collection, "-d", out, "-svg", "-hp"});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    EXPECT_TRUE(!fs::exists(out) || fs::is_empty(out));
+}
+
+} // namespace
