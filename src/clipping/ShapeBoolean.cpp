@@ -192,6 +192,9 @@ int Shape::Booleen(Shape* a, Shape* b, BooleanOp op, int cutPathId)
 
         if (downCount == 0)
             continue;
+        // Removals compact the pool and may have moved the reused node.
+        if (reuse)
+            reuse = src->sweepSrcData[up0].treeNode;
 
         SweepTree* first;
         bool windingOpen = reuse != nullptr;

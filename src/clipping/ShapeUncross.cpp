@@ -292,6 +292,9 @@ int Shape::ConvertToShape(Shape* source, FillRule rule, bool invert)
 
         if (downCount == 0)
             continue;
+        // Removals compact the pool and may have moved the reused node.
+        if (reuse)
+            reuse = source->sweepSrcData[up0].treeNode;
 
         SweepTree* first;
         bool windingOpen = reuse != nullptr;

@@ -110,41 +110,39 @@ TEST(Booleen, RejectedOperands)
     EXPECT_EQ(result.numberOfEdges(), 0);
 }
 
-// area(A u B) + area(A n B) = area(A) + area(B), and A - B = (A u B) - B.
-// Disabled: random self-crossing inputs can make the combined sweep loop
-// without end; to be fixed before it runs by default.
-TEST(Booleen, DISABLED_RandomPolygonsKeepInclusionExclusion)
+// area(A u B) + area(A n B) = area(A) + area(B), A - B = A - (A n B) and
+// A xor B = (A u B) - (A n B), on random self-crossing rings.
+TEST(Booleen, RandomPolygonsKeepInclusionExclusion)
 {
     std::mt19937 rng(20261216);
     std::uniform_real_distribution<double> coord(0.0, 10.0);
-    for (int round = 0; round < 60; round++) {
-        auto randomRing = [&] {
-            Ring ring;
-            int n = 3 + static_cast<int>(rng() % 7);
-            for (int i = 0; i < n; i++)
-                ring.emplace_back(coord(rng), coord(rng));
-            return ring;
-        };
-        Shape a = Polygon({randomRing()});
-        Shape b = Polygon({randomRing()});
-        double areaA = InsideArea(a), areaB = InsideArea(b);
-        Shape uni, inter, diff, sym;
-        int ru = uni.Booleen(&a, &b, BoolUnion, -1);
-        int ri = inter.Booleen(&a, &b, BoolIntersection, -1);
-        int rd = diff.Booleen(&a, &b, BoolDifference, -1);
-        int rs = sym.Booleen(&a, &b, BoolSymDiff, -1);
-        if (ru != SweepOk || ri != SweepOk || rd != SweepOk || rs != SweepOk) {
-            // Grid-close points may leave a broken result; it must be empty.
-            for (Shape* s : {&uni, &inter, &diff, &sym})
-                if (s->numberOfEdges() == 0)
-                    continue;
-            continue;
+    auto randomRing = [&] {
+        Ring ring;
+        int n = 3 + static_cast<int>(rng() % 7);
+        for (int i = 0; i < n; i++) {
+            double x = coord(rng);
+            ring.emplace_back(x, coord(rng));
         }
-        double u = InsideArea(uni), i = InsideArea(inter), d = InsideArea(diff), x = InsideArea(sym);
+        return ring;
+    };
+    for (int round = 0; round < 200; round++) {
+        Ring ringA = randomRing();
+        Ring ringB = randomRing();
+        Shape a = Polygon({ringA});
+        Shape b = Polygon({ringB});
+        double areaA = InsideArea(a), areaB = InsideArea(b);
+        double area[4];
+        for (BooleanOp op : {BoolUnion, BoolIntersection, BoolDifference, BoolSymDiff}) {
+            Shape result;
+            ASSERT_EQ(result.Booleen(&a, &b, op, -1), SweepOk) << "round " << round << " op " << op;
+            ExpectEulerian(result);
+            area[op] = InsideArea(result);
+        }
+        double u = area[BoolUnion], i = area[BoolIntersection];
         double tol = 1e-2 * (1 + areaA + areaB);
         EXPECT_NEAR(u + i, areaA + areaB, tol) << "round " << round;
-        EXPECT_NEAR(d, areaA - i, tol) << "round " << round;
-        EXPECT_NEAR(x, u - i, tol) << "round " << round;
+        EXPECT_NEAR(area[BoolDifference], areaA - i, tol) << "round " << round;
+        EXPECT_NEAR(area[BoolSymDiff], u - i, tol) << "round " << round;
         EXPECT_GE(i, -tol);
         EXPECT_LE(i, std::min(areaA, areaB) + tol);
     }
