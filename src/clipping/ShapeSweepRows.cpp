@@ -122,7 +122,9 @@ int Shape::CloseRow(int& rowStart, double& rowY, Shape*& chainShape, int& chainE
 
     Shape* chained = chainShape;
     int chainedEdge = chainEdge;
-    while (chained && chainedEdge >= 0) {
+    // Every source edge is chained at most once per row.
+    int chainLimit = (a ? a->numberOfEdges() : 0) + (b ? b->numberOfEdges() : 0);
+    while (chained && chainedEdge >= 0 && chainLimit-- >= 0) {
         sweep_src_data& d = chained->sweepSrcData[chainedEdge];
         if (d.leftPoint >= 0)
             d.leftPoint = pointData[d.leftPoint].assembledIndex;
@@ -239,7 +241,9 @@ void Shape::CheckAdjacencies(int rowEnd, int rowStart, Shape*, int)
             Side side = sideIndex == 0 ? SideLeft : SideRight;
             Shape* s = side == SideLeft ? change.leftShape : change.rightShape;
             int e = side == SideLeft ? change.leftEdge : change.rightEdge;
-            while (s && e >= 0 && s->sweepSrcData[e].leftPoint < rowStart) {
+            // A walk along the status tree visits each node at most once.
+            int walkLimit = sweepTree ? sweepTree->nodeCount : 0;
+            while (s && e >= 0 && s->sweepSrcData[e].leftPoint < rowStart && walkLimit-- >= 0) {
                 sweep_src_data& d = s->sweepSrcData[e];
                 bool touched = false;
                 auto mark = [&](int p) {
@@ -306,7 +310,8 @@ void Shape::CheckEdges(int rowEnd, int rowStart, Shape* a, Shape* b, BooleanOp o
             Side side = sideIndex == 0 ? SideLeft : SideRight;
             Shape* s = side == SideLeft ? change.leftShape : change.rightShape;
             int e = side == SideLeft ? change.leftEdge : change.rightEdge;
-            while (s && e >= 0) {
+            int walkLimit = sweepTree ? sweepTree->nodeCount : 0;
+            while (s && e >= 0 && walkLimit-- >= 0) {
                 sweep_src_data const& d = s->sweepSrcData[e];
                 if ((side == SideLeft ? d.leftPoint : d.rightPoint) < rowStart)
                     break;
@@ -401,7 +406,8 @@ void Shape::DoEdgeTo(Shape* src, int edge, int to, bool direct, bool forward)
     }
     s.currentPoint = to;
     sweepSrcData[e].firstWaiting = s.firstWaiting;
-    for (int p = s.firstWaiting; p >= 0; p = pointData[p].nextWaiting)
+    int waitLimit = numberOfPoints();
+    for (int p = s.firstWaiting; p >= 0 && waitLimit-- >= 0; p = pointData[p].nextWaiting)
         pointData[p].windingEdge = e;
     s.firstWaiting = -1;
 }

@@ -28,23 +28,24 @@ void Shape::mergeEdgeInto(int kept, int dropped)
     edgeData[dropped].weight = 0;
 
     // Points waiting on the dropped edge now wait on the kept one.
+    // A point waits on one list only, so no list is longer than the points.
+    const int waitLimit = numberOfPoints();
     int head = sweepSrcData[dropped].firstWaiting;
     if (head >= 0) {
-        int tail = -1;
-        for (int p = head; p >= 0; p = pointData[p].nextWaiting) {
+        int steps = waitLimit;
+        for (int p = head; p >= 0 && steps-- >= 0; p = pointData[p].nextWaiting)
             pointData[p].windingEdge = kept;
-            tail = p;
-        }
         int keptHead = sweepSrcData[kept].firstWaiting;
         if (keptHead < 0) {
             sweepSrcData[kept].firstWaiting = head;
         } else {
             int p = keptHead;
-            while (pointData[p].nextWaiting >= 0)
+            steps = waitLimit;
+            while (pointData[p].nextWaiting >= 0 && steps-- >= 0)
                 p = pointData[p].nextWaiting;
-            pointData[p].nextWaiting = head;
+            if (p != head)
+                pointData[p].nextWaiting = head;
         }
-        (void)tail;
         sweepSrcData[dropped].firstWaiting = -1;
     }
 
@@ -52,7 +53,8 @@ void Shape::mergeEdgeInto(int kept, int dropped)
     DisconnectEnd(dropped);
     int last = numberOfEdges() - 1;
     if (dropped != last) {
-        for (int p = sweepSrcData[last].firstWaiting; p >= 0; p = pointData[p].nextWaiting)
+        int steps = waitLimit;
+        for (int p = sweepSrcData[last].firstWaiting; p >= 0 && steps-- >= 0; p = pointData[p].nextWaiting)
             pointData[p].windingEdge = dropped;
         SwapEdges(last, dropped);
     }
@@ -84,11 +86,14 @@ void Shape::AssembleAretes(FillRule rule)
             }
             continue;
         }
+        // Incidence lists are never longer than the edge array.
         int c = points[i].firstEdge;
-        while (validEdge(c)) {
+        int outerLimit = numberOfEdges();
+        while (validEdge(c) && outerLimit-- >= 0) {
             int farC = otherEnd(c, i);
             int d = points[i].firstEdge;
-            while (validEdge(d)) {
+            int innerLimit = numberOfEdges();
+            while (validEdge(d) && innerLimit-- >= 0) {
                 int nextD = nextAt(d, i);
                 if (d != c && otherEnd(d, i) == farC) {
                     bool merge = !keepOne || backDataNotAfter(backData[c], backData[d]);
@@ -151,14 +156,16 @@ void Shape::GetWindings(bool brutal)
 
         int head = e;
         int at = edges[e].en;
-        while (head >= 0) {
+        // Each edge is taken once and left once by stepping back.
+        long long walkLimit = 2LL * numberOfEdges() + 1;
+        while (head >= 0 && walkLimit-- >= 0) {
             // Turn around point `at` from the head edge, backwards through
             // its angular list, to the first edge not yet taken.
             int found = -1;
             int sector = 0;
             if (at >= 0 && points[at].dI + points[at].dO > 1) {
                 int u = head;
-                for (;;) {
+                for (int turnLimit = numberOfEdges(); turnLimit >= 0; turnLimit--) {
                     sector = edges[u].en == at ? sweepDestData[u].rightWinding : sweepDestData[u].leftWinding;
                     int prev = prevAt(u, at);
                     if (!validEdge(prev))

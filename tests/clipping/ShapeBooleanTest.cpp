@@ -56,15 +56,57 @@ TEST_P(BooleanTable, Area)
 
 INSTANTIATE_TEST_SUITE_P(
     Squares, BooleanTable,
-    ::testing::Values(BoolCase{"union", Square(0, 0, 2), Square(1, 1, 2), BoolUnion, 7},
-                      BoolCase{"intersection", Square(0, 0, 2), Square(1, 1, 2), BoolIntersection, 1},
-                      BoolCase{"difference", Square(0, 0, 2), Square(1, 1, 2), BoolDifference, 3},
-                      BoolCase{"symdiff", Square(0, 0, 2), Square(1, 1, 2), BoolSymDiff, 6},
+    ::testing::Values(BoolCase{"intersection", Square(0, 0, 10), Square(5, 5, 10), BoolIntersection, 25},
+                      BoolCase{"union", Square(0, 0, 10), Square(5, 5, 10), BoolUnion, 175},
+                      BoolCase{"difference", Square(0, 0, 10), Square(5, 5, 10), BoolDifference, 75},
+                      BoolCase{"reverse_difference", Square(5, 5, 10), Square(0, 0, 10), BoolDifference, 75},
+                      BoolCase{"symdiff", Square(0, 0, 10), Square(5, 5, 10), BoolSymDiff, 150},
                       BoolCase{"disjoint_intersection", Square(0, 0, 1), Square(5, 5, 1), BoolIntersection, 0},
                       BoolCase{"disjoint_union", Square(0, 0, 1), Square(5, 5, 1), BoolUnion, 2},
+                      BoolCase{"disjoint_difference", Square(0, 0, 1), Square(5, 5, 1), BoolDifference, 1},
                       BoolCase{"contained_difference", Square(0, 0, 4), Square(1, 1, 1), BoolDifference, 15},
-                      BoolCase{"shared_side_union", Square(0, 0, 1), Square(1, 0, 1), BoolUnion, 2}),
+                      BoolCase{"contained_intersection", Square(0, 0, 4), Square(1, 1, 1), BoolIntersection, 1},
+                      BoolCase{"container_difference", Square(1, 1, 1), Square(0, 0, 4), BoolDifference, 0},
+                      BoolCase{"shared_side_union", Square(0, 0, 1), Square(1, 0, 1), BoolUnion, 2},
+                      BoolCase{"shared_side_intersection", Square(0, 0, 1), Square(1, 0, 1), BoolIntersection,
+                               0},
+                      BoolCase{"identical_symdiff", Square(0, 0, 3), Square(0, 0, 3), BoolSymDiff, 0},
+                      BoolCase{"off_grid", Square(0.1, 0.1, 2), Square(1.1, 0.6, 2), BoolIntersection, 1.5}),
     [](auto const& info) { return std::string(info.param.name); });
+
+TEST(Booleen, DisjointIntersectionHasNoEdges)
+{
+    Shape a = Polygon({Square(0, 0, 10)});
+    Shape b = Polygon({Square(20, 20, 10)});
+    Shape result;
+    ASSERT_EQ(result.Booleen(&a, &b, BoolIntersection, -1), SweepOk);
+    EXPECT_EQ(result.numberOfEdges(), 0);
+}
+
+// An operand without edges leaves what the operation keeps of the other one.
+TEST(Booleen, EmptyOperand)
+{
+    Shape square = Polygon({Square(0, 0, 10)});
+    struct {
+        BooleanOp op;
+        bool emptyFirst;
+        double area;
+    } const cases[] = {
+        {BoolUnion, false, 100},        {BoolUnion, true, 100},        {BoolSymDiff, false, 100},
+        {BoolSymDiff, true, 100},       {BoolDifference, false, 100},  {BoolDifference, true, 0},
+        {BoolIntersection, false, 0},   {BoolIntersection, true, 0},
+    };
+    for (auto const& c : cases) {
+        Shape empty;
+        Shape result;
+        Shape* a = c.emptyFirst ? &empty : &square;
+        Shape* b = c.emptyFirst ? &square : &empty;
+        ASSERT_EQ(result.Booleen(a, b, c.op, -1), SweepOk) << c.op;
+        EXPECT_EQ(result.kind, ShapeKindPolygon);
+        ExpectEulerian(result);
+        EXPECT_NEAR(InsideArea(result), c.area, 1e-9) << "op " << c.op << " empty first " << c.emptyFirst;
+    }
+}
 
 TEST(Booleen, IntersectionRectangleHasFourEdges)
 {
@@ -106,7 +148,7 @@ TEST(Booleen, RejectedOperands)
 
     Shape tiny;
     tiny.AddPoint(Point(0, 0));
-    EXPECT_EQ(result.Booleen(&tiny, &copy, BoolUnion, -1), SweepOk);
+    EXPECT_EQ(result.Booleen(&tiny, &copy, BoolIntersection, -1), SweepOk);
     EXPECT_EQ(result.numberOfEdges(), 0);
 }
 
