@@ -189,3 +189,128 @@ TEST(Booleen, RandomPolygonsKeepInclusionExclusion)
         EXPECT_LE(i, std::min(areaA, areaB) + tol);
     }
 }
+
+namespace {
+
+// A graph whose every edge carries back data of one path: piece i is edge i,
+// running from t = 0 to t = 1.
+Shape WithBackData(std::vector<Point> const& points, bool closed, int pathIndex)
+{
+    Shape s;
+    for (Point const& p : points)
+        s.AddPoint(p);
+    int n = static_cast<int>(points.size());
+    s.MakeBackData(true);
+    for (int i = 0; i + 1 < n || (closed && i < n); i++) {
+        int e = s.AddEdge(i, (i + 1) % n);
+        s.backData[e] = Shape::back_data{pathIndex, i, 0.0, 1.0};
+    }
+    return s;
+}
+
+int CountOnPath(Shape const& s, int pathIndex)
+{
+    int count = 0;
+    for (int e = 0; e < s.numberOfEdges(); e++)
+        count += s.backData[e].pathIndex == pathIndex;
+    return count;
+}
+
+} // namespace
+
+// A zigzag that crosses the square's left and right sides once each.
+TEST(Booleen, SliceSplitsOutlineAndDropsCuttingPath)
+{
+    Shape square = WithBackData({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, true, 0);
+    Shape cutter = WithBackData({{-5, 4}, {5, 6}, {15, 4}}, false, 1);
+    Shape result;
+    ASSERT_EQ(result.Booleen(&square, &cutter, BoolSlice, 1), SweepOk);
+    ASSERT_TRUE(result.hasBackData);
+    ExpectEulerian(result);
+    EXPECT_EQ(result.numberOfEdges(), 6);
+    EXPECT_EQ(CountOnPath(result, 1), 0);
+    EXPECT_NEAR(InsideArea(result), 100, 1e-9);
+    // The left side (piece 0, from (0,0) down to (0,10)) is cut at y = 5,
+    // halfway along it.
+    bool foundUpperHalf = false;
+    for (int e = 0; e < result.numberOfEdges(); e++) {
+        Point s = result.getPoint(result.getEdge(e).st).x;
+        Point t = result.getPoint(result.getEdge(e).en).x;
+        if (s == Point(0, 0) && t == Point(0, 5)) {
+            foundUpperHalf = true;
+            EXPECT_EQ(result.backData[e].pieceIndex, 0);
+            EXPECT_NEAR(result.backData[e].tStart, 0.0, 1e-12);
+            EXPECT_NEAR(result.backData[e].tEnd, 0.5, 1e-12);
+        }
+    }
+    EXPECT_TRUE(foundUpperHalf);
+}
+
+TEST(Booleen, CutDoublesCuttingPathEdges)
+{
+    Shape square = WithBackData({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, true, 0);
+    Shape cutter = WithBackData({{-5, 4}, {5, 6}, {15, 4}}, false, 1);
+    Shape result;
+    ASSERT_EQ(result.Booleen(&square, &cutter, BoolCut, 1), SweepOk);
+    ExpectEulerian(result);
+    EXPECT_EQ(CountOnPath(result, 0), 6);
+    // Every piece of the cutting path comes with its reverse twin, so the
+    // cut adds no area and both halves of the square are closed.
+    int onPath = CountOnPath(result, 1);
+    EXPECT_GT(onPath, 0);
+    EXPECT_EQ(onPath % 2, 0);
+    for (int e = 0; e < result.numberOfEdges(); e++) {
+        if (result.backData[e].pathIndex != 1)
+            continue;
+        int twins = 0;
+        for (int f = 0; f < result.numberOfEdges(); f++)
+            twins += result.getEdge(f).st == result.getEdge(e).en && result.getEdge(f).en == result.getEdge(e).st;
+        EXPECT_EQ(twins, 1) << "edge " << e;
+    }
+    EXPECT_NEAR(InsideArea(result), 100, 1e-9);
+}
+
+// Without back data on both operands no edge belongs to the cutting path.
+TEST(Booleen, CutWithoutBackDataKeepsNoPath)
+{
+    Shape square = WithBackData({{0, 0}, {0, 10}, {10, 10}, {10, 0}}, true, 0);
+    Shape cutter = FromRings({Ring{{-5, 4}, {5, 6}, {15, 4}}});
+    Shape result;
+    ASSERT_EQ(result.Booleen(&square, &cutter, BoolSlice, 1), SweepOk);
+    EXPECT_FALSE(result.hasBackData);
+}
+
+// A square with a square hole, the hole drawn in the same direction as the
+// outline (an even-odd hole) or against it (a nonzero hole), combined with
+// the square (5,5)-(15,15), which covers a quarter of the hole.
+TEST(Booleen, HolesStayHoles)
+{
+    Ring outer = Square(0, 0, 10);
+    Ring sameWay = Square(3, 3, 4);
+    Ring otherWay(sameWay.rbegin(), sameWay.rend());
+    struct {
+        const char* name;
+        Ring hole;
+        FillRule rule;
+    } const sources[] = {{"evenodd", sameWay, FillOddEven}, {"nonzero", otherWay, FillNonZero}};
+    struct {
+        BooleanOp op;
+        double area;
+    } const ops[] = {{BoolIntersection, 25 - 4}, {BoolUnion, 84 + 100 - 21}, {BoolDifference, 84 - 21},
+                     {BoolSymDiff, 84 + 100 - 2 * 21}};
+    for (auto const& src : sources) {
+        Shape drawn = FromRings({outer, src.hole});
+        Shape a;
+        ASSERT_EQ(a.ConvertToShape(&drawn, src.rule), SweepOk);
+        ASSERT_NEAR(InsideArea(a), 84, 1e-9) << src.name;
+        Shape b = Polygon({Square(5, 5, 10)});
+        for (auto const& o : ops) {
+            Shape result;
+            ASSERT_EQ(result.Booleen(&a, &b, o.op, -1), SweepOk) << src.name << " op " << o.op;
+            ExpectEulerian(result);
+            EXPECT_NEAR(InsideArea(result), o.area, 1e-9) << src.name << " op " << o.op;
+            // The hole's corner (4,4) stays out of every result.
+            EXPECT_EQ(ReferenceWinding(Segments(result), Point(4, 4)), 0) << src.name << " op " << o.op;
+        }
+    }
+}
