@@ -10,8 +10,11 @@ namespace {
 
 constexpr double GridStep = 1.0 / 512.0;
 // Half-size of the square around a point that an edge's line must cross for
-// the point to count as lying on the edge: a hair over half a grid step.
-constexpr double AdjacencyHalfSize = 0.501 / 512.0;
+// the point to count as lying on the edge: exactly the point's grid cell. A
+// line that only touches a cell's corner (every 45 degree line between grid
+// points does) stays off it; a hair more would route such a line through the
+// two cells beside the corner in row order, zigzagging across other edges.
+constexpr double AdjacencyHalfSize = 0.5 / 512.0;
 
 double xOf(Shape const* s, int p)
 {

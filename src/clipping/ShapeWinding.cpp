@@ -157,7 +157,8 @@ void Shape::GetWindings(bool brutal)
         int head = e;
         int at = edges[e].en;
         // Each edge is taken once and left once by stepping back.
-        long long walkLimit = 2LL * numberOfEdges() + 1;
+        long long walkLimit = 2LL * numberOfEdges() + 2;
+        bool turnedAround = false;
         while (head >= 0 && walkLimit-- >= 0) {
             // Turn around point `at` from the head edge, backwards through
             // its angular list, to the first edge not yet taken.
@@ -196,8 +197,17 @@ void Shape::GetWindings(bool brutal)
                 at = otherEnd(found, at);
             } else {
                 int back = sweepDestData[head].prevInWalk;
-                if (back < 0)
-                    break;
+                if (back < 0) {
+                    // Back at the walk's first edge: turn around its other
+                    // end as well, or a component whose first edge leads to
+                    // a dead end would be left to walks started inside it,
+                    // without the winding of the region around it.
+                    if (turnedAround)
+                        break;
+                    turnedAround = true;
+                    at = otherEnd(head, at);
+                    continue;
+                }
                 at = otherEnd(head, at);
                 head = back;
             }
