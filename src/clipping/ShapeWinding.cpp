@@ -1,5 +1,6 @@
 // After a sweep: merging edges that join the same two points, and the winding
 // numbers of the regions on both sides of every edge.
+#include <algorithm>
 #include <cstdlib>
 
 #include "clipping/Shape.h"
@@ -119,6 +120,24 @@ void Shape::AssembleAretes(FillRule rule)
             Inverse(e);
 }
 
+bool Shape::requestSpansRow(int point) const
+{
+    // The winding request names the edge left of the point when it entered
+    // the sweep. An edge with an end on the point's row may since have been
+    // passed by crossings that rounded onto the row, so the region beside
+    // the point is then counted afresh; an edge crossing the row strictly
+    // still bounds it.
+    if (!hasPointData)
+        return false;
+    int e = pointData[point].windingEdge;
+    if (!validEdge(e) || edges[e].st < 0 || edges[e].en < 0)
+        return true;
+    double y = points[point].x[Geom::Y];
+    double y1 = points[edges[e].st].x[Geom::Y];
+    double y2 = points[edges[e].en].x[Geom::Y];
+    return std::min(y1, y2) < y && std::max(y1, y2) > y;
+}
+
 void Shape::GetWindings(bool brutal)
 {
     for (int e = 0; e < numberOfEdges(); e++) {
@@ -135,7 +154,7 @@ void Shape::GetWindings(bool brutal)
             continue;
         int w0 = 0;
         if (f > 0)
-            w0 = brutal ? Winding(points[f].x) : Winding(f);
+            w0 = brutal || !requestSpansRow(f) ? Winding(points[f].x) : Winding(f);
 
         if (points[f].dI + points[f].dO == 1 && edges[e].en == f) {
             if (edgeData[e].weight == 0)

@@ -314,3 +314,37 @@ TEST(Booleen, HolesStayHoles)
         }
     }
 }
+
+// Two crossings of this pair round onto the row of a point to their right
+// after that point has entered the sweep; the region beside the point must
+// still get the winding it has after the rounding.
+TEST(Booleen, CrossingsRoundedOntoARowKeepWindings)
+{
+    Ring const ringA{
+        {6.7058281447917913, 6.1916627646484255}, {3.9253317824403542, 0.11140733335996085},
+        {9.3626671918670787, 5.2071909812451311}, {6.6645184821017898, 2.2852330457496577},
+        {0.69395080187929004, 8.4119641989701677}, {0.066527359481777168, 2.2044613860800046},
+        {3.8209810666546962, 6.994447670420274}, {7.585457127105304, 6.1286714545959793},
+        {9.423765013164406, 8.7674234636020589}, {8.2457683938398514, 2.3881524673214862},
+        {2.1353838168524302, 9.7385172687935988}, {3.2394554669493663, 9.6753158425745802},
+        {9.5081783889496663, 7.4538942064131941}, {6.1550070618052608, 6.5858380975501376},
+        {4.8468838115139921, 4.9951604300150425}, {3.7144056106651524, 0.073575924632453577},
+        {5.9052628701393335, 8.3358505712825952}, {2.8294443051557607, 6.0608865412461874}};
+    Ring const ringB{
+        {0.45629688181855399, 6.2864591268620815}, {8.3452913689453876, 8.6239987646098673},
+        {1.2739921752387708, 3.5738038423074436}, {8.6131682169741293, 1.1534610361259006}};
+    Shape a = Polygon({ringA});
+    Shape b = Polygon({ringB});
+    double areaA = InsideArea(a), areaB = InsideArea(b);
+    // Rounding crossings onto the grid moves the areas by a few thousandths;
+    // the fault this guards against was off by a whole unit.
+    double area[4];
+    for (BooleanOp op : {BoolUnion, BoolIntersection, BoolDifference, BoolSymDiff}) {
+        Shape result;
+        ASSERT_EQ(result.Booleen(&a, &b, op, -1), SweepOk);
+        area[op] = InsideArea(result);
+    }
+    EXPECT_NEAR(area[BoolUnion] + area[BoolIntersection], areaA + areaB, 0.02);
+    EXPECT_NEAR(area[BoolDifference], areaA - area[BoolIntersection], 0.02);
+    EXPECT_NEAR(area[BoolSymDiff], area[BoolUnion] - area[BoolIntersection], 0.02);
+}
