@@ -348,3 +348,22 @@ TEST(Booleen, CrossingsRoundedOntoARowKeepWindings)
     EXPECT_NEAR(area[BoolDifference], areaA - area[BoolIntersection], 0.02);
     EXPECT_NEAR(area[BoolSymDiff], area[BoolUnion] - area[BoolIntersection], 0.02);
 }
+
+// An operand that claims to be a polygon but is an open chain, starting
+// inside the square, gives a result with unbalanced points: it is reported
+// and emptied.
+TEST(Booleen, UnbalancedResultIsReportedEmpty)
+{
+    Shape chain;
+    chain.AddPoint(Point(5, 6));
+    chain.AddPoint(Point(13, 4));
+    chain.AddPoint(Point(13, -5));
+    chain.AddEdge(0, 1);
+    chain.AddEdge(1, 2);
+    chain.ForceToPolygon();
+    Shape square = Polygon({Square(0, 0, 10)});
+    Shape result;
+    EXPECT_EQ(result.Booleen(&chain, &square, BoolUnion, -1), SweepResultBroken);
+    EXPECT_EQ(result.numberOfPoints(), 0);
+    EXPECT_EQ(result.numberOfEdges(), 0);
+}
