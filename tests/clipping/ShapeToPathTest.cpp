@@ -7,6 +7,7 @@
 #include "ShapeTestSupport.h"
 #include "clipping/Path.h"
 #include "clipping/Shape.h"
+#include "clipping/SvgElementReaders.h"
 
 using Geom::Point;
 using namespace shapetest;
@@ -505,4 +506,61 @@ TEST(ShapeToPath, NestedFormReportsContoursAndTheirFirstCommands)
     std::free(parents);
     std::free(starts);
     EXPECT_NEAR(InsideAreaOfPath(out), 1300, 1e-9);
+}
+
+// The road of a clipped shape: rebuilt, flattened with back data, resampled
+// and fitted again. A square keeps its corners, a circle becomes a closed run
+// of cubics enclosing the same area.
+TEST(ShapeToPath, RebuiltPathsSurviveTheFittingRoad)
+{
+    auto road = [](Shape& shape, Path& out) {
+        shape.ConvertToForme(&out);
+        out.SetBackData(true);
+        out.ConvertWithBackData(0.25);
+        out.ConvertEvenLines(0.1);
+        out.Simplify(1.0);
+    };
+    {
+        Path source;
+        AddRect(source, 0, 0, 400, 400);
+        Shape shape = Uncrossed(source, FillNonZero, false);
+        Path out;
+        road(shape, out);
+        ASSERT_EQ(Kinds(out), (std::vector<int>{CmdMoveTo, CmdCubicTo, CmdCubicTo, CmdCubicTo, CmdCubicTo, CmdClose}));
+        for (int i = 0; i < 5; i++) {
+            const Point p = EndOf(out, i);
+            EXPECT_TRUE((p[0] == 0 || p[0] == 400) && (p[1] == 0 || p[1] == 400)) << i;
+        }
+        EXPECT_NEAR(InsideAreaOfPath(out), 160000, 1e-6);
+    }
+    {
+        Path source;
+        AddCircle(source, Point(240, 240), 200);
+        Shape shape = Uncrossed(source, FillNonZero, false);
+        Path out;
+        road(shape, out);
+        ExpectClosedSubpaths(out);
+        EXPECT_EQ(Count(out, CmdMoveTo), 1);
+        EXPECT_EQ(Count(out, CmdLineTo), 0);
+        EXPECT_GE(Count(out, CmdCubicTo), 4);
+        EXPECT_NEAR(InsideAreaOfPath(out), M_PI * 40000, M_PI * 40000 * 0.005);
+    }
+}
+
+TEST(ShapeToPath, SvgPathDataOfAShape)
+{
+    Path source;
+    AddRect(source, 0, 0, 10, 20);
+    Shape shape = Uncrossed(source, FillNonZero, false);
+    const wxString d = VxLivrotCreateSvgPathStringFromShape(&shape);
+    // The rebuilt path's own data, then one more close.
+    Path rebuilt;
+    Shape again = Uncrossed(source, FillNonZero, false);
+    again.ConvertToForme(&rebuilt);
+    EXPECT_EQ(d, wxString::FromUTF8(rebuilt.svg_dump_path()) + "z");
+    EXPECT_TRUE(d.StartsWith("M "));
+
+    Shape empty;
+    EXPECT_TRUE(VxLivrotCreateSvgPathStringFromShape(&empty).empty());
+    EXPECT_TRUE(VxLivrotCreateSvgPathStringFromShape(nullptr).empty());
 }
