@@ -64,8 +64,11 @@ struct FitPoints {
     Point at(int i) const { return Point(xs[i], ys[i]); }
 };
 
-// Fit error of the control points over the parameters (see the header of
-// Simplify). chordLengths null gives every interval the same weight.
+// Fit error of the control points over the parameters. Long fits sum the
+// squared distances of their inner points; short ones average point and
+// interval-midpoint errors along the chord (chordLengths null weighs every
+// interval the same). The worst point has the largest error; a forced point
+// also takes the place when twice its error is larger.
 double FitError(FitPoints const& pts, double const* params, double const* chordLengths, double totalLength,
                 Control const& c, int& worst)
 {
