@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -96,8 +97,8 @@ Coverage ReadGlyphPicture(const std::string& path, int* width, int* height)
     return coverage;
 }
 
-// Share of pixels on which the two pictures disagree about ink, with the
-// glyph picture moved by (dx, dy).
+// Share of pixels on which the two pictures clearly disagree, with the glyph
+// picture moved by (dx, dy).
 double Mismatch(const Coverage& source, const Coverage& glyph, int width, int height, int dx, int dy)
 {
     int differing = 0;
@@ -106,7 +107,9 @@ double Mismatch(const Coverage& source, const Coverage& glyph, int width, int he
             const int gx = x + dx;
             const int gy = y + dy;
             const int g = gx >= 0 && gy >= 0 && gx < width && gy < height ? glyph[size_t(gy) * width + gx] : 0;
-            if ((source[size_t(y) * kSize + x] >= 128) != (g >= 128))
+            // Edge pixels may differ by their share of coverage; a pixel
+            // that is ink in one picture and empty in the other may not.
+            if (std::abs(source[size_t(y) * kSize + x] - g) > 160)
                 ++differing;
         }
     return double(differing) / (kSize * kSize);
@@ -189,7 +192,7 @@ void CompareGlyph(const FontRun& run, size_t i)
                 bestY = dy;
             }
         }
-    EXPECT_LT(best, 0.03);
+    EXPECT_LT(best, 0.01);
 
     const auto at = [&](const Coverage& c, int w, int h, std::pair<int, int> point, int dx, int dy) {
         const int px = point.first * kSize / 320 + dx;
