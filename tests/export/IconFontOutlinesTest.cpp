@@ -53,6 +53,13 @@ const Drawing kDrawings[] = {
      "d=\"M160 20 L242 272 L28 116 L292 116 L78 272 Z\"/>",
      {{160, 170}},
      {{160, 60}, {60, 125}, {260, 125}}},
+    // A lid and its handle, both strokes: the outlines overlap each other and
+    // the handle's inner corners fold back on themselves.
+    {"lid",
+     "<path d=\"M50 80 H270 M120 80 V40 H200 V80\" fill=\"none\" stroke=\"#000\" stroke-width=\"25\" "
+     "stroke-linejoin=\"round\"/>",
+     {{160, 60}, {160, 200}},
+     {{160, 40}, {60, 80}, {120, 60}, {200, 60}}},
 };
 
 std::string Svg(const Drawing& drawing)
@@ -115,21 +122,23 @@ double Mismatch(const Coverage& source, const Coverage& glyph, int width, int he
     return double(differing) / (kSize * kSize);
 }
 
-class IconFontOutlines : public ::testing::Test {
+// One font, built once per suite from the drawings listed, in that order.
+class FontOfDrawings : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
+    static void Build(const std::vector<size_t>& drawings)
     {
         if (!fonttest::HaveFontForge())
             return;
         s_run = new FontRun;
-        for (const Drawing& drawing : kDrawings)
-            s_run->AddIcon(drawing.name, drawing.content);
+        for (size_t i : drawings)
+            s_run->AddIcon(kDrawings[i].name, kDrawings[i].content);
         s_built = s_run->Run();
     }
     static void TearDownTestSuite()
     {
         delete s_run;
         s_run = nullptr;
+        s_built = false;
     }
     void SetUp() override
     {
@@ -138,39 +147,33 @@ protected:
         ASSERT_TRUE(s_built);
     }
 
+    static void ExpectFontsPassFontLint()
+    {
+        for (const char* font : {"Icons.ttf", "Icons.otf"}) {
+            int status = 0;
+            const std::string report = Output("fontlint " + vectortest::Quoted(s_run->out.File(font)), &status);
+            EXPECT_EQ(status, 0) << font << "\n" << report;
+        }
+    }
+
     static FontRun* s_run;
     static bool s_built;
 };
 
-FontRun* IconFontOutlines::s_run = nullptr;
-bool IconFontOutlines::s_built = false;
+FontRun* FontOfDrawings::s_run = nullptr;
+bool FontOfDrawings::s_built = false;
 
-TEST_F(IconFontOutlines, FontsPassFontLintAndTheBrowserSanitizer)
+// FontForge's picture of the glyph at the position in the font against our
+// rasterizer's picture of its drawing: they agree on nearly every pixel, and
+// on every probe point.
+void CompareGlyph(const FontRun& run, size_t drawingIndex, size_t position)
 {
-    for (const char* font : {"Icons.ttf", "Icons.otf"}) {
-        int status = 0;
-        const std::string report =
-            Output("fontlint " + vectortest::Quoted(s_run->out.File(font)), &status);
-        EXPECT_EQ(status, 0) << font << "\n" << report;
-    }
-    for (const char* font : {"Icons.ttf", "Icons.otf", "Icons.woff", "Icons.woff2"}) {
-        int status = 0;
-        const std::string report =
-            Output("ots-sanitize " + vectortest::Quoted(s_run->out.File(font)), &status);
-        EXPECT_EQ(status, 0) << font << "\n" << report;
-    }
-}
-
-// FontForge's picture of glyph i against our rasterizer's picture of its
-// drawing: they agree on nearly every pixel, and on every probe point.
-void CompareGlyph(const FontRun& run, size_t i)
-{
-    const Drawing& drawing = kDrawings[i];
+    const Drawing& drawing = kDrawings[drawingIndex];
     SCOPED_TRACE(drawing.name);
     const std::string picture = run.data.File(drawing.name) + ".png";
     fonttest::Python(run.data, "import fontforge\n"
                                "f = fontforge.open('" + run.out.File("Icons.ttf") + "')\n"
-                               "f[" + std::to_string(0xE000 + i) + "].export('" + picture + "', " +
+                               "f[" + std::to_string(0xE000 + position) + "].export('" + picture + "', " +
                                    std::to_string(kSize) + ", 8)\n");
     const Coverage source = DrawSource(Svg(drawing));
     int width = 0;
@@ -211,24 +214,62 @@ void CompareGlyph(const FontRun& run, size_t i)
     }
 }
 
+class IconFontOutlines : public FontOfDrawings {
+protected:
+    static void SetUpTestSuite() { Build({0, 1}); }
+};
+
+TEST_F(IconFontOutlines, FontsPassFontLintAndTheBrowserSanitizer)
+{
+    ExpectFontsPassFontLint();
+    for (const char* font : {"Icons.ttf", "Icons.otf", "Icons.woff", "Icons.woff2"}) {
+        int status = 0;
+        const std::string report = Output("ots-sanitize " + vectortest::Quoted(s_run->out.File(font)), &status);
+        EXPECT_EQ(status, 0) << font << "\n" << report;
+    }
+}
+
 TEST_F(IconFontOutlines, StrokesGiveFilledGlyphs)
 {
-    CompareGlyph(*s_run, 0);
+    CompareGlyph(*s_run, 0, 0);
 }
 
 TEST_F(IconFontOutlines, EvenOddHoleBetweenTwoContoursStaysAHole)
 {
-    CompareGlyph(*s_run, 1);
+    CompareGlyph(*s_run, 1, 1);
 }
 
-// FontForge merges overlaps by the nonzero rule, so a self-crossing even-odd
-// path keeps its hole only when the composition has already uncrossed it
-// (the geometric cut does that for glyph sources).
-TEST_F(IconFontOutlines, SelfCrossingEvenOddShapeKeepsItsHole)
+// FontForge merges overlaps by the nonzero rule and cannot untangle every
+// stroke outline, so these drawings come out right only when composition has
+// already uncrossed the glyph sources (the geometric cut does that).
+class IconFontOutlinesUncrossed : public FontOfDrawings {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (VxIsGeometricCutAvailable())
+            Build({2, 3});
+    }
+    void SetUp() override
+    {
+        if (!VxIsGeometricCutAvailable())
+            GTEST_SKIP() << "the geometric cut is not built in: glyph sources keep crossing outlines";
+        FontOfDrawings::SetUp();
+    }
+};
+
+TEST_F(IconFontOutlinesUncrossed, FontsPassFontLint)
 {
-    if (!VxIsGeometricCutAvailable())
-        GTEST_SKIP() << "the geometric cut is not built in: glyph sources keep self-crossing paths";
-    CompareGlyph(*s_run, 2);
+    ExpectFontsPassFontLint();
+}
+
+TEST_F(IconFontOutlinesUncrossed, SelfCrossingEvenOddShapeKeepsItsHole)
+{
+    CompareGlyph(*s_run, 2, 0);
+}
+
+TEST_F(IconFontOutlinesUncrossed, OverlappingStrokeOutlinesGiveOneShape)
+{
+    CompareGlyph(*s_run, 3, 1);
 }
 
 } // namespace
