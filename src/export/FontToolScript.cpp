@@ -11,12 +11,13 @@
 namespace {
 
 // The script builds an icon font from the SVG glyph sources listed in a
-// settings file. Four lines keep the fonts valid for font validators: glyph
-// outlines get points at their extrema and are rounded to whole font units
-// (the .ttf is rounded anyway), an empty ".notdef" glyph comes first
-// (FontForge's own stand-in makes a CFF table they refuse), and the CFF
-// alignment zones are set empty (icons have no text zones; FontForge's guess
-// is then an odd-length list that it drops while keeping BlueShift).
+// settings file. A few lines beyond the plain build keep the fonts valid for
+// font validators: outlines are snapped to whole font units before overlaps
+// are merged (near-coincident edges then meet exactly and merge cleanly),
+// get points at their extrema and are rounded again; an empty ".notdef" glyph
+// comes first (FontForge's own stand-in makes a CFF table they refuse); and
+// the CFF alignment zones are set empty (icons have no text zones; FontForge's
+// guess is then an odd-length list that it drops while keeping BlueShift).
 const char* const kScriptLines[] = {
     "import sys",
     "import os.path",
@@ -61,6 +62,7 @@ const char* const kScriptLines[] = {
     "            v = {'src': v or src}",
     "        src = '%s%s%s' % (config.get('input', '.'), os.path.sep, v.pop('src', src))",
     "        g.importOutlines(src, IMPORT_OPTIONS)",
+    "        g.round()",
     "        g.removeOverlap()",
     "        g.addExtrema('all')",
     "        g.round()",
