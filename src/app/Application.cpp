@@ -210,6 +210,11 @@ bool EmblemistApp::OnCmdLineParsed(wxCmdLineParser& parser)
         VxPrintCommandLineMessage(VxInvalidColourMessage(invalidColour));
         return false;
     }
+    const wxString fontError = VxCheckCommandLineFontOptions();
+    if (!fontError.empty()) {
+        VxPrintCommandLineMessage(fontError);
+        return false;
+    }
     return true;
 }
 

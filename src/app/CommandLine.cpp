@@ -6,6 +6,7 @@
 #include <wx/colour.h>
 
 #include "app/CommandLineGlobals.h"
+#include "app/FontOptionRules.h"
 #include "app/OptionGlobals.h"
 
 namespace {
@@ -99,6 +100,18 @@ bool ApplyColour(const wxCmdLineParser& parser, const char* name, bool& flag, wx
     return true;
 }
 
+// The value as it is echoed in an error line: control characters would break
+// the one line apart or reach the terminal, so they show as "?".
+wxString Printable(const wxString& value)
+{
+    wxString printable;
+    for (const wxUniChar c : value) {
+        const wxUint32 code = c.GetValue();
+        printable += code < 0x20 || (code >= 0x7F && code <= 0x9F) ? wxUniChar('?') : c;
+    }
+    return printable;
+}
+
 } // namespace
 
 std::vector<vxCommandLineSwitch> VxCommandLineSwitches()
@@ -134,18 +147,17 @@ bool VxApplyCommandLine(const wxCmdLineParser& parser, wxString& invalidColour)
         gsCommandLineDestinationFolder = value;
     }
     ApplySwitches(parser, kFormatSwitches);
-    if (parser.Found("fn", &value))
-        gsFontName = value;
-    if (parser.Found("fi", &value))
-        gsFontCharStartIndex = value;
     // A command-line run reads no export keys: without "fn"/"fi" the font
-    // gets the export dialog's defaults.
-    if (gbCommandLineMode) {
-        if (gsFontName.empty())
-            gsFontName = "Icons";
-        if (gsFontCharStartIndex.empty())
-            gsFontCharStartIndex = "xE000";
-    }
+    // gets the export dialog's defaults. Given values lose their trailing
+    // white space, as in the dialog; an empty one stays empty and is refused.
+    if (parser.Found("fn", &value))
+        gsFontName = value.Strip(wxString::trailing);
+    else if (gbCommandLineMode)
+        gsFontName = "Icons";
+    if (parser.Found("fi", &value))
+        gsFontCharStartIndex = value.Strip(wxString::trailing);
+    else if (gbCommandLineMode)
+        gsFontCharStartIndex = "xE000";
     ApplySwitches(parser, kRasterSwitches);
 
     bool coloursRead = ApplyColour(parser, "ic", gbBatchColorizeIcons, gBatchColorColorizeIcons,
@@ -170,4 +182,17 @@ void VxApplyCommandLineHelp()
 wxString VxInvalidColourMessage(const wxString& value)
 {
     return wxString::Format("Command Line Error: invalid color (\"%s\").", value);
+}
+
+wxString VxCheckCommandLineFontOptions()
+{
+    // As in the export dialog, the values matter only when a font is made.
+    if (!gbCommandLineMode || !gbVectorFontIcons)
+        return wxString();
+    if (!VxIsValidFontName(gsFontName))
+        return wxString::Format("Command Line Error: invalid font name (\"%s\").", Printable(gsFontName));
+    if (!VxIsValidFontCharStartIndex(gsFontCharStartIndex))
+        return wxString::Format("Command Line Error: invalid font first icon index (\"%s\").",
+                                Printable(gsFontCharStartIndex));
+    return wxString();
 }

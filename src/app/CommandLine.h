@@ -34,3 +34,8 @@ void VxApplyCommandLineHelp();
 
 // The line a command-line run prints for an unreadable colour.
 wxString VxInvalidColourMessage(const wxString& value);
+
+// The line a command-line run that makes a font prints for a font name or
+// first index the export dialog would refuse; empty when both are fine or no
+// font is made.
+wxString VxCheckCommandLineFontOptions();

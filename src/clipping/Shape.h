@@ -9,6 +9,7 @@
 
 #include "clipping/ClippingTypes.h"
 
+class Path;
 class SweepTree;
 class SweepTreeList;
 class SweepEventQueue;
@@ -180,6 +181,10 @@ public:
                            bool onlyDifferent);
     void TesteIntersection(SweepTree* node, Side side, bool onlyDifferent);
 
+    // --- boolean operations ---
+    // Replaces this shape with a op b; a, b and this shape must be distinct.
+    int Booleen(Shape* a, Shape* b, BooleanOp op, int cutPathId);
+
     // --- sweep rows and result edges ---
     void AddChgt(int point, int rowStart, Shape*& chainShape, int& chainEdge, sTreeChangeType type, Shape* shape,
                  int edge, Shape* otherShape, int otherEdge);
@@ -200,6 +205,23 @@ public:
     void GetWindings(bool brutal = false);
     int Winding(Geom::Point const& p) const;
     int Winding(int point) const;
+
+    // --- back into a path ---
+    // Rings as subpaths of linetos, each closed; the destination is reset
+    // unless the shape has fewer than two points or edges.
+    void ConvertToForme(Path* dest);
+    // Rings with the curves of the sources restored where the back data of
+    // consecutive edges names the same source command.
+    void ConvertToForme(Path* dest, int sourceCount, Path* const* sources, bool mergeAcrossCrossings = false);
+    // As above, also giving per contour the contour it lies in (or -1) and
+    // its first command index; both arrays are malloc'ed and belong to the
+    // caller (free them), both null when nothing was written.
+    void ConvertToFormeNested(Path* dest, int sourceCount, Path* const* sources, int& contourCount, int*& parents,
+                              int*& starts, bool mergeAcrossCrossings = false);
+    int AddContour(Path* dest, int sourceCount, Path* const* sources, int firstEdge, bool mergeAcrossCrossings);
+    int ReFormeLineTo(int edge, Path* dest, bool mergeAcrossCrossings);
+    int ReFormeArcTo(int edge, Path* dest, Path* source, bool mergeAcrossCrossings);
+    int ReFormeCubicTo(int edge, Path* dest, Path* source, bool mergeAcrossCrossings);
 
     static Geom::Point RoundToGrid(Geom::Point const& p);
     static double RoundToGrid(double v);
@@ -234,6 +256,21 @@ public:
     std::vector<point_data> pointData;
 
 private:
+    // --- steps shared by the sweeps ---
+    void queueCrossing(SweepTree* left, SweepTree* right, bool onlyDifferent);
+    void sweepSourcePoint(Shape* src, int p, int r, int rowStart, Shape*& chainShape, int& chainEdge,
+                          bool onlyDifferent);
+    void sweepCrossing(SweepTree* left, SweepTree* right, int r, int rowStart, Shape*& chainShape, int& chainEdge,
+                       bool onlyDifferent);
+    static long long sweepEventBudget(int edgeCount);
+    // Whether the winding request of a point can be trusted for the region
+    // beside it (see GetWindings).
+    bool requestSpansRow(int point) const;
+    // The result of a boolean operation when an operand has no edges.
+    int keepOperand(Shape* a, Shape* b, BooleanOp op, bool emptyA, bool emptyB);
+    // Frees the pools and the per-edge blocks of this shape and the sources.
+    void endSweep(Shape* a, Shape* b);
+
     template <typename Less> void quickSortPoints(int lo, int hi, Less const& cmp);
     void resizePointBlocks();
     void resizeEdgeBlocks();
@@ -244,4 +281,8 @@ private:
     bool validEdge(int e) const { return e >= 0 && e < numberOfEdges(); }
     void mergeEdgeInto(int kept, int dropped);
     int otherEnd(int e, int p) const { return edges[e].st == p ? edges[e].en : edges[e].st; }
+    // The walk of the reconstruction; see ShapeToPath.cpp.
+    void walkIntoPath(Path* dest, int sourceCount, Path* const* sources, bool curves, bool nested,
+                      int* contourCount, int** parents, int** starts, bool mergeAcrossCrossings);
+    int stretchEnd(int edge, bool mergeAcrossCrossings, Geom::Point& endPoint, double& endParam) const;
 };

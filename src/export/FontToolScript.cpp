@@ -10,9 +10,15 @@
 
 namespace {
 
+// The script builds an icon font from the SVG glyph sources listed in a
+// settings file. A few lines beyond the plain build keep the fonts valid for
+// font validators: outlines are snapped to whole font units before overlaps
+// are merged (near-coincident edges then meet exactly and merge cleanly),
+// get points at their extrema and are rounded again; an empty ".notdef" glyph
+// comes first (FontForge's own stand-in makes a CFF table they refuse); and
+// the CFF alignment zones are set empty (icons have no text zones; FontForge's
+// guess is then an odd-length list that it drops while keeping BlueShift).
 const char* const kScriptLines[] = {
-    "# Builds an icon font from SVG glyph sources as listed in a settings file.",
-    "",
     "import sys",
     "import os.path",
     "import json",
@@ -56,7 +62,10 @@ const char* const kScriptLines[] = {
     "            v = {'src': v or src}",
     "        src = '%s%s%s' % (config.get('input', '.'), os.path.sep, v.pop('src', src))",
     "        g.importOutlines(src, IMPORT_OPTIONS)",
+    "        g.round()",
     "        g.removeOverlap()",
+    "        g.addExtrema('all')",
+    "        g.round()",
     "        for k2, v2 in v.items():",
     "            if hasattr(g, k2):",
     "                if isinstance(v2, list):",
@@ -68,7 +77,9 @@ const char* const kScriptLines[] = {
     "    os.chdir(os.path.dirname(config_file) or '.')",
     "    font = fontforge.font()",
     "    setProperties(font, config)",
+    "    font.createChar(-1, '.notdef').width = font.em",
     "    addGlyphs(font, config)",
+    "    font.private['BlueValues'] = ()",
     "    for outfile in config['output']:",
     "        font.generate(outfile)",
     "",

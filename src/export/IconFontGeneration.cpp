@@ -84,10 +84,12 @@ long RunInFolder(const std::vector<wxString>& arguments, const wxString& folder,
     return status;
 }
 
+// The script has no extension, so its language is named.
 bool RunFontForge(const wxString& runFolder)
 {
-    const long status = RunInFolder(
-        {gsFontForgeExePathname, "-nosplash", "-script", "svgtofonts", "default.json"}, runFolder, nullptr);
+    const long status =
+        RunInFolder({gsFontForgeExePathname, "-lang=py", "-nosplash", "-script", "svgtofonts", "default.json"},
+                    runFolder, nullptr);
     return status == 0;
 }
 

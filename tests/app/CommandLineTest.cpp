@@ -217,3 +217,49 @@ TEST_F(CommandLineTest, FontNameAndFirstIndexDefaultsInACommandLineRun)
 }
 
 } // namespace
+
+namespace {
+
+// A command-line run that makes a font refuses what the export dialog
+// refuses, with one line naming the value; without the font format the
+// values are not looked at, as in the dialog.
+TEST_F(CommandLineTest, FontOptionsOfACommandLineRunAreChecked)
+{
+    struct Case {
+        std::vector<const char*> arguments;
+        const char* line;
+    };
+    const Case cases[] = {
+        {{"-g", "/c.vxicp", "-d", "/o", "-font"}, ""},
+        {{"-g", "/c.vxicp", "-d", "/o", "-font", "-fn", "Glyphs  ", "-fi", "X1F600 "}, ""},
+        {{"-g", "/c.vxicp", "-d", "/o", "-font", "-fn", "../Icons"},
+         "Command Line Error: invalid font name (\"../Icons\")."},
+        {{"-g", "/c.vxicp", "-d", "/o", "-font", "-fn", "a\"b"},
+         "Command Line Error: invalid font name (\"a\"b\")."},
+        {{"-g", "/c.vxicp", "-d", "/o", "-font", "-fn", "  "}, "Command Line Error: invalid font name (\"\")."},
+        {{"-g", "/c.vxicp", "-d", "/o", "-font", "-fn", "two\nlines"},
+         "Command Line Error: invalid font name (\"two?lines\")."},
+        {{"-g", "/c.vxicp", "-d", "/o", "-font", "-fi", "x"},
+         "Command Line Error: invalid font first icon index (\"x\")."},
+        {{"-g", "/c.vxicp", "-d", "/o", "-font", "-fi", "0xE000"},
+         "Command Line Error: invalid font first icon index (\"0xE000\")."},
+        {{"-g", "/c.vxicp", "-d", "/o", "-font", "-fi", "x110000"},
+         "Command Line Error: invalid font first icon index (\"x110000\")."},
+        // The name is checked first.
+        {{"-g", "/c.vxicp", "-d", "/o", "-font", "-fn", "a/b", "-fi", "x"},
+         "Command Line Error: invalid font name (\"a/b\")."},
+        {{"-g", "/c.vxicp", "-d", "/o", "-png", "-fn", "a/b", "-fi", "x"}, ""},
+        // A window run takes its font options from the export dialog.
+        {{"-font", "-fn", "a/b"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Reset();
+        ASSERT_EQ(Parse(c.arguments), 0);
+        ASSERT_TRUE(Apply());
+        EXPECT_EQ(VxCheckCommandLineFontOptions(), c.line);
+    }
+    EXPECT_EQ(gsFontName, "a/b"); // the last case: kept as given
+}
+
+} // namespace

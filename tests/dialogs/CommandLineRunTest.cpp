@@ -55,6 +55,10 @@ TEST_F(CommandLineRun, ValidationFailuresPrintOneLineAndEndTheRun)
         {{"-g", collection, "-d", destination, "-ic", "#12345"}, "Command Line Error: invalid color (\"#12345\")."},
         {{"-g", collection, "-d", destination, "--overlay-colorization", "blue-ish"},
          "Command Line Error: invalid color (\"blue-ish\")."},
+        {{"-g", collection, "-d", destination, "-font", "-fn", "../Icons"},
+         "Command Line Error: invalid font name (\"../Icons\")."},
+        {{"-g", collection, "-d", destination, "-font", "--font-index", "0x10"},
+         "Command Line Error: invalid font first icon index (\"0x10\")."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

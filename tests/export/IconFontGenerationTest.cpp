@@ -2,60 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
-#include "ExportTestSupport.h"
-#include "app/CommandLineGlobals.h"
-#include "app/FilePaths.h"
-#include "export/FormatDrivers.h"
-#include "support/TempDir.h"
-#include "vectorout/VectorTestLibrary.h"
+#include "IconFontTestSupport.h"
 
 namespace {
 
-bool HaveFontForge()
-{
-    return VxFileExists("/usr/bin/fontforge") && VxFileExists("/usr/bin/mkeot");
-}
-
-// Output of a tool run through the shell (test tools only).
-std::string Output(const std::string& command)
-{
-    std::string text;
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr)
-        return text;
-    char buffer[512];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr)
-        text += buffer;
-    pclose(pipe);
-    return text;
-}
-
-struct FontRun {
-    CleanGenerationState state;
-    vectortest::Library library;
-    TempDir data;
-    TempDir out;
-    ArrayOfJobs jobs;
-    vxSilentProgress progress;
-    wxString message = "FONT Icons...";
-    int counter = 0;
-    bool go = true;
-
-    FontRun()
-    {
-        gsAppDataDir = data.Path() + "/";
-        gsFontForgeExePathname = "/usr/bin/fontforge";
-        gsFontName = "Icons";
-        gsFontCharStartIndex = "xE000";
-        gbCreateCss = true;
-        gbCommandLineMode = true;
-    }
-    bool Run() { return GenerateFontIcons(&jobs, out.Path(), false, &progress, &message, &counter, &go); }
-};
+using fonttest::FontRun;
+using fonttest::HaveFontForge;
+using fonttest::Output;
 
 } // namespace
 
@@ -97,6 +53,41 @@ TEST(IconFontGenerationTest, TwoGlyphsGiveEveryFontFileThatFontForgeCanRead)
 
     for (const char* font : {"Icons.ttf", "Icons.otf", "Icons.woff", "Icons.woff2"})
         EXPECT_EQ(vectortest::Run("ots-sanitize " + vectortest::Quoted(run.out.File(font))), 0) << font;
+    for (const char* font : {"Icons.ttf", "Icons.otf"}) {
+        int status = 0;
+        const std::string report = Output("fontlint " + vectortest::Quoted(run.out.File(font)), &status);
+        EXPECT_EQ(status, 0) << font << "\n" << report;
+    }
+}
+
+// A confirmed cancel still builds the font from the entries written so far:
+// the job being worked on when Cancel was pressed keeps its entry, the rest
+// get none, and the caller is told to stop.
+TEST(IconFontGenerationTest, ConfirmedCancelBuildsTheFontFromTheEntriesWritten)
+{
+    if (!HaveFontForge())
+        GTEST_SKIP() << "FontForge is not installed";
+    FontRun run;
+    for (const char* name : {"a", "b", "c"})
+        run.jobs.Add(run.library.Job(name, 0, false).release());
+    ScriptedProgress progress;
+    progress.cancelAt = {1};
+    progress.answer = wxYES;
+    ASSERT_TRUE(run.Run(&progress));
+    EXPECT_FALSE(run.go);
+    EXPECT_EQ(run.counter, 1);
+    EXPECT_EQ(progress.questions, 1);
+    EXPECT_EQ(progress.updates.size(), 2u);
+
+    const std::string probe =
+        "import fontforge\n"
+        "f = fontforge.open('" + run.out.File("Icons.ttf") + "')\n"
+        "print(sorted(hex(g.unicode) for g in f.glyphs() if g.unicode >= 0xE000))\n";
+    EXPECT_EQ(fonttest::Python(run.data, probe), "['0xe000', '0xe001']\n");
+    const std::string css = TempDir::Read(run.out.File("Icons-stylesheet.css"));
+    EXPECT_NE(css.find(".fi-a:before"), std::string::npos);
+    EXPECT_EQ(css.find(".fi-c:before"), std::string::npos);
+    EXPECT_TRUE(vectortest::Entries(run.data.File("Script")).empty());
 }
 
 TEST(IconFontGenerationTest, TwoSizeFontWritesLargeAndSmallFolders)
