@@ -134,6 +134,36 @@ public:
                           double rotation, bool largeArc, bool negativeSweep, double& startAngle,
                           double& endAngle);
 
+    // --- curve fitting ---
+    // The incremental state of one growing fit; the arrays grow together.
+    struct fitting_tables {
+        int fitCount = 0;    // points the parameters are normalised for
+        int capacity = 0;    // allocated length of the arrays
+        int loadedCount = 0; // points copied so far
+        std::vector<double> xs;
+        std::vector<double> ys;
+        std::vector<double> scratch;
+        std::vector<double> params;       // cumulative chord length / total
+        std::vector<double> chordLengths; // distance from the previous point
+        std::vector<uint8_t> forcedFlags;
+        double totalLength = 0;
+    };
+
+    // Replaces the commands by lines and cubics fitted to the polyline.
+    void Simplify(double threshold);
+    void DoSimplify(int first, int count, double threshold);
+    bool ExtendFit(int first, int count, fitting_tables& data, double tolerance, PathDescrCubicTo& result,
+                   int& worstPoint);
+    bool AttemptSimplify(fitting_tables& data, double threshold, PathDescrCubicTo& result, int& worstPoint);
+    bool AttemptSimplify(int first, int count, double threshold, PathDescrCubicTo& result, int& worstPoint);
+    // Least-squares control points for the parameters; result.point holds
+    // the end point on entry.
+    static bool FitCubic(Geom::Point const& start, PathDescrCubicTo& result, double* xs, double* ys,
+                         double* scratch, double* params, int count);
+    // One Newton step towards the parameter of the curve point nearest pt.
+    static double RaffineTk(Geom::Point pt, Geom::Point p0, Geom::Point p1, Geom::Point p2, Geom::Point p3,
+                            double t);
+
     // --- path data output ---
     std::string svg_dump_path() const;
 

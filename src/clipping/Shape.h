@@ -9,6 +9,7 @@
 
 #include "clipping/ClippingTypes.h"
 
+class Path;
 class SweepTree;
 class SweepTreeList;
 class SweepEventQueue;
@@ -205,6 +206,23 @@ public:
     int Winding(Geom::Point const& p) const;
     int Winding(int point) const;
 
+    // --- back into a path ---
+    // Rings as subpaths of linetos, each closed; the destination is reset
+    // unless the shape has fewer than two points or edges.
+    void ConvertToForme(Path* dest);
+    // Rings with the curves of the sources restored where the back data of
+    // consecutive edges names the same source command.
+    void ConvertToForme(Path* dest, int sourceCount, Path* const* sources, bool mergeAcrossCrossings = false);
+    // As above, also giving per contour the contour it lies in (or -1) and
+    // its first command index; both arrays are malloc'ed and belong to the
+    // caller (free them), both null when nothing was written.
+    void ConvertToFormeNested(Path* dest, int sourceCount, Path* const* sources, int& contourCount, int*& parents,
+                              int*& starts, bool mergeAcrossCrossings = false);
+    int AddContour(Path* dest, int sourceCount, Path* const* sources, int firstEdge, bool mergeAcrossCrossings);
+    int ReFormeLineTo(int edge, Path* dest, bool mergeAcrossCrossings);
+    int ReFormeArcTo(int edge, Path* dest, Path* source, bool mergeAcrossCrossings);
+    int ReFormeCubicTo(int edge, Path* dest, Path* source, bool mergeAcrossCrossings);
+
     static Geom::Point RoundToGrid(Geom::Point const& p);
     static double RoundToGrid(double v);
 
@@ -248,4 +266,8 @@ private:
     bool validEdge(int e) const { return e >= 0 && e < numberOfEdges(); }
     void mergeEdgeInto(int kept, int dropped);
     int otherEnd(int e, int p) const { return edges[e].st == p ? edges[e].en : edges[e].st; }
+    // The walk of the reconstruction; see ShapeToPath.cpp.
+    void walkIntoPath(Path* dest, int sourceCount, Path* const* sources, bool curves, bool nested,
+                      int* contourCount, int** parents, int** starts, bool mergeAcrossCrossings);
+    int stretchEnd(int edge, bool mergeAcrossCrossings, Geom::Point& endPoint, double& endParam) const;
 };

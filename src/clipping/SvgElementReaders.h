@@ -67,3 +67,9 @@ std::unique_ptr<Path> VxNewLivarotPathFromSvgElement(const wxXmlNode* element, c
 // The leading decimal number of an attribute text in the C locale, as
 // single precision; 0 for an empty, non-numeric or non-finite text.
 float VxReadSvgNumber(const wxString& text);
+
+class Shape;
+
+// The shape's rings as SVG path data (polylines, each closed); empty when the
+// shape gives no path.
+wxString VxLivrotCreateSvgPathStringFromShape(Shape* shape);

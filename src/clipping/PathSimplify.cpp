@@ -1,0 +1,438 @@
+// Curve fitting: replaces a dense polyline by a short run of lines and cubic
+// Bezier curves, each grown over as many points as a least-squares cubic can
+// follow within a threshold.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "clipping/Path.h"
+
+using Geom::Point;
+
+namespace {
+
+// A segment grown past a forced point must fit this much closer.
+constexpr double kForcedToleranceFactor = 0.05;
+// Fits of up to this many points use the interval-weighted error.
+constexpr int kShortFit = 20;
+constexpr double kSingularFit = 0.000001;
+constexpr double kTinyTableLength = 0.0001;
+constexpr double kTinyRangeLength = 0.00001;
+constexpr double kCloseDistance = 0.00001;
+constexpr double kRefitGain = 0.00001;
+
+struct Bernstein {
+    double b0, b1, b2, b3;
+    explicit Bernstein(double t)
+    {
+        const double u = 1 - t;
+        b0 = u * u * u;
+        b1 = 3 * t * u * u;
+        b2 = 3 * t * t * u;
+        b3 = t * t * t;
+    }
+};
+
+struct Control {
+    Point p0, p1, p2, p3;
+
+    Point at(double t) const
+    {
+        const Bernstein b(t);
+        return b.b0 * p0 + b.b1 * p1 + b.b2 * p2 + b.b3 * p3;
+    }
+};
+
+Control ControlOf(Point const& start, PathDescrCubicTo const& fit)
+{
+    return Control{start, start + fit.startTangent / 3, fit.point - fit.endTangent / 3, fit.point};
+}
+
+void SetTangents(PathDescrCubicTo& fit, Control const& c)
+{
+    fit.startTangent = 3 * (c.p1 - c.p0);
+    fit.endTangent = 3 * (c.p3 - c.p2);
+}
+
+// The points of one fit, however they are stored.
+struct FitPoints {
+    double const* xs;
+    double const* ys;
+    uint8_t const* forced;
+    int count;
+
+    Point at(int i) const { return Point(xs[i], ys[i]); }
+};
+
+// Fit error of the control points over the parameters (see the header of
+// Simplify). chordLengths null gives every interval the same weight.
+double FitError(FitPoints const& pts, double const* params, double const* chordLengths, double totalLength,
+                Control const& c, int& worst)
+{
+    double worstValue = 0;
+    auto note = [&](int i, double e) {
+        if (e > worstValue) {
+            worst = i;
+            worstValue = e;
+        } else if (pts.forced[i] && 2 * e > worstValue) {
+            worst = i;
+            worstValue = 2 * e;
+        }
+    };
+    const int n = pts.count;
+    double sum = 0;
+    if (n > kShortFit) {
+        for (int i = 1; i < n - 1; i++) {
+            const Point d = c.at(params[i]) - pts.at(i);
+            const double e = Geom::dot(d, d);
+            note(i, e);
+            sum += e;
+        }
+        return sum;
+    }
+    double previous = 0; // e_0: the start point is on the curve
+    for (int i = 1; i < n - 1; i++) {
+        const Point d = c.at(params[i]) - pts.at(i);
+        const double e = Geom::dot(d, d);
+        note(i, e);
+        const Point dm = c.at((params[i - 1] + params[i]) / 2) - (pts.at(i - 1) + pts.at(i)) / 2;
+        const double m = Geom::dot(dm, dm);
+        const double weight = chordLengths ? chordLengths[i] : 1.0;
+        sum += (previous + e + m) * 0.3333 * weight;
+        previous = e;
+    }
+    return totalLength > 0 ? sum / totalLength : sum;
+}
+
+// The point that lies farthest from the chord of the fit (forced points count
+// double); used where no curve can be fitted.
+int FarthestFromChord(FitPoints const& pts)
+{
+    const int n = pts.count;
+    if (n < 2)
+        return -1;
+    const Point p0 = pts.at(0);
+    const Point pe = pts.at(n - 1);
+    const Point chord = pe - p0;
+    const double chordSq = Geom::dot(chord, chord);
+    int best = -1;
+    double bestDistance = -1;
+    for (int i = 1; i < n; i++) {
+        const Point q = pts.at(i);
+        double d = std::min(Geom::dot(q - p0, q - p0), Geom::dot(q - pe, q - pe));
+        if (chordSq > 0) {
+            const double cross = Geom::cross(q - p0, chord);
+            const double perpendicular = cross * cross / chordSq;
+            if (perpendicular < d && Geom::dot(q - p0, chord) >= 0 && Geom::dot(q - pe, p0 - pe) >= 0)
+                d = perpendicular;
+        }
+        if (pts.forced[i])
+            d *= 2;
+        if (d > bestDistance) {
+            best = i;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+// The second half of a fit: move every parameter one Newton step towards
+// its point, fit again, and keep the better of the two fits. The first fit
+// has been accepted and is in result.
+void RefineFit(FitPoints const& pts, double* xs, double* ys, double* scratch, double* params,
+               double const* chordLengths, double totalLength, Control const& first, double firstError,
+               PathDescrCubicTo& result, int& worst)
+{
+    const int n = pts.count;
+    for (int i = 1; i < n - 1; i++)
+        params[i] = std::max(params[i - 1], Path::RaffineTk(pts.at(i), first.p0, first.p1, first.p2, first.p3,
+                                                           params[i]));
+    if (!Path::FitCubic(first.p0, result, xs, ys, scratch, params, n)) {
+        SetTangents(result, first);
+        return;
+    }
+    worst = -1;
+    // Measured with the first fit's control points over the new parameters.
+    const double secondError = FitError(pts, params, chordLengths, totalLength, first, worst);
+    if (!(firstError + kRefitGain > secondError))
+        SetTangents(result, first);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+
+void Path::Simplify(double threshold)
+{
+    const int count = static_cast<int>(polyline.size());
+    if (count < 2)
+        return;
+    Reset();
+    int runStart = 0;
+    while (runStart < count) {
+        int runEnd = runStart + 1;
+        while (runEnd < count && polyline[runEnd].pointKind != PointMoveTo)
+            runEnd++;
+        DoSimplify(runStart, runEnd - runStart, threshold);
+        runStart = runEnd;
+    }
+}
+
+void Path::DoSimplify(int first, int count, double threshold)
+{
+    if (count < 2 || first < 0 || first + count > static_cast<int>(polyline.size()))
+        return;
+    MoveTo(polyline[first].point);
+    fitting_tables tables;
+    PathDescrCubicTo result(Point(0, 0), Point(0, 0), Point(0, 0));
+    Point lastEnd = polyline[first].point;
+
+    int cur = 0;
+    while (cur < count - 1) {
+        tables.fitCount = 0;
+        tables.loadedCount = 0;
+        result.point = result.startTangent = result.endTangent = Point(0, 0);
+        int worst = -1;
+        int end = cur + 1;
+        int fitted = 2;
+        bool forcedSeen = false;
+        // Gallop: try long extensions first, then halve the step.
+        for (int step = 64; step >= 1; step /= 2) {
+            while (true) {
+                if (polyline[first + end].pointKind == PointForced)
+                    forcedSeen = true;
+                if (end + step >= count)
+                    break;
+                const double tolerance = forcedSeen ? kForcedToleranceFactor * threshold : threshold;
+                if (ExtendFit(first + cur, fitted + step, tables, tolerance, result, worst)) {
+                    end += step;
+                    fitted += step;
+                } else {
+                    // Put back the fit of the points accepted so far.
+                    AttemptSimplify(first + cur, fitted, threshold, result, worst);
+                    break;
+                }
+            }
+        }
+        lastEnd = polyline[first + end].point;
+        if (fitted >= 3)
+            CubicTo(lastEnd, result.startTangent, result.endTangent);
+        else
+            LineTo(lastEnd);
+        cur = end;
+    }
+    const Point gap = lastEnd - polyline[first].point;
+    if (std::max(std::fabs(gap[Geom::X]), std::fabs(gap[Geom::Y])) < kCloseDistance)
+        Close();
+}
+
+bool Path::ExtendFit(int first, int count, fitting_tables& data, double tolerance, PathDescrCubicTo& result,
+                     int& worstPoint)
+{
+    if (first < 0 || count < 0 || first + count > static_cast<int>(polyline.size())) {
+        worstPoint = -1;
+        return false;
+    }
+    if (count >= data.capacity) {
+        data.capacity = 2 * count + 1;
+        const size_t n = static_cast<size_t>(data.capacity);
+        data.xs.resize(n);
+        data.ys.resize(n);
+        data.scratch.resize(n);
+        data.params.resize(n);
+        data.chordLengths.resize(n);
+        data.forcedFlags.resize(n);
+    }
+    // Only the points not held yet are copied and measured.
+    for (int i = data.loadedCount; i < count; i++) {
+        path_lineto const& p = polyline[first + i];
+        data.xs[i] = p.point[Geom::X];
+        data.ys[i] = p.point[Geom::Y];
+        data.forcedFlags[i] = p.pointKind == PointForced ? 1 : 0;
+        data.chordLengths[i] =
+            i == 0 ? 0.0 : Geom::L2(p.point - Point(data.xs[i - 1], data.ys[i - 1]));
+    }
+    data.loadedCount = std::max(data.loadedCount, count);
+    // The parameters are the normalised cumulative chord lengths of these
+    // count points, whatever an earlier fit did to them.
+    if (count > 0) {
+        double total = 0;
+        for (int i = 1; i < count; i++)
+            total += data.chordLengths[i];
+        data.totalLength = total;
+        data.params[0] = 0;
+        double running = 0;
+        for (int i = 1; i < count; i++) {
+            running += data.chordLengths[i];
+            data.params[i] = total > 0 ? running / total : 0.0;
+        }
+    }
+    data.fitCount = count;
+
+    if (count < 1)
+        return false;
+    result.point = Point(data.xs[count - 1], data.ys[count - 1]);
+    result.startTangent = result.endTangent = Point(0, 0);
+    worstPoint = 1;
+    if (count < 3)
+        return true; // two points are always a line
+    if (data.totalLength >= kTinyTableLength)
+        return AttemptSimplify(data, tolerance, result, worstPoint);
+    worstPoint = FarthestFromChord(FitPoints{data.xs.data(), data.ys.data(), data.forcedFlags.data(), count});
+    return true;
+}
+
+bool Path::AttemptSimplify(fitting_tables& data, double threshold, PathDescrCubicTo& result, int& worstPoint)
+{
+    const int n = data.fitCount;
+    worstPoint = 1;
+    if (polyline.size() == 2)
+        return true;
+    if (polyline.size() == 3) {
+        if (n >= 3) {
+            result.startTangent = Point(data.xs[1] - data.xs[0], data.ys[1] - data.ys[0]);
+            result.endTangent = Point(data.xs[2] - data.xs[1], data.ys[2] - data.ys[1]);
+        }
+        return true;
+    }
+    if (n < 1 || n > data.capacity)
+        return false;
+
+    const FitPoints pts{data.xs.data(), data.ys.data(), data.forcedFlags.data(), n};
+    const Point p0 = pts.at(0);
+    result.point = pts.at(n - 1);
+    if (!FitCubic(p0, result, data.xs.data(), data.ys.data(), data.scratch.data(), data.params.data(), n)) {
+        worstPoint = -1;
+        if (n <= 1)
+            return false;
+        worstPoint = FarthestFromChord(pts);
+        return false;
+    }
+    const Control fit = ControlOf(p0, result);
+    worstPoint = -1;
+    const double error =
+        FitError(pts, data.params.data(), data.chordLengths.data(), data.totalLength, fit, worstPoint);
+    if (!(error < threshold * threshold))
+        return false;
+    RefineFit(pts, data.xs.data(), data.ys.data(), data.scratch.data(), data.params.data(), data.chordLengths.data(),
+              data.totalLength, fit, error, result, worstPoint);
+    return true;
+}
+
+bool Path::AttemptSimplify(int first, int count, double threshold, PathDescrCubicTo& result, int& worstPoint)
+{
+    if (count == 2) {
+        worstPoint = 1;
+        return true;
+    }
+    if (count < 2 || first < 0 || first + count > static_cast<int>(polyline.size())) {
+        worstPoint = -1;
+        return false;
+    }
+    result.point = polyline[first + count - 1].point;
+    result.startTangent = result.endTangent = Point(0, 0);
+    if (count == 3) {
+        result.startTangent = polyline[first + 1].point - polyline[first].point;
+        result.endTangent = polyline[first + 2].point - polyline[first + 1].point;
+        worstPoint = 1;
+        return true;
+    }
+
+    const size_t n = static_cast<size_t>(count);
+    std::vector<double> xs(n), ys(n), scratch(n), params(n), chordLengths(n);
+    std::vector<uint8_t> forced(n);
+    double total = 0;
+    for (int i = 0; i < count; i++) {
+        path_lineto const& p = polyline[first + i];
+        xs[i] = p.point[Geom::X];
+        ys[i] = p.point[Geom::Y];
+        forced[i] = p.pointKind == PointForced ? 1 : 0;
+        chordLengths[i] = i == 0 ? 0.0 : Geom::L2(p.point - polyline[first + i - 1].point);
+        total += chordLengths[i];
+    }
+    const FitPoints pts{xs.data(), ys.data(), forced.data(), count};
+    if (total < kTinyRangeLength) {
+        worstPoint = FarthestFromChord(pts);
+        return false;
+    }
+    double running = 0;
+    params[0] = 0;
+    for (int i = 1; i < count; i++) {
+        running += chordLengths[i];
+        params[i] = running / total;
+    }
+
+    const Point p0 = pts.at(0);
+    if (!FitCubic(p0, result, xs.data(), ys.data(), scratch.data(), params.data(), count)) {
+        result.startTangent = result.endTangent = Point(0, 0);
+        worstPoint = FarthestFromChord(pts);
+        return false;
+    }
+    const Control fit = ControlOf(p0, result);
+    worstPoint = -1;
+    const double error = FitError(pts, params.data(), nullptr, total, fit, worstPoint);
+    if (!(error < threshold * threshold))
+        return false;
+    SetTangents(result, fit);
+    RefineFit(pts, xs.data(), ys.data(), scratch.data(), params.data(), nullptr, total, fit, error, result,
+              worstPoint);
+    return true;
+}
+
+bool Path::FitCubic(Point const& start, PathDescrCubicTo& result, double* xs, double* ys, double* scratch,
+                    double* params, int count)
+{
+    const Point end = result.point;
+    double m00 = 0, m01 = 0, m11 = 0;
+    for (int i = 1; i < count - 1; i++) {
+        const Bernstein b(params[i]);
+        m00 += b.b1 * b.b1;
+        m01 += b.b1 * b.b2;
+        m11 += b.b2 * b.b2;
+    }
+    const double det = m00 * m11 - m01 * m01;
+    if (std::fabs(det) < kSingularFit) {
+        result.startTangent = result.endTangent = Point(0, 0);
+        return false;
+    }
+    xs[0] = start[Geom::X];
+    ys[0] = start[Geom::Y];
+    xs[count - 1] = end[Geom::X];
+    ys[count - 1] = end[Geom::Y];
+
+    // Solves the 2x2 normal equations for the two inner control points, one
+    // coordinate at a time.
+    auto solve = [&](double* v, double& c1, double& c2) {
+        double r1 = 0, r2 = 0;
+        for (int i = 1; i < count - 1; i++) {
+            const Bernstein b(params[i]);
+            scratch[i] = v[i] - b.b0 * v[0] - b.b3 * v[count - 1];
+            r1 += b.b1 * scratch[i];
+            r2 += b.b2 * scratch[i];
+        }
+        c1 = (m11 * r1 - m01 * r2) / det;
+        c2 = (m00 * r2 - m01 * r1) / det;
+    };
+    double p1x, p2x, p1y, p2y;
+    solve(xs, p1x, p2x);
+    solve(ys, p1y, p2y);
+    const Point p1(p1x, p1y);
+    const Point p2(p2x, p2y);
+    result.startTangent = 3 * (p1 - start);
+    result.endTangent = 3 * (end - p2);
+    return true;
+}
+
+double Path::RaffineTk(Point pt, Point p0, Point p1, Point p2, Point p3, double t)
+{
+    const double u = 1 - t;
+    // A third of the derivative, the offset from the curve and a sixth of
+    // the second derivative at t.
+    const Point e = t * t * (p3 - p2) + 2 * t * u * (p2 - p1) + u * u * (p1 - p0);
+    const Point d = pt - Control{p0, p1, p2, p3}.at(t);
+    const Point g = u * (p2 - 2 * p1 + p0) + t * (p3 - 2 * p2 + p1);
+    const double den = 18 * Geom::dot(e, e) - 12 * Geom::dot(d, g);
+    if (std::fabs(den) > 0.0000001)
+        return t + 6 * Geom::dot(d, e) / den;
+    return t;
+}

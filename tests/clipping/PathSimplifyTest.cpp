@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "clipping/Path.h"
+
+using Geom::Point;
+
+namespace {
+
+// A path holding only a polyline (no commands), as the fitting sees it.
+void FromPoints(Path& path, std::vector<Point> const& pts, std::vector<int> const& kinds = {})
+{
+    for (size_t i = 0; i < pts.size(); i++) {
+        Path::path_lineto p{};
+        p.pointKind = kinds.empty() ? (i == 0 ? PointMoveTo : PointLine) : kinds[i];
+        p.point = pts[i];
+        p.pieceIndex = -1;
+        path.polyline.push_back(p);
+    }
+}
+
+std::vector<int> Kinds(Path const& path)
+{
+    std::vector<int> kinds;
+    for (auto const& c : path.commands)
+        kinds.push_back(c->kind());
+    return kinds;
+}
+
+PathDescrCubicTo const& CubicAt(Path const& path, size_t i)
+{
+    return static_cast<PathDescrCubicTo const&>(*path.commands[i]);
+}
+
+Point Bezier(Point p0, Point p1, Point p2, Point p3, double t)
+{
+    const double u = 1 - t;
+    return u * u * u * p0 + 3 * t * u * u * p1 + 3 * t * t * u * p2 + t * t * t * p3;
+}
+
+// Distance from q to the cubic in tangent form, by dense sampling.
+double DistanceToCubic(Point start, PathDescrCubicTo const& c, Point q)
+{
+    const Point p1 = start + c.startTangent / 3;
+    const Point p2 = c.point - c.endTangent / 3;
+    double best = 1e300;
+    for (int i = 0; i <= 2000; i++)
+        best = std::min(best, Geom::L2(Bezier(start, p1, p2, c.point, i / 2000.0) - q));
+    return best;
+}
+
+std::vector<Point> Line(Point a, Point b, int count)
+{
+    std::vector<Point> pts;
+    for (int i = 0; i < count; i++)
+        pts.push_back(a + (b - a) * (double(i) / (count - 1)));
+    return pts;
+}
+
+} // namespace
+
+TEST(PathSimplify, PolylinesTooShortLeaveTheCommands)
+{
+    for (int count : {0, 1}) {
+        Path path;
+    FromPoints(path, Line(Point(0, 0), Point(1, 1), 2));
+        path.polyline.resize(count);
+        path.MoveTo(Point(3, 3));
+        path.LineTo(Point(4, 4));
+        path.Simplify(1.0);
+        EXPECT_EQ(path.commands.size(), 2u) << count;
+    }
+}
+
+TEST(PathSimplify, TwoPointsGiveALine)
+{
+    Path path;
+    FromPoints(path, {Point(0, 0), Point(5, 2)});
+    path.MoveTo(Point(9, 9)); // replaced
+    path.Simplify(1.0);
+    ASSERT_EQ(Kinds(path), (std::vector<int>{CmdMoveTo, CmdLineTo}));
+    EXPECT_EQ(path.PrevPoint(0), Point(0, 0));
+    EXPECT_EQ(path.PrevPoint(1), Point(5, 2));
+}
+
+TEST(PathSimplify, EvenlySpacedCollinearPointsGiveOneCubic)
+{
+    for (int count : {4, 11, 21, 22, 100, 1000}) {
+        SCOPED_TRACE(count);
+        const Point a(3, 4), b(103, 54);
+        Path path;
+    FromPoints(path, Line(a, b, count));
+        path.Simplify(1.0);
+        ASSERT_EQ(Kinds(path), (std::vector<int>{CmdMoveTo, CmdCubicTo}));
+        auto const& c = CubicAt(path, 1);
+        EXPECT_EQ(c.point, b);
+        // The control points sit a third of the way from each end.
+        EXPECT_NEAR(Geom::L2(c.startTangent - (b - a)), 0, 1e-6);
+        EXPECT_NEAR(Geom::L2(c.endTangent - (b - a)), 0, 1e-6);
+    }
+}
+
+TEST(PathSimplify, ThreePoints)
+{
+    // A polyline of exactly three points is one cubic with the two chords as
+    // tangents.
+    Path three;
+    FromPoints(three, {Point(0, 0), Point(10, 5), Point(20, 0)});
+    three.Simplify(1.0);
+    ASSERT_EQ(Kinds(three), (std::vector<int>{CmdMoveTo, CmdCubicTo}));
+    EXPECT_EQ(CubicAt(three, 1).startTangent, Point(10, 5));
+    EXPECT_EQ(CubicAt(three, 1).endTangent, Point(10, -5));
+
+    // In a longer polyline a three-point run cannot be fitted (one inner point
+    // gives a singular system) and ends as two lines.
+    Path runs;
+    FromPoints(runs, {Point(0, 0), Point(10, 5), Point(20, 0), Point(50, 50), Point(60, 50)},
+                           {PointMoveTo, PointLine, PointLine, PointMoveTo, PointLine});
+    runs.Simplify(1.0);
+    EXPECT_EQ(Kinds(runs), (std::vector<int>{CmdMoveTo, CmdLineTo, CmdLineTo, CmdMoveTo, CmdLineTo}));
+    EXPECT_EQ(runs.PrevPoint(1), Point(10, 5));
+}
+
+TEST(PathSimplify, RunsAndClose)
+{
+    // A closed square: the last run point lies on the first, so it closes;
+    // a moveto point starts a new subpath, a forced point does not.
+    std::vector<Point> pts{Point(0, 0), Point(10, 0), Point(10, 10), Point(0, 10), Point(0, 0.000001),
+                           Point(30, 0), Point(40, 0), Point(40, 10)};
+    std::vector<int> kinds{PointMoveTo, PointLine, PointLine, PointLine, PointLine,
+                           PointMoveTo, PointLine, PointForced};
+    Path path;
+    FromPoints(path, pts, kinds);
+    path.Simplify(1.0);
+    std::vector<int> k = Kinds(path);
+    ASSERT_GE(k.size(), 4u);
+    int moves = 0, closes = 0;
+    for (size_t i = 0; i < k.size(); i++) {
+        moves += k[i] == CmdMoveTo;
+        closes += k[i] == CmdClose;
+    }
+    EXPECT_EQ(moves, 2);
+    EXPECT_EQ(closes, 1);
+    // The close ends the first subpath, before the second moveto.
+    for (size_t i = 1; i < k.size(); i++) {
+        if (k[i] == CmdMoveTo) {
+            EXPECT_EQ(k[i - 1], CmdClose);
+        }
+    }
+    EXPECT_EQ(path.PrevPoint(static_cast<int>(k.size()) - 1), Point(40, 10));
+}
+
+TEST(PathSimplify, FittedCurvesFollowTheirPoints)
+{
+    // A circle sampled every 0.1 unit, as the clipping resamples its results:
+    // every sample lies within the threshold of the curve its segment became.
+    const double r = 50;
+    std::vector<Point> pts;
+    const int n = static_cast<int>(2 * M_PI * r / 0.1);
+    for (int i = 0; i <= n; i++) {
+        const double a = 2 * M_PI * i / n;
+        pts.emplace_back(100 + r * std::cos(a), 100 + r * std::sin(a));
+    }
+    Path path;
+    FromPoints(path, pts);
+    path.Simplify(1.0);
+    std::vector<int> k = Kinds(path);
+    EXPECT_EQ(k.back(), CmdClose);
+    int cubics = 0;
+    for (int kind : k)
+        cubics += kind == CmdCubicTo;
+    EXPECT_GE(cubics, 2);
+    EXPECT_LE(cubics, 40);
+
+    size_t segmentStart = 0;
+    for (size_t i = 1; i < path.commands.size(); i++) {
+        if (path.commands[i]->kind() != CmdCubicTo)
+            continue;
+        auto const& c = CubicAt(path, i);
+        const Point start = path.PrevPoint(static_cast<int>(i) - 1);
+        size_t segmentEnd = segmentStart + 1;
+        while (segmentEnd < pts.size() && pts[segmentEnd] != c.point)
+            segmentEnd++;
+        ASSERT_LT(segmentEnd, pts.size());
+        for (size_t sample = segmentStart; sample <= segmentEnd; sample += 5)
+            EXPECT_LT(DistanceToCubic(start, c, pts[sample]), 1.0) << "sample " << sample;
+        segmentStart = segmentEnd;
+    }
+}
+
+// The acceptance test of a long fit: the sum of the squared distances of the
+// interior points to the fitted curve must stay below threshold².
+TEST(PathSimplify, LongFitAcceptedOnlyWhileSquaredErrorsSumBelowThreshold)
+{
+    const int count = 30;
+    for (double amplitude : {0.05, 0.15, 0.18, 0.2, 0.22, 0.3}) {
+        SCOPED_TRACE(amplitude);
+        std::vector<Point> pts;
+        for (int i = 0; i < count; i++)
+            pts.emplace_back(i, (i % 2 ? amplitude : -amplitude) * (i == 0 || i == count - 1 ? 0 : 1));
+        Path path;
+    FromPoints(path, pts);
+
+        // The first fit, measured independently.
+        std::vector<double> xs(count), ys(count), scratch(count), params(count);
+        for (int i = 0; i < count; i++) {
+            xs[i] = pts[i][Geom::X];
+            ys[i] = pts[i][Geom::Y];
+            params[i] = 0;
+        }
+        double total = 0;
+        for (int i = 1; i < count; i++)
+            total += Geom::L2(pts[i] - pts[i - 1]);
+        double run = 0;
+        for (int i = 1; i < count; i++) {
+            run += Geom::L2(pts[i] - pts[i - 1]);
+            params[i] = run / total;
+        }
+        PathDescrCubicTo fit(pts.back(), Point(0, 0), Point(0, 0));
+        ASSERT_TRUE(Path::FitCubic(pts[0], fit, xs.data(), ys.data(), scratch.data(), params.data(), count));
+        const Point p1 = pts[0] + fit.startTangent / 3, p2 = fit.point - fit.endTangent / 3;
+        double sum = 0;
+        for (int i = 1; i < count - 1; i++) {
+            const Point d = Bezier(pts[0], p1, p2, fit.point, params[i]) - pts[i];
+            sum += Geom::dot(d, d);
+        }
+
+        PathDescrCubicTo result(Point(0, 0), Point(0, 0), Point(0, 0));
+        int worst = -2;
+        const bool accepted = path.AttemptSimplify(0, count, 1.0, result, worst);
+        EXPECT_EQ(accepted, sum < 1.0) << "sum " << sum;
+        if (!accepted) {
+            EXPECT_GE(worst, 1);
+            EXPECT_LE(worst, count - 2);
+        }
+    }
+}
+
+TEST(PathSimplify, ForcedPointHoldsTheSegmentEnd)
+{
+    // A slightly wavy line that one cubic follows within 1.0 but not within
+    // 0.05; the gallop lands on point 33, which is forced in the second
+    // variant.
+    const int count = 36;
+    std::vector<Point> pts;
+    for (int i = 0; i < count; i++)
+        pts.emplace_back(3.0 * i, 0.1 * std::sin(3 * M_PI * i / (count - 1)));
+    for (bool forced : {false, true}) {
+        SCOPED_TRACE(forced);
+        std::vector<int> kinds(count, PointLine);
+        kinds[0] = PointMoveTo;
+        std::vector<Point> p = pts;
+        if (forced) {
+            kinds[33] = PointForced;
+            p[33] = p[32]; // a forced point repeats the line point before it
+        }
+        Path path;
+    FromPoints(path, p, kinds);
+        path.Simplify(1.0);
+        std::vector<int> k = Kinds(path);
+        if (!forced) {
+            EXPECT_EQ(k, (std::vector<int>{CmdMoveTo, CmdCubicTo}));
+        } else {
+            ASSERT_GE(k.size(), 3u);
+            EXPECT_EQ(path.PrevPoint(1), p[33]);
+        }
+    }
+}
+
+TEST(PathSimplify, ShortFitsWeighIntervals)
+{
+    // At most 20 points: the error is averaged along the chord, so the same
+    // zigzag that fails as a long fit can pass as a short one.
+    const double amplitude = 0.5;
+    for (int count : {12, 20}) {
+        std::vector<Point> pts;
+        for (int i = 0; i < count; i++)
+            pts.emplace_back(i, i == 0 || i == count - 1 ? 0 : (i % 2 ? amplitude : -amplitude));
+        Path path;
+    FromPoints(path, pts);
+        PathDescrCubicTo result(Point(0, 0), Point(0, 0), Point(0, 0));
+        int worst = -2;
+        EXPECT_TRUE(path.AttemptSimplify(0, count, 1.0, result, worst)) << count;
+    }
+}
+
+TEST(PathSimplify, RaffineTkMovesTowardsTheNearestParameter)
+{
+    const Point p0(0, 0), p1(10, 0), p2(20, 0), p3(30, 0);
+    // On a straight, evenly parameterised cubic the point at x = 12 has t =
+    // 0.4; one Newton step from 0.3 lands there.
+    EXPECT_NEAR(Path::RaffineTk(Point(12, 0), p0, p1, p2, p3, 0.3), 0.4, 1e-9);
+    // A degenerate curve leaves the parameter alone.
+    EXPECT_EQ(Path::RaffineTk(Point(5, 5), p0, p0, p0, p0, 0.3), 0.3);
+}
+
+TEST(PathSimplify, FitCubicRejectsSingularSystems)
+{
+    double xs[3] = {0, 5, 10}, ys[3] = {0, 3, 0}, scratch[3], params[3] = {0, 0.5, 1};
+    PathDescrCubicTo fit(Point(10, 0), Point(1, 1), Point(1, 1));
+    EXPECT_FALSE(Path::FitCubic(Point(0, 0), fit, xs, ys, scratch, params, 3));
+    EXPECT_EQ(fit.startTangent, Point(0, 0));
+    EXPECT_EQ(fit.endTangent, Point(0, 0));
+}
+
+TEST(PathSimplify, RandomPolylinesStayWithinTheirEndsAndTerminate)
+{
+    std::mt19937 rng(20261216);
+    std::uniform_real_distribution<double> step(-3, 3);
+    std::uniform_int_distribution<int> kind(0, 19);
+    for (int round = 0; round < 50; round++) {
+        std::vector<Point> pts{Point(0, 0)};
+        std::vector<int> kinds{PointMoveTo};
+        const int n = 2 + round * 7;
+        for (int i = 1; i < n; i++) {
+            pts.push_back(pts.back() + Point(step(rng), step(rng)));
+            const int k = kind(rng);
+            kinds.push_back(k == 0 ? PointMoveTo : k == 1 ? PointForced : PointLine);
+        }
+        Path path;
+    FromPoints(path, pts, kinds);
+        path.Simplify(1.0);
+        // Every run starts with a moveto at its first point, and every
+        // command ends on a polyline point.
+        int moves = 0; // runs of two points or more
+        for (int i = 0; i < n; i++)
+            moves += (i == 0 || kinds[i] == PointMoveTo) && i + 1 < n && kinds[i + 1] != PointMoveTo;
+        int commandMoves = 0;
+        for (size_t i = 0; i < path.commands.size(); i++) {
+            const int k = path.commands[i]->kind();
+            if (k == CmdClose)
+                continue;
+            commandMoves += k == CmdMoveTo;
+            const Point end = path.PrevPoint(static_cast<int>(i));
+            EXPECT_NE(std::find(pts.begin(), pts.end(), end), pts.end());
+            if (k == CmdCubicTo) {
+                EXPECT_TRUE(std::isfinite(CubicAt(path, i).startTangent[Geom::X]));
+                EXPECT_TRUE(std::isfinite(CubicAt(path, i).endTangent[Geom::Y]));
+            }
+        }
+        EXPECT_EQ(commandMoves, moves) << "round " << round;
+    }
+}
