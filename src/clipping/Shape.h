@@ -256,6 +256,21 @@ public:
     std::vector<point_data> pointData;
 
 private:
+    // --- steps shared by the sweeps ---
+    void queueCrossing(SweepTree* left, SweepTree* right, bool onlyDifferent);
+    void sweepSourcePoint(Shape* src, int p, int r, int rowStart, Shape*& chainShape, int& chainEdge,
+                          bool onlyDifferent);
+    void sweepCrossing(SweepTree* left, SweepTree* right, int r, int rowStart, Shape*& chainShape, int& chainEdge,
+                       bool onlyDifferent);
+    static long long sweepEventBudget(int edgeCount);
+    // Whether the winding request of a point can be trusted for the region
+    // beside it (see GetWindings).
+    bool requestSpansRow(int point) const;
+    // The result of a boolean operation when an operand has no edges.
+    int keepOperand(Shape* a, Shape* b, BooleanOp op, bool emptyA, bool emptyB);
+    // Frees the pools and the per-edge blocks of this shape and the sources.
+    void endSweep(Shape* a, Shape* b);
+
     template <typename Less> void quickSortPoints(int lo, int hi, Less const& cmp);
     void resizePointBlocks();
     void resizeEdgeBlocks();

@@ -15,11 +15,6 @@ bool comesAfter(Geom::Point const& a, Geom::Point const& b)
     return a[Geom::Y] > b[Geom::Y] || (a[Geom::Y] == b[Geom::Y] && a[Geom::X] > b[Geom::X]);
 }
 
-bool isUpEdge(Shape::dg_arete const& edge, int p)
-{
-    return (edge.st < edge.en && edge.en == p) || (edge.st > edge.en && edge.st == p);
-}
-
 void prepareOperand(Shape* s)
 {
     s->MakePointData(true);
@@ -32,13 +27,40 @@ void prepareOperand(Shape* s)
 
 } // namespace
 
+int Shape::keepOperand(Shape* a, Shape* b, BooleanOp op, bool emptyA, bool emptyB)
+{
+    // With nothing to combine, the union, the difference and the symmetric
+    // difference are what is left of the other operand; intersections,
+    // cuts and slices are empty.
+    Shape* kept = nullptr;
+    if (op == BoolUnion || op == BoolSymDiff)
+        kept = !emptyA ? a : (!emptyB ? b : nullptr);
+    else if (op == BoolDifference)
+        kept = !emptyA ? a : nullptr;
+    if (kept == nullptr)
+        return SweepOk;
+    if (kept->kind != ShapeKindPolygon)
+        return SweepInputRejected;
+    Copy(kept);
+    MakePointData(true);
+    initialisePointData();
+    if (a->hasBackData && b->hasBackData) {
+        MakeBackData(true);
+        std::copy(kept->backData.begin(), kept->backData.begin() + kept->numberOfEdges(), backData.begin());
+    }
+    kind = ShapeKindPolygon;
+    return SweepOk;
+}
+
 int Shape::Booleen(Shape* a, Shape* b, BooleanOp op, int cutPathId)
 {
     if (a == nullptr || b == nullptr || a == b)
         return SweepInputRejected;
     Reset(0, 0);
-    if (a->numberOfPoints() < 2 || a->numberOfEdges() < 2 || b->numberOfPoints() < 2 || b->numberOfEdges() < 2)
-        return SweepOk;
+    bool emptyA = a->numberOfPoints() < 2 || a->numberOfEdges() < 2;
+    bool emptyB = b->numberOfPoints() < 2 || b->numberOfEdges() < 2;
+    if (emptyA || emptyB)
+        return keepOperand(a, b, op, emptyA, emptyB);
     if (op != BoolCut && op != BoolSlice && (a->kind != ShapeKindPolygon || b->kind != ShapeKindPolygon))
         return SweepInputRejected;
 
@@ -64,31 +86,15 @@ int Shape::Booleen(Shape* a, Shape* b, BooleanOp op, int cutPathId)
     int rowStart = 0;
     int nextA = 0, nextB = 0;
     const int countA = a->numberOfPoints(), countB = b->numberOfPoints();
-    SweepTreeList& tree = *sweepTree;
     SweepEventQueue& queue = *sweepEvents;
-
-    auto testPair = [&](SweepTree* left, SweepTree* right) {
-        if (left == nullptr || right == nullptr)
-            return;
-        Geom::Point at;
-        double lt = 0, rt = 0;
-        if (TesteIntersection(left, right, at, lt, rt, true))
-            queue.add(left, right, at, lt, rt);
-    };
+    long long eventBudget = sweepEventBudget(capacity);
 
     while (nextA < countA || nextB < countB || queue.eventCount > 0) {
         // The next source point: b first on equal positions.
         Shape* cand = nullptr;
         int candPoint = -1;
-        if (nextA < countA && nextB < countB) {
-            if (comesAfter(b->pointData[nextB].roundedPos, a->pointData[nextA].roundedPos)) {
-                cand = a;
-                candPoint = nextA;
-            } else {
-                cand = b;
-                candPoint = nextB;
-            }
-        } else if (nextA < countA) {
+        if (nextA < countA && (nextB >= countB || comesAfter(b->pointData[nextB].roundedPos,
+                                                             a->pointData[nextA].roundedPos))) {
             cand = a;
             candPoint = nextA;
         } else if (nextB < countB) {
@@ -107,22 +113,23 @@ int Shape::Booleen(Shape* a, Shape* b, BooleanOp op, int cutPathId)
                 isEvent = true;
         }
         Geom::Point position;
-        Shape* src = nullptr;
-        int p = -1;
         if (isEvent) {
+            if (--eventBudget < 0) {
+                endSweep(a, b);
+                Reset(0, 0);
+                return SweepResultBroken;
+            }
             queue.extract(evLeft, evRight, evPoint, evLt, evRt);
             position = evPoint;
         } else {
-            src = cand;
-            p = candPoint;
-            if (src == a)
+            if (cand == a)
                 nextA++;
             else
                 nextB++;
-            dg_point const& sp = src->points[p];
+            dg_point const& sp = cand->points[candPoint];
             if (sp.dI == 0 && sp.dO == 0)
                 continue;
-            position = src->pointData[p].roundedPos;
+            position = cand->pointData[candPoint].roundedPos;
         }
 
         Geom::Point rounded = RoundToGrid(position);
@@ -131,117 +138,10 @@ int Shape::Booleen(Shape* a, Shape* b, BooleanOp op, int cutPathId)
         if (rounded[Geom::Y] > rowY)
             r = CloseRow(rowStart, rowY, chainShape, chainEdge, a, b, op, false);
 
-        if (isEvent) {
-            SweepTree* L = evLeft;
-            SweepTree* R = evRight;
-            if (L == nullptr || R == nullptr)
-                continue;
-            L->RemoveEvent(queue, SideLeft);
-            R->RemoveEvent(queue, SideRight);
-            AddChgt(r, rowStart, chainShape, chainEdge, ChangeIntersection, L->sourceShape, L->sourceEdge,
-                    R->sourceShape, R->sourceEdge);
-            L->SwapWithRight(tree, queue);
-            testPair(L->leftNode(), L);
-            testPair(R, R->rightNode());
-            continue;
-        }
-
-        int up0 = -1, down0 = -1, downCount = 0;
-        const int edgeCount = src->numberOfEdges();
-        for (int e = src->points[p].firstEdge; e >= 0 && e < edgeCount;) {
-            dg_arete const& edge = src->edges[e];
-            if (isUpEdge(edge, p)) {
-                up0 = e;
-            } else {
-                downCount++;
-                down0 = e;
-            }
-            e = edge.st == p ? edge.nextAtStart : edge.nextAtEnd;
-        }
-
-        SweepTree* reuse = nullptr;
-        if (downCount > 0 && up0 >= 0 && src->sweepSrcData[up0].treeNode)
-            reuse = src->sweepSrcData[up0].treeNode;
-
-        for (int e = src->points[p].firstEdge; e >= 0 && e < edgeCount;) {
-            dg_arete const& edge = src->edges[e];
-            int next = edge.st == p ? edge.nextAtStart : edge.nextAtEnd;
-            SweepTree* node = src->sweepSrcData[e].treeNode;
-            if (isUpEdge(edge, p) && node && !(reuse && e == up0)) {
-                AddChgt(r, rowStart, chainShape, chainEdge, ChangeEdgeRemoved, src, e, nullptr, -1);
-                src->sweepSrcData[e].treeNode = nullptr;
-                SweepTree* leftN = node->leftNode();
-                SweepTree* rightN = node->rightNode();
-                Shape* leftShape = leftN ? leftN->sourceShape : nullptr;
-                int leftEdge = leftN ? leftN->sourceEdge : -1;
-                Shape* rightShape = rightN ? rightN->sourceShape : nullptr;
-                int rightEdge = rightN ? rightN->sourceEdge : -1;
-                node->Remove(tree, queue, true);
-                if (leftShape && rightShape) {
-                    SweepTree* l = leftShape->sweepSrcData[leftEdge].treeNode;
-                    SweepTree* rn = rightShape->sweepSrcData[rightEdge].treeNode;
-                    auto endsHere = [&](Shape* s, int edgeIndex) {
-                        return s == src && (s->edges[edgeIndex].st == p || s->edges[edgeIndex].en == p);
-                    };
-                    if (l && rn && !endsHere(leftShape, leftEdge) && !endsHere(rightShape, rightEdge))
-                        testPair(l, l->rightNode());
-                }
-            }
-            e = next;
-        }
-
-        if (downCount == 0)
-            continue;
-
-        SweepTree* first;
-        bool windingOpen = reuse != nullptr;
-        if (reuse) {
-            AddChgt(r, rowStart, chainShape, chainEdge, ChangeEdgeRemoved, src, up0, nullptr, -1);
-            src->sweepSrcData[up0].treeNode = nullptr;
-            reuse->RemoveEvents(queue);
-            reuse->ConvertTo(src, down0);
-            src->sweepSrcData[down0].treeNode = reuse;
-            testPair(reuse, reuse->rightNode());
-            testPair(reuse->leftNode(), reuse);
-            src->sweepSrcData[down0].currentPoint = r;
-            first = reuse;
-        } else {
-            first = tree.add(src, down0);
-            if (first == nullptr)
-                continue;
-            src->sweepSrcData[down0].treeNode = first;
-            first->Insert(tree, queue, this, r, true, true);
-            SweepTree* leftN = first->leftNode();
-            pointData[r].windingShape = leftN ? leftN->sourceShape : nullptr;
-            pointData[r].windingEdge = leftN ? leftN->sourceEdge : -1;
-            testPair(first, first->rightNode());
-            testPair(first->leftNode(), first);
-            src->sweepSrcData[down0].currentPoint = r;
-        }
-        AddChgt(r, rowStart, chainShape, chainEdge, ChangeEdgeInserted, src, down0, nullptr, -1);
-
-        for (int e = src->points[p].firstEdge; e >= 0 && e < edgeCount;) {
-            dg_arete const& edge = src->edges[e];
-            int next = edge.st == p ? edge.nextAtStart : edge.nextAtEnd;
-            if (!isUpEdge(edge, p) && e != down0) {
-                SweepTree* node = tree.add(src, e);
-                if (node) {
-                    src->sweepSrcData[e].treeNode = node;
-                    node->InsertAt(tree, queue, this, first, p, true, true);
-                    if (windingOpen) {
-                        SweepTree* leftN = node->leftNode();
-                        pointData[r].windingShape = leftN ? leftN->sourceShape : nullptr;
-                        pointData[r].windingEdge = leftN ? leftN->sourceEdge : -1;
-                        windingOpen = false;
-                    }
-                    testPair(node, node->rightNode());
-                    testPair(node->leftNode(), node);
-                    src->sweepSrcData[e].currentPoint = r;
-                    AddChgt(r, rowStart, chainShape, chainEdge, ChangeEdgeInserted, src, e, nullptr, -1);
-                }
-            }
-            e = next;
-        }
+        if (isEvent)
+            sweepCrossing(evLeft, evRight, r, rowStart, chainShape, chainEdge, true);
+        else
+            sweepSourcePoint(cand, candPoint, r, rowStart, chainShape, chainEdge, true);
     }
 
     CloseRow(rowStart, rowY, chainShape, chainEdge, a, b, op, true);
@@ -325,17 +225,7 @@ int Shape::Booleen(Shape* a, Shape* b, BooleanOp op, int cutPathId)
         }
     }
 
-    delete sweepTree;
-    delete sweepEvents;
-    sweepTree = nullptr;
-    sweepEvents = nullptr;
-    MakeEdgeData(false);
-    MakeSweepSrcData(false);
-    MakeSweepDestData(false);
-    a->MakeEdgeData(false);
-    a->MakeSweepSrcData(false);
-    b->MakeEdgeData(false);
-    b->MakeSweepSrcData(false);
+    endSweep(a, b);
 
     if (!directedEulerian()) {
         Reset(0, 0);

@@ -10,8 +10,11 @@ namespace {
 
 constexpr double GridStep = 1.0 / 512.0;
 // Half-size of the square around a point that an edge's line must cross for
-// the point to count as lying on the edge: a hair over half a grid step.
-constexpr double AdjacencyHalfSize = 0.501 / 512.0;
+// the point to count as lying on the edge: exactly the point's grid cell. A
+// line that only touches a cell's corner (every 45 degree line between grid
+// points does) stays off it; a hair more would route such a line through the
+// two cells beside the corner in row order, zigzagging across other edges.
+constexpr double AdjacencyHalfSize = 0.5 / 512.0;
 
 double xOf(Shape const* s, int p)
 {
@@ -122,7 +125,9 @@ int Shape::CloseRow(int& rowStart, double& rowY, Shape*& chainShape, int& chainE
 
     Shape* chained = chainShape;
     int chainedEdge = chainEdge;
-    while (chained && chainedEdge >= 0) {
+    // Every source edge is chained at most once per row.
+    int chainLimit = (a ? a->numberOfEdges() : 0) + (b ? b->numberOfEdges() : 0);
+    while (chained && chainedEdge >= 0 && chainLimit-- >= 0) {
         sweep_src_data& d = chained->sweepSrcData[chainedEdge];
         if (d.leftPoint >= 0)
             d.leftPoint = pointData[d.leftPoint].assembledIndex;
@@ -239,7 +244,9 @@ void Shape::CheckAdjacencies(int rowEnd, int rowStart, Shape*, int)
             Side side = sideIndex == 0 ? SideLeft : SideRight;
             Shape* s = side == SideLeft ? change.leftShape : change.rightShape;
             int e = side == SideLeft ? change.leftEdge : change.rightEdge;
-            while (s && e >= 0 && s->sweepSrcData[e].leftPoint < rowStart) {
+            // A walk along the status tree visits each node at most once.
+            int walkLimit = sweepTree ? sweepTree->nodeCount : 0;
+            while (s && e >= 0 && s->sweepSrcData[e].leftPoint < rowStart && walkLimit-- >= 0) {
                 sweep_src_data& d = s->sweepSrcData[e];
                 bool touched = false;
                 auto mark = [&](int p) {
@@ -306,7 +313,8 @@ void Shape::CheckEdges(int rowEnd, int rowStart, Shape* a, Shape* b, BooleanOp o
             Side side = sideIndex == 0 ? SideLeft : SideRight;
             Shape* s = side == SideLeft ? change.leftShape : change.rightShape;
             int e = side == SideLeft ? change.leftEdge : change.rightEdge;
-            while (s && e >= 0) {
+            int walkLimit = sweepTree ? sweepTree->nodeCount : 0;
+            while (s && e >= 0 && walkLimit-- >= 0) {
                 sweep_src_data const& d = s->sweepSrcData[e];
                 if ((side == SideLeft ? d.leftPoint : d.rightPoint) < rowStart)
                     break;
@@ -401,7 +409,8 @@ void Shape::DoEdgeTo(Shape* src, int edge, int to, bool direct, bool forward)
     }
     s.currentPoint = to;
     sweepSrcData[e].firstWaiting = s.firstWaiting;
-    for (int p = s.firstWaiting; p >= 0; p = pointData[p].nextWaiting)
+    int waitLimit = numberOfPoints();
+    for (int p = s.firstWaiting; p >= 0 && waitLimit-- >= 0; p = pointData[p].nextWaiting)
         pointData[p].windingEdge = e;
     s.firstWaiting = -1;
 }

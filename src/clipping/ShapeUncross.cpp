@@ -181,17 +181,8 @@ int Shape::ConvertToShape(Shape* source, FillRule rule, bool invert)
     int rowStart = 0;
     int curPoint = 0;
     const int sourceCount = source->numberOfPoints();
-    SweepTreeList& tree = *sweepTree;
     SweepEventQueue& queue = *sweepEvents;
-
-    auto testPair = [&](SweepTree* left, SweepTree* right) {
-        if (left == nullptr || right == nullptr)
-            return;
-        Geom::Point at;
-        double lt = 0, rt = 0;
-        if (TesteIntersection(left, right, at, lt, rt, false))
-            queue.add(left, right, at, lt, rt);
-    };
+    long long eventBudget = sweepEventBudget(capacity);
 
     while (curPoint < sourceCount || queue.eventCount > 0) {
         SweepTree* evLeft = nullptr;
@@ -207,6 +198,11 @@ int Shape::ConvertToShape(Shape* source, FillRule rule, bool invert)
         int sourcePoint = -1;
         Geom::Point position;
         if (isEvent) {
+            if (--eventBudget < 0) {
+                endSweep(source, nullptr);
+                Reset(0, 0);
+                return SweepResultBroken;
+            }
             queue.extract(evLeft, evRight, evPoint, evLt, evRt);
             position = evPoint;
         } else {
@@ -223,131 +219,10 @@ int Shape::ConvertToShape(Shape* source, FillRule rule, bool invert)
         if (rounded[Geom::Y] > rowY)
             r = CloseRow(rowStart, rowY, chainShape, chainEdge, source, nullptr, BoolUnion, false);
 
-        if (isEvent) {
-            SweepTree* L = evLeft;
-            SweepTree* R = evRight;
-            if (L == nullptr || R == nullptr)
-                continue;
-            L->RemoveEvent(queue, SideLeft);
-            R->RemoveEvent(queue, SideRight);
-            AddChgt(r, rowStart, chainShape, chainEdge, ChangeIntersection, L->sourceShape, L->sourceEdge,
-                    R->sourceShape, R->sourceEdge);
-            L->SwapWithRight(tree, queue);
-            testPair(L->leftNode(), L);
-            testPair(R, R->rightNode());
-            continue;
-        }
-
-        // A source point: edges arriving from above leave, edges going
-        // down enter.
-        int p = sourcePoint;
-        int upCount = 0, downCount = 0;
-        int up0 = -1, down0 = -1;
-        const int edgeCount = source->numberOfEdges();
-        for (int e = source->points[p].firstEdge; e >= 0 && e < edgeCount;) {
-            dg_arete const& edge = source->edges[e];
-            bool up = (edge.st < edge.en && edge.en == p) || (edge.st > edge.en && edge.st == p);
-            if (up) {
-                upCount++;
-                up0 = e;
-            } else {
-                downCount++;
-                down0 = e;
-            }
-            e = edge.st == p ? edge.nextAtStart : edge.nextAtEnd;
-        }
-
-        SweepTree* reuse = nullptr;
-        if (downCount > 0 && up0 >= 0 && source->sweepSrcData[up0].treeNode)
-            reuse = source->sweepSrcData[up0].treeNode;
-
-        for (int e = source->points[p].firstEdge; e >= 0 && e < edgeCount;) {
-            dg_arete const& edge = source->edges[e];
-            int next = edge.st == p ? edge.nextAtStart : edge.nextAtEnd;
-            bool up = (edge.st < edge.en && edge.en == p) || (edge.st > edge.en && edge.st == p);
-            SweepTree* node = source->sweepSrcData[e].treeNode;
-            if (up && node && !(reuse && e == up0)) {
-                AddChgt(r, rowStart, chainShape, chainEdge, ChangeEdgeRemoved, source, e, nullptr, -1);
-                source->sweepSrcData[e].treeNode = nullptr;
-                SweepTree* leftN = node->leftNode();
-                SweepTree* rightN = node->rightNode();
-                Shape* leftShape = leftN ? leftN->sourceShape : nullptr;
-                int leftEdge = leftN ? leftN->sourceEdge : -1;
-                Shape* rightShape = rightN ? rightN->sourceShape : nullptr;
-                int rightEdge = rightN ? rightN->sourceEdge : -1;
-                node->Remove(tree, queue, true);
-                if (leftShape && rightShape) {
-                    // The pool may have moved the neighbours.
-                    SweepTree* l = leftShape->sweepSrcData[leftEdge].treeNode;
-                    SweepTree* rn = rightShape->sweepSrcData[rightEdge].treeNode;
-                    auto endsHere = [&](Shape* s, int edgeIndex) {
-                        return s == source && (s->edges[edgeIndex].st == p || s->edges[edgeIndex].en == p);
-                    };
-                    if (l && rn && !endsHere(leftShape, leftEdge) && !endsHere(rightShape, rightEdge))
-                        testPair(l, l->rightNode());
-                }
-            }
-            e = next;
-        }
-
-        if (downCount == 0)
-            continue;
-
-        SweepTree* first;
-        bool windingOpen = reuse != nullptr;
-        if (reuse) {
-            AddChgt(r, rowStart, chainShape, chainEdge, ChangeEdgeRemoved, source, up0, nullptr, -1);
-            source->sweepSrcData[up0].treeNode = nullptr;
-            reuse->RemoveEvents(queue);
-            reuse->ConvertTo(source, down0);
-            source->sweepSrcData[down0].treeNode = reuse;
-            testPair(reuse, reuse->rightNode());
-            testPair(reuse->leftNode(), reuse);
-            source->sweepSrcData[down0].currentPoint = r;
-            first = reuse;
-        } else {
-            first = tree.add(source, down0);
-            if (first == nullptr)
-                continue;
-            source->sweepSrcData[down0].treeNode = first;
-            first->Insert(tree, queue, this, r, true, true);
-            SweepTree* leftN = first->leftNode();
-            if (leftN) {
-                pointData[r].windingShape = leftN->sourceShape;
-                pointData[r].windingEdge = leftN->sourceEdge;
-            } else {
-                pointData[r].windingShape = nullptr;
-                pointData[r].windingEdge = -1;
-            }
-            testPair(first, first->rightNode());
-            testPair(first->leftNode(), first);
-            source->sweepSrcData[down0].currentPoint = r;
-        }
-        AddChgt(r, rowStart, chainShape, chainEdge, ChangeEdgeInserted, source, down0, nullptr, -1);
-
-        for (int e = source->points[p].firstEdge; e >= 0 && e < edgeCount;) {
-            dg_arete const& edge = source->edges[e];
-            int next = edge.st == p ? edge.nextAtStart : edge.nextAtEnd;
-            bool up = (edge.st < edge.en && edge.en == p) || (edge.st > edge.en && edge.st == p);
-            if (!up && e != down0) {
-                SweepTree* node = tree.add(source, e);
-                if (node) {
-                    source->sweepSrcData[e].treeNode = node;
-                    node->InsertAt(tree, queue, this, first, p, true, true);
-                    if (windingOpen) {
-                        SweepTree* leftN = node->leftNode();
-                        pointData[r].windingShape = leftN ? leftN->sourceShape : nullptr;
-                        pointData[r].windingEdge = leftN ? leftN->sourceEdge : -1;
-                        windingOpen = false;
-                    }
-                    testPair(node, node->rightNode());
-                    testPair(node->leftNode(), node);
-                    source->sweepSrcData[e].currentPoint = r;
-                    AddChgt(r, rowStart, chainShape, chainEdge, ChangeEdgeInserted, source, e, nullptr, -1);
-                }
-            }
-            e = next;
-        }
+        if (isEvent)
+            sweepCrossing(evLeft, evRight, r, rowStart, chainShape, chainEdge, false);
+        else
+            sweepSourcePoint(source, sourcePoint, r, rowStart, chainShape, chainEdge, false);
     }
 
     CloseRow(rowStart, rowY, chainShape, chainEdge, source, nullptr, BoolUnion, true);
@@ -407,15 +282,7 @@ int Shape::ConvertToShape(Shape* source, FillRule rule, bool invert)
         }
     }
 
-    delete sweepTree;
-    delete sweepEvents;
-    sweepTree = nullptr;
-    sweepEvents = nullptr;
-    MakeEdgeData(false);
-    MakeSweepSrcData(false);
-    MakeSweepDestData(false);
-    source->MakeEdgeData(false);
-    source->MakeSweepSrcData(false);
+    endSweep(source, nullptr);
     kind = ShapeKindPolygon;
     return SweepOk;
 }

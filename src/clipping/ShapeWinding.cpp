@@ -1,5 +1,6 @@
 // After a sweep: merging edges that join the same two points, and the winding
 // numbers of the regions on both sides of every edge.
+#include <algorithm>
 #include <cstdlib>
 
 #include "clipping/Shape.h"
@@ -28,23 +29,24 @@ void Shape::mergeEdgeInto(int kept, int dropped)
     edgeData[dropped].weight = 0;
 
     // Points waiting on the dropped edge now wait on the kept one.
+    // A point waits on one list only, so no list is longer than the points.
+    const int waitLimit = numberOfPoints();
     int head = sweepSrcData[dropped].firstWaiting;
     if (head >= 0) {
-        int tail = -1;
-        for (int p = head; p >= 0; p = pointData[p].nextWaiting) {
+        int steps = waitLimit;
+        for (int p = head; p >= 0 && steps-- >= 0; p = pointData[p].nextWaiting)
             pointData[p].windingEdge = kept;
-            tail = p;
-        }
         int keptHead = sweepSrcData[kept].firstWaiting;
         if (keptHead < 0) {
             sweepSrcData[kept].firstWaiting = head;
         } else {
             int p = keptHead;
-            while (pointData[p].nextWaiting >= 0)
+            steps = waitLimit;
+            while (pointData[p].nextWaiting >= 0 && steps-- >= 0)
                 p = pointData[p].nextWaiting;
-            pointData[p].nextWaiting = head;
+            if (p != head)
+                pointData[p].nextWaiting = head;
         }
-        (void)tail;
         sweepSrcData[dropped].firstWaiting = -1;
     }
 
@@ -52,7 +54,8 @@ void Shape::mergeEdgeInto(int kept, int dropped)
     DisconnectEnd(dropped);
     int last = numberOfEdges() - 1;
     if (dropped != last) {
-        for (int p = sweepSrcData[last].firstWaiting; p >= 0; p = pointData[p].nextWaiting)
+        int steps = waitLimit;
+        for (int p = sweepSrcData[last].firstWaiting; p >= 0 && steps-- >= 0; p = pointData[p].nextWaiting)
             pointData[p].windingEdge = dropped;
         SwapEdges(last, dropped);
     }
@@ -84,11 +87,14 @@ void Shape::AssembleAretes(FillRule rule)
             }
             continue;
         }
+        // Incidence lists are never longer than the edge array.
         int c = points[i].firstEdge;
-        while (validEdge(c)) {
+        int outerLimit = numberOfEdges();
+        while (validEdge(c) && outerLimit-- >= 0) {
             int farC = otherEnd(c, i);
             int d = points[i].firstEdge;
-            while (validEdge(d)) {
+            int innerLimit = numberOfEdges();
+            while (validEdge(d) && innerLimit-- >= 0) {
                 int nextD = nextAt(d, i);
                 if (d != c && otherEnd(d, i) == farC) {
                     bool merge = !keepOne || backDataNotAfter(backData[c], backData[d]);
@@ -114,6 +120,24 @@ void Shape::AssembleAretes(FillRule rule)
             Inverse(e);
 }
 
+bool Shape::requestSpansRow(int point) const
+{
+    // The winding request names the edge left of the point when it entered
+    // the sweep. An edge with an end on the point's row may since have been
+    // passed by crossings that rounded onto the row, so the region beside
+    // the point is then counted afresh; an edge crossing the row strictly
+    // still bounds it.
+    if (!hasPointData)
+        return false;
+    int e = pointData[point].windingEdge;
+    if (!validEdge(e) || edges[e].st < 0 || edges[e].en < 0)
+        return true;
+    double y = points[point].x[Geom::Y];
+    double y1 = points[edges[e].st].x[Geom::Y];
+    double y2 = points[edges[e].en].x[Geom::Y];
+    return std::min(y1, y2) < y && std::max(y1, y2) > y;
+}
+
 void Shape::GetWindings(bool brutal)
 {
     for (int e = 0; e < numberOfEdges(); e++) {
@@ -130,7 +154,7 @@ void Shape::GetWindings(bool brutal)
             continue;
         int w0 = 0;
         if (f > 0)
-            w0 = brutal ? Winding(points[f].x) : Winding(f);
+            w0 = brutal || !requestSpansRow(f) ? Winding(points[f].x) : Winding(f);
 
         if (points[f].dI + points[f].dO == 1 && edges[e].en == f) {
             if (edgeData[e].weight == 0)
@@ -151,14 +175,17 @@ void Shape::GetWindings(bool brutal)
 
         int head = e;
         int at = edges[e].en;
-        while (head >= 0) {
+        // Each edge is taken once and left once by stepping back.
+        long long walkLimit = 2LL * numberOfEdges() + 2;
+        bool turnedAround = false;
+        while (head >= 0 && walkLimit-- >= 0) {
             // Turn around point `at` from the head edge, backwards through
             // its angular list, to the first edge not yet taken.
             int found = -1;
             int sector = 0;
             if (at >= 0 && points[at].dI + points[at].dO > 1) {
                 int u = head;
-                for (;;) {
+                for (int turnLimit = numberOfEdges(); turnLimit >= 0; turnLimit--) {
                     sector = edges[u].en == at ? sweepDestData[u].rightWinding : sweepDestData[u].leftWinding;
                     int prev = prevAt(u, at);
                     if (!validEdge(prev))
@@ -189,8 +216,17 @@ void Shape::GetWindings(bool brutal)
                 at = otherEnd(found, at);
             } else {
                 int back = sweepDestData[head].prevInWalk;
-                if (back < 0)
-                    break;
+                if (back < 0) {
+                    // Back at the walk's first edge: turn around its other
+                    // end as well, or a component whose first edge leads to
+                    // a dead end would be left to walks started inside it,
+                    // without the winding of the region around it.
+                    if (turnedAround)
+                        break;
+                    turnedAround = true;
+                    at = otherEnd(head, at);
+                    continue;
+                }
                 at = otherEnd(head, at);
                 head = back;
             }

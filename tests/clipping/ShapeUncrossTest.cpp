@@ -262,3 +262,40 @@ TEST(Uncross, DegenerateRandomPolygonsMatchReferenceWindings)
 }
 
 } // namespace
+
+// Rings whose points lie a grid step or two apart, where crossings round onto
+// existing points: the result must still be a polygon (every point with as
+// many edges in as out). Bow-ties whose lines pass exactly through the
+// corners of neighbouring grid cells, and one whose merged edges leave a
+// dead end at the topmost point.
+TEST(Uncross, GridCloseRingsStayPolygons)
+{
+    constexpr double g = 1.0 / 512;
+    std::vector<Ring> const fixed = {
+        {{1 * g, 1 * g}, {1 * g, 2 * g}, {0, 1 * g}, {0, 2 * g}},
+        {{4 * g, 1 * g}, {1 * g, 3 * g}, {5 * g, 1 * g}, {4 * g, 2 * g}},
+        {{6 * g, 0}, {0, 4 * g}, {5 * g, 2 * g}, {5 * g, 0}},
+    };
+    for (Ring const& ring : fixed) {
+        Shape source = FromRings({ring});
+        Shape result;
+        ASSERT_EQ(result.ConvertToShape(&source, FillNonZero), SweepOk);
+        ExpectClean(result);
+    }
+
+    std::mt19937 rng(512);
+    std::uniform_real_distribution<double> coord(0.0, 6 * g);
+    for (int round = 0; round < 500; round++) {
+        Ring ring;
+        int n = 3 + round % 4;
+        for (int i = 0; i < n; i++) {
+            double x = coord(rng);
+            ring.emplace_back(x, coord(rng));
+        }
+        Shape source = FromRings({ring});
+        Shape result;
+        ASSERT_EQ(result.ConvertToShape(&source, FillNonZero), SweepOk);
+        for (int p = 0; p < result.numberOfPoints(); p++)
+            ASSERT_EQ(result.getPoint(p).dI, result.getPoint(p).dO) << "round " << round << " point " << p;
+    }
+}

@@ -1,0 +1,161 @@
+// The steps shared by the uncrossing and the boolean sweeps: a source point,
+// whose edges leave and enter the status tree, and a crossing of two
+// neighbouring edges, which exchange places.
+#include "clipping/Shape.h"
+#include "clipping/SweepEvents.h"
+#include "clipping/SweepTree.h"
+
+namespace {
+
+// An edge arrives at p from above when p is its lower (larger index) end.
+bool arrivesFromAbove(Shape::dg_arete const& edge, int p)
+{
+    return (edge.st < edge.en && edge.en == p) || (edge.st > edge.en && edge.st == p);
+}
+
+void setWindingRequest(Shape::point_data& d, SweepTree const* left)
+{
+    d.windingShape = left ? left->sourceShape : nullptr;
+    d.windingEdge = left ? left->sourceEdge : -1;
+}
+
+} // namespace
+
+void Shape::queueCrossing(SweepTree* left, SweepTree* right, bool onlyDifferent)
+{
+    if (left == nullptr || right == nullptr)
+        return;
+    Geom::Point at;
+    double leftTime = 0, rightTime = 0;
+    if (TesteIntersection(left, right, at, leftTime, rightTime, onlyDifferent))
+        sweepEvents->add(left, right, at, leftTime, rightTime);
+}
+
+void Shape::sweepCrossing(SweepTree* left, SweepTree* right, int r, int rowStart, Shape*& chainShape,
+                          int& chainEdge, bool onlyDifferent)
+{
+    if (left == nullptr || right == nullptr)
+        return;
+    left->RemoveEvent(*sweepEvents, SideLeft);
+    right->RemoveEvent(*sweepEvents, SideRight);
+    AddChgt(r, rowStart, chainShape, chainEdge, ChangeIntersection, left->sourceShape, left->sourceEdge,
+            right->sourceShape, right->sourceEdge);
+    left->SwapWithRight(*sweepTree, *sweepEvents);
+    queueCrossing(left->leftNode(), left, onlyDifferent);
+    queueCrossing(right, right->rightNode(), onlyDifferent);
+}
+
+void Shape::sweepSourcePoint(Shape* src, int p, int r, int rowStart, Shape*& chainShape, int& chainEdge,
+                             bool onlyDifferent)
+{
+    SweepTreeList& tree = *sweepTree;
+    SweepEventQueue& queue = *sweepEvents;
+    const int edgeCount = src->numberOfEdges();
+
+    int up0 = -1, down0 = -1, downCount = 0;
+    for (int e = src->points[p].firstEdge; e >= 0 && e < edgeCount; e = src->nextAt(e, p)) {
+        if (arrivesFromAbove(src->edges[e], p))
+            up0 = e;
+        else {
+            downCount++;
+            down0 = e;
+        }
+    }
+    // The node of the last edge arriving from above is handed on to the last
+    // edge leaving downwards, so the region to its left keeps its boundary.
+    bool reuse = downCount > 0 && up0 >= 0 && src->sweepSrcData[up0].treeNode != nullptr;
+
+    for (int e = src->points[p].firstEdge; e >= 0 && e < edgeCount; e = src->nextAt(e, p)) {
+        SweepTree* node = src->sweepSrcData[e].treeNode;
+        if (!arrivesFromAbove(src->edges[e], p) || node == nullptr || (reuse && e == up0))
+            continue;
+        AddChgt(r, rowStart, chainShape, chainEdge, ChangeEdgeRemoved, src, e, nullptr, -1);
+        src->sweepSrcData[e].treeNode = nullptr;
+        SweepTree* leftN = node->leftNode();
+        SweepTree* rightN = node->rightNode();
+        Shape* leftShape = leftN ? leftN->sourceShape : nullptr;
+        int leftEdge = leftN ? leftN->sourceEdge : -1;
+        Shape* rightShape = rightN ? rightN->sourceShape : nullptr;
+        int rightEdge = rightN ? rightN->sourceEdge : -1;
+        node->Remove(tree, queue, true);
+        if (leftShape == nullptr || rightShape == nullptr)
+            continue;
+        // The pool may have moved the neighbours: find them by their edges.
+        SweepTree* l = leftShape->sweepSrcData[leftEdge].treeNode;
+        SweepTree* rn = rightShape->sweepSrcData[rightEdge].treeNode;
+        auto endsHere = [&](Shape* s, int edge) {
+            return s == src && (s->edges[edge].st == p || s->edges[edge].en == p);
+        };
+        if (l && rn && !endsHere(leftShape, leftEdge) && !endsHere(rightShape, rightEdge))
+            queueCrossing(l, l->rightNode(), onlyDifferent);
+    }
+
+    if (downCount == 0)
+        return;
+
+    SweepTree* first;
+    bool windingOpen = reuse;
+    if (reuse) {
+        // Looked up only now: removals compact the pool and may move it.
+        first = src->sweepSrcData[up0].treeNode;
+        AddChgt(r, rowStart, chainShape, chainEdge, ChangeEdgeRemoved, src, up0, nullptr, -1);
+        src->sweepSrcData[up0].treeNode = nullptr;
+        first->RemoveEvents(queue);
+        first->ConvertTo(src, down0);
+        src->sweepSrcData[down0].treeNode = first;
+    } else {
+        first = tree.add(src, down0);
+        if (first == nullptr)
+            return;
+        src->sweepSrcData[down0].treeNode = first;
+        first->Insert(tree, queue, this, r, true, true);
+        setWindingRequest(pointData[r], first->leftNode());
+    }
+    queueCrossing(first, first->rightNode(), onlyDifferent);
+    queueCrossing(first->leftNode(), first, onlyDifferent);
+    src->sweepSrcData[down0].currentPoint = r;
+    AddChgt(r, rowStart, chainShape, chainEdge, ChangeEdgeInserted, src, down0, nullptr, -1);
+
+    for (int e = src->points[p].firstEdge; e >= 0 && e < edgeCount; e = src->nextAt(e, p)) {
+        if (arrivesFromAbove(src->edges[e], p) || e == down0)
+            continue;
+        SweepTree* node = tree.add(src, e);
+        if (node == nullptr)
+            continue;
+        src->sweepSrcData[e].treeNode = node;
+        node->InsertAt(tree, queue, this, first, p, true, true);
+        if (windingOpen) {
+            setWindingRequest(pointData[r], node->leftNode());
+            windingOpen = false;
+        }
+        queueCrossing(node, node->rightNode(), onlyDifferent);
+        queueCrossing(node->leftNode(), node, onlyDifferent);
+        src->sweepSrcData[e].currentPoint = r;
+        AddChgt(r, rowStart, chainShape, chainEdge, ChangeEdgeInserted, src, e, nullptr, -1);
+    }
+}
+
+long long Shape::sweepEventBudget(int edgeCount)
+{
+    // Two edges exchange places at most once, as they converge before and
+    // diverge after; anything beyond means the sweep has lost its order.
+    long long n = edgeCount > 0 ? edgeCount : 0;
+    return n * (n - 1) / 2 + n + 16;
+}
+
+void Shape::endSweep(Shape* a, Shape* b)
+{
+    delete sweepTree;
+    delete sweepEvents;
+    sweepTree = nullptr;
+    sweepEvents = nullptr;
+    MakeEdgeData(false);
+    MakeSweepSrcData(false);
+    MakeSweepDestData(false);
+    for (Shape* s : {a, b}) {
+        if (s) {
+            s->MakeEdgeData(false);
+            s->MakeSweepSrcData(false);
+        }
+    }
+}
