@@ -64,8 +64,11 @@ struct FitPoints {
     Point at(int i) const { return Point(xs[i], ys[i]); }
 };
 
-// Fit error of the control points over the parameters (see the header of
-// Simplify). chordLengths null gives every interval the same weight.
+// Fit error of the control points over the parameters. Long fits sum the
+// squared distances of their inner points; short ones average point and
+// interval-midpoint errors along the chord (chordLengths null weighs every
+// interval the same). The worst point has the largest error; a forced point
+// also takes the place when twice its error is larger.
 double FitError(FitPoints const& pts, double const* params, double const* chordLengths, double totalLength,
                 Control const& c, int& worst)
 {
@@ -383,12 +386,22 @@ bool Path::FitCubic(Point const& start, PathDescrCubicTo& result, double* xs, do
                     double* params, int count)
 {
     const Point end = result.point;
+    // One pass gathers the 2x2 normal equations for the two inner control
+    // points and their right-hand sides in x and y.
     double m00 = 0, m01 = 0, m11 = 0;
+    double r1x = 0, r2x = 0, r1y = 0, r2y = 0;
     for (int i = 1; i < count - 1; i++) {
         const Bernstein b(params[i]);
         m00 += b.b1 * b.b1;
         m01 += b.b1 * b.b2;
         m11 += b.b2 * b.b2;
+        const double sx = xs[i] - b.b0 * start[Geom::X] - b.b3 * end[Geom::X];
+        const double sy = ys[i] - b.b0 * start[Geom::Y] - b.b3 * end[Geom::Y];
+        scratch[i] = sy;
+        r1x += b.b1 * sx;
+        r2x += b.b2 * sx;
+        r1y += b.b1 * sy;
+        r2y += b.b2 * sy;
     }
     const double det = m00 * m11 - m01 * m01;
     if (std::fabs(det) < kSingularFit) {
@@ -399,25 +412,8 @@ bool Path::FitCubic(Point const& start, PathDescrCubicTo& result, double* xs, do
     ys[0] = start[Geom::Y];
     xs[count - 1] = end[Geom::X];
     ys[count - 1] = end[Geom::Y];
-
-    // Solves the 2x2 normal equations for the two inner control points, one
-    // coordinate at a time.
-    auto solve = [&](double* v, double& c1, double& c2) {
-        double r1 = 0, r2 = 0;
-        for (int i = 1; i < count - 1; i++) {
-            const Bernstein b(params[i]);
-            scratch[i] = v[i] - b.b0 * v[0] - b.b3 * v[count - 1];
-            r1 += b.b1 * scratch[i];
-            r2 += b.b2 * scratch[i];
-        }
-        c1 = (m11 * r1 - m01 * r2) / det;
-        c2 = (m00 * r2 - m01 * r1) / det;
-    };
-    double p1x, p2x, p1y, p2y;
-    solve(xs, p1x, p2x);
-    solve(ys, p1y, p2y);
-    const Point p1(p1x, p1y);
-    const Point p2(p2x, p2y);
+    const Point p1((m11 * r1x - m01 * r2x) / det, (m11 * r1y - m01 * r2y) / det);
+    const Point p2((m00 * r2x - m01 * r1x) / det, (m00 * r2y - m01 * r1y) / det);
     result.startTangent = 3 * (p1 - start);
     result.endTangent = 3 * (end - p2);
     return true;

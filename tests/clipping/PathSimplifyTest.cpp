@@ -343,3 +343,55 @@ TEST(PathSimplify, RandomPolylinesStayWithinTheirEndsAndTerminate)
         EXPECT_EQ(commandMoves, moves) << "round " << round;
     }
 }
+
+TEST(PathSimplify, CloseOnlyWhenTheRunReturnsToItsStart)
+{
+    for (double gap : {0.0, 0.000009, 0.00002, 0.5}) {
+        Path path;
+        FromPoints(path, {Point(0, 0), Point(10, 0), Point(10, 10), Point(gap, 10), Point(gap, gap)});
+        path.Simplify(1.0);
+        const bool closed = path.commands.back()->kind() == CmdClose;
+        EXPECT_EQ(closed, gap < 0.00001) << gap;
+    }
+}
+
+// Growing, shrinking and growing a fit again with the same tables gives the
+// fits that fresh tables give: the parameters are measured afresh from the
+// chord lengths, whatever the previous fit did to them.
+TEST(PathSimplify, ReusedFittingTablesFitAsFreshOnes)
+{
+    std::vector<Point> pts;
+    for (int i = 0; i < 40; i++)
+        pts.emplace_back(i * (1 + 0.1 * (i % 3)), 0.01 * i * i);
+    Path path;
+    FromPoints(path, pts);
+    Path::fitting_tables tables;
+    for (int count : {10, 6, 30, 30, 12, 40}) {
+        SCOPED_TRACE(count);
+        PathDescrCubicTo reused(Point(0, 0), Point(0, 0), Point(0, 0));
+        int reusedWorst = -2;
+        const bool reusedOk = path.ExtendFit(0, count, tables, 1.0, reused, reusedWorst);
+        EXPECT_EQ(tables.fitCount, count);
+        EXPECT_GE(tables.loadedCount, count);
+        EXPECT_GT(tables.capacity, count);
+
+        Path::fitting_tables fresh;
+        PathDescrCubicTo alone(Point(0, 0), Point(0, 0), Point(0, 0));
+        int aloneWorst = -2;
+        const bool aloneOk = path.ExtendFit(0, count, fresh, 1.0, alone, aloneWorst);
+        EXPECT_EQ(reusedOk, aloneOk);
+        EXPECT_EQ(reusedWorst, aloneWorst);
+        EXPECT_EQ(reused.point, pts[count - 1]);
+        EXPECT_NEAR(Geom::L2(reused.startTangent - alone.startTangent), 0, 1e-9);
+        EXPECT_NEAR(Geom::L2(reused.endTangent - alone.endTangent), 0, 1e-9);
+        double total = 0;
+        for (int i = 1; i < count; i++)
+            total += Geom::L2(pts[i] - pts[i - 1]);
+        EXPECT_NEAR(tables.totalLength, total, 1e-9);
+    }
+    EXPECT_EQ(tables.capacity, 2 * 30 + 1); // grown at 10 and at 30, room for 40
+    PathDescrCubicTo result(Point(0, 0), Point(0, 0), Point(0, 0));
+    int worst = 0;
+    EXPECT_FALSE(path.ExtendFit(0, 0, tables, 1.0, result, worst));
+    EXPECT_FALSE(path.ExtendFit(35, 10, tables, 1.0, result, worst)); // past the polyline
+}

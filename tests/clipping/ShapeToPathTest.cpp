@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <random>
 
 #include "ShapeTestSupport.h"
 #include "clipping/Path.h"
@@ -563,4 +564,50 @@ TEST(ShapeToPath, SvgPathDataOfAShape)
     Shape empty;
     EXPECT_TRUE(VxLivrotCreateSvgPathStringFromShape(&empty).empty());
     EXPECT_TRUE(VxLivrotCreateSvgPathStringFromShape(nullptr).empty());
+}
+
+// Random crossing polygons under every fill rule: the rebuilt path encloses
+// exactly the area of the uncrossed shape and every subpath is closed; the
+// curve form of random cubic figures stays close to it.
+TEST(ShapeToPath, RandomFiguresKeepTheirArea)
+{
+    std::mt19937 rng(1216);
+    std::uniform_real_distribution<double> coord(0, 480);
+    std::uniform_int_distribution<int> sides(3, 9);
+    const FillRule rules[] = {FillOddEven, FillNonZero, FillPositive};
+    for (int round = 0; round < 40; round++) {
+        SCOPED_TRACE(round);
+        const bool curves = round % 2 == 1;
+        Path source;
+        for (int ring = 0; ring < 1 + round % 3; ring++) {
+            const int n = sides(rng);
+            Point first(coord(rng), coord(rng));
+            source.MoveTo(first);
+            for (int i = 1; i <= n; i++) {
+                const Point p = i == n ? first : Point(coord(rng), coord(rng));
+                if (curves)
+                    source.CubicTo(p, Point(coord(rng) - 240, coord(rng) - 240),
+                                   Point(coord(rng) - 240, coord(rng) - 240));
+                else
+                    source.LineTo(p);
+            }
+            source.Close();
+        }
+        Shape shape = Uncrossed(source, rules[round % 3], curves);
+        const double shapeArea = InsideArea(shape);
+        Path out;
+        Path* sources[] = {&source};
+        shape.ConvertToForme(&out, 1, sources);
+        if (shape.numberOfEdges() < 2) {
+            EXPECT_TRUE(out.commands.empty());
+            continue;
+        }
+        ExpectClosedSubpaths(out);
+        const double pathArea = InsideAreaOfPath(out);
+        if (curves) {
+            EXPECT_NEAR(pathArea, shapeArea, 0.01 * std::fabs(shapeArea) + 50);
+        } else {
+            EXPECT_NEAR(pathArea, shapeArea, 1e-6 * std::fabs(shapeArea) + 1e-6);
+        }
+    }
 }
