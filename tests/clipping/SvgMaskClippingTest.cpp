@@ -287,6 +287,8 @@ TEST(SvgMaskClipping, CutAreas)
          30000},
         {"evenodd mask", "<rect x=\"0\" y=\"0\" width=\"320\" height=\"320\"/>",
          Svg("<path fill-rule=\"evenodd\" d=\"" + squareWithHole + "\"/>"), 7500},
+        {"rounded corners", "<rect x=\"10\" y=\"10\" width=\"100\" height=\"100\" rx=\"20\"/>", kFullMask,
+         10000 - (4 - kPi) * 400},
         {"stroke width grows with the element's scale",
          "<path d=\"M 10 50 L 110 50\" stroke=\"#000\" stroke-width=\"10\" transform=\"scale(2)\"/>", kFullMask,
          4000},
@@ -302,7 +304,8 @@ TEST(SvgMaskClipping, CutAreas)
         double area = 0;
         for (const wxXmlNode* node : cut.Elements())
             area += MeasureNode(node).area;
-        EXPECT_NEAR(area, c.area, c.area * 0.005 + 1);
+        // Curves are flattened a tenth of a pixel inside.
+        EXPECT_NEAR(area, c.area, c.area * 0.007 + 1);
     }
 }
 
