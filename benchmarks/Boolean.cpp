@@ -67,9 +67,23 @@ Shape MaskShape(int badgeEdges)
     return Uncrossed({canvas, Circle(250, 250, 90, badgeEdges, true)}, FillNonZero);
 }
 
-void RunBoolean(benchmark::State& state, BooleanOp op)
+// A texture of perSide x perSide small squares in rows, as in a grid or
+// calendar icon: many components whose top corners share rows.
+Shape TiledShape(int perSide)
 {
-    Shape const icon = IconShape(static_cast<int>(state.range(0)));
+    std::vector<Ring> tiles;
+    double step = 300.0 / perSide;
+    for (int row = 0; row < perSide; row++) {
+        for (int col = 0; col < perSide; col++) {
+            double x = 10 + col * step, y = 10 + row * step, size = step * 0.6;
+            tiles.push_back(Ring{{x, y}, {x, y + size}, {x + size, y + size}, {x + size, y}});
+        }
+    }
+    return Uncrossed(tiles, FillNonZero);
+}
+
+void RunBoolean(benchmark::State& state, Shape const& icon, BooleanOp op)
+{
     Shape mask = MaskShape(static_cast<int>(state.range(1)));
     Shape operand;
     Shape result;
@@ -92,7 +106,7 @@ void RunBoolean(benchmark::State& state, BooleanOp op)
 
 void BM_IntersectIconWithMask(benchmark::State& state)
 {
-    RunBoolean(state, BoolIntersection);
+    RunBoolean(state, IconShape(static_cast<int>(state.range(0))), BoolIntersection);
 }
 BENCHMARK(BM_IntersectIconWithMask)
     ->Args({100, 32})
@@ -104,9 +118,15 @@ BENCHMARK(BM_IntersectIconWithMask)
 
 void BM_UniteIconWithMask(benchmark::State& state)
 {
-    RunBoolean(state, BoolUnion);
+    RunBoolean(state, IconShape(static_cast<int>(state.range(0))), BoolUnion);
 }
 BENCHMARK(BM_UniteIconWithMask)->Args({300, 64})->Unit(benchmark::kMicrosecond);
+
+void BM_IntersectTilesWithMask(benchmark::State& state)
+{
+    RunBoolean(state, TiledShape(static_cast<int>(state.range(0))), BoolIntersection);
+}
+BENCHMARK(BM_IntersectTilesWithMask)->Args({10, 64})->Args({40, 64})->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -128,7 +128,7 @@ bool Shape::requestSpansRow(int point) const
     // the point is then counted afresh; an edge crossing the row strictly
     // still bounds it.
     if (!hasPointData)
-        return false;
+        return true; // no requests and no rounded positions to count with
     int e = pointData[point].windingEdge;
     if (!validEdge(e) || edges[e].st < 0 || edges[e].en < 0)
         return true;
