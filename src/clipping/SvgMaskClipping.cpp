@@ -33,17 +33,17 @@ constexpr float kDefaultMiterLimit = 4.0f;
 // The paint of one element, from its attributes and its "style".
 struct PaintValues {
     wxString fillRule, fill, stroke, strokeWidth, strokeLinecap, strokeMiterlimit, strokeLinejoin, fillOpacity,
-        strokeOpacity, opacity, transform;
+        strokeOpacity, opacity, transform, display;
 
     wxString* Find(const wxString& name)
     {
         static const char* const kNames[] = {"fill-rule",         "fill",           "stroke",
                                              "stroke-width",      "stroke-linecap", "stroke-miterlimit",
                                              "stroke-linejoin",   "fill-opacity",   "stroke-opacity",
-                                             "opacity",           "transform"};
+                                             "opacity",           "transform",      "display"};
         wxString* const fields[] = {&fillRule,       &fill,        &stroke,        &strokeWidth,
                                     &strokeLinecap,  &strokeMiterlimit, &strokeLinejoin, &fillOpacity,
-                                    &strokeOpacity,  &opacity,     &transform};
+                                    &strokeOpacity,  &opacity,     &transform,     &display};
         for (size_t i = 0; i < sizeof(kNames) / sizeof(kNames[0]); ++i)
             if (name == kNames[i])
                 return fields[i];
@@ -54,6 +54,7 @@ struct PaintValues {
     bool FillIsNone() const { return fill.IsSameAs("none", false); }
     bool HasStroke() const { return !stroke.empty() && !stroke.IsSameAs("none", false); }
     bool EvenOdd() const { return fillRule.IsSameAs("evenodd", false); }
+    bool Hidden() const { return display.IsSameAs("none", false); }
 };
 
 PaintValues ReadPaintValues(const wxXmlNode* element)
@@ -61,7 +62,7 @@ PaintValues ReadPaintValues(const wxXmlNode* element)
     PaintValues paint;
     static const char* const kNames[] = {"fill-rule",       "fill",         "stroke",         "stroke-width",
                                          "stroke-linecap",  "stroke-miterlimit", "stroke-linejoin", "fill-opacity",
-                                         "stroke-opacity",  "opacity",      "transform"};
+                                         "stroke-opacity",  "opacity",      "transform",      "display"};
     for (const char* name : kNames)
         *paint.Find(name) = element->GetAttribute(name, wxString());
 
@@ -167,7 +168,10 @@ Shape* VxLivarotFilledShapeFromPath(Path* path, float tolerance, float strokeWid
         return nullptr;
     linecap = linecap.Lower().Trim(true).Trim(false);
     linejoin = linejoin.Lower().Trim(true).Trim(false);
-    const float miterLimit = miterlimit.empty() ? kDefaultMiterLimit : VxReadSvgNumber(miterlimit);
+    // Limits below 1 are not valid and read as the default, as renderers do.
+    float miterLimit = miterlimit.empty() ? kDefaultMiterLimit : VxReadSvgNumber(miterlimit);
+    if (!(miterLimit >= 1.0f))
+        miterLimit = kDefaultMiterLimit;
     const ButtType cap = linecap == "round" ? CapRound : linecap == "square" ? CapSquare : CapButt;
     const JoinType join = linejoin == "round" ? JoinRound : linejoin == "bevel" ? JoinBevel : JoinMiter;
 
@@ -209,6 +213,10 @@ Shape* VxLivarotShapeFromSvgObject(wxXmlNode* element, Shape** second, wxPoint o
     if (element == nullptr || element->GetType() != wxXML_ELEMENT_NODE)
         return nullptr;
     const PaintValues paint = ReadPaintValues(element);
+    // A hidden element stays as it is (and hidden): its written path would
+    // not carry the "display" that hides it.
+    if (paint.Hidden())
+        return nullptr;
     const bool hasStroke = paint.HasStroke();
     // An absent fill is the renderers' black (or the inherited paint); only
     // "none" leaves the area unpainted. A line has no area.

@@ -186,6 +186,8 @@ TEST(SvgMaskClipping, ElementsWithoutShapeStayAsTheyAre)
         "<rect width=\"320\" height=\"320\" fill=\"None\" stroke=\"none\"/>",
         "<path d=\"\" fill=\"#f00\"/>",
         "<rect width=\"100\" height=\"100\" transform=\"skew(3)\"/>",
+        "<rect width=\"100\" height=\"100\" display=\"none\"/>",
+        "<rect width=\"100\" height=\"100\" style=\"display: None\"/>",
     };
     for (const std::string& element : kept) {
         SCOPED_TRACE(element);
@@ -289,6 +291,17 @@ TEST(SvgMaskClipping, CutAreas)
          Svg("<path fill-rule=\"evenodd\" d=\"" + squareWithHole + "\"/>"), 7500},
         {"rounded corners", "<rect x=\"10\" y=\"10\" width=\"100\" height=\"100\" rx=\"20\"/>", kFullMask,
          10000 - (4 - kPi) * 400},
+        {"an invalid miter limit is the default one",
+         "<polyline points=\"10,100 110,100 110,200\" fill=\"none\" stroke=\"#000\" stroke-width=\"20\" "
+         "stroke-miterlimit=\"0.5\"/>",
+         Svg("<rect x=\"115\" y=\"0\" width=\"205\" height=\"95\"/>"), 25},
+        {"a right angle is mitred under the default limit",
+         "<polyline points=\"10,100 110,100 110,200\" fill=\"none\" stroke=\"#000\" stroke-width=\"20\"/>",
+         Svg("<rect x=\"115\" y=\"0\" width=\"205\" height=\"95\"/>"), 25},
+        {"a limit below the join's ratio bevels it",
+         "<polyline points=\"10,100 110,100 110,200\" fill=\"none\" stroke=\"#000\" stroke-width=\"20\" "
+         "stroke-miterlimit=\"1.3\"/>",
+         Svg("<rect x=\"115\" y=\"0\" width=\"205\" height=\"95\"/>"), 0},
         {"stroke width grows with the element's scale",
          "<path d=\"M 10 50 L 110 50\" stroke=\"#000\" stroke-width=\"10\" transform=\"scale(2)\"/>", kFullMask,
          4000},
