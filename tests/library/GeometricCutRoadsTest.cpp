@@ -8,8 +8,11 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/dir.h>
+#include <wx/filename.h>
 
 #include "ComposedRendering.h"
+#include "app/OptionGlobals.h"
 #include "CompositionFixtures.h"
 #include "library/GeometricCut.h"
 #include "library/SvgIconComposition.h"
@@ -268,6 +271,51 @@ TEST(GeometricCutRoads, StrokeHeavyIconsDrawAsTheClipPathRoad)
 TEST(GeometricCutRoads, FillHeavyIconsDrawAsTheClipPathRoad)
 {
     CheckSet(false, 1216u, "fill");
+}
+
+// The sample library's line icons under each of its overlays, when the
+// samples were built: real drawings of strokes with caps and joins.
+TEST(GeometricCutRoads, SampleLineIconsDrawAsTheClipPathRoad)
+{
+    const wxString root = wxString::FromUTF8(EMBLEMIST_BINARY_DIR) + "/samples/Stock Icons";
+    const wxString icons = root + "/Essentials/Line/large";
+    const wxString overlays = root + "/Essentials/Overlays/large";
+    if (!wxDir::Exists(icons) || !wxDir::Exists(overlays))
+        GTEST_SKIP() << "the sample library is not built";
+    struct RootGuard {
+        wxString saved = gsStockIconsRootPathname;
+        ~RootGuard() { gsStockIconsRootPathname = saved; }
+    } guard;
+    gsStockIconsRootPathname = root;
+
+    wxArrayString files;
+    wxDir::GetAllFiles(icons, &files, "*.vxvi", wxDIR_FILES);
+    files.Sort();
+    constexpr int kSize = 64;
+    Worst worst;
+    int index = 0;
+    for (const wxString& file : files) {
+        for (const char* overlay : {"add", "check", "warning"}) {
+            const int corner = index++ % 4 + 1;
+            const std::string name =
+                wxFileName(file).GetName().utf8_string() + " under " + overlay + " at corner " + std::to_string(corner);
+            SCOPED_TRACE(name);
+            vxIconCustomization custom = Corner(corner, index % 3);
+            const wxString overlayPath = overlays + "/" + overlay + ".vxvi";
+            const std::string clipped = CreateSVGIconString(file, overlayPath, custom, false).utf8_string();
+            const std::string cut = CreateSVGIconString(file, overlayPath, custom, true).utf8_string();
+            ASSERT_NE(clipped.find("clip_mask"), std::string::npos);
+            ASSERT_EQ(cut.find("clip_mask"), std::string::npos);
+            const composed::Difference difference =
+                composed::Compare(composed::Render(cut, kSize), composed::Render(clipped, kSize));
+            EXPECT_LE(difference.pixels, kSize * kSize / 100) << cut;
+            EXPECT_LE(difference.mean, 2.0);
+            if (worst.icon.empty() || difference.pixels > worst.difference.pixels)
+                worst = {name, difference};
+        }
+    }
+    std::printf("[ worst    ] sample line icons: %s, %d of %d pixels differ, mean difference %.3f\n",
+                worst.icon.c_str(), worst.difference.pixels, kSize * kSize, worst.difference.mean);
 }
 
 } // namespace
