@@ -1,17 +1,21 @@
 #include "library/GeometricCut.h"
 
-// Switching the cut on means calling the engine here with mode 1 (keep what
-// lies inside the mask) and a mask offset of (0, 0); callers need no change.
+#include "clipping/SvgMaskClipping.h"
+
+// Composition always keeps what lies inside the mask (mode 1) and never
+// moves the mask (offset (0, 0)).
+namespace {
+constexpr int kKeepInsideMask = 1;
+}
 
 bool VxIsGeometricCutAvailable()
 {
-    return false;
+    return true;
 }
 
 bool VxApplyGeometricCut(wxXmlDocument* target, wxXmlDocument* mask, wxPoint targetOffset)
 {
-    (void)target;
-    (void)mask;
-    (void)targetOffset;
-    return false;
+    if (target == nullptr || mask == nullptr)
+        return false;
+    return VxLivarotApplySvgMask(target, mask, kKeepInsideMask, targetOffset, wxPoint(0, 0), false);
 }
