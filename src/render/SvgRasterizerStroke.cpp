@@ -236,6 +236,18 @@ void StraightJoin(VXSVGrasterizer* r, VXSVGpoint* left, VXSVGpoint* right, const
     right->y = ry;
 }
 
+// True when the straight join at a point inside a flattened curve would reach
+// farther out than half the line width plus the flatness tolerance. Its offset
+// point lies on the mean normal, as far as a miter without limit: at a tight
+// turn of the curve it would stick out as a spike on both sides.
+bool StraightJoinOvershoots(const VXSVGpoint* p0, const VXSVGpoint* p1, float w, float tol)
+{
+    // Squared length of the mean of the two unit normals: cos^2 of half the turn.
+    const float cosTurn = p0->dx * p1->dx + p0->dy * p1->dy;
+    const float dmr2 = (1.0f + cosTurn) * 0.5f;
+    return dmr2 * (w + tol) * (w + tol) < w * w;
+}
+
 // Prepares and expands the point array as one open dash piece.
 void StrokeDashPiece(VXSVGrasterizer* r, const VXSVGshape* shape, float lineWidth)
 {
@@ -418,6 +430,10 @@ void vxsvg__expandStroke(VXSVGrasterizer* r, VXSVGpoint* points, int npoints, in
                 BevelJoin(r, &left, &right, p0, p1, lineWidth);
             else
                 MiterJoin(r, &left, &right, p0, p1, lineWidth);
+        } else if (StraightJoinOvershoots(p0, p1, lineWidth * 0.5f, r->tessTol)) {
+            // A tight turn inside a curve is no corner of the path: it is
+            // rounded, as the curve's own outline is, whatever the line join.
+            RoundJoin(r, &left, &right, p0, p1, lineWidth, ncap);
         } else {
             StraightJoin(r, &left, &right, p1, lineWidth);
         }

@@ -339,3 +339,97 @@ TEST(RasterizerStroke, HostileDashesFinishQuickly)
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
+
+namespace {
+
+// Points along the cubic P0..P3, dense enough that the polyline through them
+// stays well within a tenth of a pixel of the curve.
+Points CubicSamples(const float (&c)[8], int count = 4000)
+{
+    Points samples;
+    for (int i = 0; i <= count; ++i) {
+        const double t = double(i) / count, u = 1 - t;
+        const double b0 = u * u * u, b1 = 3 * u * u * t, b2 = 3 * u * t * t, b3 = t * t * t;
+        samples.push_back({float(b0 * c[0] + b1 * c[2] + b2 * c[4] + b3 * c[6]),
+                           float(b0 * c[1] + b1 * c[3] + b2 * c[5] + b3 * c[7])});
+    }
+    return samples;
+}
+
+double DistanceToPolyline(double x, double y, const Points& line)
+{
+    double best = 1e30;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const double ax = line[i - 1].first, ay = line[i - 1].second;
+        const double dx = line[i].first - ax, dy = line[i].second - ay;
+        const double len2 = dx * dx + dy * dy;
+        double t = len2 > 0 ? ((x - ax) * dx + (y - ay) * dy) / len2 : 0;
+        t = std::max(0.0, std::min(1.0, t));
+        best = std::min(best, std::hypot(x - ax - t * dx, y - ay - t * dy));
+    }
+    return best;
+}
+
+} // namespace
+
+TEST(RasterizerStroke, TightCurveTurnsStayInsideTheStroke)
+{
+    // One cubic segment each: its flattening turns sharply at the tip, where
+    // only the points between line pieces lie, never a corner of the path.
+    // Whatever the line join, no pixel may be painted farther from the curve
+    // than half the line width plus one pixel of anti-aliasing.
+    struct Case {
+        float cubic[8];
+        float width;
+        char join;
+        float scale;
+    };
+    const Case cases[] = {
+        {{10, 50, 10, 0, 12, 0, 12, 50}, 8, VXSVG_JOIN_MITER, 1},
+        {{10, 50, 10, 0, 12, 0, 12, 50}, 8, VXSVG_JOIN_BEVEL, 1},
+        {{10, 50, 10, 0, 12, 0, 12, 50}, 8, VXSVG_JOIN_ROUND, 1},
+        {{10, 50, 10, 0, 12, 0, 12, 50}, 3, VXSVG_JOIN_MITER, 2},
+        {{10, 50, 10, 0, 12, 0, 12, 50}, 20, VXSVG_JOIN_MITER, 1},
+        {{10, 40, 60, 10, -10, 10, 40, 40}, 8, VXSVG_JOIN_MITER, 1}, // a loop
+        {{10, 10, 60, 30, 60, 30, 10, 50}, 6, VXSVG_JOIN_MITER, 1},  // a cusp-like hairpin
+    };
+    for (const Case& c : cases) {
+        const Points curve = CubicSamples(c.cubic);
+        TestImage image(100, 100);
+        VXSVGshape* shape = image.AddShape();
+        shape->stroke.type = VXSVG_PAINT_COLOR;
+        shape->stroke.color = Rgba(0, 0, 0);
+        shape->strokeWidth = c.width;
+        shape->strokeLineJoin = c.join;
+        shape->strokeLineCap = VXSVG_CAP_BUTT;
+        TestImage::AddPath(shape, std::vector<float>(std::begin(c.cubic), std::end(c.cubic)), false);
+        // Drawn 20 pixels in from the corner so that every spike would land on the canvas.
+        const float offset = 20;
+        Canvas canvas(int(100 * c.scale + 2 * offset), int(100 * c.scale + 2 * offset));
+        canvas.Draw(image, c.scale, offset, offset);
+
+        const double reach = c.width * c.scale / 2 + 1;
+        double farthest = 0;
+        int farX = -1, farY = -1;
+        for (int y = 0; y < canvas.Height(); ++y) {
+            for (int x = 0; x < canvas.Width(); ++x) {
+                if (canvas.Alpha(x, y) == 0)
+                    continue;
+                const double d = DistanceToPolyline((x + 0.5 - offset) / c.scale, (y + 0.5 - offset) / c.scale, curve)
+                                 * c.scale;
+                if (d > farthest) {
+                    farthest = d;
+                    farX = x;
+                    farY = y;
+                }
+            }
+        }
+        EXPECT_LE(farthest, reach) << "join " << int(c.join) << " width " << c.width << " scale " << c.scale
+                                   << ": pixel (" << farX << ", " << farY << ")";
+
+        // The stroke itself is drawn: its middle along the curve is covered.
+        const auto& mid = curve[curve.size() / 4];
+        EXPECT_EQ(canvas.Alpha(int(mid.first * c.scale + offset), int(mid.second * c.scale + offset)), 255)
+            << "join " << int(c.join) << " width " << c.width;
+    }
+}
