@@ -66,6 +66,9 @@ wxString RescalePathData(wxString pathData, double scale)
 {
     wxString result;
     bool previousWasNumber = false;
+    // Arc commands: which of the seven arguments of a segment comes next.
+    bool inArc = false;
+    int arcArgument = 0;
     const size_t count = pathData.length();
     size_t i = 0;
     std::string token;
@@ -76,8 +79,14 @@ wxString RescalePathData(wxString pathData, double scale)
             break;
 
         const wxUniChar first = pathData[i];
+        const bool arcFlag = inArc && (arcArgument == 3 || arcArgument == 4);
         token.clear();
-        if (IsDigit(first) || first == '+' || first == '-' || first == '.') {
+        if (arcFlag && (first == '0' || first == '1')) {
+            // An arc flag is one character: "011" after the rotation is both
+            // flags and the start of the end point.
+            token = static_cast<char>(first.GetValue());
+            ++i;
+        } else if (IsDigit(first) || first == '+' || first == '-' || first == '.') {
             // Number token: sign, digits, point and digits, exponent.
             auto take = [&](void) {
                 if (token.size() < kMaxNumberToken)
@@ -108,14 +117,21 @@ wxString RescalePathData(wxString pathData, double scale)
         }
 
         if (!token.empty()) {
-            const double value = SvgStrtod(token.c_str(), nullptr) * scale;
+            // Of an arc segment only the radii and the end point are lengths;
+            // the rotation is an angle and the flags must stay 0 or 1.
+            const bool length = !inArc || arcArgument < 2 || arcArgument > 4;
+            const double value = SvgStrtod(token.c_str(), nullptr) * (length ? scale : 1.0);
             if (previousWasNumber)
                 result += ',';
             result += SvgFormatG(value);
             previousWasNumber = true;
+            if (inArc)
+                arcArgument = (arcArgument + 1) % 7;
         } else {
             result += first;
             previousWasNumber = false;
+            inArc = first == 'A' || first == 'a';
+            arcArgument = 0;
         }
     }
     return result;

@@ -120,8 +120,8 @@ wxXmlNode* CopyElement(const wxXmlNode* child, double scale, const wxString& idS
     } else if (name == "ellipse") {
         for (const char* a : {"cx", "cy", "rx", "ry"})
             AddScaled(element, child, a, scale);
-    } else { // rect: the corner radii are not kept
-        for (const char* a : {"x", "y", "width", "height"})
+    } else { // rect, its corner radii included
+        for (const char* a : {"x", "y", "width", "height", "rx", "ry"})
             AddScaled(element, child, a, scale);
     }
 

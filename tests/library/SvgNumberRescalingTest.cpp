@@ -40,16 +40,32 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"M e", 1, "M0"},
         Case{"M1e", 1, "M1"},
         Case{"m10-20l5.5.5", 2, "m20,-40l11,1"},
-        // Every number of an arc is scaled, rotation and flags included.
-        Case{"a5 5 30 1 0 10 10", 10, "a50,50,300,10,0,100,100"},
-        Case{"a5 5 30 1 0 10 10", 0.1, "a0.5,0.5,3,0.1,0,1,1"},
-        Case{"a50,50,300,10,0,100,100", 0.1, "a5,5,30,1,0,10,10"},
         Case{"M0 0 h 12.345678", 10, "M0,0h123.457"},
         Case{"M0.00001 0", 1, "M1e-05,0"},
         Case{"M1000000 0", 1, "M1e+06,0"},
         Case{"M\t1\r\n2\v3\f4", 1, "M1,2,3,4"},
         Case{"M1,2 C3,4 5,6 7,8", 1, "M1,2C3,4,5,6,7,8"},
         Case{"M +1 .5", 2, "M2,1"}));
+
+// Arc segments: radii and end point are lengths, the rotation is an angle
+// and the two flags must stay 0 or 1.
+INSTANTIATE_TEST_SUITE_P(
+    Arcs, PathDataRescaling,
+    ::testing::Values(
+        Case{"A 90 90 0 1 0 10 10", 0.1, "A9,9,0,1,0,1,1"},
+        Case{"a5 5 30 1 0 10 10", 10, "a50,50,30,1,0,100,100"},
+        Case{"a50,50,30,1,0,100,100", 0.1, "a5,5,30,1,0,10,10"},
+        // Flags written without separators are one character each.
+        Case{"a5 5 0 011 1", 10, "a50,50,0,0,1,10,10"},
+        Case{"a5 5 0 1110 2", 10, "a50,50,0,1,1,100,20"},
+        // Further segments of one command repeat the seven arguments.
+        Case{"A1 2 45 0 1 3 4 5 6 90 1 1 7 8", 10, "A10,20,45,0,1,30,40,50,60,90,1,1,70,80"},
+        Case{"M0 0a1 1 0 0 1 2 2l1 1 A1 1 0 1 0 3 3z", 2, "M0,0a2,2,0,0,1,4,4l2,2A2,2,0,1,0,6,6z"},
+        Case{"M0 0 A2 2 -30.50 1 1 4 4", 0.5, "M0,0A1,1,-30.5,1,1,2,2"},
+        // A command letter ends the arc: later numbers are coordinates again.
+        Case{"a1 1 0 0 1L2 3", 10, "a10,10,0,0,1L20,30"},
+        // A malformed flag is kept as it stands rather than scaled.
+        Case{"A1 1 0 2 1 3 3", 10, "A10,10,0,2,1,30,30"}));
 
 TEST(PathDataRescalingLimits, LongNumberUsesFirst63Characters)
 {
@@ -62,10 +78,10 @@ TEST(PathDataRescalingLimits, LongNumberUsesFirst63Characters)
 
 TEST(PathDataRescalingLimits, RoundTripKeepsSixDigits)
 {
-    const wxString original = "M12.345678 3 a 2 2 45 1 0 4 4";
+    const wxString original = "M12.345678 3 a 2 2 45 1 0 4 4 a.5.5 0 01.25.75";
     const wxString there = RescalePathData(original, 10);
-    EXPECT_EQ(there, "M123.457,30a20,20,450,10,0,40,40");
-    EXPECT_EQ(RescalePathData(there, 0.1), "M12.3457,3a2,2,45,1,0,4,4");
+    EXPECT_EQ(there, "M123.457,30a20,20,45,1,0,40,40a5,5,0,0,1,2.5,7.5");
+    EXPECT_EQ(RescalePathData(there, 0.1), "M12.3457,3a2,2,45,1,0,4,4a0.5,0.5,0,0,1,0.25,0.75");
 }
 
 class PointsRescaling : public ::testing::TestWithParam<Case> {};

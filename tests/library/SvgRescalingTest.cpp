@@ -43,8 +43,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Scale 1 still reprints numbers; only the transform keeps its text.
         CopyCase{"<rect x=\"1.0\" y=\"2\" width=\"3\" height=\"4\" stroke-width=\"1.0\" transform=\"translate(1.0, 2)\"/>",
                  1, "", "<rect x=\"1\" y=\"2\" width=\"3\" height=\"4\" stroke-width=\"1\" transform=\"translate(1.0, 2)\"/>"},
+        // Rounded rectangles keep their corner radii, scaled like the sides.
         CopyCase{"<rect x=\"10\" y=\"10\" width=\"30\" height=\"30\" rx=\"5\" ry=\"5\" transform=\"translate(10 20)\"/>",
-                 0.1, "", "<rect x=\"1\" y=\"1\" width=\"3\" height=\"3\" transform=\"translate(1 2)\"/>"},
+                 0.1, "",
+                 "<rect x=\"1\" y=\"1\" width=\"3\" height=\"3\" rx=\"0.5\" ry=\"0.5\" transform=\"translate(1 2)\"/>"},
+        CopyCase{"<rect ry=\"2px\" width=\"8\" height=\"6\" rx=\"3\"/>", 10, "",
+                 "<rect width=\"80\" height=\"60\" rx=\"30\" ry=\"20\"/>"},
+        CopyCase{"<rect width=\"8\" height=\"6\" rx=\"1.5\"/><rect width=\"8\" height=\"6\" rx=\"\" ry=\"4\"/>", 10, "",
+                 "<rect width=\"80\" height=\"60\" rx=\"15\"/><rect width=\"80\" height=\"60\" ry=\"40\"/>"},
         CopyCase{"<line x1=\"10\" y1=\"20\" x2=\"30\" y2=\"40px\"/>", 2, "",
                  "<line x1=\"20\" y1=\"40\" x2=\"60\" y2=\"80\"/>"},
         CopyCase{"<circle cx=\"10\" cy=\"20\" r=\"5\"/><ellipse cx=\"1\" cy=\"2\" rx=\"3\" ry=\"4\"/>", 10, "",
