@@ -17,8 +17,11 @@ namespace {
 // get points at their extrema and are rounded again. Rounding folds parts
 // thinner than one unit (slivers a cut edge leaves beside another edge) over
 // themselves, and the TrueType curves fold them again: contours less than a
-// unit wide on average are dropped, and a glyph still crossing itself is
-// merged, turned and rounded again, a few passes at most. An empty ".notdef" glyph
+// unit wide on average are dropped. Near-straight edges of the cut come as
+// slightly wavy curves whose tiny extrema no rounding keeps: a curve whose
+// control points lie within a unit of its chord becomes a line. A glyph still
+// crossing itself is merged, turned, given its extrema and rounded again, a
+// few passes at most. An empty ".notdef" glyph
 // comes first (FontForge's own stand-in makes a CFF table they refuse); and
 // the CFF alignment zones are set empty (icons have no text zones; FontForge's
 // guess is then an odd-length list that it drops while keeping BlueShift).
@@ -68,17 +71,43 @@ const char* const kScriptLines[] = {
     "    length = sum(math.hypot(pts[i][0] - pts[i - 1][0], pts[i][1] - pts[i - 1][1]) for i in range(n))",
     "    return 2 * area < length",
     "",
+    "def nearChord(a, b, p):",
+    "    dx, dy = b.x - a.x, b.y - a.y",
+    "    length = math.hypot(dx, dy)",
+    "    if length == 0:",
+    "        return math.hypot(p.x - a.x, p.y - a.y) <= 1",
+    "    return abs(dx * (p.y - a.y) - dy * (p.x - a.x)) / length <= 1",
+    "",
+    "def straightened(contour):",
+    "    pts = list(contour)",
+    "    n = len(pts)",
+    "    drop = set()",
+    "    for i in range(n):",
+    "        a, c1, c2, b = pts[i], pts[(i + 1) % n], pts[(i + 2) % n], pts[(i + 3) % n]",
+    "        if n > 4 and a.on_curve and b.on_curve and not c1.on_curve and not c2.on_curve:",
+    "            if nearChord(a, b, c1) and nearChord(a, b, c2):",
+    "                drop.update(((i + 1) % n, (i + 2) % n))",
+    "    if not drop:",
+    "        return contour",
+    "    straight = fontforge.contour()",
+    "    for i in range(n):",
+    "        if i not in drop:",
+    "            straight += fontforge.point(pts[i].x, pts[i].y, pts[i].on_curve)",
+    "    straight.closed = contour.closed",
+    "    return straight",
+    "",
     "def cleanRounded(g):",
     "    kept = fontforge.layer()",
     "    for contour in g.foreground:",
     "        if not thinnerThanAUnit(contour):",
-    "            kept += contour",
+    "            kept += straightened(contour)",
     "    g.foreground = kept",
     "    for attempt in range(4):",
     "        if not g.validate(True) & (SELF_INTERSECTS | WRONG_DIRECTION):",
     "            break",
     "        g.removeOverlap()",
     "        g.correctDirection()",
+    "        g.addExtrema('all')",
     "        g.round()",
     "",
     "def addGlyphs(font, config):",
