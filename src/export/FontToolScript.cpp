@@ -14,7 +14,14 @@ namespace {
 // settings file. A few lines beyond the plain build keep the fonts valid for
 // font validators: outlines are snapped to whole font units before overlaps
 // are merged (near-coincident edges then meet exactly and merge cleanly),
-// get points at their extrema and are rounded again; an empty ".notdef" glyph
+// get points at their extrema and are rounded again. Rounding folds parts
+// thinner than one unit (slivers a cut edge leaves beside another edge) over
+// themselves, and the TrueType curves fold them again: contours less than a
+// unit wide on average are dropped. Near-straight edges of the cut come as
+// slightly wavy curves whose tiny extrema no rounding keeps: a curve whose
+// control points lie within a unit of its chord becomes a line. A glyph still
+// crossing itself is merged, turned, given its extrema and rounded again, a
+// few passes at most. An empty ".notdef" glyph
 // comes first (FontForge's own stand-in makes a CFF table they refuse); and
 // the CFF alignment zones are set empty (icons have no text zones; FontForge's
 // guess is then an odd-length list that it drops while keeping BlueShift).
@@ -22,8 +29,11 @@ const char* const kScriptLines[] = {
     "import sys",
     "import os.path",
     "import json",
+    "import math",
     "",
     "IMPORT_OPTIONS = ('removeoverlap', 'correctdir')",
+    "SELF_INTERSECTS = 0x4",
+    "WRONG_DIRECTION = 0x8",
     "",
     "try:",
     "    unicode",
@@ -54,6 +64,52 @@ const char* const kScriptLines[] = {
     "    for t in config.get('sfnt_names', []):",
     "        font.appendSFNTName(str(t[0]), str(t[1]), unicode(t[2]))",
     "",
+    "def thinnerThanAUnit(contour):",
+    "    pts = [(p.x, p.y) for p in contour]",
+    "    n = len(pts)",
+    "    area = abs(sum(pts[i - 1][0] * pts[i][1] - pts[i][0] * pts[i - 1][1] for i in range(n))) / 2",
+    "    length = sum(math.hypot(pts[i][0] - pts[i - 1][0], pts[i][1] - pts[i - 1][1]) for i in range(n))",
+    "    return 2 * area < length",
+    "",
+    "def nearChord(a, b, p):",
+    "    dx, dy = b.x - a.x, b.y - a.y",
+    "    length = math.hypot(dx, dy)",
+    "    if length == 0:",
+    "        return math.hypot(p.x - a.x, p.y - a.y) <= 1",
+    "    return abs(dx * (p.y - a.y) - dy * (p.x - a.x)) / length <= 1",
+    "",
+    "def straightened(contour):",
+    "    pts = list(contour)",
+    "    n = len(pts)",
+    "    drop = set()",
+    "    for i in range(n):",
+    "        a, c1, c2, b = pts[i], pts[(i + 1) % n], pts[(i + 2) % n], pts[(i + 3) % n]",
+    "        if n > 4 and a.on_curve and b.on_curve and not c1.on_curve and not c2.on_curve:",
+    "            if nearChord(a, b, c1) and nearChord(a, b, c2):",
+    "                drop.update(((i + 1) % n, (i + 2) % n))",
+    "    if not drop:",
+    "        return contour",
+    "    straight = fontforge.contour()",
+    "    for i in range(n):",
+    "        if i not in drop:",
+    "            straight += fontforge.point(pts[i].x, pts[i].y, pts[i].on_curve)",
+    "    straight.closed = contour.closed",
+    "    return straight",
+    "",
+    "def cleanRounded(g):",
+    "    kept = fontforge.layer()",
+    "    for contour in g.foreground:",
+    "        if not thinnerThanAUnit(contour):",
+    "            kept += straightened(contour)",
+    "    g.foreground = kept",
+    "    for attempt in range(4):",
+    "        if not g.validate(True) & (SELF_INTERSECTS | WRONG_DIRECTION):",
+    "            break",
+    "        g.removeOverlap()",
+    "        g.correctDirection()",
+    "        g.addExtrema('all')",
+    "        g.round()",
+    "",
     "def addGlyphs(font, config):",
     "    for k, v in config['glyphs'].items():",
     "        g = font.createMappedChar(int(k, 0))",
@@ -66,6 +122,7 @@ const char* const kScriptLines[] = {
     "        g.removeOverlap()",
     "        g.addExtrema('all')",
     "        g.round()",
+    "        cleanRounded(g)",
     "        for k2, v2 in v.items():",
     "            if hasattr(g, k2):",
     "                if isinstance(v2, list):",

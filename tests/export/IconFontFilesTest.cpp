@@ -47,7 +47,7 @@ TEST(IconFontFilesTest, ScriptHasItsLinesEachEndingWithACarriageReturn)
     dir.Write("svgtofonts", "old text that must go\n");
     ASSERT_TRUE(VxWriteFontForgeScript(path));
     const std::string text = TempDir::Read(path);
-    EXPECT_EQ(Count(text, "\r"), 68u);
+    EXPECT_EQ(Count(text, "\r"), 118u);
     EXPECT_EQ(text.find('\n'), std::string::npos);
     EXPECT_EQ(text.find("old text"), std::string::npos);
     EXPECT_NE(text.find("IMPORT_OPTIONS = ('removeoverlap', 'correctdir')\r"), std::string::npos);
