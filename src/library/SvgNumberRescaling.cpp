@@ -81,7 +81,13 @@ wxString RescalePathData(wxString pathData, double scale)
         const wxUniChar first = pathData[i];
         const bool arcFlag = inArc && (arcArgument == 3 || arcArgument == 4);
         token.clear();
-        if (arcFlag && (first == '0' || first == '1')) {
+        if (arcFlag && scale < 1.0 && first == '1' && i + 2 < count && pathData[i + 1] == '0' &&
+            pathData[i + 2] == ',') {
+            // "10," at a flag: a flag written at ten times by an earlier
+            // enlargement of the drawing; it reads back as 1.
+            token = "1";
+            i += 2;
+        } else if (arcFlag && (first == '0' || first == '1')) {
             // An arc flag is one character: "011" after the rotation is both
             // flags and the start of the end point.
             token = static_cast<char>(first.GetValue());

@@ -64,6 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"M0 0 A2 2 -30.50 1 1 4 4", 0.5, "M0,0A1,1,-30.5,1,1,2,2"},
         // A command letter ends the arc: later numbers are coordinates again.
         Case{"a1 1 0 0 1L2 3", 10, "a10,10,0,0,1L20,30"},
+        // Flags written at ten times by an earlier enlargement read back as 1
+        // when the drawing is brought back down.
+        Case{"a50,50,0,10,0,100,100", 0.1, "a5,5,0,1,0,10,10"},
+        Case{"a50,50,0,0,10,100,100", 0.1, "a5,5,0,0,1,10,10"},
         // A malformed flag is kept as it stands rather than scaled.
         Case{"A1 1 0 2 1 3 3", 10, "A10,10,0,2,1,30,30"}));
 
