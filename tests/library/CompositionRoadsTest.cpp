@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ComposedRendering.h"
 #include "CompositionFixtures.h"
 #include "SvgTestDocuments.h"
 #include "library/RasterIconComposition.h"
@@ -19,90 +20,9 @@ namespace {
 
 using compose::Library;
 
-wxImage RasterizeText(const std::string& text, int size)
-{
-    std::vector<char> buffer(text.begin(), text.end());
-    buffer.push_back('\0');
-    VXSVGimage* parsed = vxsvgParse(buffer.data(), "px", 96);
-    if (!parsed)
-        return wxImage();
-    VXSVGrasterizer* rasterizer = vxsvgCreateRasterizer();
-    std::vector<unsigned char> rgba(size_t(size) * size * 4);
-    vxsvgRasterize(rasterizer, parsed, 0, 0, float(size / parsed->width), rgba.data(), size, size, size * 4);
-    vxsvgDeleteRasterizer(rasterizer);
-    vxsvgDelete(parsed);
-    wxImage image(size, size);
-    image.SetAlpha();
-    for (int i = 0; i < size * size; ++i) {
-        image.GetData()[i * 3] = rgba[i * 4];
-        image.GetData()[i * 3 + 1] = rgba[i * 4 + 1];
-        image.GetData()[i * 3 + 2] = rgba[i * 4 + 2];
-        image.GetAlpha()[i] = rgba[i * 4 + 3];
-    }
-    return image;
-}
+wxImage RenderComposed(const std::string& text, int size) { return composed::Render(text, size); }
 
-// A copy of the composed document keeping, below the root, only the "defs"
-// and the element with the id (found at any depth), whose clip-path is
-// dropped; a clip path's content is kept as plain shapes.
-std::string Layer(const std::string& composed, const std::string& id)
-{
-    auto document = svgtest::Parse(composed);
-    wxXmlNode* root = document->GetRoot();
-    wxXmlNode* main = nullptr;
-    for (wxXmlNode* child = root->GetChildren(); child; child = child->GetNext())
-        if (child->GetAttribute("id") == "main")
-            main = child;
-    wxXmlNode* keep = nullptr;
-    for (wxXmlNode* child = main ? main->GetChildren() : nullptr; child; child = child->GetNext())
-        if (child->GetAttribute("id").utf8_string() == id)
-            keep = child;
-    if (!keep)
-        return "";
-    main->RemoveChild(keep);
-    root->RemoveChild(main);
-    delete main;
-    keep->DeleteAttribute("clip-path");
-    keep->SetName("g");
-    root->AddChild(keep);
-    wxString text;
-    wxStringOutputStream stream(&text, wxConvUTF8);
-    document->Save(stream);
-    return text.utf8_string();
-}
-
-// The composed text drawn at size x size. A clip path is drawn as a mask on
-// the icon layer: our rasterizer draws shapes, clipping is the composition's.
-wxImage RenderComposed(const std::string& composed, int size)
-{
-    if (composed.find("id=\"main\"") == std::string::npos)
-        return RasterizeText(composed, size);
-    wxImage icon = RasterizeText(Layer(composed, "icon"), size);
-    const std::string mask = Layer(composed, "clip_mask");
-    if (!mask.empty())
-        ApplyImageMask(icon, RasterizeText(mask, size));
-    ApplyImageInImage(icon, RasterizeText(Layer(composed, "overlay"), size));
-    return icon;
-}
-
-// Pixels whose alpha, or colour where both are mostly opaque, differ by more
-// than a quarter of the range.
-int DifferingPixels(const wxImage& a, const wxImage& b)
-{
-    int count = 0;
-    for (int y = 0; y < a.GetHeight(); ++y) {
-        for (int x = 0; x < a.GetWidth(); ++x) {
-            const int alphaA = a.GetAlpha(x, y), alphaB = b.GetAlpha(x, y);
-            bool differs = std::abs(alphaA - alphaB) > 64;
-            if (alphaA > 192 && alphaB > 192)
-                differs = differs || std::abs(a.GetRed(x, y) - b.GetRed(x, y)) > 64 ||
-                          std::abs(a.GetGreen(x, y) - b.GetGreen(x, y)) > 64 ||
-                          std::abs(a.GetBlue(x, y) - b.GetBlue(x, y)) > 64;
-            count += differs ? 1 : 0;
-        }
-    }
-    return count;
-}
+int DifferingPixels(const wxImage& a, const wxImage& b) { return composed::Compare(a, b).pixels; }
 
 TEST(CompositionRoads, SvgTextDrawsLikeTheRasterComposition)
 {
