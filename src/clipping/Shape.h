@@ -263,6 +263,10 @@ private:
     void sweepCrossing(SweepTree* left, SweepTree* right, int r, int rowStart, Shape*& chainShape, int& chainEdge,
                        bool onlyDifferent);
     static long long sweepEventBudget(int edgeCount);
+    // Sweeps the points of a (and of b, when given) with their crossings,
+    // row by row, into this shape. False when the result broke its event
+    // budget: the shape is then emptied.
+    bool sweepRows(Shape* a, Shape* b, BooleanOp op);
     // Whether the winding request of a point can be trusted for the region
     // beside it (see GetWindings).
     bool requestSpansRow(int point) const;

@@ -10,11 +10,6 @@
 
 namespace {
 
-bool comesAfter(Geom::Point const& a, Geom::Point const& b)
-{
-    return a[Geom::Y] > b[Geom::Y] || (a[Geom::Y] == b[Geom::Y] && a[Geom::X] > b[Geom::X]);
-}
-
 void prepareOperand(Shape* s)
 {
     s->MakePointData(true);
@@ -77,76 +72,8 @@ int Shape::Booleen(Shape* a, Shape* b, BooleanOp op, int cutPathId)
     MakeSweepDestData(true);
     MakeBackData(a->hasBackData && b->hasBackData);
 
-    treeChanges.clear();
-    Shape* chainShape = nullptr;
-    int chainEdge = -1;
-    clearIncidenceData();
-
-    double rowY = std::min(a->pointData[0].roundedPos[Geom::Y], b->pointData[0].roundedPos[Geom::Y]) - 1.0;
-    int rowStart = 0;
-    int nextA = 0, nextB = 0;
-    const int countA = a->numberOfPoints(), countB = b->numberOfPoints();
-    SweepEventQueue& queue = *sweepEvents;
-    long long eventBudget = sweepEventBudget(capacity);
-
-    while (nextA < countA || nextB < countB || queue.eventCount > 0) {
-        // The next source point: b first on equal positions.
-        Shape* cand = nullptr;
-        int candPoint = -1;
-        if (nextA < countA && (nextB >= countB || comesAfter(b->pointData[nextB].roundedPos,
-                                                             a->pointData[nextA].roundedPos))) {
-            cand = a;
-            candPoint = nextA;
-        } else if (nextB < countB) {
-            cand = b;
-            candPoint = nextB;
-        }
-
-        SweepTree* evLeft = nullptr;
-        SweepTree* evRight = nullptr;
-        Geom::Point evPoint;
-        double evLt = 0, evRt = 0;
-        bool isEvent = false;
-        if (queue.peek(evLeft, evRight, evPoint, evLt, evRt)) {
-            if (cand == nullptr || cand->pointData[candPoint].pendingEvents > 0 ||
-                comesAfter(cand->pointData[candPoint].roundedPos, evPoint))
-                isEvent = true;
-        }
-        Geom::Point position;
-        if (isEvent) {
-            if (--eventBudget < 0) {
-                endSweep(a, b);
-                Reset(0, 0);
-                return SweepResultBroken;
-            }
-            queue.extract(evLeft, evRight, evPoint, evLt, evRt);
-            position = evPoint;
-        } else {
-            if (cand == a)
-                nextA++;
-            else
-                nextB++;
-            dg_point const& sp = cand->points[candPoint];
-            if (sp.dI == 0 && sp.dO == 0)
-                continue;
-            position = cand->pointData[candPoint].roundedPos;
-        }
-
-        Geom::Point rounded = RoundToGrid(position);
-        int r = AddPoint(rounded);
-        pointData[r].roundedPos = rounded;
-        if (rounded[Geom::Y] > rowY)
-            r = CloseRow(rowStart, rowY, chainShape, chainEdge, a, b, op, false);
-
-        if (isEvent)
-            sweepCrossing(evLeft, evRight, r, rowStart, chainShape, chainEdge, true);
-        else
-            sweepSourcePoint(cand, candPoint, r, rowStart, chainShape, chainEdge, true);
-    }
-
-    CloseRow(rowStart, rowY, chainShape, chainEdge, a, b, op, true);
-    treeChanges.clear();
-    clearIncidenceData();
+    if (!sweepRows(a, b, op))
+        return SweepResultBroken;
 
     if (op == BoolCut)
         AssembleAretes(FillNone);

@@ -1,6 +1,8 @@
 // The steps shared by the uncrossing and the boolean sweeps: a source point,
 // whose edges leave and enter the status tree, and a crossing of two
 // neighbouring edges, which exchange places.
+#include <algorithm>
+
 #include "clipping/Shape.h"
 #include "clipping/SweepEvents.h"
 #include "clipping/SweepTree.h"
@@ -19,7 +21,95 @@ void setWindingRequest(Shape::point_data& d, SweepTree const* left)
     d.windingEdge = left ? left->sourceEdge : -1;
 }
 
+// Whether position a comes after position b in sweep order.
+bool comesAfter(Geom::Point const& a, Geom::Point const& b)
+{
+    return a[Geom::Y] > b[Geom::Y] || (a[Geom::Y] == b[Geom::Y] && a[Geom::X] > b[Geom::X]);
+}
+
 } // namespace
+
+bool Shape::sweepRows(Shape* a, Shape* b, BooleanOp op)
+{
+    const bool twoShapes = b != nullptr;
+    const int countA = a->numberOfPoints();
+    const int countB = twoShapes ? b->numberOfPoints() : 0;
+    int capacity = a->numberOfEdges() + (twoShapes ? b->numberOfEdges() : 0);
+
+    treeChanges.clear();
+    Shape* chainShape = nullptr;
+    int chainEdge = -1;
+    clearIncidenceData();
+
+    double rowY = a->pointData[0].roundedPos[Geom::Y];
+    if (twoShapes)
+        rowY = std::min(rowY, b->pointData[0].roundedPos[Geom::Y]);
+    rowY -= 1.0;
+    int rowStart = 0;
+    int nextA = 0, nextB = 0;
+    SweepEventQueue& queue = *sweepEvents;
+    long long eventBudget = sweepEventBudget(capacity);
+
+    while (nextA < countA || nextB < countB || queue.eventCount > 0) {
+        // The next source point: b first on equal positions.
+        Shape* cand = nullptr;
+        int candPoint = -1;
+        if (nextA < countA && (nextB >= countB || comesAfter(b->pointData[nextB].roundedPos,
+                                                             a->pointData[nextA].roundedPos))) {
+            cand = a;
+            candPoint = nextA;
+        } else if (nextB < countB) {
+            cand = b;
+            candPoint = nextB;
+        }
+
+        SweepTree* evLeft = nullptr;
+        SweepTree* evRight = nullptr;
+        Geom::Point evPoint;
+        double evLt = 0, evRt = 0;
+        bool isEvent = false;
+        if (queue.peek(evLeft, evRight, evPoint, evLt, evRt)) {
+            if (cand == nullptr || cand->pointData[candPoint].pendingEvents > 0 ||
+                comesAfter(cand->pointData[candPoint].roundedPos, evPoint))
+                isEvent = true;
+        }
+        Geom::Point position;
+        if (isEvent) {
+            if (--eventBudget < 0) {
+                endSweep(a, b);
+                Reset(0, 0);
+                return false;
+            }
+            queue.extract(evLeft, evRight, evPoint, evLt, evRt);
+            position = evPoint;
+        } else {
+            if (cand == a)
+                nextA++;
+            else
+                nextB++;
+            dg_point const& sp = cand->points[candPoint];
+            if (sp.dI == 0 && sp.dO == 0)
+                continue;
+            position = cand->pointData[candPoint].roundedPos;
+        }
+
+        Geom::Point rounded = RoundToGrid(position);
+        int r = AddPoint(rounded);
+        pointData[r].roundedPos = rounded;
+        if (rounded[Geom::Y] > rowY)
+            r = CloseRow(rowStart, rowY, chainShape, chainEdge, a, b, op, false);
+
+        if (isEvent)
+            sweepCrossing(evLeft, evRight, r, rowStart, chainShape, chainEdge, twoShapes);
+        else
+            sweepSourcePoint(cand, candPoint, r, rowStart, chainShape, chainEdge, twoShapes);
+    }
+
+    CloseRow(rowStart, rowY, chainShape, chainEdge, a, b, op, true);
+    treeChanges.clear();
+    clearIncidenceData();
+    return true;
+}
 
 void Shape::queueCrossing(SweepTree* left, SweepTree* right, bool onlyDifferent)
 {

@@ -14,12 +14,6 @@ double crossZ(Geom::Point const& u, Geom::Point const& v)
     return u[Geom::X] * v[Geom::Y] - u[Geom::Y] * v[Geom::X];
 }
 
-// Whether position a comes after position b in sweep order.
-bool comesAfter(Geom::Point const& a, Geom::Point const& b)
-{
-    return a[Geom::Y] > b[Geom::Y] || (a[Geom::Y] == b[Geom::Y] && a[Geom::X] > b[Geom::X]);
-}
-
 } // namespace
 
 bool Shape::TesteIntersection(SweepTree* iL, SweepTree* iR, Geom::Point& at, double& leftTime, double& rightTime,
@@ -172,62 +166,8 @@ int Shape::ConvertToShape(Shape* source, FillRule rule, bool invert)
     source->initialisePointData();
     source->initialiseEdgeData();
     source->SortPointsRounded();
-    treeChanges.clear();
-    Shape* chainShape = nullptr;
-    int chainEdge = -1;
-    clearIncidenceData();
-
-    double rowY = source->pointData[0].roundedPos[Geom::Y] - 1.0;
-    int rowStart = 0;
-    int curPoint = 0;
-    const int sourceCount = source->numberOfPoints();
-    SweepEventQueue& queue = *sweepEvents;
-    long long eventBudget = sweepEventBudget(capacity);
-
-    while (curPoint < sourceCount || queue.eventCount > 0) {
-        SweepTree* evLeft = nullptr;
-        SweepTree* evRight = nullptr;
-        Geom::Point evPoint;
-        double evLt = 0, evRt = 0;
-        bool isEvent = false;
-        if (queue.peek(evLeft, evRight, evPoint, evLt, evRt)) {
-            if (curPoint >= sourceCount || source->pointData[curPoint].pendingEvents > 0 ||
-                comesAfter(source->pointData[curPoint].roundedPos, evPoint))
-                isEvent = true;
-        }
-        int sourcePoint = -1;
-        Geom::Point position;
-        if (isEvent) {
-            if (--eventBudget < 0) {
-                endSweep(source, nullptr);
-                Reset(0, 0);
-                return SweepResultBroken;
-            }
-            queue.extract(evLeft, evRight, evPoint, evLt, evRt);
-            position = evPoint;
-        } else {
-            sourcePoint = curPoint++;
-            dg_point const& sp = source->points[sourcePoint];
-            if (sp.dI == 0 && sp.dO == 0)
-                continue;
-            position = source->pointData[sourcePoint].roundedPos;
-        }
-
-        Geom::Point rounded = RoundToGrid(position);
-        int r = AddPoint(rounded);
-        pointData[r].roundedPos = rounded;
-        if (rounded[Geom::Y] > rowY)
-            r = CloseRow(rowStart, rowY, chainShape, chainEdge, source, nullptr, BoolUnion, false);
-
-        if (isEvent)
-            sweepCrossing(evLeft, evRight, r, rowStart, chainShape, chainEdge, false);
-        else
-            sweepSourcePoint(source, sourcePoint, r, rowStart, chainShape, chainEdge, false);
-    }
-
-    CloseRow(rowStart, rowY, chainShape, chainEdge, source, nullptr, BoolUnion, true);
-    treeChanges.clear();
-    clearIncidenceData();
+    if (!sweepRows(source, nullptr, BoolUnion))
+        return SweepResultBroken;
 
     AssembleAretes(rule);
     for (dg_point& point : points)
