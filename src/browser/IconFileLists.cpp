@@ -4,11 +4,11 @@
 #include <deque>
 #include <vector>
 
-#include <wx/dir.h>
 #include <wx/log.h>
 #include <wx/textfile.h>
 
 #include "app/FilePaths.h"
+#include "app/FolderFiles.h"
 #include "app/OptionGlobals.h"
 #include "app/PackedIconsetData.h"
 #include "browser/BrowserGlobals.h"
@@ -16,24 +16,6 @@
 #include "library/TreeDirData.h"
 
 namespace {
-
-// The files of a folder whose names match the pattern (case-sensitive, the
-// whole name), hidden files excluded, in the order the system gives them.
-wxArrayString ListFiles(const wxString& folder, const wxString& pattern)
-{
-    wxArrayString names;
-    if (!VxFolderExists(folder))
-        return names;
-    wxLogNull noLog;
-    wxDir listing(folder);
-    if (!listing.IsOpened())
-        return names;
-    wxString name;
-    for (bool found = listing.GetFirst(&name, pattern, wxDIR_FILES); found;
-         found = listing.GetNext(&name))
-        names.Add(name);
-    return names;
-}
 
 // Sets that come in plain and filled variants show one kind at a time.
 bool PassesFilledFilter(const wxString& path, const vxIconsetInfo& info, bool filled)
@@ -91,36 +73,46 @@ void VxListSetIconFiles(const wxString& iconsFolder, const wxString& smallFolder
                         const vxIconsetInfo& info, bool filled, wxArrayString& icons,
                         wxArrayString& smallIcons)
 {
+    const vxFolderFiles large(iconsFolder);
     const bool hasSmall = !smallFolder.empty();
+    const vxFolderFiles small(hasSmall ? smallFolder : wxString());
     // Adds one icon when its small twin exists (or no small icons are kept).
-    const auto add = [&](const wxString& name, const wxString& path) {
+    const auto add = [&](const wxString& name) {
+        const wxString path = iconsFolder + "/" + name;
         if (!PassesFilledFilter(path, info, filled))
             return;
         if (hasSmall) {
-            const wxString twin = smallFolder + "/" + name;
-            if (!VxFileExists(twin))
+            if (!small.Has(name))
                 return;
-            smallIcons.Add(twin);
+            smallIcons.Add(smallFolder + "/" + name);
         }
         icons.Add(path);
     };
 
+    // Growing a list copies every string it holds: room is made once.
+    const auto makeRoom = [&](size_t count) {
+        icons.reserve(icons.size() + count);
+        if (hasSmall)
+            smallIcons.reserve(smallIcons.size() + count);
+    };
+
     if (!info.IconNames.empty()) {
-        for (const wxString& name : info.IconNames) {
-            const wxString path = iconsFolder + "/" + name;
-            if (VxFileExists(path))
-                add(name, path);
-        }
+        makeRoom(info.IconNames.size());
+        for (const wxString& name : info.IconNames)
+            if (large.Has(name))
+                add(name);
         return;
     }
 
     const size_t start = icons.size();
-    for (const wxString& name : ListFiles(iconsFolder, "*.vxvi")) {
+    const wxArrayString names = large.Matching(".vxvi");
+    makeRoom(names.size());
+    for (const wxString& name : names) {
         if (name.Contains(".o."))
             continue;
         if (info.NIcons != 0 && icons.size() - start >= static_cast<size_t>(info.NIcons))
             continue;
-        add(name, iconsFolder + "/" + name);
+        add(name);
     }
 }
 
@@ -133,21 +125,24 @@ void VxAddCustomIconsToFileList(const wxString& customFolder, wxArrayString& ico
     const bool hasSmall = VxFolderExists(smallFolder);
     const wxString listed =
         VxFolderExists(customFolder + "/large") ? customFolder + "/large" : customFolder;
-    const wxArrayString names = ListFiles(listed, "*.svg");
+    const wxArrayString names = vxFolderFiles(listed).Matching(".svg");
     if (names.empty())
         return;
+    const vxFolderFiles smallFiles(hasSmall ? smallFolder : wxString());
 
     // The lists are rebuilt through pointers, so that a thousand insertions
-    // into a list of thousands move pointers, not strings. runningMax[i] is
-    // the greatest base name of entries 0..i: it never decreases, so the
-    // first entry greater than a name is found by binary search, and an
-    // insertion at that place keeps it so.
+    // into a list of thousands move pointers, not strings, and the strings
+    // are swapped into place at the end, not copied. runningMax[i] is the
+    // greatest base name of entries 0..i: it never decreases, so the first
+    // entry greater than a name is found by binary search, and an insertion
+    // at that place keeps it so.
     std::deque<wxString> storage;
-    std::vector<const wxString*> large, small, runningMax;
+    std::vector<wxString*> large, small;
+    std::vector<const wxString*> runningMax;
     large.reserve(icons.size() + names.size());
     small.reserve(smallIcons.size() + names.size());
     runningMax.reserve(icons.size() + names.size());
-    for (const wxString& path : icons) {
+    for (wxString& path : icons) {
         large.push_back(&path);
         storage.push_back(BaseName(path));
         if (runningMax.empty() || runningMax.back()->Cmp(storage.back()) < 0)
@@ -155,19 +150,15 @@ void VxAddCustomIconsToFileList(const wxString& customFolder, wxArrayString& ico
         else
             runningMax.push_back(runningMax.back());
     }
-    for (const wxString& path : smallIcons)
+    for (wxString& path : smallIcons)
         small.push_back(&path);
 
     bool added = false;
     for (const wxString& name : names) {
         if (name.Contains(".o."))
             continue;
-        wxString twin;
-        if (hasSmall) {
-            twin = smallFolder + "/" + name;
-            if (!VxFileExists(twin))
-                continue;
-        }
+        if (hasSmall && !smallFiles.Has(name))
+            continue;
         storage.push_back(BaseName(name));
         const wxString* base = &storage.back();
         const auto place = std::upper_bound(
@@ -178,7 +169,7 @@ void VxAddCustomIconsToFileList(const wxString& customFolder, wxArrayString& ico
         storage.push_back(listed + "/" + name);
         large.insert(large.begin() + static_cast<std::ptrdiff_t>(index), &storage.back());
         if (hasSmall) {
-            storage.push_back(twin);
+            storage.push_back(smallFolder + "/" + name);
             const size_t smallIndex = std::min(index, small.size());
             small.insert(small.begin() + static_cast<std::ptrdiff_t>(smallIndex), &storage.back());
         }
@@ -187,29 +178,28 @@ void VxAddCustomIconsToFileList(const wxString& customFolder, wxArrayString& ico
     if (!added)
         return;
 
-    wxArrayString newIcons, newSmallIcons;
-    newIcons.reserve(large.size());
-    for (const wxString* path : large)
-        newIcons.Add(*path);
-    newSmallIcons.reserve(small.size());
-    for (const wxString* path : small)
-        newSmallIcons.Add(*path);
-    icons.swap(newIcons);
-    smallIcons.swap(newSmallIcons);
+    const auto rebuild = [](wxArrayString& list, const std::vector<wxString*>& order) {
+        wxArrayString rebuilt;
+        rebuilt.Add(wxString(), order.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            rebuilt[i].swap(*order[i]);
+        list.swap(rebuilt);
+    };
+    rebuild(icons, large);
+    rebuild(smallIcons, small);
 }
 
 wxArrayString VxListOverlayFiles(const wxString& folder)
 {
     wxArrayString overlays;
-    for (const wxString& name : ListFiles(folder, "*.4.vxvi")) {
+    for (const wxString& name : vxFolderFiles(folder).Matching(".4.vxvi")) {
         if (name.Contains(".mask."))
             continue;
         wxString path = folder + "/" + name;
         path.Replace(".4.vxvi", ".vxvi");
         overlays.Add(path);
     }
-    std::sort(overlays.begin(), overlays.end(),
-              [](const wxString& a, const wxString& b) { return a.Cmp(b) < 0; });
+    VxSortByCharacterCode(overlays);
     return overlays;
 }
 

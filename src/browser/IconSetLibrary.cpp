@@ -8,6 +8,7 @@
 #include <wx/log.h>
 
 #include "app/FilePaths.h"
+#include "app/FolderFiles.h"
 
 namespace {
 
@@ -50,8 +51,7 @@ wxArrayString VxListSubFolders(const wxString& folder)
     for (bool found = listing.GetFirst(&name, "*", wxDIR_DIRS); found;
          found = listing.GetNext(&name))
         names.Add(name);
-    std::sort(names.begin(), names.end(),
-              [](const wxString& a, const wxString& b) { return a.Cmp(b) < 0; });
+    VxSortByCharacterCode(names);
     return names;
 }
 
