@@ -8,8 +8,10 @@
 
 #include <utime.h>
 
+#include <wx/dcmemory.h>
 #include <wx/imaglist.h>
 #include <wx/menu.h>
+#include <wx/renderer.h>
 
 #include "app/ApplicationGlobals.h"
 #include "app/FilePaths.h"
@@ -135,6 +137,20 @@ TEST_F(IconSetTreeTest, FirstStartOpensTheFirstFamily)
     EXPECT_EQ(Tree().GetId(), ID_ICON_SETS_TREE);
     EXPECT_EQ(Tree().GetFocusedHighlightBrush().GetColour(), wxColour(60, 60, 60));
     EXPECT_EQ(Tree().GetUnfocusedHighlightBrush().GetColour(), wxColour(60, 60, 60));
+    // The selected row is painted with those colours, not the theme's.
+    for (int flags : {int(wxCONTROL_SELECTED), int(wxCONTROL_SELECTED | wxCONTROL_FOCUSED)}) {
+        wxBitmap row(40, 10, 24);
+        {
+            wxMemoryDC dc(row);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            wxRendererNative::Get().DrawItemSelectionRect(&Tree(), dc, wxRect(0, 0, 40, 10), flags);
+        }
+        const wxImage painted = row.ConvertToImage();
+        EXPECT_EQ(wxColour(painted.GetRed(20, 5), painted.GetGreen(20, 5), painted.GetBlue(20, 5)),
+                  wxColour(60, 60, 60))
+            << flags;
+    }
     ASSERT_NE(Tree().GetImageList(), nullptr);
     EXPECT_EQ(Tree().GetImageList()->GetImageCount(), 9);
     EXPECT_EQ(Tree().GetImageList()->GetSize(), wxSize(ScreenScale(24), ScreenScale(24)));
