@@ -1,0 +1,6 @@
+#include "browser/IconFileLists.h"
+
+wxArrayString gsaIconFiles;
+wxArrayString gsaSmallIconFiles;
+wxArrayString gsaOverlayFiles;
+wxArrayString gsaSmallOverlayFiles;
