@@ -400,3 +400,16 @@ TEST_F(PreviewControl, Screenshot)
     preview->ForceRedrawNow();
     EXPECT_TRUE(Paint(400, 300).SaveFile(folder + "/generation_preview_dark.png", wxBITMAP_TYPE_PNG));
 }
+
+TEST_F(PreviewControl, DamagedIconFileComposesAnEmptyImage)
+{
+    library.Write("Fam/Set/large/broken.vxvi", "VXVI not a compressed drawing");
+    for (bool grid : {true, false}) {
+        gbShowGenerationPanelGrid = grid;
+        GenerationTestLibrary::Select({library.Icon("broken")}, {}, {}, {});
+        preview->ForceRedrawNow();
+        Paint();
+        EXPECT_EQ(preview->m_sCachedIconFile, library.Icon("broken"));
+        EXPECT_EQ(preview->m_pSvgImageIcon, nullptr);
+    }
+}
