@@ -62,6 +62,18 @@ void VxCalculateGeneratedIconCount()
         gGenationPanelDisplayIconIndex = gGeneratedIconCount > 0 ? gGeneratedIconCount - 1 : 0;
 }
 
+int VxClampDisplayIconIndex()
+{
+    const int icons = static_cast<int>(gsaSelectedIconFiles.GetCount());
+    const int overlays = static_cast<int>(gsaSelectedOverlayFiles.GetCount());
+    const int count = icons * (overlays > 0 ? overlays : 1);
+    if (gGenationPanelDisplayIconIndex >= count)
+        gGenationPanelDisplayIconIndex = count - 1;
+    if (gGenationPanelDisplayIconIndex < 0)
+        gGenationPanelDisplayIconIndex = 0;
+    return gGenationPanelDisplayIconIndex;
+}
+
 void VxComposedIconEntries(int index, int overlayCount, int& iconEntry, int& overlayEntry)
 {
     if (overlayCount >= 2) {

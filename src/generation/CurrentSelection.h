@@ -44,6 +44,10 @@ void VxFillSelectedFileList(const wxThumbnailCtrl* view, const wxArrayString& fi
 // index still in range is kept).
 void VxCalculateGeneratedIconCount();
 
+// Clamps gGenationPanelDisplayIconIndex into the composed icons of the
+// current lists (0 without any), stores and returns it.
+int VxClampDisplayIconIndex();
+
 // The icon and overlay entries of composed icon index for that many selected
 // overlays: the overlay varies fastest. overlayEntry is -1 without overlays.
 void VxComposedIconEntries(int index, int overlayCount, int& iconEntry, int& overlayEntry);

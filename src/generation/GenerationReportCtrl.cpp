@@ -1,7 +1,5 @@
 #include "generation/GenerationReportCtrl.h"
 
-#include <sys/stat.h>
-
 #include <memory>
 
 #include <wx/dcclient.h>
@@ -11,6 +9,7 @@
 #include "app/ApplicationGlobals.h"
 #include "app/MainWindowHost.h"
 #include "generation/CurrentSelection.h"
+#include "generation/FileTime.h"
 #include "library/IconFileNames.h"
 #include "library/NanoSvgLoading.h"
 
@@ -25,16 +24,6 @@ vxPreviewMenuPresenter& MenuPresenter()
 {
     static vxPreviewMenuPresenter presenter;
     return presenter;
-}
-
-// The file's modification time in whole seconds; invalid when its status
-// cannot be read.
-wxDateTime FileTime(const wxString& path)
-{
-    struct stat info;
-    if (path.empty() || ::stat(path.utf8_str(), &info) != 0)
-        return wxDateTime();
-    return wxDateTime(static_cast<time_t>(info.st_mtime));
 }
 
 void Replace(VXSVGimage*& member, VXSVGimage* image)
@@ -139,19 +128,14 @@ void vxGenerationReportCtrl::ForceRedrawNow()
 
 void vxGenerationReportCtrl::CheckForIconUpdates()
 {
-    const int icons = static_cast<int>(gsaSelectedIconFiles.GetCount());
-    if (icons == 0)
+    if (gsaSelectedIconFiles.empty())
         return;
-    const int overlays = static_cast<int>(gsaSelectedOverlayFiles.GetCount());
-    const int count = icons * (overlays > 0 ? overlays : 1);
-    if (gGenationPanelDisplayIconIndex >= count)
-        gGenationPanelDisplayIconIndex = count - 1;
-    if (gGenationPanelDisplayIconIndex < 0)
-        gGenationPanelDisplayIconIndex = 0;
     int iconEntry = 0, overlayEntry = -1;
-    VxComposedIconEntries(gGenationPanelDisplayIconIndex, overlays, iconEntry, overlayEntry);
+    VxComposedIconEntries(VxClampDisplayIconIndex(),
+                          static_cast<int>(gsaSelectedOverlayFiles.GetCount()), iconEntry,
+                          overlayEntry);
 
-    if (FileTime(gsaSelectedIconFiles[iconEntry]) != m_dtIconFileTime) {
+    if (VxFileModificationTime(gsaSelectedIconFiles[iconEntry]) != m_dtIconFileTime) {
         m_nCachedSize = 0;
         Refresh(true);
         return;
@@ -159,7 +143,7 @@ void vxGenerationReportCtrl::CheckForIconUpdates()
     // A small list without an entry for the icon has no small file to watch.
     if ((!gsaSelectedSmallIconFiles.empty() || !gsaSelectedSmallOverlayFiles.empty()) &&
         static_cast<size_t>(iconEntry) < gsaSelectedSmallIconFiles.GetCount() &&
-        FileTime(gsaSelectedSmallIconFiles[iconEntry]) != m_dtSmallIconFileTime) {
+        VxFileModificationTime(gsaSelectedSmallIconFiles[iconEntry]) != m_dtSmallIconFileTime) {
         m_nCachedSize = 0;
         Refresh(true);
     }

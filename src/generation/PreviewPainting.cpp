@@ -4,13 +4,12 @@
 
 #include "generation/GenerationReportCtrl.h"
 
-#include <sys/stat.h>
-
 #include <wx/dc.h>
 
 #include "app/FilePaths.h"
 #include "app/OptionGlobals.h"
 #include "generation/CurrentSelection.h"
+#include "generation/FileTime.h"
 #include "generation/PreviewLayout.h"
 #include "library/IconsetInfo.h"
 #include "library/RasterIconComposition.h"
@@ -21,14 +20,6 @@
 #include "ui/ScreenScale.h"
 
 namespace {
-
-wxDateTime FileTime(const wxString& path)
-{
-    struct stat info;
-    if (path.empty() || ::stat(path.utf8_str(), &info) != 0)
-        return wxDateTime();
-    return wxDateTime(static_cast<time_t>(info.st_mtime));
-}
 
 wxString NameWithoutExtension(const wxString& path)
 {
@@ -172,15 +163,10 @@ void vxGenerationReportCtrl::PaintPreview(wxDC& dc, const wxSize& client)
     }
 
     // The shown composed icon, its index clamped and kept.
-    const int icons = static_cast<int>(gsaSelectedIconFiles.GetCount());
-    const int overlays = static_cast<int>(gsaSelectedOverlayFiles.GetCount());
-    const int count = icons * (overlays > 0 ? overlays : 1);
-    if (gGenationPanelDisplayIconIndex >= count)
-        gGenationPanelDisplayIconIndex = count - 1;
-    if (gGenationPanelDisplayIconIndex < 0)
-        gGenationPanelDisplayIconIndex = 0;
     int iconEntry = 0, overlayEntry = -1;
-    VxComposedIconEntries(gGenationPanelDisplayIconIndex, overlays, iconEntry, overlayEntry);
+    VxComposedIconEntries(VxClampDisplayIconIndex(),
+                          static_cast<int>(gsaSelectedOverlayFiles.GetCount()), iconEntry,
+                          overlayEntry);
     const wxString icon = gsaSelectedIconFiles[iconEntry];
     const wxString overlay = overlayEntry >= 0 ? gsaSelectedOverlayFiles[overlayEntry] : wxString();
     wxString smallIcon, smallOverlay;
@@ -241,9 +227,9 @@ void vxGenerationReportCtrl::PaintPreview(wxDC& dc, const wxSize& client)
         m_sCachedIconFile = icon;
         m_sCachedOverlayFile = overlay;
         m_nCachedOverlayPos = gGenerationPaneOverlayPos;
-        m_dtIconFileTime = FileTime(icon);
+        m_dtIconFileTime = VxFileModificationTime(icon);
         if (layout.twoImages)
-            m_dtSmallIconFileTime = FileTime(smallIcon);
+            m_dtSmallIconFileTime = VxFileModificationTime(smallIcon);
     }
 
     // Drawing.
