@@ -20,6 +20,7 @@
 #include "dialogs/SingleIconSaveDialogs.h"
 #include "generation/IconImageCommands.h"
 #include "library/IconCode.h"
+#include "support/ClipboardLock.h"
 #include "support/TempDir.h"
 #include "vectorout/XamlIconText.h"
 
@@ -119,6 +120,7 @@ protected:
         view->AddIconToCollection(name, icon, overlay, "Fam", "Set", false, customization, -1);
     }
 
+    ClipboardLock clipboard;
     BuiltInOptions options;
     GenerationTestLibrary library;
     TempDir out;

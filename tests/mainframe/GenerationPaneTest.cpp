@@ -24,6 +24,7 @@
 #include "generation/GenerationReportCtrl.h"
 #include "generation/GenerationTestLibrary.h"
 #include "mainframe/CommandIds.h"
+#include "support/ClipboardLock.h"
 #include "ui/ThumbnailCtrl.h"
 
 namespace {
@@ -276,6 +277,7 @@ TEST_F(GenerationPaneTest, EveryCopyAndSaveCommandIsBound)
 
 TEST_F(GenerationPaneTest, CopyAndSaveThroughTheCommandTable)
 {
+    ClipboardLock clipboard;
     SelectHome();
     Command(ID_COPY_GENERATED_LARGE1X);
     wxImage copied;
