@@ -4,7 +4,7 @@
 #include <wx/fileconf.h>
 
 #include "app/OptionGlobals.h"
-#include "browser/IconFileLists.h"
+#include "browser/BrowserGlobals.h"
 #include "generation/CurrentSelection.h"
 #include "generation/GenerationCommandIds.h"
 #include "generation/GenerationReportCtrl.h"

@@ -17,7 +17,7 @@
 
 #include "app/ApplicationGlobals.h"
 #include "app/MainWindowHost.h"
-#include "browser/IconFileLists.h"
+#include "browser/BrowserGlobals.h"
 #include "collections/IconCollectionView.h"
 #include "dialogs/SingleIconSaveDialogs.h"
 #include "generation/CurrentSelection.h"
