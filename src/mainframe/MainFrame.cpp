@@ -45,8 +45,6 @@ int gScreenPPI = 0;
 bool gScreenPPIChanged = false;
 bool bAuiManagerUpdated = false;
 bool bOpenArgsFiles = false;
-wxFont gBoldFont;
-wxFont gNormalFont;
 bool bNewEmblemist = false;
 bool gbIsInAutoUpdate = false;
 

@@ -10,6 +10,7 @@
 #include <wx/timer.h>
 
 #include "app/MainWindowHost.h"
+#include "ui/InterfaceFonts.h"
 
 class VxIconCollectionView;
 class wxAuiNotebook;
@@ -201,8 +202,6 @@ extern bool gScreenPPIChanged;
 extern bool bAuiManagerUpdated;
 extern bool bOpenArgsFiles;
 extern int gDocumentIndex;
-extern wxFont gBoldFont;
-extern wxFont gNormalFont;
 // Set by the update check when a newer version was accepted.
 extern bool bNewEmblemist;
 extern bool gbIsInAutoUpdate;
