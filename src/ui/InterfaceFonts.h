@@ -2,8 +2,8 @@
 
 #include <wx/font.h>
 
-// The interface's bold and normal fonts, made by the main window before any
-// pane or dialog opens; not yet valid before that.
+// The bold and normal interface fonts; the main window sets them for the
+// run before it builds its panes (invalid until then).
 extern wxFont gBoldFont;
 extern wxFont gNormalFont;
 
