@@ -9,8 +9,8 @@
 vxFolderLock::vxFolderLock(const wxString& folder)
 {
     wxString path = folder;
-    if (!path.EndsWith("/"))
-        path += "/";
+    while (path.length() > 1 && path.EndsWith("/"))
+        path.RemoveLast();
     path += ".lock";
     const int fd = ::open(path.utf8_str().data(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)

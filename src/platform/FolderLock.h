@@ -3,8 +3,9 @@
 // An exclusive lock over a folder that several processes of the program
 // work in (the font tool's work folder): held from construction to
 // destruction, waiting while another process holds it. The lock is the
-// file ".lock" in the folder, locked with flock(2), so a process that ends
-// without releasing it releases it with its open files.
+// file beside the folder with ".lock" added to its name (the folder's own
+// content stays as its users leave it), locked with flock(2), so a process
+// that ends without releasing it releases it with its open files.
 
 #include <wx/string.h>
 
