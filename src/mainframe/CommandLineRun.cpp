@@ -1,5 +1,7 @@
 #include "mainframe/CommandLineRun.h"
 
+#include <ctime>
+
 #include <wx/fileconf.h>
 
 #include "app/AppConfig.h"
@@ -8,6 +10,7 @@
 #include "app/OptionGlobals.h"
 #include "app/StartupChecks.h"
 #include "app/StartupSteps.h"
+#include "browser/IconSetLibrary.h"
 #include "collections/CollectionDocument.h"
 #include "export/CommandLineGeneration.h"
 #include "export/FormatDrivers.h"
@@ -30,6 +33,9 @@ int VxRunCommandLineGeneration()
     // tool's work folder and the values the configuration is saved with.
     VxSetupProgramFolders(gAppConfig);
     VxLoadRecentColors(gAppConfig);
+    // The sets the window's tree would list: the collection's items are
+    // completed from their descriptions as the window completes them.
+    VxSetKnownIconSets(VxListIconLibrary(gsStockIconsRootPathname, std::time(nullptr)));
 
     vxCollectionDocument document;
     if (!document.LoadFromFile(gsCommandLineCollection)) {

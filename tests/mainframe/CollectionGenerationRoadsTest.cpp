@@ -85,7 +85,10 @@ TEST_F(CollectionGenerationRoads, TheWindowCommandWritesWhatTheCommandLineWrites
     EXPECT_EQ(vxLastErrorCode, 0);
     EXPECT_FALSE(gbIsInBatchProcessing);
 
-    // The program without a display, as the same user.
+    // The program without a display, as the same user once the window has
+    // stored its configuration (the line stroke of the icon set it shows
+    // counts in both).
+    gAppConfig->Flush();
     const std::string consoleOut = dir.File("console");
     std::vector<std::string> words = {program, "-g", sample, "-d", consoleOut};
     words.insert(words.end(), kChoices.begin(), kChoices.end());
@@ -102,9 +105,14 @@ TEST_F(CollectionGenerationRoads, TheWindowCommandWritesWhatTheCommandLineWrites
     const std::vector<std::string> windowFiles = Files(windowOut);
     ASSERT_EQ(Files(consoleOut), windowFiles);
     EXPECT_GT(windowFiles.size(), 100u);
+    std::vector<std::string> differing;
     for (const std::string& file : windowFiles)
-        EXPECT_EQ(TempDir::Read(windowOut + "/" + file), TempDir::Read(consoleOut + "/" + file))
-            << file;
+        if (TempDir::Read(windowOut + "/" + file) != TempDir::Read(consoleOut + "/" + file))
+            differing.push_back(file);
+    std::string names;
+    for (const std::string& file : differing)
+        names += file + "\n";
+    EXPECT_TRUE(differing.empty()) << differing.size() << " files differ:\n" << names;
 }
 
 } // namespace
