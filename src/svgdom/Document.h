@@ -46,6 +46,9 @@ public:
     Transform getLocalTransform() const { return m_element ? m_element->localTransform() : Transform(); }
     Box fillBoundingBox() const { return m_element ? m_element->fillBoundingBox() : Box(); }
     Box paintBoundingBox() const { return m_element ? m_element->paintBoundingBox() : Box(); }
+    // Tight box of the element and its element descendants in its parent's
+    // coordinates; (0, 0, 0, 0) for a handle without element.
+    Box exactBoundingBox() const;
 
 private:
     SVGElement* m_element = nullptr;
@@ -107,6 +110,23 @@ public:
 
     // True when the node belongs to the tree under the root.
     bool contains(const SVGNode* node) const;
+
+    // Writers. Each takes an optional list of node ordinals that selects
+    // elements, a minify flag and the number of decimals of shortened
+    // numbers, and returns the empty text where a number it must read is
+    // unreadable or out of range.
+    std::string toSVG(const std::vector<uint32_t>* ordinals, bool minify, int precision) const;
+    std::string serializeElement(const Element& element, const std::vector<uint32_t>* ordinals, bool minify,
+                                 int precision) const;
+    std::string serializeElement_Old(const Element& element, const std::vector<uint32_t>* ordinals, bool minify,
+                                     int precision) const;
+    std::string serializeCommonElementAttributes(const Element& element, bool minify, int precision) const;
+    std::string toXAML(const std::vector<uint32_t>* ordinals, bool minify, int precision) const;
+    std::string serializeElementXaml(const Element& element, const std::vector<uint32_t>* ordinals, bool minify,
+                                     int precision) const;
+    std::string serializeCommonElementAttributesXaml(const Element& element, bool minify, int precision) const;
+    // An Android VectorDrawable; the ordinal list selects the groups only.
+    std::string toVectorDrawable(const std::vector<uint32_t>* ordinals, bool minify, int precision) const;
 
     // The id table, kept in step with tree edits.
     void registerIds(SVGNode* subtree);
