@@ -256,6 +256,7 @@ public:
     std::vector<point_data> pointData;
 
 private:
+    std::vector<int> sortScratch;
     // --- steps shared by the sweeps ---
     void queueCrossing(SweepTree* left, SweepTree* right, bool onlyDifferent);
     void sweepSourcePoint(Shape* src, int p, int r, int rowStart, Shape*& chainShape, int& chainEdge,
@@ -275,7 +276,7 @@ private:
     // Frees the pools and the per-edge blocks of this shape and the sources.
     void endSweep(Shape* a, Shape* b);
 
-    template <typename Less> void quickSortPoints(int lo, int hi, Less const& cmp);
+    template <typename Key> void sortPointRange(int lo, int hi, Key const& keyOf);
     void resizePointBlocks();
     void resizeEdgeBlocks();
     void pushIncidence(int edge, int point, double position);
