@@ -62,18 +62,8 @@ wxXmlNode* NewElement(const wxString& name, const wxString& id)
 // enlargement, or they would come out ten times too small.
 void EnlargeGradients(ArrayOfGradients& gradients, size_t first, double factor)
 {
-    for (size_t i = first; i < gradients.GetCount(); ++i) {
-        vxVectorGradient& g = gradients[i];
-        g.x1 *= factor;
-        g.y1 *= factor;
-        g.x2 *= factor;
-        g.y2 *= factor;
-        g.cx *= factor;
-        g.cy *= factor;
-        g.r *= factor;
-        g.fx *= factor;
-        g.fy *= factor;
-    }
+    for (size_t i = first; i < gradients.GetCount(); ++i)
+        gradients[i].Scale(factor);
 }
 
 wxString SaveAsText(wxXmlDocument& document)

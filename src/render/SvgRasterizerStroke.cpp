@@ -286,9 +286,18 @@ void StartDirection(const VXSVGpath* path, float* dx, float* dy)
     }
 }
 
-// Prepares and expands the point array as one open dash piece.
-void StrokeDashPiece(VXSVGrasterizer* r, const VXSVGshape* shape, float lineWidth)
+// Prepares and expands the point array as one open dash piece; a piece of
+// length zero (its points all on one spot) is a dot in the direction given.
+void StrokeDashPiece(VXSVGrasterizer* r, const VXSVGshape* shape, float lineWidth, float dx, float dy)
 {
+    bool moves = false;
+    for (int i = 1; i < r->npoints && !moves; i++)
+        moves = !vxsvg__ptEquals(r->points[i].x, r->points[i].y, r->points[0].x, r->points[0].y, 1e-4f);
+    if (!moves) {
+        if (r->npoints > 0)
+            DotStroke(r, r->points[0].x, r->points[0].y, dx, dy, lineWidth, shape->strokeLineCap);
+        return;
+    }
     vxsvg__prepareStroke(r, shape->miterLimit, shape->strokeLineJoin);
     vxsvg__expandStroke(r, r->points, r->npoints, 0, shape->strokeLineJoin, shape->strokeLineCap,
                         lineWidth);
@@ -343,10 +352,8 @@ void DashStroke(VXSVGrasterizer* r, const VXSVGshape* shape, const float* dashAr
             const float y = cur.y + dy * d;
             vxsvg__addPathPoint(r, x, y, VXSVG_PT_CORNER);
 
-            if (r->npoints > 1 && dashState)
-                StrokeDashPiece(r, shape, lineWidth);
-            else if (dashState)
-                DotStroke(r, x, y, lastDx, lastDy, lineWidth, shape->strokeLineCap);
+            if (dashState)
+                StrokeDashPiece(r, shape, lineWidth, lastDx, lastDy);
             dashState = !dashState;
             idash = (idash + 1) % dashCount;
             dashLen = dashArray[idash] * scale;
@@ -366,11 +373,9 @@ void DashStroke(VXSVGrasterizer* r, const VXSVGshape* shape, const float* dashAr
             j++;
         }
     }
-    if (r->npoints > 1 && dashState)
-        StrokeDashPiece(r, shape, lineWidth);
-    else if (dashState && r->npoints == 1)
-        DotStroke(r, cur.x, cur.y, lastDx, lastDy, lineWidth, shape->strokeLineCap);
-    else if (!dashState && dashLen - totalDist <= kDashEndReach)
+    if (dashState)
+        StrokeDashPiece(r, shape, lineWidth, lastDx, lastDy);
+    else if (dashLen - totalDist <= kDashEndReach)
         // A gap that ends where the path ends: the next dash starts there.
         DotStroke(r, cur.x, cur.y, lastDx, lastDy, lineWidth, shape->strokeLineCap);
 }
