@@ -9,8 +9,10 @@
 #include "collections/IconCollectionView.h"
 #include "collections/IconThumbnailCtrl.h"
 #include "collections/OverlayThumbnailCtrl.h"
+#include "dialogs/IconsetInfoPropertySheet.h"
 #include "generation/CurrentSelection.h"
 #include "generation/GenerationReportCtrl.h"
+#include "library/IconsetInfo.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/MainFrame.h"
 
@@ -180,6 +182,60 @@ void MainFrame::OnEditDelete(wxCommandEvent&)
     }
 }
 
+void MainFrame::OnEditProperties(wxCommandEvent&)
+{
+    VxIconCollectionView* view = nullptr;
+    int location = GetEffectiveFocusLocation(&view);
+    if (location == 0) {
+        // No pane has the focus, but a collection page is selected.
+        if (!view)
+            return;
+        view->SetFocus();
+        location = 4;
+    }
+    switch (location) {
+    case 1:   // icon pane
+    case 5:   // icon-set tree
+        if (!ShowIconSetProperties())
+            return;
+        break;
+    case 2:   // overlay pane
+    case 3:   // generation preview
+        if (!ShowGeneratedIconProperties())
+            return;
+        break;
+    case 4:   // collection view
+        ShowCollectionItemProperties(view);
+        break;
+    default:
+        break;
+    }
+    gLastFocusLocation = 0;
+    m_mgr.Update();
+}
+
+bool MainFrame::ShowIconSetProperties()
+{
+    if (gIconSetInfo.Name.empty())
+        return false;
+    IconsetInfoPropertySheet sheet(this, 0, gIconSetInfo);
+    sheet.ShowModal();
+    return true;
+}
+
+bool MainFrame::ShowGeneratedIconProperties()
+{
+    wxString icon, overlay, family, set;
+    // The generated icon's sheet is not part of this program yet; without a
+    // composed icon there is nothing to show either way.
+    return GetCurrentComposedIcon(icon, overlay, family, set);
+}
+
+void MainFrame::ShowCollectionItemProperties(VxIconCollectionView* /*view*/)
+{
+    // The collection items' sheet is not part of this program yet.
+}
+
 namespace {
 
 void SelectAllOrNone(wxThumbnailCtrl* view, bool all)
@@ -273,6 +329,11 @@ void MainFrame::OnUpdateEditDelete(wxUpdateUIEvent& event)
     // The icon pane's rule (location 1) is the delete-icon-files command's,
     // which comes with the browser.
     event.Enable(location == 4 && HasItemsAndSelection(GetCurrentDocumentCollection()));
+}
+
+void MainFrame::OnUpdateEditProperties(wxUpdateUIEvent& event)
+{
+    event.Enable(true);
 }
 
 void MainFrame::OnUpdateEditSelectAll(wxUpdateUIEvent& event)
