@@ -3,9 +3,8 @@
 #include <cstring>
 
 #include "app/FilePaths.h"
-#include "library/IconFileNames.h"
+#include "library/CompositionPlan.h"
 #include "library/IconImageLoading.h"
-#include "library/OverlayLayers.h"
 #include "render/IconFileTypes.h"
 #include "render/ImageCompositing.h"
 #include "render/ImageMasks.h"
@@ -72,9 +71,8 @@ wxImage LoadAndMakeComposedIcon(wxString iconPath, wxString overlayPath, int siz
     if (!VxFileExists(iconPath) || size <= 0)
         return wxImage();
     const int n = size;
-    const bool iconIsVxvi = DetermineImageType(iconPath) == vxIMAGE_TYPE_VXVI;
     int native = GetSvgSize(iconPath);
-    if (iconIsVxvi)
+    if (DetermineImageType(iconPath) == vxIMAGE_TYPE_VXVI)
         native /= 10;
     if (native <= 0)
         native = 32;
@@ -83,21 +81,21 @@ wxImage LoadAndMakeComposedIcon(wxString iconPath, wxString overlayPath, int siz
     const int k = n / native;
     const int s = k > 0 ? native * k : n;
 
-    // Overlay and mask layers.
-    SetOverlayNameFromPos(overlayPath, customization.StockOverlayPos);
+    const vxCompositionFiles files =
+        VxPlanCompositionFiles(iconPath, overlayPath, customization.StockOverlayPos,
+                               customization.OverlayOffset, true);
     wxImage overlay;
     wxImage mask;
-    if (VxFileExists(overlayPath)) {
-        overlay = CentreLayer(VxLoadImage(overlayPath, s, 1.0, customization.ColorizeOverlay,
+    if (!files.overlay.empty()) {
+        overlay = CentreLayer(VxLoadImage(files.overlay, s, 1.0, customization.ColorizeOverlay,
                                           customization.ColorizeOverlayColor, &customization),
                               s, n);
-        const wxString maskPath = VxOverlayMaskFileName(overlayPath, true);
-        if (VxFileExists(maskPath))
-            mask = CentreLayer(VxLoadImage(maskPath, s, 1.0, false, wxColour(0, 0, 0), nullptr),
+        if (!files.mask.empty())
+            mask = CentreLayer(VxLoadImage(files.mask, s, 1.0, false, wxColour(0, 0, 0), nullptr),
                                s, n);
     }
-    const int step = iconIsVxvi && customization.OverlayOffset != 0 ? k : 0;
 
+    // A badge that cannot be drawn leaves the icon alone, as it is.
     if (!overlay.IsOk()) {
         wxImage icon = VxLoadImage(iconPath, s, 1.0, customization.Colorize,
                                    customization.ColorizeColor, &customization);
@@ -108,37 +106,17 @@ wxImage LoadAndMakeComposedIcon(wxString iconPath, wxString overlayPath, int siz
         return CentreLayer(icon, s, n);
     }
 
-    const int corner = customization.StockOverlayPos;
-    const wxString variantPath = VxOverlayVariantFileName(iconPath, true);
-    const bool variantUsed = variantPath != iconPath && VxFileExists(variantPath);
-    const wxString loadPath = variantUsed ? variantPath : iconPath;
-    wxImage icon = VxLoadImage(loadPath, s, 1.0, customization.Colorize,
+    wxImage icon = VxLoadImage(files.icon, s, 1.0, customization.Colorize,
                                customization.ColorizeColor, &customization);
     if (!icon.IsOk())
         return wxImage();
     if (outIconSize)
         *outIconSize = icon.GetSize();
-    if (variantUsed && outIconPath)
-        *outIconPath = variantPath;
+    if (files.variantUsed && outIconPath)
+        *outIconPath = files.icon;
 
-    wxPoint offset(0, 0);
-    if (variantUsed) {
-        const int v = iconIsVxvi ? k * customization.OverlayOffset : 0;
-        switch (corner) {
-        case 1: offset = wxPoint(v, v); break;
-        case 2: offset = wxPoint(0, v); break;
-        case 3: offset = wxPoint(v, 0); break;
-        default: break;
-        }
-    } else {
-        switch (corner) {
-        case 1: offset = wxPoint(step, step); break;
-        case 2: offset = wxPoint(-step, step); break;
-        case 3: offset = wxPoint(step, -step); break;
-        case 4: offset = wxPoint(-step, -step); break;
-        default: break;
-        }
-    }
+    // One nominal pixel of the offset is k layer pixels wide.
+    const wxPoint offset(files.offset.x * k, files.offset.y * k);
     if (outIconOffset)
         *outIconOffset = offset;
 

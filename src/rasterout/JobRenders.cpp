@@ -4,7 +4,7 @@
 #include <wx/filename.h>
 
 #include "app/FilePaths.h"
-#include "library/IconFileNames.h"
+#include "library/CompositionPlan.h"
 #include "library/IconImageLoading.h"
 #include "library/ThumbnailIdentity.h"
 #include "rasterout/RenderCache.h"
@@ -16,14 +16,6 @@
 namespace {
 
 constexpr int kVxviType = 101;
-
-wxString ReplacedExtensions(wxString path, const char* vxvi, const char* svg, const char* png)
-{
-    path.Replace(".vxvi", vxvi);
-    path.Replace(".svg", svg);
-    path.Replace(".png", png);
-    return path;
-}
 
 const char* SourceTag(vxRenderSource source)
 {
@@ -73,26 +65,6 @@ vxRenderSource vxRasterImageSource(bool hasSmall, bool fromSmall, int size)
     return vxRenderSource::Direct;
 }
 
-wxPoint vxOverlayShift(int position, int overlayOffset, int factor, bool hasOVariant)
-{
-    if (!hasOVariant && overlayOffset != 0) {
-        switch (position) {
-        case 1: return wxPoint(factor, factor);
-        case 2: return wxPoint(-factor, factor);
-        case 3: return wxPoint(factor, -factor);
-        case 4: return wxPoint(-factor, -factor);
-        default: return wxPoint(0, 0);
-        }
-    }
-    const int g = factor * overlayOffset;
-    switch (position) {
-    case 1: return wxPoint(g, g);
-    case 2: return wxPoint(0, g);
-    case 3: return wxPoint(g, 0);
-    default: return wxPoint(0, 0);
-    }
-}
-
 wxImage vxComposeJobImage(const vxIconGenerationJob& job, wxString icon, wxString overlay,
                           wxString smallIcon, wxString smallOverlay, int position,
                           int overlayOffset, vxRenderSource source, int size,
@@ -100,12 +72,13 @@ wxImage vxComposeJobImage(const vxIconGenerationJob& job, wxString icon, wxStrin
 {
     if (size <= 0)
         return wxImage();
-    SetOverlayNameFromPos(overlay, position);
-    SetOverlayNameFromPos(smallOverlay, position);
-
     const bool useSmall = source == vxRenderSource::SmallSource && !smallIcon.empty();
-    wxString iconPath = useSmall ? smallIcon : icon;
-    const wxString overlayPath = useSmall ? smallOverlay : overlay;
+    const wxString iconPath = useSmall ? smallIcon : icon;
+    // Under an overlay the icon's ".o" variant (drawn to make room for it)
+    // replaces the icon, or the icon moves away from the overlay's corner.
+    const vxCompositionFiles files =
+        VxPlanCompositionFiles(iconPath, useSmall ? smallOverlay : overlay, position,
+                               overlayOffset, true, vxOverlayPresence::Named);
 
     int renderSize = size;
     int nominal = largeSource10 / 10;
@@ -128,37 +101,29 @@ wxImage vxComposeJobImage(const vxIconGenerationJob& job, wxString icon, wxStrin
         // the customisation; the source, corner and offset complete it.
         key = wxString::Format("%s|%d|%d|%d|", SourceTag(source), position, overlayOffset,
                                renderSize) +
-              GetIconCustomPropertyString(renderSize, renderSize, iconPath, overlayPath, custom);
+              GetIconCustomPropertyString(renderSize, renderSize, iconPath, files.overlay, custom);
         wxImage kept = vxRenderCacheFind(key);
         if (kept.IsOk())
             return ResampleRgbaImage(kept, size, size);
     }
 
-    // Under an overlay the icon's ".o" variant (drawn to make room for it)
-    // replaces the icon, or the icon moves away from the overlay's corner.
+    // One nominal pixel of the shift is as many render pixels wide as the
+    // render is larger than the icon.
     wxPoint shift(0, 0);
-    if (!overlayPath.empty()) {
-        const wxString oVariant = ReplacedExtensions(iconPath, ".o.vxvi", ".o.svg", ".o.png");
-        const bool hasOVariant = oVariant != iconPath && wxFileExists(oVariant);
-        if (hasOVariant)
-            iconPath = oVariant;
-        if (DetermineImageType(icon) == kVxviType && nominal > 0)
-            shift = vxOverlayShift(position, overlayOffset, renderSize / nominal, hasOVariant);
+    if (nominal > 0) {
+        const int factor = renderSize / nominal;
+        shift = wxPoint(files.offset.x * factor, files.offset.y * factor);
     }
 
     wxImage overlayImage;
     wxImage maskImage;
-    bool useMask = false;
-    if (!overlayPath.empty()) {
-        overlayImage = VxLoadImage(overlayPath, renderSize, 1.0, custom.ColorizeOverlay,
+    if (!files.overlay.empty()) {
+        overlayImage = VxLoadImage(files.overlay, renderSize, 1.0, custom.ColorizeOverlay,
                                    custom.ColorizeOverlayColor, &custom);
-        const wxString maskPath =
-            ReplacedExtensions(overlayPath, ".mask.vxvi", ".mask.svg", ".mask.png");
-        useMask = VxFileExists(maskPath);
-        if (useMask)
-            maskImage = VxLoadImage(maskPath, renderSize, 1.0, false, *wxBLACK, nullptr);
+        if (!files.mask.empty())
+            maskImage = VxLoadImage(files.mask, renderSize, 1.0, false, *wxBLACK, nullptr);
     }
-    wxImage image = VxLoadImage(iconPath, renderSize, 1.0, custom.Colorize, custom.ColorizeColor,
+    wxImage image = VxLoadImage(files.icon, renderSize, 1.0, custom.Colorize, custom.ColorizeColor,
                                 &custom);
     vxRenderCacheCountComposition();
     if (!image.IsOk())
@@ -166,7 +131,7 @@ wxImage vxComposeJobImage(const vxIconGenerationJob& job, wxString icon, wxStrin
     if (shift.x != 0 || shift.y != 0)
         OffsetImage(image, shift.x, shift.y);
     if (overlayImage.IsOk()) {
-        if (useMask && maskImage.IsOk())
+        if (maskImage.IsOk())
             ApplyImageMask(image, maskImage);
         ApplyImageInImage(image, overlayImage);
     }

@@ -28,10 +28,6 @@ vxRenderSource vxRasterIconSource(bool hasSmall, bool smallPass, int scalePercen
 // The source of an ICO or ICNS entry.
 vxRenderSource vxRasterImageSource(bool hasSmall, bool fromSmall, int size);
 
-// The pixel shift of the icon under its overlay for a render in which one
-// nominal pixel is factor pixels wide.
-wxPoint vxOverlayShift(int position, int overlayOffset, int factor, bool hasOVariant);
-
 // Composes the job's image at size x size from the source (its render kept
 // for reuse); smallSource10 and largeSource10 are the pixel sizes of the
 // small and large sources. Invalid when the icon cannot be rendered.

@@ -106,22 +106,3 @@ TEST(RasterRenderSource, ContainerImagesChooseTheirSource)
     EXPECT_EQ(vxRasterImageSource(false, false, 1024), S::Render1024);
     EXPECT_EQ(vxRasterImageSource(false, false, 1025), S::Direct);
 }
-
-TEST(RasterOverlayShift, MovesTheIconAwayFromTheOverlay)
-{
-    const struct {
-        int position, offset, factor;
-        bool oVariant;
-        int dx, dy;
-    } cases[] = {
-        {1, 1, 10, false, 10, 10},  {2, 1, 10, false, -10, 10}, {3, 1, 10, false, 10, -10},
-        {4, 1, 10, false, -10, -10}, {0, 1, 10, false, 0, 0},    {2, 1, 64, false, -64, 64},
-        {3, 2, 10, true, 20, 0},    {2, 2, 10, true, 0, 20},    {1, 2, 10, true, 20, 20},
-        {4, 2, 10, true, 0, 0},     {2, 0, 10, false, 0, 0},
-    };
-    for (const auto& c : cases) {
-        const wxPoint shift = vxOverlayShift(c.position, c.offset, c.factor, c.oVariant);
-        EXPECT_EQ(shift.x, c.dx) << c.position << " " << c.offset;
-        EXPECT_EQ(shift.y, c.dy) << c.position << " " << c.offset;
-    }
-}

@@ -1,0 +1,162 @@
+#include "library/CompositionPlan.h"
+
+#include <string>
+
+#include "app/FilePaths.h"
+#include "library/GeometricCut.h"
+#include "library/IconFileNames.h"
+#include "library/IconsetInfo.h"
+#include "library/OverlayLayers.h"
+#include "library/SvgIconComposition.h"
+#include "library/SvgLoading.h"
+#include "library/SvgNumberFormat.h"
+#include "library/SvgRescaling.h"
+#include "library/SvgXmlEdit.h"
+#include "render/IconFileTypes.h"
+
+namespace {
+
+// Library drawings are stored at ten times the icon's pixel size; plain SVG
+// icons are enlarged to match.
+constexpr double kDrawingScale = 10.0;
+
+// A plain SVG icon is enlarged tenfold after its gradients were gathered:
+// gradients in drawing coordinates must follow the same enlargement.
+void EnlargeGradients(ArrayOfGradients& gradients, double factor)
+{
+    for (size_t i = 0; i < gradients.GetCount(); ++i) {
+        vxVectorGradient& g = gradients[i];
+        g.x1 *= factor;
+        g.y1 *= factor;
+        g.x2 *= factor;
+        g.y2 *= factor;
+        g.cx *= factor;
+        g.cy *= factor;
+        g.r *= factor;
+        g.fx *= factor;
+        g.fy *= factor;
+    }
+}
+
+void LoadIconGradients(vxCompositionPlan& plan, vxGradientFrame frame)
+{
+    switch (frame) {
+    case vxGradientFrame::Composed:
+        LoadSvgGradients(&plan.icon, plan.gradients, wxString(), nullptr);
+        if (!plan.files.iconIsVxvi)
+            EnlargeGradients(plan.gradients, kDrawingScale);
+        return;
+    case vxGradientFrame::RelativeToViewBox: {
+        wxRect rectangle;
+        double box[4];
+        if (VxReadSvgViewBox(plan.icon.GetRoot(), box))
+            rectangle = wxRect(int(box[0]), int(box[1]), int(box[2]), int(box[3]));
+        else // the default 32-pixel box in the drawing's own units
+            rectangle = plan.files.iconIsVxvi ? wxRect(0, 0, 320, 320) : wxRect(0, 0, 32, 32);
+        // A box without area gives no relative coordinates.
+        const bool relative = rectangle.width > 0 && rectangle.height > 0;
+        LoadSvgGradients(&plan.icon, plan.gradients, wxString(), relative ? &rectangle : nullptr);
+        return;
+    }
+    case vxGradientFrame::AsStored:
+        LoadSvgGradients(&plan.icon, plan.gradients, wxString(), nullptr);
+        return;
+    }
+}
+
+} // namespace
+
+vxCompositionFiles VxPlanCompositionFiles(const wxString& iconPath, const wxString& overlayPath,
+                                          int corner, int overlayOffset, bool rasterFiles,
+                                          vxOverlayPresence presence)
+{
+    vxCompositionFiles files;
+    files.icon = iconPath;
+    files.iconIsVxvi = DetermineImageType(iconPath) == vxIMAGE_TYPE_VXVI;
+
+    wxString overlay = overlayPath;
+    SetOverlayNameFromPos(overlay, corner);
+    const bool present = presence == vxOverlayPresence::Named ? !overlay.empty()
+                                                              : !overlay.empty() && VxFileExists(overlay);
+    if (!present)
+        return files;
+    files.overlay = overlay;
+
+    // A drawing type without masks would name the overlay itself.
+    const wxString mask = VxOverlayMaskFileName(overlay, rasterFiles);
+    if (mask != overlay && VxFileExists(mask))
+        files.mask = mask;
+    const wxString variant = VxOverlayVariantFileName(iconPath, rasterFiles);
+    files.variantUsed = variant != iconPath && VxFileExists(variant);
+    if (files.variantUsed)
+        files.icon = variant;
+    // Plain SVG icons keep their place: only library drawings are made to
+    // step away from a badge.
+    if (files.iconIsVxvi)
+        files.offset = VxIconOffsetUnderOverlay(corner, files.variantUsed, overlayOffset);
+    return files;
+}
+
+bool VxMakeCompositionPlan(vxCompositionPlan& plan, const wxString& iconPath,
+                           const wxString& overlayPath, const vxIconCustomization& customization,
+                           bool cutGeometrically, vxGradientFrame gradientFrame)
+{
+    vxIconsetInfo info;
+    if (!info.LoadInfoFromIcon(iconPath))
+        info.Empty();
+    plan.colorizeMode =
+        customization.ColorizeMode == -1 ? info.Colorization : customization.ColorizeMode;
+    plan.files = VxPlanCompositionFiles(iconPath, overlayPath, customization.StockOverlayPos,
+                                        customization.OverlayOffset, false);
+    const vxCompositionFiles& files = plan.files;
+
+    if (!VxLoadSvgSource(files.icon, &plan.icon))
+        return false;
+    plan.iconHasChildren = plan.icon.GetRoot() && SvgHasChildren(plan.icon.GetRoot());
+    VxApplyCustomizationPasses(plan.icon, customization, files.iconIsVxvi ? kDrawingScale : 1.0,
+                               customization.Colorize, customization.ColorizeColor,
+                               plan.colorizeMode);
+    LoadIconGradients(plan, gradientFrame);
+
+    // The overlay's gradients keep the colours it is drawn with.
+    if (!files.overlay.empty()) {
+        if (!VxLoadSvgSource(files.overlay, &plan.overlay))
+            return false;
+        LoadSvgGradients(&plan.overlay, plan.gradients, "_OV", nullptr);
+        VxApplyCustomizationPasses(plan.overlay, customization, VxStrokeFactorForFile(files.overlay),
+                                   customization.ColorizeOverlay,
+                                   customization.ColorizeOverlayColor, plan.colorizeMode);
+    }
+    if (!files.mask.empty() && !VxLoadSvgSource(files.mask, &plan.mask))
+        return false;
+
+    if (!files.iconIsVxvi)
+        TransformSvgResize(&plan.icon, kDrawingScale);
+
+    const bool withMask = !files.mask.empty();
+    if (customization.FlattenToPaths || (cutGeometrically && !files.overlay.empty() && withMask)) {
+        wxXmlDocument noMask;
+        plan.cutDone = VxApplyGeometricCut(
+            &plan.icon, withMask ? &plan.mask : &noMask,
+            wxPoint(int(files.offset.x * kDrawingScale), int(files.offset.y * kDrawingScale)));
+    }
+    return true;
+}
+
+bool VxReadSvgViewBox(const wxXmlNode* root, double numbers[4])
+{
+    if (!root)
+        return false;
+    const std::string text(SvgGetAttribute(root, "viewBox").utf8_str());
+    const char* p = text.c_str();
+    for (int i = 0; i < 4; ++i) {
+        while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == ',')
+            ++p;
+        const char* end = p;
+        numbers[i] = SvgStrtod(p, &end);
+        if (end == p)
+            return false;
+        p = end;
+    }
+    return true;
+}
