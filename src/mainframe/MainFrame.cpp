@@ -12,6 +12,7 @@
 #include <wx/menu.h>
 #include <wx/persist.h>
 #include <wx/persist/toplevel.h>
+#include <wx/sizer.h>
 
 #include "app/ApplicationGlobals.h"
 #include "app/CommandLineGlobals.h"
@@ -19,6 +20,7 @@
 #include "app/OptionGlobals.h"
 #include "app/SharedBitmaps.h"
 #include "collections/IconCollectionView.h"
+#include "generation/GenerationReportCtrl.h"
 #include "library/LibraryFolders.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/PaneNames.h"
@@ -33,6 +35,7 @@
 MainFrame* pAppFrame = nullptr;
 wxWindow* gpIconPanel = nullptr;
 wxWindow* gpStockOverlaysThumbnail = nullptr;
+wxWindow* gpStockIconsThumbnail = nullptr;
 wxWindow* gpGenerationPanel = nullptr;
 wxMenuBar* gMainMenuBar = nullptr;
 wxMenu* gMainMenuFile = nullptr;
@@ -44,8 +47,6 @@ int gScreenPPI = 0;
 bool gScreenPPIChanged = false;
 bool bAuiManagerUpdated = false;
 bool bOpenArgsFiles = false;
-wxFont gBoldFont;
-wxFont gNormalFont;
 bool bNewEmblemist = false;
 bool gbIsInAutoUpdate = false;
 
@@ -533,6 +534,12 @@ void MainFrame::CreatePanes(wxWindow* toolbar)
                                                 .MaximizeButton(false));
 
     gpGenerationPanel = MakeEmptyPane(this, wxID_ANY);
+    // The preview fills the pane until the pane's own controls join it.
+    gpGenerationWnd = new vxGenerationReportCtrl(gpGenerationPanel, wxID_ANY, wxDefaultPosition,
+                                                 wxDefaultSize, &m_mgr);
+    auto* generationSizer = new wxBoxSizer(wxVERTICAL);
+    generationSizer->Add(gpGenerationWnd, 1, wxEXPAND);
+    gpGenerationPanel->SetSizer(generationSizer);
     m_mgr.AddPane(gpGenerationPanel,
                   wxAuiPaneInfo()
                       .Name(kVxPaneGeneration)
