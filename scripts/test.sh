@@ -25,4 +25,6 @@ xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
 echo "== sanitizer tests (no display)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
+echo "== layout (reported, never fails the run)"
+bash scripts/check-format.sh
 exit $status
