@@ -12,7 +12,7 @@ packages=(
   xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format-14
-  icoutils icnsutils python3-pil poppler-utils libxml2-utils opentype-sanitizer librsvg2-dev
+  icoutils icnsutils python3-pil poppler-utils libxml2-utils opentype-sanitizer librsvg2-dev libbrotli-dev
   faketime
 )
 

@@ -11,7 +11,6 @@
 #include "app/MainWindowHost.h"
 #include "app/MessageBox.h"
 #include "app/OptionGlobals.h"
-#include "app/StartupChecks.h"
 #include "collections/IconCollectionView.h"
 #include "generation/CurrentSelection.h"
 #include "generation/GenerationReportCtrl.h"
@@ -171,20 +170,6 @@ void MainFrame::OnTimer(wxTimerEvent&)
         m_bRefreshOverlayList = false;
     }
     m_bShowIntroPage = false;
-
-    if (gbCommandLineMode) {
-        // The command-line run starts once; later ticks stay idle.
-        if (DoFileOpen(gsCommandLineCollection)) {
-            PostCommand(this, ID_FILE_GENERATE_ICON_FILES);
-        } else {
-            VxPrintCommandLineMessage(wxString::Format(
-                "File not found or Error while parsing the icon collection document (\"%s\").",
-                gsCommandLineCollection));
-            gCommandLineExitStatus = 1;
-            PostCommand(this, wxID_EXIT);
-        }
-        return;
-    }
 
     if (bOpenArgsFiles) {
         bOpenArgsFiles = false;
