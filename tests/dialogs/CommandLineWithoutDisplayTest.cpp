@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "GeneratedFileMasks.h"
-#include "ProgramRun.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace {
