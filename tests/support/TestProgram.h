@@ -9,7 +9,7 @@
 // Exit status of a test program whose toolkit (or display) could not start.
 constexpr int kVxTestToolkitFailure = 3;
 
-// Call after ::testing::InitGoogleTest.
+// Call first in main, before ::testing::InitGoogleTest.
 void VxPrepareTestProgram(const char* programPath);
 
 // Prints why the toolkit could not start (with the display it tried, for a
