@@ -7,6 +7,7 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "app/StartupChecks.h"
+#include "app/Utf8Text.h"
 #include "dialogs/DialogsRegistration.h"
 #include "mainframe/CommandLineRun.h"
 #include "mainframe/GenerationDialogsRegistration.h"
@@ -27,5 +28,6 @@ int main(int argc, char** argv)
     VxRegisterDialogs();
     VxRegisterMainFrame();
     VxRegisterGenerationDialogs();
+    VxUseUtf8Text();
     return wxEntry(argc, argv);
 }

@@ -9,6 +9,7 @@
 #include "app/CommandLineGlobals.h"
 #include "app/StartupChecks.h"
 #include "app/StartupSteps.h"
+#include "app/Utf8Text.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ int VxRunConsoleApplication(int argc, char** argv)
     // In place of the window run's application object, which the program
     // registers with the toolkit by default.
     wxApp::SetInitializerFunction(CreateConsoleApp);
+    VxUseUtf8Text();
     return wxEntry(argc, argv);
 }
 

@@ -2,10 +2,46 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// Per thread: writers on several threads each read their own failure.
+thread_local int tLastWriteError = 0;
+
+void Failed(int error)
+{
+    tLastWriteError = error ? error : EIO;
+}
+
+} // namespace
+
+wxString VxWriteErrorReason(int error)
+{
+    switch (error) {
+    case 0: return wxString();
+    case ENOSPC:
+    case EDQUOT: return "disk full";
+    case ENAMETOOLONG: return "name too long";
+    case EACCES:
+    case EPERM: return "permission denied";
+    case EROFS: return "read-only file system";
+    case EISDIR: return "a folder has that name";
+    case ENOENT:
+    case ENOTDIR: return "folder not found";
+    default: return wxString::FromUTF8(std::strerror(error));
+    }
+}
+
+wxString VxLastWriteErrorReason()
+{
+    const wxString reason = VxWriteErrorReason(tLastWriteError);
+    return reason.empty() ? wxString("cannot be written") : reason;
+}
 
 vxReplacingFile::vxReplacingFile(const wxString& target)
 {
@@ -23,8 +59,11 @@ bool vxReplacingFile::Open()
 {
     Discard();
     m_failed = false;
-    if (m_target.empty() || m_target.back() == '/')
+    tLastWriteError = 0;
+    if (m_target.empty() || m_target.back() == '/') {
+        Failed(EISDIR);
         return false;
+    }
     // A unique name in the target's folder, so that the final rename stays on
     // one file system; O_EXCL never reuses or follows an existing entry.
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
@@ -37,9 +76,12 @@ bool vxReplacingFile::Open()
             m_temp = std::move(temp);
             return true;
         }
-        if (errno != EEXIST)
+        if (errno != EEXIST) {
+            Failed(errno);
             return false;
+        }
     }
+    Failed(EEXIST);
     return false;
 }
 
@@ -53,6 +95,7 @@ bool vxReplacingFile::Write(const void* data, size_t length)
         if (put < 0 && errno == EINTR)
             continue;
         if (put <= 0) {
+            Failed(put < 0 ? errno : ENOSPC);
             m_failed = true;
             return false;
         }
@@ -66,9 +109,15 @@ bool vxReplacingFile::Commit()
 {
     if (m_fd < 0)
         return false;
+    // A network file system may report a full disk only when closing.
     const bool closed = ::close(m_fd) == 0;
+    if (!closed && !m_failed)
+        Failed(errno);
     m_fd = -1;
-    if (m_failed || !closed || ::rename(m_temp.c_str(), m_target.c_str()) != 0) {
+    const bool renamed = !m_failed && closed && ::rename(m_temp.c_str(), m_target.c_str()) == 0;
+    if (!renamed && !m_failed && closed)
+        Failed(errno);
+    if (!renamed) {
         ::unlink(m_temp.c_str());
         m_temp.clear();
         return false;

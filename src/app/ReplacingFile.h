@@ -33,6 +33,12 @@ private:
     bool m_failed = false;
 };
 
+// Why the last failed write of this thread failed, as reported: "disk full",
+// "name too long", "permission denied"... ("cannot be written" when unknown).
+wxString VxLastWriteErrorReason();
+// The same for an errno value; "" for 0.
+wxString VxWriteErrorReason(int error);
+
 // Writes the text as UTF-8 bytes (no byte-order mark, no line-end
 // translation), replacing an existing file only when every byte was written.
 bool VxWriteUtf8TextFile(const wxString& path, const wxString& text);

@@ -8,6 +8,7 @@
 
 #include "app/PackedIconsetData.h"
 #include "app/ReplacingFile.h"
+#include "app/XmlLoading.h"
 #include "library/IconFileNames.h"
 #include "library/IconsetInfo.h"
 #include "library/LibraryText.h"
@@ -43,8 +44,7 @@ wxString VariantParentFolder(const wxString& file)
 bool ParseText(const wxString& text, wxXmlDocument& document)
 {
     const wxScopedCharBuffer utf8 = text.utf8_str();
-    wxMemoryInputStream stream(utf8.data(), utf8.length());
-    return document.Load(stream, "UTF-8") && document.GetRoot();
+    return VxLoadXmlBytes(utf8.data(), utf8.length(), document) == vxXmlLoad::Loaded;
 }
 
 wxString WriteText(wxXmlDocument& document)
@@ -97,9 +97,15 @@ int vxCollectionContent::AddIconToCollection(const wxString& name, const wxStrin
     item.overlayFile = overlayFile;
     item.hasBackground = hasBackground;
     item.customization = customization;
+    IdentifierSets used(*this);
+    return AddItem(std::move(item), used, index);
+}
 
-    item.resourceIdValue = UniqueValueID();
-    item.resourceId = UniqueStringID(name);
+int vxCollectionContent::AddItem(vxCollectionItem&& item, IdentifierSets& used, int index)
+{
+    item.resourceIdValue = used.NextValue();
+    item.resourceId = used.NextText(item.name);
+    used.Use(item.resourceIdValue, item.resourceId);
 
     if (index >= 0 && static_cast<size_t>(index) <= GetRecordCount()) {
         InsertRecord(std::move(item), index);
@@ -109,20 +115,35 @@ int vxCollectionContent::AddIconToCollection(const wxString& name, const wxStrin
     return static_cast<int>(GetRecordCount()) - 1;
 }
 
-int vxCollectionContent::UniqueValueID() const
+vxCollectionContent::IdentifierSets::IdentifierSets(const vxCollectionContent& content)
 {
-    int value = 100;
-    while (ItemValueIDExists(value))
-        ++value;
-    return value;
+    for (size_t i = 0; i < content.GetRecordCount(); ++i)
+        Use(content.GetRecord(i).resourceIdValue, content.GetRecord(i).resourceId);
 }
 
-wxString vxCollectionContent::UniqueStringID(const wxString& name) const
+void vxCollectionContent::IdentifierSets::Use(int value, const wxString& text)
+{
+    m_values.insert(value);
+    m_texts.insert(text);
+}
+
+int vxCollectionContent::IdentifierSets::NextValue()
+{
+    // Values are only ever added, so the smallest free one never goes down.
+    while (m_values.count(m_nextValue))
+        ++m_nextValue;
+    return m_nextValue;
+}
+
+wxString vxCollectionContent::IdentifierSets::NextText(const wxString& name)
 {
     const wxString base = ("ID_" + name).Upper();
-    wxString text = base;
-    for (int n = 2; ItemStringIDExists(text); ++n)
-        text = wxString::Format("%s_%d", base, n);
+    if (!m_texts.count(base))
+        return base;
+    int& n = m_nextSuffix.emplace(base, 2).first->second;
+    wxString text = wxString::Format("%s_%d", base, n);
+    while (m_texts.count(text))
+        text = wxString::Format("%s_%d", base, ++n);
     return text;
 }
 
@@ -204,17 +225,20 @@ bool vxCollectionContent::ReadIconElement(const wxXmlNode* icon, vxCollectionIte
            VxIsPlainName(item.iconSet) && VxIsPlainName(item.overlayFile);
 }
 
-bool vxCollectionContent::LoadFromFile(const wxString& path)
+bool vxCollectionContent::LoadFromFile(const wxString& path, wxString* reason)
 {
-    if (path.empty() || !wxFileName::FileExists(path))
-        return false;
     // A damaged file is reported by the result, never by the toolkit's log.
     wxLogNull noLog;
     wxXmlDocument document;
-    if (!document.Load(path) || !document.GetRoot() ||
-        document.GetRoot()->GetName() != kVxCollectionRootName)
+    const vxXmlLoad loaded = VxLoadXmlFile(path, document);
+    if (loaded != vxXmlLoad::Loaded || document.GetRoot()->GetName() != kVxCollectionRootName) {
+        if (reason)
+            *reason = loaded != vxXmlLoad::Loaded ? wxString(VxXmlLoadReason(loaded))
+                                                  : wxString("not an icon collection");
         return false;
+    }
 
+    IdentifierSets used(*this);
     for (const wxXmlNode* child = document.GetRoot()->GetChildren(); child;
          child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE)
@@ -239,12 +263,13 @@ bool vxCollectionContent::LoadFromFile(const wxString& path)
             }
 
             // Identifiers the user set are kept when they are still unique.
-            const bool keepValue = item.hasStoredValue && !ItemValueIDExists(item.resourceIdValue);
-            const bool keepText = item.hasStoredText && !ItemStringIDExists(item.resourceId);
+            const bool keepValue = item.hasStoredValue && !used.HasValue(item.resourceIdValue);
+            const bool keepText = item.hasStoredText && !used.HasText(item.resourceId);
             if (!keepValue)
-                item.resourceIdValue = UniqueValueID();
+                item.resourceIdValue = used.NextValue();
             if (!keepText)
-                item.resourceId = UniqueStringID(item.name);
+                item.resourceId = used.NextText(item.name);
+            used.Use(item.resourceIdValue, item.resourceId);
             InsertRecord(std::move(item), -1);
         }
     }
@@ -292,6 +317,7 @@ int vxCollectionContent::LoadItemsFromXmlString(const wxString& text, int index)
         return 0;
 
     int added = 0;
+    IdentifierSets used(*this);
     for (const wxXmlNode* child = document.GetRoot()->GetChildren(); child;
          child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE || child->GetName() != "Icon")
@@ -301,8 +327,7 @@ int vxCollectionContent::LoadItemsFromXmlString(const wxString& text, int index)
             continue;
         if (index > static_cast<int>(GetRecordCount()))
             index = -1;
-        AddIconToCollection(item.name, item.iconFile, item.overlayFile, item.family,
-                            item.iconSet, item.hasBackground, item.customization, index);
+        AddItem(std::move(item), used, index);
         if (index != -1)
             ++index;
         ++added;

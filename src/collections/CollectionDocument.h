@@ -7,6 +7,8 @@
 // the job list builder); the collection view keeps thumbnail items in its grid
 // (CollectionGridContent.h, IconThumbnailItem.h).
 
+#include <map>
+#include <set>
 #include <vector>
 
 #include <wx/string.h>
@@ -84,8 +86,9 @@ public:
 
     // Reads a document file and appends its items; a "Name" element sets the
     // collection name. False, with nothing added, when the file cannot be read
-    // or parsed or its root is not the collection root.
-    bool LoadFromFile(const wxString& path);
+    // or parsed or its root is not the collection root; the reason then goes
+    // to *reason ("not found", "too large", "too deeply nested" ...).
+    bool LoadFromFile(const wxString& path, wxString* reason = nullptr);
     // Writes every item as a document file; the "Name" element is the name,
     // without folder and extension, of the file being written. False when the
     // file cannot be written completely, in which case no partial file is left.
@@ -116,8 +119,26 @@ public:
     void GetJobItem(size_t index, vxJobItem& item) const override;
 
 private:
-    wxString UniqueStringID(const wxString& name) const;
-    int UniqueValueID() const;
+    // The identifiers the items use, taken once per load or insertion so that
+    // a document of many items is read in n log n, not n^3.
+    class IdentifierSets {
+    public:
+        explicit IdentifierSets(const vxCollectionContent& content);
+        bool HasValue(int value) const { return m_values.count(value) != 0; }
+        bool HasText(const wxString& text) const { return m_texts.count(text) != 0; }
+        void Use(int value, const wxString& text);
+        // The smallest value from 100 that no item uses.
+        int NextValue();
+        // "ID_" + the upper-cased name, with "_2", "_3" ... until unused.
+        wxString NextText(const wxString& name);
+
+    private:
+        std::set<int> m_values;
+        std::set<wxString> m_texts;
+        int m_nextValue = 100;
+        std::map<wxString, int> m_nextSuffix;
+    };
+    int AddItem(vxCollectionItem&& item, IdentifierSets& used, int index);
 
 public:
     wxString filePath;             // empty until the document was opened or saved

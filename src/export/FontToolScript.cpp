@@ -30,6 +30,7 @@ const char* const kScriptLines[] = {
     "import os.path",
     "import json",
     "import math",
+    "import io",
     "",
     "IMPORT_OPTIONS = ('removeoverlap', 'correctdir')",
     "SELF_INTERSECTS = 0x4",
@@ -41,7 +42,7 @@ const char* const kScriptLines[] = {
     "    unicode = str",
     "",
     "def loadConfig(filename='default.json'):",
-    "    with open(filename) as f:",
+    "    with io.open(filename, encoding='utf-8') as f:",
     "        return json.load(f)",
     "",
     "def setProperties(font, config):",
@@ -187,8 +188,7 @@ bool VxWriteFontForgeScript(wxString path)
         return false;
     for (const char* line : kScriptLines)
         AddMac(file, wxString::FromUTF8(line));
-    VxFinishFontTextFile(file);
-    return true;
+    return VxFinishFontTextFile(file);
 }
 
 wxTextFile* VxFontForgeJSONStart(wxString path, wxString fontName, int em)
@@ -241,8 +241,7 @@ bool VxFontForgeJSONEndAt(wxTextFile* file, wxString fontName, std::time_t now)
                      name + ".svg\", \"" + name + ".woff\", \"" + name + ".woff2\" ]");
     AddMac(file, ", \"# vim: set et sw=2 ts=2 sts=2:\": false");
     AddMac(file, "}");
-    VxFinishFontTextFile(file);
-    return true;
+    return VxFinishFontTextFile(file);
 }
 
 wxString VxJsonQuoted(const wxString& text)

@@ -18,6 +18,7 @@
 #include "app/FilePaths.h"
 #include "app/FolderFiles.h"
 #include "app/OptionGlobals.h"
+#include "app/XmlLoading.h"
 #include "library/IconFileNames.h"
 #include "library/IconsetInfo.h"
 #include "library/LibraryText.h"
@@ -134,9 +135,8 @@ void ApplyElement(vxIconsetInfo& info, const wxXmlNode* element)
 bool ApplyDescription(vxIconsetInfo& info, const std::string& text)
 {
     wxLogNull noLog; // the parser reports errors through the log
-    wxMemoryInputStream stream(text.data(), text.size());
     wxXmlDocument document;
-    if (!document.Load(stream, "UTF-8") || document.GetRoot() == nullptr ||
+    if (VxLoadXmlBytes(text.data(), text.size(), document) != vxXmlLoad::Loaded ||
         document.GetRoot()->GetName() != "IconSet")
         return false;
     for (const wxXmlNode* child = document.GetRoot()->GetChildren(); child != nullptr;

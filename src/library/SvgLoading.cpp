@@ -3,13 +3,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include <wx/file.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/sstream.h>
 
+#include "app/Compression.h"
 #include "app/FilePaths.h"
+#include "app/XmlLoading.h"
 #include "library/SvgNumberFormat.h"
 #include "library/SvgPaintInheritance.h"
 #include "library/SvgRescaling.h"
@@ -17,40 +20,57 @@
 #include "library/SvgXmlEdit.h"
 #include "render/IconFileTypes.h"
 
+const char* const kVxNotSvgReason = "not an SVG drawing";
+
 namespace {
 
 struct FreeDeleter {
     void operator()(unsigned char* data) const { std::free(data); }
 };
 
-// The SVG text bytes of a compressed vector icon file; false for a file that
-// cannot be opened, a wrong magic or a block that does not inflate.
-bool ReadVxviBytes(const wxString& path, std::unique_ptr<unsigned char, FreeDeleter>& data, uint32_t& length)
+// The SVG text bytes of a compressed vector icon file; the reason ("cannot
+// be read", "too large", "damaged") when the file cannot be opened, has a
+// wrong magic, announces too large a text or holds a block that does not
+// inflate.
+bool ReadVxviBytes(const wxString& path, std::unique_ptr<unsigned char, FreeDeleter>& data, uint32_t& length,
+                   wxString& reason)
 {
     wxFile file;
-    if (!file.Open(path, wxFile::read))
+    if (!file.Open(path, wxFile::read)) {
+        reason = VxXmlLoadReason(vxXmlLoad::Unreadable);
         return false;
+    }
     char magic[4];
-    if (file.Read(magic, 4) != 4 || std::memcmp(magic, "VXVI", 4) != 0)
+    unsigned char header[8];
+    if (file.Read(magic, 4) != 4 || std::memcmp(magic, "VXVI", 4) != 0) {
+        reason = "not a vector icon file";
         return false;
+    }
+    if (file.Read(header, 8) == 8 && vxReadLE32(header + 4) > kVxMaxXmlBytes) {
+        reason = VxXmlLoadReason(vxXmlLoad::TooLarge);
+        return false;
+    }
     unsigned char* raw = nullptr;
-    length = vxUncompressFromFile(&raw, &file);
-    if (length == 0)
+    length = file.Seek(4) == 4 ? vxUncompressFromFile(&raw, &file) : 0;
+    if (length == 0) {
+        reason = "damaged";
         return false;
+    }
     data.reset(raw);
     return true;
 }
 
 // Parses the inflated bytes as they are, so a drawing reads the same whether
 // it comes from a ".vxvi" or from the SVG file it was packed from.
-bool ParseVxvi(const wxString& path, wxXmlDocument& document)
+bool ParseVxvi(const wxString& path, wxXmlDocument& document, wxString& reason)
 {
     std::unique_ptr<unsigned char, FreeDeleter> data;
     uint32_t length = 0;
-    if (!ReadVxviBytes(path, data, length))
+    if (!ReadVxviBytes(path, data, length, reason))
         return false;
-    wxMemoryInputStream stream(data.get(), length);
-    return document.Load(stream);
+    const vxXmlLoad loaded = VxLoadXmlBytes(data.get(), length, document);
+    reason = VxXmlLoadReason(loaded);
+    return loaded == vxXmlLoad::Loaded;
 }
 
 bool IsShapeName(const wxString& name)
@@ -196,22 +216,86 @@ void ResolveStopColour(wxXmlNode* stop)
     WriteColour(stop, "stop-color", "stop-opacity", colour, SvgReadOpacity(SvgDeclaredValue(stop, "stop-opacity")));
 }
 
+// The coordinate numbers in a path's "d" or a shape's "points".
+size_t CountNumbers(const wxString& text)
+{
+    size_t count = 0;
+    bool inNumber = false;
+    for (const wxUniChar c : text) {
+        const bool part = (c >= '0' && c <= '9') || c == '.';
+        // A sign or a second dot starts a new number ("1-2", "1.5.5").
+        if (part && !inNumber)
+            ++count;
+        inNumber = part || ((c == 'e' || c == 'E') && inNumber);
+    }
+    return count;
+}
+
+// Whether the drawing's paths and polygons hold more points than one drawing
+// may; counted on the text, before any pass works on the geometry.
+bool HasTooManyPoints(const wxXmlNode* root)
+{
+    const size_t limit = 2 * kVxMaxDrawingPoints;
+    size_t numbers = 0;
+    std::vector<const wxXmlNode*> pending{root};
+    while (!pending.empty()) {
+        const wxXmlNode* node = pending.back();
+        pending.pop_back();
+        for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
+            if (a->GetName() == "d" || a->GetName() == "points") {
+                numbers += CountNumbers(a->GetValue());
+                if (numbers > limit)
+                    return true;
+            }
+        }
+        for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+            if (child->GetType() == wxXML_ELEMENT_NODE)
+                pending.push_back(child);
+    }
+    return false;
+}
+
 } // namespace
 
 bool VxLoadSvgSource(wxString path, wxXmlDocument* document)
 {
-    if (!document || !VxFileExists(path))
+    wxString reason;
+    return VxLoadSvgSource(path, document, reason);
+}
+
+bool VxLoadSvgSource(wxString path, wxXmlDocument* document, wxString& reason)
+{
+    reason.clear();
+    if (!document)
         return false;
-    wxLogNull quiet; // failures are the caller's to report
-    if (DetermineImageType(path) == vxIMAGE_TYPE_VXVI) {
-        if (!ParseVxvi(path, *document))
-            return false;
-    } else if (!document->Load(path)) {
+    if (!VxFileExists(path)) {
+        reason = VxXmlLoadReason(vxXmlLoad::NotFound);
         return false;
     }
+    wxLogNull quiet; // failures are the caller's to report
+    if (DetermineImageType(path) == vxIMAGE_TYPE_VXVI) {
+        if (!ParseVxvi(path, *document, reason)) {
+            if (reason == VxXmlLoadReason(vxXmlLoad::NotXml))
+                reason = kVxNotSvgReason;
+            return false;
+        }
+    } else {
+        const vxXmlLoad loaded = VxLoadXmlFile(path, *document);
+        if (loaded != vxXmlLoad::Loaded) {
+            reason = loaded == vxXmlLoad::NotXml ? kVxNotSvgReason : VxXmlLoadReason(loaded);
+            return false;
+        }
+    }
     wxXmlNode* root = document->GetRoot();
-    if (!root || root->GetName() != "svg")
+    if (!root || root->GetName() != "svg") {
+        reason = kVxNotSvgReason;
         return false;
+    }
+    if (HasTooManyPoints(root)) {
+        *document = wxXmlDocument();
+        reason = "too many path points";
+        return false;
+    }
     VxApplySvgStyles(document);
     VxEnsureSvgDefaultColorsOnNode(root);
     return true;
@@ -221,15 +305,26 @@ void VxEnsureSvgDefaultColorsOnNode(wxXmlNode* node)
 {
     if (!node)
         return;
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
+    // Without recursion, in document order: parents are resolved before
+    // their children, whose inherited paint they give.
+    std::vector<wxXmlNode*> pending;
+    std::vector<wxXmlNode*> children;
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        children.push_back(child);
+    pending.assign(children.rbegin(), children.rend());
+    while (!pending.empty()) {
+        wxXmlNode* child = pending.back();
+        pending.pop_back();
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
         if (IsShapeName(child->GetName()))
             ResolveShapePaint(child);
         else if (child->GetName().Lower() == "stop")
             ResolveStopColour(child);
-        if (SvgHasChildren(child))
-            VxEnsureSvgDefaultColorsOnNode(child);
+        children.clear();
+        for (wxXmlNode* grandchild = child->GetChildren(); grandchild; grandchild = grandchild->GetNext())
+            children.push_back(grandchild);
+        pending.insert(pending.end(), children.rbegin(), children.rend());
     }
 }
 
@@ -243,7 +338,8 @@ bool ExtractVxviToSvg(wxString sourcePath, wxString targetPath)
 {
     wxLogNull quiet;
     wxXmlDocument document;
-    if (!ParseVxvi(sourcePath, document) || !document.GetRoot())
+    wxString reason;
+    if (!ParseVxvi(sourcePath, document, reason) || !document.GetRoot())
         return false;
     ResizeSvgXml(&document, 0.1);
 

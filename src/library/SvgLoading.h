@@ -6,12 +6,20 @@
 // with the implicit default paint gets an explicit black fill, so the
 // recolouring passes find a colour on every shape that draws.
 
+#include <cstddef>
+
 #include <wx/string.h>
 #include <wx/xml/xml.h>
 
 // True when the document now holds the drawing of the file. Nothing is
 // reported; on failure the caller discards the document.
 bool VxLoadSvgSource(wxString path, wxXmlDocument* document);
+// The same, saying why a drawing was refused: "not found", "cannot be read",
+// "too large", "too deeply nested", "damaged", "not an SVG drawing"...
+bool VxLoadSvgSource(wxString path, wxXmlDocument* document, wxString& reason);
+extern const char* const kVxNotSvgReason; // "not an SVG drawing"
+// The most path and polygon points one drawing may hold.
+constexpr size_t kVxMaxDrawingPoints = 1000000;
 
 // Gives shapes (at any depth below the node) that have neither a fill nor a
 // stroke of their own the fill "#000000".

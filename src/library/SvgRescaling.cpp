@@ -49,8 +49,13 @@ wxString ApplyTagRule(const wxString& id)
 // attributes; the scan ends at the first empty declaration.
 void ApplyStyle(const wxString& style, wxString (&values)[kPresentationCount])
 {
-    for (int column = 0;; ++column) {
-        wxString field = GetStringAtColumn(style, column, ';');
+    // One pass over the text: asking for each column anew was quadratic.
+    for (size_t start = 0; start <= style.length();) {
+        size_t end = style.find(';', start);
+        if (end == wxString::npos)
+            end = style.length();
+        wxString field = style.substr(start, end - start);
+        start = end + 1;
         if (field.empty())
             break;
         field.MakeLower();
@@ -218,11 +223,18 @@ void AddSvgChildrenToSvg(wxXmlNode* source, wxXmlNode* destination, double scale
 {
     if (!source || !destination)
         return;
+    // Appending after the known last child: AddChild walks the whole list,
+    // which made copying a drawing of many shapes quadratic.
+    wxXmlNode* last = destination->GetChildren();
+    while (last && last->GetNext())
+        last = last->GetNext();
     for (const wxXmlNode* child = source->GetChildren(); child; child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
-        if (wxXmlNode* copy = CopyElement(child, scale, idSuffix))
-            destination->AddChild(copy);
+        if (wxXmlNode* copy = CopyElement(child, scale, idSuffix)) {
+            destination->InsertChildAfter(copy, last);
+            last = copy;
+        }
     }
 }
 

@@ -1,5 +1,11 @@
 #include "library/SvgStyleSheets.h"
 
+#include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
+#include <vector>
+
 #include "app/StringLists.h"
 #include "library/SvgPaintInheritance.h"
 #include "library/SvgXmlEdit.h"
@@ -19,18 +25,21 @@ wxString SheetText(const wxXmlNode* style)
 // Comments may hold dots and braces of their own; they carry no rules.
 void RemoveComments(wxString& text)
 {
-    for (;;) {
-        const int start = text.Find("/*");
-        if (start == wxNOT_FOUND)
-            return;
-        const size_t from = static_cast<size_t>(start);
-        const size_t end = text.find("*/", from + 2);
-        if (end == wxString::npos) {
-            text.Truncate(from);
-            return;
+    wxString kept;
+    kept.reserve(text.length());
+    for (size_t from = 0;;) {
+        const size_t start = text.find("/*", from);
+        if (start == wxString::npos) {
+            kept.append(text, from, wxString::npos);
+            break;
         }
-        text.erase(from, end + 2 - from);
+        kept.append(text, from, start - from);
+        const size_t end = text.find("*/", start + 2);
+        if (end == wxString::npos)
+            break;
+        from = end + 2;
     }
+    text.swap(kept);
 }
 
 // Class rules of a sheet: ".name{body}". Names are taken without the blanks
@@ -42,41 +51,82 @@ void ReadSheet(wxString text, wxArrayString& classNames, wxArrayString& classBod
     text.Replace("\r", "");
     text.Replace("\n", "");
     RemoveComments(text);
-    for (;;) {
-        const int dot = text.Find('.');
-        const int open = text.Find('{');
-        const int close = text.Find('}');
-        if (dot == wxNOT_FOUND || open == wxNOT_FOUND || close == wxNOT_FOUND)
+    for (size_t from = 0;;) {
+        const size_t dot = text.find('.', from);
+        const size_t open = text.find('{', from);
+        const size_t close = text.find('}', from);
+        if (dot == wxString::npos || open == wxString::npos || close == wxString::npos)
             return;
         if (open < dot || close < open) {
-            text = text.Mid(static_cast<size_t>(close) + 1);
+            from = close + 1;
             continue;
         }
-        wxString name = text.Mid(static_cast<size_t>(dot) + 1, static_cast<size_t>(open - dot - 1));
+        wxString name = text.substr(dot + 1, open - dot - 1);
         name.Trim(true).Trim(false);
         classNames.Add(name);
-        classBodies.Add(text.Mid(static_cast<size_t>(open) + 1, static_cast<size_t>(close - open - 1)));
-        text = text.Mid(static_cast<size_t>(close) + 1);
+        classBodies.Add(text.substr(open + 1, close - open - 1));
+        from = close + 1;
     }
 }
 
 // "name:value;name:value": each declaration with a name and a value replaces
 // the attribute of that name, moving it to the end of the attribute list.
-// Blanks around names and values are no part of them.
+// Blanks around names and values are no part of them. The attribute list is
+// rebuilt once, so a long declaration list costs n log n, not n^2.
 void ApplyDeclarations(wxXmlNode* element, const wxString& declarations)
 {
-    wxString rest = declarations;
-    while (!rest.empty()) {
-        const wxString piece = rest.BeforeFirst(';');
-        rest = rest.Find(';') == wxNOT_FOUND ? wxString() : rest.AfterFirst(';');
+    std::vector<std::pair<wxString, wxString>> declared;
+    std::map<wxString, size_t> latest;
+    for (size_t start = 0; start < declarations.length();) {
+        size_t end = declarations.find(';', start);
+        if (end == wxString::npos)
+            end = declarations.length();
         wxString name, value;
-        SplitString(piece, ':', name, value);
+        SplitString(declarations.substr(start, end - start), ':', name, value);
+        start = end + 1;
         name.Trim(true).Trim(false);
         value.Trim(true).Trim(false);
         if (name.empty() || value.empty())
             continue;
-        SvgSetAttribute(element, name, value);
+        // A later declaration of the same name moves it further back.
+        auto found = latest.find(name);
+        if (found != latest.end())
+            declared[found->second].first.clear();
+        latest[name] = declared.size();
+        declared.emplace_back(name, value);
     }
+    if (declared.empty())
+        return;
+    if (declared.size() == 1) {
+        SvgSetAttribute(element, declared[0].first, declared[0].second);
+        return;
+    }
+
+    // The element's own attributes that no declaration names keep their
+    // place (only the first of each name is replaced, as one by one would).
+    std::vector<std::pair<wxString, wxString>> kept;
+    std::set<wxString> replaced;
+    for (const wxXmlAttribute* a = element->GetAttributes(); a; a = a->GetNext()) {
+        if (latest.count(a->GetName()) && replaced.insert(a->GetName()).second)
+            continue;
+        kept.emplace_back(a->GetName(), a->GetValue());
+    }
+    while (element->GetAttributes())
+        element->DeleteAttribute(element->GetAttributes()->GetName());
+    wxXmlAttribute* last = nullptr;
+    auto append = [&](const wxString& name, const wxString& value) {
+        auto* attribute = new wxXmlAttribute(name, value);
+        if (last)
+            last->SetNext(attribute);
+        else
+            element->SetAttributes(attribute);
+        last = attribute;
+    };
+    for (const auto& attribute : kept)
+        append(attribute.first, attribute.second);
+    for (const auto& declaration : declared)
+        if (!declaration.first.empty())
+            append(declaration.first, declaration.second);
 }
 
 } // namespace
@@ -111,16 +161,30 @@ void VxApplySvgStylesToChildren(wxXmlNode* node, wxArrayString& classNames, wxAr
 {
     if (!node)
         return;
-    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
+    // The first rule of a name is the one that applies.
+    std::map<wxString, size_t> rules;
+    for (size_t i = 0; i < classNames.size(); ++i)
+        rules.emplace(classNames[i], i);
+
+    // Depth first, parents before their children, without recursion: a
+    // deeply nested drawing must not exhaust the stack.
+    std::vector<wxXmlNode*> pending;
+    for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+        pending.push_back(child);
+    std::reverse(pending.begin(), pending.end());
+    std::vector<wxXmlNode*> children;
+    while (!pending.empty()) {
+        wxXmlNode* child = pending.back();
+        pending.pop_back();
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
 
         const wxString className = SvgGetAttribute(child, "class");
         if (!className.empty()) {
-            const int index = classNames.Index(className, true);
-            if (index != wxNOT_FOUND && !classBodies[static_cast<size_t>(index)].empty()) {
+            const auto rule = rules.find(className);
+            if (rule != rules.end() && !classBodies[rule->second].empty()) {
                 child->DeleteAttribute("class");
-                ApplyDeclarations(child, classBodies[static_cast<size_t>(index)]);
+                ApplyDeclarations(child, classBodies[rule->second]);
             }
         }
 
@@ -138,7 +202,9 @@ void VxApplySvgStylesToChildren(wxXmlNode* node, wxArrayString& classNames, wxAr
             SvgSetAttribute(child, "stroke-width", inherited.empty() ? wxString("1.0") : inherited);
         }
 
-        if (SvgHasChildren(child))
-            VxApplySvgStylesToChildren(child, classNames, classBodies);
+        children.clear();
+        for (wxXmlNode* grandchild = child->GetChildren(); grandchild; grandchild = grandchild->GetNext())
+            children.push_back(grandchild);
+        pending.insert(pending.end(), children.rbegin(), children.rend());
     }
 }

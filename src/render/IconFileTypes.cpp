@@ -9,6 +9,7 @@
 #include <wx/image.h>
 
 #include "app/Compression.h"
+#include "app/XmlLoading.h"
 
 static_assert(wxBITMAP_TYPE_BMP == 1 && wxBITMAP_TYPE_TIFF == 11 && wxBITMAP_TYPE_GIF == 13 &&
                   wxBITMAP_TYPE_PNG == 15 && wxBITMAP_TYPE_JPEG == 17 && wxBITMAP_TYPE_PCX == 21,
@@ -52,6 +53,13 @@ uint32_t vxUncompressFromFile(unsigned char** outData, wxFile* file)
     const wxFileOffset position = file->Tell();
     const wxFileOffset size = file->Length();
     if (position >= 0 && size >= 0 && static_cast<wxFileOffset>(blockLength) > size - position)
+        return 0;
+
+    // A drawing that would inflate beyond what any reader accepts is refused
+    // before inflating it.
+    unsigned char announced[4];
+    if (file->Read(announced, 4) != 4 || vxReadLE32(announced) > kVxMaxXmlBytes ||
+        file->Seek(position) != position)
         return 0;
 
     std::unique_ptr<unsigned char, decltype(&std::free)> block(

@@ -31,7 +31,8 @@ inline bool VxIsVectorImageType(int type)
 // Reads one compressed block at the file's position and inflates it into a
 // new buffer (announced raw length + 10 bytes, released with free()) stored
 // in *outData. Returns the inflated length; 0 on any failure, leaving
-// *outData untouched. A block that inflates to nothing counts as a failure.
+// *outData untouched. A block that inflates to nothing counts as a failure,
+// and so does one announcing more than the largest XML text read.
 uint32_t vxUncompressFromFile(unsigned char** outData, wxFile* file);
 
 // Reads a whole ".vxvi" file: checks the magic and inflates its block into

@@ -1,3 +1,6 @@
+#include <set>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include <wx/ffile.h>
@@ -100,22 +103,71 @@ TEST(CollectionDocument, ReadsItemsKeepingUniqueIdentifiersAndDefaults)
 TEST(CollectionDocument, RefusesMissingBrokenAndForeignFiles)
 {
     TempDir dir;
+    std::string deep = "<VendrumIconCollection>";
+    for (int i = 0; i < 150000; ++i)
+        deep += "<Icon>";
     struct Case {
         const char* name;
-        const char* text;  // null: no file at all
+        std::string text;  // empty: no file at all
+        const char* reason;
     } cases[] = {
-        {"missing.vxicp", nullptr},
-        {"broken.vxicp", "<VendrumIconCollection><Icon>"},
-        {"list.vxicp", "<?xml version=\"1.0\"?><VendrumIconList><Icon/></VendrumIconList>"},
+        {"missing.vxicp", "", "not found"},
+        {"broken.vxicp", "<VendrumIconCollection><Icon>", "not an XML document"},
+        {"list.vxicp", "<?xml version=\"1.0\"?><VendrumIconList><Icon/></VendrumIconList>",
+         "not an icon collection"},
+        {"deep.vxicp", deep, "too deeply nested"},
     };
     for (const Case& c : cases) {
         const wxString path = wxString(dir.File(c.name));
-        if (c.text)
-            WriteAll(path, c.text);
+        if (!c.text.empty())
+            WriteAll(path, c.text.c_str());
         vxCollectionDocument document;
-        EXPECT_FALSE(document.LoadFromFile(path)) << c.name;
+        wxString reason;
+        EXPECT_FALSE(document.LoadFromFile(path, &reason)) << c.name;
+        EXPECT_EQ(reason, c.reason) << c.name;
         EXPECT_TRUE(document.items.empty()) << c.name;
     }
+}
+
+TEST(CollectionDocument, GivesEveryItemOfALargeDocumentItsOwnIdentifiers)
+{
+    // Stored identifiers where they are unique, the smallest free value and
+    // the next free name suffix everywhere else.
+    TempDir dir;
+    std::string text = "<VendrumIconCollection>";
+    const int count = 3000;
+    for (int i = 0; i < count; ++i) {
+        text += "<Icon><Name>Same</Name>";
+        if (i % 3 == 0)
+            text += "<ResourceIDValue>" + std::to_string(100 + i) + "</ResourceIDValue>"
+                    "<ResourceID>ID_SAME_" + std::to_string(i + 2) + "</ResourceID>";
+        text += "</Icon>";
+    }
+    const wxString path = wxString(dir.File("many.vxicp"));
+    WriteAll(path, (text + "</VendrumIconCollection>").c_str());
+
+    vxCollectionDocument document;
+    ASSERT_TRUE(document.LoadFromFile(path));
+    ASSERT_EQ(document.items.size(), static_cast<size_t>(count));
+    std::set<int> values;
+    std::set<wxString> names;
+    for (const vxCollectionItem& item : document.items) {
+        values.insert(item.resourceIdValue);
+        names.insert(item.resourceId);
+    }
+    EXPECT_EQ(values.size(), static_cast<size_t>(count));
+    EXPECT_EQ(names.size(), static_cast<size_t>(count));
+    EXPECT_EQ(document.items[0].resourceIdValue, 100);
+    EXPECT_EQ(document.items[0].resourceId, "ID_SAME_2");
+    EXPECT_EQ(document.items[1].resourceIdValue, 101);
+    EXPECT_EQ(document.items[1].resourceId, "ID_SAME");
+    EXPECT_EQ(document.items[2].resourceIdValue, 102);
+    EXPECT_EQ(document.items[2].resourceId, "ID_SAME_3");
+    // Item 3 keeps its stored 103 and "ID_SAME_5"; item 4 takes the next free.
+    EXPECT_EQ(document.items[3].resourceIdValue, 103);
+    EXPECT_EQ(document.items[4].resourceIdValue, 104);
+    EXPECT_EQ(document.items[4].resourceId, "ID_SAME_4");
+    EXPECT_EQ(*values.rbegin(), 100 + count - 1);
 }
 
 TEST(CollectionDocument, SavesInItemOrderWithTheWrittenFileName)

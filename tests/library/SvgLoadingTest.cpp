@@ -61,28 +61,80 @@ TEST(SvgLoading, VxviLoadsLikeItsSvgText)
               "</svg>");
 }
 
-TEST(SvgLoading, FailuresGiveFalse)
+std::string NestedGroups(int depth)
+{
+    std::string text = "<svg>";
+    for (int i = 0; i < depth; ++i)
+        text += "<g style=\"fill:#FF0000\">";
+    text += "<path d=\"M0 0L1 1\"/>";
+    for (int i = 0; i < depth; ++i)
+        text += "</g>";
+    return text + "</svg>";
+}
+
+std::string PathOfPoints(int points)
+{
+    std::string d = "M0 0";
+    d.reserve(static_cast<size_t>(points) * 6);
+    for (int i = 1; i < points; ++i)
+        d += " L" + std::to_string(i % 100) + " 1";
+    return "<svg><path d=\"" + d + "\"/></svg>";
+}
+
+TEST(SvgLoading, FailuresGiveFalseAndSayWhy)
 {
     TempDir dir;
     struct Case {
         const char* name;
         std::string bytes;
+        const char* reason;
     };
     const Case cases[] = {
-        {"magic.vxvi", "VXVX" + fixtures::PackBlock(kDrawing)},
-        {"empty.vxvi", fixtures::MakeVxvi("")},
-        {"short.vxvi", "VXV"},
-        {"truncated.vxvi", fixtures::MakeVxvi(kDrawing).substr(0, 20)},
-        {"notxml.vxvi", fixtures::MakeVxvi("<svg><path></svg>")},
-        {"upper.svg", "<SVG><path d=\"M0 0\"/></SVG>"},
-        {"prefixed.svg", "<svg:svg xmlns:svg=\"http://www.w3.org/2000/svg\"/>"},
-        {"notxml.svg", "not xml at all"},
+        {"magic.vxvi", "VXVX" + fixtures::PackBlock(kDrawing), "not a vector icon file"},
+        {"empty.vxvi", fixtures::MakeVxvi(""), "damaged"},
+        {"short.vxvi", "VXV", "not a vector icon file"},
+        {"truncated.vxvi", fixtures::MakeVxvi(kDrawing).substr(0, 20), "damaged"},
+        {"notxml.vxvi", fixtures::MakeVxvi("<svg><path></svg>"), "not an SVG drawing"},
+        {"inflates-too-far.vxvi", fixtures::MakeVxvi("<svg>" + std::string(33 << 20, ' ') + "</svg>"),
+         "too large"},
+        {"deep.vxvi", fixtures::MakeVxvi(NestedGroups(10000)), "too deeply nested"},
+        {"upper.svg", "<SVG><path d=\"M0 0\"/></SVG>", "not an SVG drawing"},
+        {"prefixed.svg", "<svg:svg xmlns:svg=\"http://www.w3.org/2000/svg\"/>", "not an SVG drawing"},
+        {"notxml.svg", "not xml at all", "not an SVG drawing"},
+        {"deep.svg", NestedGroups(1000), "too deeply nested"},
+        {"points.svg", PathOfPoints(1000001), "too many path points"},
     };
     for (const Case& c : cases) {
         const std::string path = dir.Write(c.name, c.bytes);
         wxXmlDocument document;
-        EXPECT_FALSE(VxLoadSvgSource(path, &document)) << c.name;
+        wxString reason;
+        EXPECT_FALSE(VxLoadSvgSource(path, &document, reason)) << c.name;
+        EXPECT_EQ(reason, c.reason) << c.name;
     }
+    wxXmlDocument document;
+    wxString reason;
+    EXPECT_FALSE(VxLoadSvgSource(dir.File("missing.svg"), &document, reason));
+    EXPECT_EQ(reason, "not found");
+}
+
+TEST(SvgLoading, ReadsTheDeepestAndLargestAllowedDrawings)
+{
+    TempDir dir;
+    // The root and 998 groups: 1,000 levels with the path.
+    const std::string deep = dir.Write("deep.svg", NestedGroups(998));
+    const std::string points = dir.Write("points.vxvi", fixtures::MakeVxvi(PathOfPoints(1000000)));
+    wxXmlDocument document;
+    wxString reason;
+    ASSERT_TRUE(VxLoadSvgSource(deep, &document, reason)) << reason;
+    const wxXmlNode* node = document.GetRoot();
+    int depth = 0;
+    while (node->GetChildren()) {
+        node = node->GetChildren();
+        ++depth;
+    }
+    EXPECT_EQ(depth, 999);
+    EXPECT_EQ(node->GetAttribute("fill"), "#FF0000");
+    EXPECT_TRUE(VxLoadSvgSource(points, &document, reason)) << reason;
 }
 
 TEST(SvgLoading, MissingFileLeavesDocumentUntouched)

@@ -48,6 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
              "<style>\n\t.a{fill:#111111;fill:#222222}\r\n.a{fill:#333333}</style><path class=\"a\"/>",
              // (the XML reader itself drops the first line end and the carriage return)
              "<style>\t.a{fill:#111111;fill:#222222}\n.a{fill:#333333}</style><path fill=\"#222222\"/>"},
+        Case{"each declared attribute moves behind the others, in the order last declared",
+             "<path a=\"1\" fill=\"#000\" b=\"2\" style=\" stroke:red;fill : blue;;x;stroke:green; \"/>",
+             "<path a=\"1\" b=\"2\" fill=\"blue\" stroke=\"green\" stroke-width=\"1.0\"/>"},
         Case{"empty body leaves the class",
              "<style>.e{}</style><path class=\"e\"/>",
              "<style>.e{}</style><path class=\"e\"/>"},

@@ -1,0 +1,9 @@
+#pragma once
+
+// Text and file names are UTF-8 whatever locale the program is started in
+// (cron, services and build machines often run with the plain "C" locale):
+// the character type becomes UTF-8, in the environment too so that outside
+// programs started later read and write the same, and the toolkit converts
+// file names and arguments as UTF-8. Called first thing, before the toolkit
+// reads the arguments.
+void VxUseUtf8Text();
