@@ -1,7 +1,11 @@
 #include "app/FilePaths.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -104,6 +108,66 @@ bool CopyOneFile(const wxString& source, const wxString& destination)
     }
     ::close(in);
     return ok && out.Commit();
+}
+
+// Whether a name ends in a process number (digits up to the end or to
+// `stop`) of a process that is no longer running.
+bool NamesAnEndedProcess(const std::string& digits)
+{
+    if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    const long pid = std::strtol(digits.c_str(), nullptr, 10);
+    return pid > 0 && pid != static_cast<long>(::getpid()) && ::kill(static_cast<pid_t>(pid), 0) != 0 &&
+           errno == ESRCH;
+}
+
+// "<name>.vxtmp<pid>_<n>" or ".emblemist-<pid>-XXXXXX.<ext>" of an ended process.
+bool IsLeftoverTemporary(const std::string& name)
+{
+    const size_t mark = name.rfind(".vxtmp");
+    if (mark != std::string::npos && mark > 0) {
+        const std::string rest = name.substr(mark + 6);
+        const size_t underscore = rest.find('_');
+        if (underscore != std::string::npos && underscore + 1 < rest.size() &&
+            rest.find_first_not_of("0123456789", underscore + 1) == std::string::npos)
+            return NamesAnEndedProcess(rest.substr(0, underscore));
+    }
+    const std::string prefix = ".emblemist-";
+    if (name.compare(0, prefix.size(), prefix) == 0) {
+        const size_t dash = name.find('-', prefix.size());
+        if (dash != std::string::npos)
+            return NamesAnEndedProcess(name.substr(prefix.size(), dash - prefix.size()));
+    }
+    return false;
+}
+
+int RemoveLeftovers(const std::string& folder, int levels)
+{
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return 0;
+    std::vector<std::string> files;
+    std::vector<std::string> folders;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        const std::string path = folder + "/" + name;
+        struct stat info;
+        if (::lstat(path.c_str(), &info) != 0)
+            continue;
+        if (S_ISREG(info.st_mode) && IsLeftoverTemporary(name))
+            files.push_back(path);
+        else if (S_ISDIR(info.st_mode) && levels > 0)
+            folders.push_back(path);
+    }
+    ::closedir(dir);
+    int removed = 0;
+    for (const std::string& path : files)
+        removed += ::unlink(path.c_str()) == 0;
+    for (const std::string& path : folders)
+        removed += RemoveLeftovers(path, levels - 1);
+    return removed;
 }
 
 bool EndsWithSeparator(const wxString& path)
@@ -228,4 +292,17 @@ bool isValidRootFileName(wxString name)
             return false;
     }
     return true;
+}
+
+bool VxCopyFileReplacing(const wxString& source, const wxString& destination)
+{
+    return CopyOneFile(source, destination);
+}
+
+int VxRemoveLeftoverTemporaries(const wxString& folder)
+{
+    const wxCharBuffer bytes = folder.fn_str();
+    if (!bytes.data() || !*bytes.data())
+        return 0;
+    return RemoveLeftovers(bytes.data(), 2);
 }

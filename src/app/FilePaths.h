@@ -30,6 +30,17 @@ bool VxFolderExists(wxString path);
 // unless it exists; true when it exists afterwards.
 bool VxEnsureFolderExists(wxString folder);
 
+// Copies a file as a new file beside the destination renamed over it: a link
+// at the destination is replaced, never written through. On failure the
+// destination is unchanged (VxLastWriteErrorReason says why).
+bool VxCopyFileReplacing(const wxString& source, const wxString& destination);
+
+// Removes the temporary files of the program's own naming that an
+// interrupted run left in the folder and its subfolders (two levels down):
+// "<name>.vxtmp<process>_<n>" of a process no longer running and
+// ".emblemist-<process>-XXXXXX.<ext>" likewise. The number removed.
+int VxRemoveLeftoverTemporaries(const wxString& folder);
+
 // Copies a folder tree; with overwrite false, existing destination files are
 // kept. True when every entry of the source was handled.
 bool vxCopyFolder(wxString source, wxString destination, bool overwrite);

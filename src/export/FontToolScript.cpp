@@ -4,9 +4,11 @@
 #include <memory>
 
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/strconv.h>
 
 #include "app/FilePaths.h"
+#include "app/ReplacingFile.h"
 
 namespace {
 
@@ -164,21 +166,23 @@ wxString JsonInner(const wxString& text)
 
 wxTextFile* VxCreateFontTextFile(const wxString& path)
 {
-    if (VxFileExists(path))
-        wxRemoveFile(path);
-    auto file = std::make_unique<wxTextFile>(path);
-    if (!file->Create())
+    // Only lines in memory: the file is made when it is finished, as a new
+    // file renamed over the target (never written through a link there).
+    if (path.empty() || !wxDirExists(wxFileName(path).GetPath()))
         return nullptr;
-    return file.release();
+    return new wxTextFile(path);
 }
 
 bool VxFinishFontTextFile(wxTextFile* file)
 {
     std::unique_ptr<wxTextFile> owned(file);
+    if (!owned)
+        return false;
     // Each line keeps its own (Mac) line end; the text is UTF-8 without BOM.
-    const bool written = owned->Write(wxTextFileType_None, wxConvUTF8);
-    owned->Close();
-    return written;
+    wxString text;
+    for (size_t i = 0; i < owned->GetLineCount(); ++i)
+        text << owned->GetLine(i) << wxTextFile::GetEOL(owned->GetLineType(i));
+    return VxWriteUtf8TextFile(owned->GetName(), text);
 }
 
 bool VxWriteFontForgeScript(wxString path)

@@ -12,8 +12,10 @@
 #include <wx/string.h>
 #include <wx/textfile.h>
 
-// Creates an empty text file at path for lines added with the Mac line type,
-// after removing any file there. Null when it cannot be opened.
+// Starts a text file at path for lines added with the Mac line type. Nothing
+// is written before VxFinishFontTextFile, which puts a new file in place of
+// whatever is there (a link is replaced, never followed). Null when the
+// path's folder does not exist.
 wxTextFile* VxCreateFontTextFile(const wxString& path);
 
 // Writes every collected line of the file with its own line end, closes it and

@@ -31,15 +31,24 @@ wxString CssStringEscaped(const wxString& text)
     return out;
 }
 
-// A glyph name as part of a class selector.
+// A glyph name as the rest of a class selector after "fi-": every character
+// that is not a letter, a digit, "-", "_" or beyond ASCII is escaped as CSS
+// identifiers require (controls by their code), so "arrow.left", "a[1]",
+// "*" and "#" still select their glyph.
 wxString CssEscaped(const wxString& text)
 {
     wxString out;
     for (wxUniChar c : text) {
-        if (c == '\'' || c == '"' || c == '\\' || c == ' ' || c == '{' || c == '}' || c == '(' ||
-            c == ')' || c == ':' || c == ';' || c == ',')
-            out << '\\';
-        out << c;
+        const auto v = static_cast<unsigned>(c.GetValue());
+        if (v == 0)
+            out << wxUniChar(0xFFFD);
+        else if (v < 0x20 || v == 0x7F)
+            out << wxString::Format("\\%x ", v);
+        else if (v >= 0x80 || (v >= '0' && v <= '9') || (v >= 'a' && v <= 'z') || (v >= 'A' && v <= 'Z') ||
+                 v == '-' || v == '_')
+            out << c;
+        else
+            out << '\\' << c;
     }
     return out;
 }
@@ -132,8 +141,7 @@ bool VxWriteFontCSS(wxString path, wxString fontName, wxArrayString& glyphs, int
         AddMac(file, wxString::Format("  content: \"\\00%X\" }", code));
         AddMac(file, " ");
     }
-    VxFinishFontTextFile(file);
-    return true;
+    return VxFinishFontTextFile(file);
 }
 
 bool VxWriteFontHTMLDemo(wxString path, wxString fontName, wxArrayString& glyphs, int startCode)
@@ -253,6 +261,5 @@ bool VxWriteFontHTMLDemoAt(wxString path, wxString fontName, wxArrayString& glyp
     add("");
     add("</body>");
     add("</html>");
-    VxFinishFontTextFile(file);
-    return true;
+    return VxFinishFontTextFile(file);
 }

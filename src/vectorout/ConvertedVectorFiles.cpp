@@ -26,7 +26,10 @@ class TemporaryFile {
 public:
     TemporaryFile(const wxString& folder, const std::string& extension)
     {
-        std::string pattern = std::string(folder.utf8_str()) + "/.emblemist-XXXXXX" + extension;
+        // The process number lets a later run tell this file, left behind
+        // by a run that was killed, from one a running run still uses.
+        std::string pattern = std::string(folder.utf8_str()) + "/.emblemist-" +
+                              std::to_string(static_cast<long>(::getpid())) + "-XXXXXX" + extension;
         std::vector<char> buffer(pattern.begin(), pattern.end());
         buffer.push_back('\0');
         const int fd = ::mkstemps(buffer.data(), static_cast<int>(extension.size()));

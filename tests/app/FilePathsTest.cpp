@@ -205,3 +205,40 @@ TEST(FilePaths, RootFileNameRefusesTheTenForbiddenCharacters)
     for (const auto& c : cases)
         EXPECT_EQ(isValidRootFileName(c.name), c.valid) << c.name;
 }
+
+TEST(FilePaths, LeftoverTemporariesOfEndedRunsAreRemoved)
+{
+    TempDir dir;
+    // No process ever has this number (above the kernel's limit).
+    const std::string ended = "999999999";
+    const std::string running = std::to_string(::getpid());
+    const struct {
+        std::string name;
+        bool removed;
+    } cases[] = {
+        {"a.png.vxtmp" + ended + "_0", true},
+        {"large/b.svg.vxtmp" + ended + "_12", true},
+        {"svg/small/c.svg.vxtmp" + ended + "_1", true},
+        {".emblemist-" + ended + "-Ab12Cd.pdf", true},
+        {"d.png.vxtmp" + running + "_0", false},
+        {".emblemist-" + running + "-Ab12Cd.eps", false},
+        {"e.vxtmp", false},
+        {"f.vxtmp12a_1", false},
+        {".vxtmp" + ended + "_0", false},
+        {"g.png", false},
+        {"a/b/c/deep.png.vxtmp" + ended + "_0", false},
+    };
+    for (const auto& c : cases)
+        dir.Write(c.name, "x");
+    TempDir other;
+    const std::string outside = other.Write("h.png.vxtmp" + ended + "_0", "x");
+    ASSERT_EQ(::symlink(outside.c_str(), dir.File("link.vxtmp" + ended + "_0").c_str()), 0);
+
+    EXPECT_EQ(VxRemoveLeftoverTemporaries(wxString::FromUTF8(dir.File("missing"))), 0);
+    EXPECT_EQ(VxRemoveLeftoverTemporaries(wxString::FromUTF8(dir.Path())), 4);
+    for (const auto& c : cases)
+        EXPECT_EQ(Exists(dir.File(c.name)), !c.removed) << c.name;
+    // A link is no file of ours, and what it points to is never touched.
+    EXPECT_TRUE(IsSymlink(dir.File("link.vxtmp" + ended + "_0")));
+    EXPECT_TRUE(Exists(outside));
+}

@@ -101,6 +101,27 @@ TEST_F(CommandLineGeneration, FailuresSayWhyAndEndWithAnErrorStatus)
     }
 }
 
+TEST_F(CommandLineGeneration, NonAsciiNamesAreUtf8WithoutAUtf8Locale)
+{
+    // As cron and services start it: the plain C locale.
+    m_environment["LC_ALL"] = "C";
+    m_environment.erase("LANG");
+    const std::string folder = m_root.File("d\xc3\xa9j\xc3\xa0");
+    fs::create_directories(folder);
+    const std::string collection = folder + "/c\xc3\xbc.vxicp";
+    fs::copy_file(Collection(Item("H\xc3\xb6me", "home.vxvi")), collection);
+    const std::string out = m_root.File("out \xc3\xbc");
+    const ProgramRunResult run = Run({"-g", collection, "-d", out, "-svg", "-hp"});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    EXPECT_TRUE(fs::is_regular_file(out + "/large/H\xc3\xb6me.svg")) << run.standardError;
+    // Nothing went to a folder of another name.
+    size_t entries = 0;
+    for (const auto& entry : fs::directory_iterator(m_root.Path()))
+        entries += entry.path().filename().string().rfind("out", 0) == 0;
+    EXPECT_EQ(entries, 1u);
+}
+
 TEST_F(CommandLineGeneration, ADestinationThatCannotBeMadeIsReportedAndNothingIsWritten)
 {
     const std::string collection = Collection(Item("Home", "home.vxvi"));

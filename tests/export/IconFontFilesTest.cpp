@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 #include <wx/arrstr.h>
 #include <wx/log.h>
@@ -47,11 +50,13 @@ TEST(IconFontFilesTest, ScriptHasItsLinesEachEndingWithACarriageReturn)
     dir.Write("svgtofonts", "old text that must go\n");
     ASSERT_TRUE(VxWriteFontForgeScript(path));
     const std::string text = TempDir::Read(path);
-    EXPECT_EQ(Count(text, "\r"), 118u);
+    EXPECT_EQ(Count(text, "\r"), 119u);
     EXPECT_EQ(text.find('\n'), std::string::npos);
     EXPECT_EQ(text.find("old text"), std::string::npos);
     EXPECT_NE(text.find("IMPORT_OPTIONS = ('removeoverlap', 'correctdir')\r"), std::string::npos);
     EXPECT_NE(text.find("def loadConfig(filename='default.json'):\r"), std::string::npos);
+    // The glyph list is UTF-8 whatever the locale the tool runs in.
+    EXPECT_NE(text.find("with io.open(filename, encoding='utf-8') as f:\r"), std::string::npos);
     EXPECT_NE(text.find("int(k, 0)"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 28), "# vim: set filetype=python:\r");
     EXPECT_NE(text.compare(0, 3, "\xEF\xBB\xBF"), 0);
@@ -144,7 +149,7 @@ TEST(IconFontFilesTest, StyleSheetHasTheFontRuleAndOneClassPerGlyph)
     EXPECT_NE(text.find("    src: url(\"Icons.eot?#iefix\") format(\"embedded-opentype\"), \r"), std::string::npos);
     EXPECT_NE(text.find(".fi-10x {\r  font-size: 10em; }\r\r/*! Icon Definitions */\r"), std::string::npos);
     EXPECT_NE(text.find(".fi-home:before {\r  content: \"\\00E000\" }\r \r"), std::string::npos);
-    EXPECT_NE(text.find(".fi-arrow.left:before {\r  content: \"\\00E001\" }\r \r"), std::string::npos);
+    EXPECT_NE(text.find(".fi-arrow\\.left:before {\r  content: \"\\00E001\" }\r \r"), std::string::npos);
     EXPECT_EQ(Count(text, "\r"), 71u + 3u * 2u);
     EXPECT_NE(text.find("  vertical-align: -.0667em; }\r\r.fi-xs {\r"), std::string::npos);
 
@@ -157,6 +162,47 @@ TEST(IconFontFilesTest, StyleSheetHasTheFontRuleAndOneClassPerGlyph)
     ASSERT_TRUE(VxWriteFontCSS(path, "Icons", none, 0xE000));
     const std::string empty = TempDir::Read(path);
     EXPECT_EQ(empty.substr(empty.size() - 3), "\r \r");
+}
+
+TEST(IconFontFilesTest, StyleSheetEscapesGlyphNamesAsCssIdentifiers)
+{
+    const struct {
+        const char* glyph;
+        const char* selector;
+    } cases[] = {
+        {"arrow.left.svg", ".fi-arrow\\.left:before"},
+        {"a[1]*#b.svg", ".fi-a\\[1\\]\\*\\#b:before"},
+        {"1st_x-y.svg", ".fi-1st_x-y:before"},
+        {"caf\xc3\xa9 ok.svg", ".fi-caf\xc3\xa9\\ ok:before"},
+        {"q\"u'o\\te.svg", ".fi-q\\\"u\\'o\\\\te:before"},
+        {"tab\tx.svg", ".fi-tab\\9 x:before"},
+    };
+    TempDir dir;
+    const std::string path = dir.File("Icons-stylesheet.css");
+    for (const auto& c : cases) {
+        wxArrayString glyphs;
+        glyphs.Add(wxString::FromUTF8(c.glyph));
+        ASSERT_TRUE(VxWriteFontCSS(path, "Icons", glyphs, 0xE000));
+        EXPECT_NE(TempDir::Read(path).find(std::string(c.selector) + " {\r"), std::string::npos) << c.glyph;
+    }
+}
+
+TEST(IconFontFilesTest, TextFilesReplaceALinkInsteadOfWritingThroughIt)
+{
+    TempDir dir;
+    TempDir outside;
+    const std::string css = dir.File("Icons-stylesheet.css");
+    const std::string demo = dir.File("Icons-demo.html");
+    ASSERT_EQ(::symlink(outside.File("stolen.css").c_str(), css.c_str()), 0);
+    ASSERT_EQ(::symlink(outside.File("stolen.html").c_str(), demo.c_str()), 0);
+    wxArrayString glyphs;
+    glyphs.Add("home.svg");
+    ASSERT_TRUE(VxWriteFontCSS(css, "Icons", glyphs, 0xE000));
+    ASSERT_TRUE(VxWriteFontHTMLDemoAt(demo, "Icons", glyphs, 0xE000, true, 0));
+    EXPECT_FALSE(std::filesystem::is_symlink(css));
+    EXPECT_FALSE(std::filesystem::is_symlink(demo));
+    EXPECT_NE(TempDir::Read(css).find(".fi-home:before"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
 }
 
 TEST(IconFontFilesTest, DemoPageShowsCodesAsTheStartIndexIsWritten)
