@@ -17,6 +17,8 @@ wxIMPLEMENT_APP_NO_MAIN(EmblemistApp);
 
 int main(int argc, char** argv)
 {
+    // Before anything reads the arguments.
+    VxUseUtf8Text();
     if (VxIsCommandLineRun(argc, argv, VxHasDisplay()))
         return VxRunCommandLineProgram(argc, argv);
     // Without a display the toolkit would abort with its own message.
@@ -28,6 +30,5 @@ int main(int argc, char** argv)
     VxRegisterDialogs();
     VxRegisterMainFrame();
     VxRegisterGenerationDialogs();
-    VxUseUtf8Text();
-    return wxEntry(argc, argv);
+    return VxToolkitEntryUtf8(argc, argv);
 }

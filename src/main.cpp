@@ -8,11 +8,14 @@
 
 #include "app/CommandLine.h"
 #include "app/StartupChecks.h"
+#include "app/Utf8Text.h"
 #include "mainframe/CommandLineRun.h"
 #include "platform/WindowProgram.h"
 
 int main(int argc, char** argv)
 {
+    // Before anything reads the arguments.
+    VxUseUtf8Text();
     if (VxIsCommandLineRun(argc, argv, VxHasDisplay()))
         return VxRunCommandLineProgram(argc, argv);
     // Without a display the toolkit would abort with its own message.

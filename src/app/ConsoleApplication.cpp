@@ -37,7 +37,7 @@ int VxRunConsoleApplication(int argc, char** argv)
     // registers with the toolkit by default.
     wxApp::SetInitializerFunction(CreateConsoleApp);
     VxUseUtf8Text();
-    return wxEntry(argc, argv);
+    return VxToolkitEntryUtf8(argc, argv);
 }
 
 bool EmblemistConsoleApp::OnInit()

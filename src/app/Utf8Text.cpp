@@ -4,8 +4,13 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <string>
+#include <vector>
+
 #include <langinfo.h>
+#include <wx/init.h>
 #include <wx/strconv.h>
+#include <wx/string.h>
 
 void VxUseUtf8Text()
 {
@@ -25,4 +30,26 @@ void VxUseUtf8Text()
         ::setenv("LC_CTYPE", "C.UTF-8", 1);
     }
     wxConvFileName = &wxConvUTF8;
+}
+
+int VxToolkitEntryUtf8(int argc, char** argv)
+{
+    std::vector<wxString> texts;
+    for (int i = 0; i < argc; ++i) {
+        wxString text = wxString::FromUTF8(argv[i]);
+        if (text.empty() && argv[i][0] != '\0')
+            text = wxString(argv[i], wxConvISO8859_1);
+        texts.push_back(text);
+    }
+    // The toolkit keeps the pointers for the whole run.
+    static std::vector<std::wstring> storage;
+    static std::vector<wchar_t*> pointers;
+    storage.clear();
+    for (const wxString& text : texts)
+        storage.push_back(text.ToStdWstring());
+    pointers.clear();
+    for (std::wstring& text : storage)
+        pointers.push_back(&text[0]);
+    pointers.push_back(nullptr);
+    return wxEntry(argc, pointers.data());
 }

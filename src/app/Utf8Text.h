@@ -7,3 +7,8 @@
 // file names and arguments as UTF-8. Called first thing, before the toolkit
 // reads the arguments.
 void VxUseUtf8Text();
+
+// Starts the toolkit with the arguments decoded as UTF-8 (a byte sequence
+// that is no UTF-8 is kept byte for byte as Latin-1), so a non-ASCII path
+// reaches the program unchanged in any locale.
+int VxToolkitEntryUtf8(int argc, char** argv);

@@ -31,15 +31,28 @@ struct ItemFiles {
     wxString smallOverlayFile;
 };
 
-bool FindItemFiles(const vxJobItem& item, ItemFiles& files)
+// Why an item cannot be generated: the file or folder concerned and the
+// reason; empty when its files were found.
+struct ItemProblem {
+    wxString file;
+    wxString reason;
+    explicit operator bool() const { return !reason.empty(); }
+};
+
+ItemProblem Missing(const wxString& path)
+{
+    return {path, VxFileExists(path) || VxFolderExists(path) ? "cannot be read" : "not found"};
+}
+
+ItemProblem FindItemFiles(const vxJobItem& item, ItemFiles& files)
 {
     // The names become read paths: each must stay one entry of its folder.
-    if (!vxIsSinglePathComponent(item.family) || !vxIsSinglePathComponent(item.iconSet) ||
-        !vxIsSinglePathComponent(item.iconFile))
-        return false;
+    for (const wxString* part : {&item.family, &item.iconSet, &item.iconFile})
+        if (!vxIsSinglePathComponent(*part))
+            return {*part, "name refused"};
     const bool hasOverlay = !item.overlayFile.empty();
     if (hasOverlay && !vxIsSinglePathComponent(item.overlayFile))
-        return false;
+        return {item.overlayFile, "name refused"};
 
     // Folders are always looked up in the stock library, also for an icon
     // that is later taken from the custom icons root.
@@ -55,17 +68,17 @@ bool FindItemFiles(const vxJobItem& item, ItemFiles& files)
     } else {
         largeFolder = setFolder;
         if (!VxFolderExists(largeFolder))
-            return false;
+            return {setFolder, "folder not found"};
         overlayFolder = overlaysFolder;
     }
     if (!VxFolderExists(overlayFolder))
-        return false;
+        return {overlayFolder, "folder not found"};
 
     const wxString smallFolder = setFolder + "/small";
     const bool hasSmall = VxFolderExists(smallFolder);
     const wxString smallOverlayFolder = overlaysFolder + "/small";
     if (hasSmall && !VxFolderExists(smallOverlayFolder))
-        return false;
+        return {smallOverlayFolder, "folder not found"};
 
     files.iconFile = largeFolder + "/" + item.iconFile;
     files.overlayFile = hasOverlay ? overlayFolder + "/" + item.overlayFile : wxString();
@@ -79,17 +92,25 @@ bool FindItemFiles(const vxJobItem& item, ItemFiles& files)
         const wxString custom =
             VxRedirectRelativePathname(files.iconFile, root, gsCustomIconsRootPathname);
         if (!VxFileExists(custom))
-            return false;
+            return Missing(files.iconFile);
         files.iconFile = custom;
         if (hasSmall) {
             const wxString customSmall =
                 VxRedirectRelativePathname(files.smallIconFile, root, gsCustomIconsRootPathname);
             if (!VxFileExists(customSmall))
-                return false;
+                return Missing(customSmall);
             files.smallIconFile = customSmall;
         }
     }
-    return true;
+    // A named overlay that is not there would silently drop from the icon.
+    const int corner = item.customization.StockOverlayPos;
+    if (hasOverlay && corner >= 1 && corner <= 4) {
+        wxString placed = files.overlayFile;
+        SetOverlayNameFromPos(placed, corner);
+        if (!VxFileExists(placed))
+            return Missing(placed);
+    }
+    return {};
 }
 
 // The dark-mode pairs of the icon sets met while one list is built, by icon
@@ -136,25 +157,35 @@ void ApplyOverrides(vxIconCustomization& customization, const wxString& iconFile
 
 } // namespace
 
-bool CreateExportJobList(const vxJobItemSource& items, ArrayOfJobs* jobs)
+bool CreateExportJobList(const vxJobItemSource& items, ArrayOfJobs* jobs,
+                         std::vector<vxSkippedItem>* skipped)
 {
     if (jobs == nullptr)
         return false;
     jobs->Clear();
     DarkModePairs darkModePairs;
+    vxUniqueJobNames names;
+    const auto skip = [skipped](const vxJobItem& item, const wxString& file, const wxString& reason) {
+        if (skipped)
+            skipped->push_back({item.name, file, reason});
+    };
     const size_t count = items.GetJobItemCount();
     for (size_t i = 0; i < count; ++i) {
         vxJobItem item;
         items.GetJobItem(i, item);
-        ItemFiles files;
-        if (!FindItemFiles(item, files))
-            continue;
         const wxString safeName = vxSafeJobName(item.name);
-        if (safeName.empty())
+        if (safeName.empty()) {
+            skip(item, item.iconFile, item.name.empty() ? "no name" : "name refused");
             continue;
+        }
+        ItemFiles files;
+        if (const ItemProblem problem = FindItemFiles(item, files)) {
+            skip(item, problem.file, problem.reason);
+            continue;
+        }
         vxIconCustomization customization(item.customization);
         ApplyOverrides(customization, files.iconFile, darkModePairs);
-        jobs->Add(new vxIconGenerationJob(MakeUniqueJobName(jobs, safeName), files.iconFile,
+        jobs->Add(new vxIconGenerationJob(names.Take(safeName), files.iconFile,
                                           files.overlayFile, files.smallIconFile,
                                           files.smallOverlayFile, customization));
     }

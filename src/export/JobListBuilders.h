@@ -58,12 +58,22 @@ struct vxGenerationSelection {
 // dark-mode pairs come from the description of the set that holds the job's
 // icon file (none when it cannot be read).
 //
+// An item a job list leaves out: its name, the file or folder concerned and
+// the reason ("not found", "name refused", "no name"...).
+struct vxSkippedItem {
+    wxString name;
+    wxString file;
+    wxString reason;
+};
+
 // Empties the list, then adds one job per item whose files are found in the
 // stock library (or, for the icon, at the same place under the custom icons
-// root); items that are not found, or whose family, set or file names are not
-// single folder entries, are left out silently. Job names are made safe and
-// unique in the list. False only for a null list.
-bool CreateExportJobList(const vxJobItemSource& items, ArrayOfJobs* jobs);
+// root); items that are not found, whose family, set or file names are not
+// single folder entries or whose name leaves no file name are left out, each
+// added to *skipped when given. Job names are made safe and unique in the
+// list. False only for a null list.
+bool CreateExportJobList(const vxJobItemSource& items, ArrayOfJobs* jobs,
+                         std::vector<vxSkippedItem>* skipped = nullptr);
 
 // Empties the list, then adds one job per selected icon, or per selected icon
 // and overlay (icon-major, overlays in order), named "<icon>" or

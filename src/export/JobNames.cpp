@@ -25,6 +25,20 @@ wxString MakeUniqueJobName(ArrayOfJobs* jobs, wxString name)
     return candidate;
 }
 
+wxString vxUniqueJobNames::Take(const wxString& name)
+{
+    const wxString key = name.Lower();
+    if (m_used.insert(key).second)
+        return name;
+    // Names are only ever added, so the smallest free suffix never goes down.
+    int& n = m_nextSuffix.emplace(key, 2).first->second;
+    for (;; ++n) {
+        const wxString candidate = wxString::Format("%s_%d", name, n);
+        if (m_used.insert(candidate.Lower()).second)
+            return candidate;
+    }
+}
+
 wxString vxSafeJobName(const wxString& name)
 {
     wxString safe;

@@ -98,6 +98,8 @@ TEST_F(JobLibrary, FolderRulesOfCollectionItems)
         const char* overlayFile;
         const char* smallIconFile;
         const char* smallOverlayFile;
+        const char* skippedFile = ""; // in the test folder when it starts with "stock/" or "custom/"
+        const char* reason = "";
     } cases[] = {
         {"large and small with overlay", Item("F", "S", "Arrow.vxvi", "Plus.vxvi", "A"), true,
          "stock/F/S/large/Arrow.vxvi", "stock/F/Overlays/large/Plus.vxvi",
@@ -107,33 +109,56 @@ TEST_F(JobLibrary, FolderRulesOfCollectionItems)
         {"set without large folder", Item("F", "Flat", "Arrow.vxvi", "Plus.vxvi", "A"), true,
          "stock/F/Flat/Arrow.vxvi", "stock/F/Overlays/Plus.vxvi", "", ""},
         {"small set, family without small overlays", Item("G", "T", "Arrow.vxvi", "", "A"), false,
-         "", "", "", ""},
+         "", "", "", "", "stock/G/Overlays/small", "folder not found"},
         {"family without overlays folder", Item("H", "NoOv", "Arrow.vxvi", "", "A"), false, "", "",
-         "", ""},
-        {"unknown set", Item("F", "Nope", "Arrow.vxvi", "", "A"), false, "", "", "", ""},
+         "", "", "stock/H/Overlays/large", "folder not found"},
+        {"unknown set", Item("F", "Nope", "Arrow.vxvi", "", "A"), false, "", "", "", "", "stock/F/Nope",
+         "folder not found"},
         {"custom icon", Item("F", "S", "Mine.svg", "Plus.vxvi", "A"), true,
          "custom/F/S/large/Mine.svg", "stock/F/Overlays/large/Plus.vxvi",
          "custom/F/S/small/Mine.svg", "stock/F/Overlays/small/Plus.vxvi"},
         {"custom icon without its small file", Item("F", "S", "HalfMine.svg", "", "A"), false, "",
-         "", "", ""},
-        {"missing everywhere", Item("F", "S", "Gone.vxvi", "", "A"), false, "", "", "", ""},
-        {"family climbs out", Item("..", "stock", "Arrow.vxvi", "", "A"), false, "", "", "", ""},
+         "", "", "", "custom/F/S/small/HalfMine.svg", "not found"},
+        {"missing everywhere", Item("F", "S", "Gone.vxvi", "", "A"), false, "", "", "", "",
+         "stock/F/S/large/Gone.vxvi", "not found"},
+        {"missing overlay",
+         [] {
+             vxJobItem item = Item("F", "S", "Arrow.vxvi", "Gone.vxvi", "A");
+             item.customization.StockOverlayPos = 4;
+             return item;
+         }(),
+         false, "", "", "", "",
+         "stock/F/Overlays/large/Gone.4.vxvi", "not found"},
+        {"empty item name", Item("F", "S", "Arrow.vxvi", "", ""), false, "", "", "", "", "Arrow.vxvi", "no name"},
+        {"item name with nothing left", Item("F", "S", "Arrow.vxvi", "", ".."), false, "", "", "", "",
+         "Arrow.vxvi", "name refused"},
+        {"family climbs out", Item("..", "stock", "Arrow.vxvi", "", "A"), false, "", "", "", "", "..",
+         "name refused"},
         {"set with a separator", Item("F", "S/large", "Arrow.vxvi", "", "A"), false, "", "", "",
-         ""},
+         "", "S/large", "name refused"},
         {"icon with a separator", Item("F", "S", "../S/large/Arrow.vxvi", "", "A"), false, "", "",
-         "", ""},
+         "", "", "../S/large/Arrow.vxvi", "name refused"},
         {"overlay with a separator", Item("F", "S", "Arrow.vxvi", "../large/Plus.vxvi", "A"), false,
-         "", "", "", ""},
-        {"empty icon name", Item("F", "S", "", "", "A"), false, "", "", "", ""},
+         "", "", "", "", "../large/Plus.vxvi", "name refused"},
+        {"empty icon name", Item("F", "S", "", "", "A"), false, "", "", "", "", "", "name refused"},
     };
     for (const auto& c : cases) {
         vxJobItemArray items;
         items.items.push_back(c.item);
         ArrayOfJobs jobs;
-        ASSERT_TRUE(CreateExportJobList(items, &jobs)) << c.what;
+        std::vector<vxSkippedItem> skipped;
+        ASSERT_TRUE(CreateExportJobList(items, &jobs, &skipped)) << c.what;
         ASSERT_EQ(jobs.GetCount(), c.made ? 1u : 0u) << c.what;
-        if (!c.made)
+        ASSERT_EQ(skipped.size(), c.made ? 0u : 1u) << c.what;
+        if (!c.made) {
+            const std::string file = c.skippedFile;
+            const bool inFolder = file.rfind("stock/", 0) == 0 || file.rfind("custom/", 0) == 0;
+            EXPECT_EQ(skipped[0].file, inFolder ? Path(c.skippedFile) : wxString::FromUTF8(c.skippedFile))
+                << c.what;
+            EXPECT_EQ(skipped[0].reason, c.reason) << c.what;
+            EXPECT_EQ(skipped[0].name, c.item.name) << c.what;
             continue;
+        }
         const vxIconGenerationJob& job = jobs[0];
         auto expected = [this](const char* relative) {
             return *relative ? Path(relative) : wxString();
