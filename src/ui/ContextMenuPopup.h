@@ -6,10 +6,14 @@
 
 #include <functional>
 
+#include <wx/gdicmn.h>
+
 class wxMenu;
 class wxWindow;
 
 using vxContextMenuResponder = std::function<void(wxWindow* owner, wxMenu& menu)>;
 
 void VxPopupContextMenu(wxWindow* owner, wxMenu& menu);
+// The same at a position in the owner's client coordinates.
+void VxPopupContextMenu(wxWindow* owner, wxMenu& menu, const wxPoint& position);
 void VxSetContextMenuResponder(vxContextMenuResponder responder);
