@@ -21,6 +21,7 @@
 #include "app/OptionGlobals.h"
 #include "app/SharedBitmaps.h"
 #include "collections/IconCollectionView.h"
+#include "generation/GenerationPanel.h"
 #include "generation/GenerationReportCtrl.h"
 #include "library/LibraryFolders.h"
 #include "mainframe/CommandIds.h"
@@ -37,7 +38,7 @@ MainFrame* pAppFrame = nullptr;
 wxWindow* gpIconPanel = nullptr;
 wxWindow* gpStockOverlaysThumbnail = nullptr;
 wxWindow* gpStockIconsThumbnail = nullptr;
-wxWindow* gpGenerationPanel = nullptr;
+vxGenerationPanel* gpGenerationPanel = nullptr;
 wxMenuBar* gMainMenuBar = nullptr;
 wxMenu* gMainMenuFile = nullptr;
 wxMenu* gMainMenuEdit = nullptr;
@@ -235,6 +236,7 @@ void MainFrame::SetupFonts()
     caption.SetWeight(wxFONTWEIGHT_LIGHT);
     SetFaceIfAvailable(caption, "Helvetica Neue");
     art->SetFont(wxAUI_DOCKART_CAPTION_FONT, caption);
+    gPaneCaptionFont = art->GetFont(wxAUI_DOCKART_CAPTION_FONT);
     art->SetMetric(wxAUI_DOCKART_GRADIENT_TYPE, wxAUI_GRADIENT_NONE);
     art->SetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE, 0);
     art->SetMetric(wxAUI_DOCKART_SASH_SIZE, 3);
@@ -488,13 +490,9 @@ void MainFrame::CreatePanes(wxWindow* toolbar)
                                                 .CloseButton(false)
                                                 .MaximizeButton(false));
 
-    gpGenerationPanel = MakeEmptyPane(this, wxID_ANY);
-    // The preview fills the pane until the pane's own controls join it.
-    gpGenerationWnd = new vxGenerationReportCtrl(gpGenerationPanel, wxID_ANY, wxDefaultPosition,
-                                                 wxDefaultSize, &m_mgr);
-    auto* generationSizer = new wxBoxSizer(wxVERTICAL);
-    generationSizer->Add(gpGenerationWnd, 1, wxEXPAND);
-    gpGenerationPanel->SetSizer(generationSizer);
+    gpGenerationPanel = CreateGenerationPanel(80, 80);
+    if (gPaneBackgroundColor.IsOk())
+        gpGenerationPanel->SetBackgroundColour(gPaneBackgroundColor);
     m_mgr.AddPane(gpGenerationPanel,
                   wxAuiPaneInfo()
                       .Name(kVxPaneGeneration)
