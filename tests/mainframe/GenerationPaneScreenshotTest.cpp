@@ -88,7 +88,6 @@ TEST_P(GenerationPaneScreenshot, EveryRowShowing)
                        shot.GetBlue(corner.x, corner.y)) == gPaneBackgroundColor;
     }
     EXPECT_TRUE(own) << "the capture does not show the pane";
-    fprintf(stderr, "POS %d,%d tlw %d shown %d\n", gpGenerationPanel->GetScreenRect().x, gpGenerationPanel->GetScreenRect().y, (int)wxTopLevelWindows.GetCount(), (int)frame->IsShown());
     const wxString folder = wxString(EMBLEMIST_BINARY_DIR) + "/screenshots";
     wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     EXPECT_TRUE(shot.SaveFile(folder + (mode == 2 ? "/generation-pane-dark.png" : "/generation-pane-light.png"),
