@@ -198,7 +198,7 @@ void vxGenerationPanel::ShowColorMenu(int target, wxWindow* button)
         const wxRect rect = button->GetRect();
         at = wxPoint(rect.x, rect.y + rect.height - 1);
     }
-    VxPopupContextMenu(this, menu, at);
+    VxPopupMenuAt(this, menu, at);
 }
 
 void vxGenerationPanel::OnChooseColor(wxCommandEvent& /*event*/)

@@ -25,7 +25,7 @@ void VxPopupContextMenu(wxWindow* owner, wxMenu& menu)
         owner->PopupMenu(&menu);
 }
 
-void VxPopupContextMenu(wxWindow* owner, wxMenu& menu, const wxPoint& position)
+void VxPopupMenuAt(wxWindow* owner, wxMenu& menu, const wxPoint& position)
 {
     if (Responder()) {
         Responder()(owner, menu);
