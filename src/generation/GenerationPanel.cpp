@@ -147,9 +147,14 @@ vxCircleButton* RoundButton(wxWindow* parent, int id, const char* image)
     return button;
 }
 
-void PostToMainWindow(int id)
+// The pane lives in the main window: its commands go to the window that holds it.
+void PostToMainWindow(wxWindow* pane, int id)
 {
-    VxPostCommandToMainWindow(id);
+    wxWindow* window = wxGetTopLevelParent(pane);
+    if (!window)
+        return;
+    wxCommandEvent event(wxEVT_MENU, id);
+    window->GetEventHandler()->AddPendingEvent(event);
 }
 
 void ShowAll(std::initializer_list<wxWindow*> windows, bool show)
@@ -364,6 +369,20 @@ vxGenerationPanel* VxCreateGenerationPanel(wxWindow* parent, int width, int heig
     return panel;
 }
 
+int vxGenerationPanel::GetRowsMinWidth() const
+{
+    if (!gpGenationPanelColorizeCheckbox || !gpGenationPanelColorizeColorBtn || !gpBtnColorizeLinked ||
+        !gpGenationPanelColorizeOverlaySeparatelyCheckbox || !gpGenationPanelColorizeOverlayColorBtn)
+        return 0;
+    // As the colorize row is laid out: the controls, the two spacers of 10
+    // and the toggle's border of 5.
+    return gpGenationPanelColorizeCheckbox->GetBestSize().x +
+           gpGenationPanelColorizeColorBtn->GetSize().x + ScreenScale(10) + ScreenScale(5) +
+           gpBtnColorizeLinked->GetSize().x + ScreenScale(10) +
+           gpGenationPanelColorizeOverlaySeparatelyCheckbox->GetBestSize().x +
+           gpGenationPanelColorizeOverlayColorBtn->GetSize().x;
+}
+
 void VxInvalidateGenerationPreview()
 {
     if (!gpGenerationWnd)
@@ -434,32 +453,32 @@ void vxGenerationPanel::OnClickNextIcon(wxCommandEvent& /*event*/)
 // refresh sets every toggle from it.
 void vxGenerationPanel::OnClickOv1(wxCommandEvent& /*event*/)
 {
-    PostToMainWindow(vxID_GENERATED_OVERLAY_POS1);
+    PostToMainWindow(this, vxID_GENERATED_OVERLAY_POS1);
 }
 
 void vxGenerationPanel::OnClickOv2(wxCommandEvent& /*event*/)
 {
-    PostToMainWindow(vxID_GENERATED_OVERLAY_POS2);
+    PostToMainWindow(this, vxID_GENERATED_OVERLAY_POS2);
 }
 
 void vxGenerationPanel::OnClickOv3(wxCommandEvent& /*event*/)
 {
-    PostToMainWindow(vxID_GENERATED_OVERLAY_POS3);
+    PostToMainWindow(this, vxID_GENERATED_OVERLAY_POS3);
 }
 
 void vxGenerationPanel::OnClickOv4(wxCommandEvent& /*event*/)
 {
-    PostToMainWindow(vxID_GENERATED_OVERLAY_POS4);
+    PostToMainWindow(this, vxID_GENERATED_OVERLAY_POS4);
 }
 
 void vxGenerationPanel::OnClickOverlayNone(wxCommandEvent& /*event*/)
 {
-    PostToMainWindow(vxID_GENERATED_OVERLAY_NONE);
+    PostToMainWindow(this, vxID_GENERATED_OVERLAY_NONE);
 }
 
 void vxGenerationPanel::OnClickAddToCollection(wxCommandEvent& /*event*/)
 {
-    PostToMainWindow(vxID_ADD_TO_COLLECTION);
+    PostToMainWindow(this, vxID_ADD_TO_COLLECTION);
 }
 
 void vxGenerationPanel::OnClickExportTo(wxCommandEvent& /*event*/)

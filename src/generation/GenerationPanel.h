@@ -67,6 +67,9 @@ public:
     void RefreshIconIndexText();
     // Enables the colour buttons (and the background box) from the boxes.
     void UpdateButtons();
+    // The width the widest row (colorize) needs with every control shown;
+    // the toolkit's check boxes may make it wider than the pane's minimum.
+    int GetRowsMinWidth() const;
 
     // What the pane asks of the main window, given when the window builds
     // it: the pane's caption, and "Create Generated Icon Files". Without

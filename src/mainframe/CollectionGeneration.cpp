@@ -94,8 +94,8 @@ void VxSetExportDialogFunction(vxExportDialogFunction function)
     ExportDialog() = std::move(function);
 }
 
-bool VxShowExportDialog(wxWindow* parent, const wxString& title, const wxString& folder,
-                        wxString& chosenFolder)
+bool VxOpenRegisteredExportDialog(wxWindow* parent, const wxString& title, const wxString& folder,
+                                  wxString& chosenFolder)
 {
     return ExportDialog() && ExportDialog()(parent, title, folder, chosenFolder);
 }

@@ -42,8 +42,8 @@ using vxExportDialogFunction =
                        wxString& chosenFolder)>;
 void VxSetExportDialogFunction(vxExportDialogFunction function);
 // Shows the registered export dialog; false (as cancelled) without one.
-bool VxShowExportDialog(wxWindow* parent, const wxString& title, const wxString& folder,
-                        wxString& chosenFolder);
+bool VxOpenRegisteredExportDialog(wxWindow* parent, const wxString& title, const wxString& folder,
+                                  wxString& chosenFolder);
 
 // The generation-complete dialog (parent may be null); registered by the
 // dialogs layer.

@@ -1,5 +1,6 @@
 #include "mainframe/MainFrame.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -501,7 +502,8 @@ void MainFrame::CreatePanes(wxWindow* toolbar)
                       .Layer(1)
                       .Position(4)
                       .BestSize(gScreenWidth / 3 - ScreenScale(100), ScreenScale(500))
-                      .MinSize(ScreenScale(340), ScreenScale(500))
+                      .MinSize(std::max(ScreenScale(340), gpGenerationPanel->GetRowsMinWidth()),
+                               ScreenScale(500))
                       .CloseButton(true)
                       .MaximizeButton(false));
 

@@ -46,7 +46,7 @@ void MainFrame::CreateSelectionIconFiles()
 
     // The export dialog opens over the preview, the progress over the window.
     const auto dialog = [](const wxString& title, const wxString& folder, wxString& chosen) {
-        return VxShowExportDialog(gpGenerationWnd, title, folder, chosen);
+        return VxOpenRegisteredExportDialog(gpGenerationWnd, title, folder, chosen);
     };
     vxSelectionGenerationHost host(this);
     CreateGeneratedIconsFiles(selection, dialog, host);
