@@ -135,7 +135,7 @@ private:
     // Asks "Want to save your changes to ..."; the toolkit's answer code.
     int AskSaveChanges(const wxString& name);
 
-    // File commands (the documents Part).
+    // File commands on the collection documents.
     void OnFileNew(wxCommandEvent& event);
     void OnFileOpen(wxCommandEvent& event);
     void OnFileSave(wxCommandEvent& event);

@@ -13,6 +13,8 @@
 #include "library/IconsetInfo.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/MainFrame.h"
+#include "propsheets/IconPropertySheet.h"
+#include "propsheets/SheetShowing.h"
 
 namespace {
 
@@ -223,9 +225,14 @@ bool MainFrame::ShowIconSetProperties()
 bool MainFrame::ShowGeneratedIconProperties()
 {
     wxString icon, overlay, family, set;
-    // The generated icon's sheet is not part of this program yet; without a
-    // composed icon there is nothing to show either way.
-    return GetCurrentComposedIcon(icon, overlay, family, set);
+    if (!GetCurrentComposedIcon(icon, overlay, family, set))
+        return false;
+    vxIconCustomization customization;
+    GetCurrentIconCustomization(customization);
+    // Overlays are looked up in the icon's family.
+    IconPropertySheet sheet(this, icon, overlay, family, family, set, customization);
+    VxShowPropertySheet(sheet);
+    return true;
 }
 
 void MainFrame::ShowCollectionItemProperties(VxIconCollectionView* /*view*/)

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kVxviType = 101;
-
 wxString NamePart(const wxString& path)
 {
     wxString name;
@@ -85,7 +83,7 @@ bool CreateRasterIcon(vxIconGenerationJob& job, wxString name, wxString icon, wx
                       int size, int format, bool smallPass, int stripSlot, int scalePercent,
                       int overlayOffset)
 {
-    const bool vxvi = DetermineImageType(icon) == kVxviType;
+    const bool vxvi = DetermineImageType(icon) == vxIMAGE_TYPE_VXVI;
     const int measuredLarge = GetSvgSize(icon);
     const int large10 = vxvi ? measuredLarge : measuredLarge * 10;
     const int measuredSmall = smallIcon.empty() ? 0 : GetSvgSize(smallIcon);

@@ -6,6 +6,8 @@
 
 #include <wx/string.h>
 
+#include "app/ReplacingFile.h"  // VxWriteUtf8TextFile, which the writers share
+
 class vxIconGenerationJob;
 
 // A rewrite of the composed text before it is stored (the glyph sources use
@@ -21,7 +23,3 @@ using VxSvgTextFilter = wxString (*)(const wxString& composed);
 bool VxCreateSVGIcon(vxIconGenerationJob& job, wxString name, wxString iconFile, wxString overlayFile,
                      wxString folder, wxString* outPath, bool cutGeometrically,
                      VxSvgTextFilter filter = nullptr);
-
-// Writes the text as UTF-8 bytes (no byte-order mark, no line-end
-// translation), replacing an existing file only when every byte was written.
-bool VxWriteUtf8TextFile(const wxString& path, const wxString& text);
