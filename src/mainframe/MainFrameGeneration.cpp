@@ -11,8 +11,9 @@
 #include "generation/GenerationReportCtrl.h"
 #include "generation/IconImageCommands.h"
 #include "mainframe/CommandIds.h"
+#include "collections/IconThumbnailCtrl.h"
+#include "collections/OverlayThumbnailCtrl.h"
 #include "mainframe/MainFrame.h"
-#include "ui/ThumbnailCtrl.h"
 
 #include <wx/tglbtn.h>
 
@@ -38,13 +39,13 @@ static_assert(SameId(vxID_ICON_IMAGE_LAST, ID_SAVE_COLLECTION_SMALL10X), "");
 
 void MainFrame::FillSelectedIconFileList()
 {
-    VxFillSelectedFileList(dynamic_cast<wxThumbnailCtrl*>(gpStockIconsThumbnail), gsaIconFiles,
+    VxFillSelectedFileList(gpStockIconsThumbnail, gsaIconFiles,
                            gsaSmallIconFiles, gsaSelectedIconFiles, gsaSelectedSmallIconFiles);
 }
 
 void MainFrame::FillSelectedOverlayFileList()
 {
-    VxFillSelectedFileList(dynamic_cast<wxThumbnailCtrl*>(gpStockOverlaysThumbnail),
+    VxFillSelectedFileList(gpStockOverlaysThumbnail,
                            gsaOverlayFiles, gsaSmallOverlayFiles, gsaSelectedOverlayFiles,
                            gsaSelectedSmallOverlayFiles);
 }
