@@ -97,15 +97,6 @@ void SetFaceIfAvailable(wxFont& font, const wxString& face)
         font = trial;
 }
 
-// A pane whose content a later part of the program fills.
-wxWindow* MakeEmptyPane(wxWindow* parent, wxWindowID id)
-{
-    auto* pane = new wxWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
-    if (gPaneBackgroundColor.IsOk())
-        pane->SetBackgroundColour(gPaneBackgroundColor);
-    return pane;
-}
-
 } // namespace
 
 MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,

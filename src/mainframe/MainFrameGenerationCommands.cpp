@@ -15,6 +15,7 @@
 #include "generation/GenerationReportCtrl.h"
 #include "mainframe/CollectionGeneration.h"
 #include "mainframe/MainFrame.h"
+#include "collections/OverlayThumbnailCtrl.h"
 #include "ui/ThumbnailCtrl.h"
 
 namespace {
@@ -96,8 +97,8 @@ void MainFrame::OnGeneratedOverlayPos4(wxCommandEvent&)
 void MainFrame::OnGeneratedOverlayNone(wxCommandEvent&)
 {
     // The corner stays as it is for the next overlay chosen.
-    if (auto* overlays = dynamic_cast<wxThumbnailCtrl*>(gpStockOverlaysThumbnail))
-        overlays->SelectNone();
+    if (gpStockOverlaysThumbnail)
+        gpStockOverlaysThumbnail->SelectNone();
     FillSelectedOverlayFileList();
     CalculateGeneratedIconCount();
     RefreshGenerationWnd();

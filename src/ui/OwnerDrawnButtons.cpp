@@ -9,6 +9,7 @@
 
 #include "app/OptionGlobals.h"
 #include "render/ImageResampling.h"
+#include "ui/InterfaceFonts.h"
 #include "ui/ResourceBitmaps.h"
 #include "ui/ScreenScale.h"
 
@@ -185,4 +186,18 @@ void vxBitmapButton::DrawButton(wxDC& dc)
         gc->DrawText(label, faceLeft + left + iconSlot,
                      faceTop + (faceHeight - static_cast<int>(height)) / 2);
     }
+}
+
+wxFont* GetVxBitmapButtonFont()
+{
+    // The caption font at 12 design pixels and weight 500, once the main
+    // window has given its captions their font.
+    static wxFont font;
+    if (!gPaneCaptionFont.IsOk() || font.IsOk())
+        return &font;
+    font = gPaneCaptionFont;
+    VxSetFontFaceName(font);
+    font.SetPixelSize(wxSize(0, ScreenScale(12)));
+    font.SetNumericWeight(500);
+    return &font;
 }

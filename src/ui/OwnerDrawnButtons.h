@@ -17,51 +17,12 @@
 #include <wx/validate.h>
 #include <wx/window.h>
 
+#include "ui/ToggleButton.h"
+
 // The fonts the switch labels and the flat buttons draw with: the main
 // window's pane caption font at 12 design pixels, weight 500. Empty until the
 // main window has set its caption font; then built once.
-wxFont* GetVxToggleButtonFont();
 wxFont* GetVxBitmapButtonFont();
-
-// A text label followed by an on/off switch picture. A left press flips the
-// switch, writes the new state into the bound flag, shows it and then sends
-// wxEVT_BUTTON (extra long wxEVT_LEFT_UP) with the switch's id. Pointer
-// motion, right clicks, keys and the wheel are taken and do nothing.
-class vxToggleButton : public wxWindow {
-public:
-    // size is the minimum size (owners place the switch with a sizer); pos
-    // is not used.
-    vxToggleButton(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,
-                   const wxSize& size);
-
-    // Shows the current state at once.
-    void paintNow();
-    // The whole drawing onto a device context.
-    void render(wxDC& dc);
-
-    bool pressed = false;   // from the press until release or leaving
-    wxString label;
-    bool value = false;     // owners set it and call paintNow
-    bool* pValue = nullptr; // not owned; every click writes the new value
-
-private:
-    void mouseDown(wxMouseEvent& event);
-    void mouseReleased(wxMouseEvent& event);
-    void mouseLeftWindow(wxMouseEvent& event);
-    void paintEvent(wxPaintEvent& event);
-    void mouseMoved(wxMouseEvent& event);
-    void rightClick(wxMouseEvent& event);
-    void keyPressed(wxKeyEvent& event);
-    void keyReleased(wxKeyEvent& event);
-    void mouseWheelMoved(wxMouseEvent& event);
-
-    wxDECLARE_EVENT_TABLE();
-};
-
-// The on and off pictures shared by every switch; loaded by the first
-// drawing ("toggle_off_dark" in the dark interface).
-extern wxBitmapBundle bmVxToggleButtonOnBitmap;
-extern wxBitmapBundle bmVxToggleButtonOffBitmap;
 
 // What the two buttons share: the pressed look while the mouse is captured
 // and the click sent on release over the button.
