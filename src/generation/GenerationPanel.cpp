@@ -5,7 +5,9 @@
 #include "generation/GenerationPanel.h"
 
 #include <cmath>
+#include <vector>
 
+#include <wx/aui/framemanager.h>
 #include <wx/bmpbuttn.h>
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
@@ -65,6 +67,13 @@ wxFont& BoldFont(wxWindow* window)
         font.SetWeight(wxFONTWEIGHT_BOLD);
     }
     return font;
+}
+
+// The widest row with a margin on either side, so no control touches the
+// pane's edge.
+int RowsWidth(wxSizer* rows)
+{
+    return rows->CalcMin().x + 2 * ScreenScale(6);
 }
 
 wxStaticText* RowLabel(wxWindow* parent, const wxString& text)
@@ -194,6 +203,12 @@ wxEND_EVENT_TABLE()
 vxGenerationPanel::vxGenerationPanel(wxWindow* parent, wxWindowID id)
     : wxPanel(parent, id, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL)
 {
+    // The toolkit gives a check box the width of its bold label only once
+    // the window is on screen, and tells the pane by resizing it.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter([this] { KeepRowsWhole(); });
+    });
 }
 
 vxGenerationPanel::~vxGenerationPanel()
@@ -364,6 +379,17 @@ vxGenerationPanel* VxCreateGenerationPanel(wxWindow* parent, int width, int heig
     top->AddSpacer(s(13));
 
     panel->SetSizer(top);
+    // Measured with every control showing: the rows hidden for now must
+    // fit when a selection brings them back.
+    std::vector<wxWindow*> hidden;
+    for (wxWindow* child : panel->GetChildren())
+        if (!child->IsShown()) {
+            hidden.push_back(child);
+            child->Show();
+        }
+    panel->m_nRowsMinWidth = RowsWidth(top);
+    for (wxWindow* child : hidden)
+        child->Hide();
     // Until a selection exists the pane shows its preview alone.
     panel->RefreshIconIndexText();
     return panel;
@@ -371,16 +397,7 @@ vxGenerationPanel* VxCreateGenerationPanel(wxWindow* parent, int width, int heig
 
 int vxGenerationPanel::GetRowsMinWidth() const
 {
-    if (!gpGenationPanelColorizeCheckbox || !gpGenationPanelColorizeColorBtn || !gpBtnColorizeLinked ||
-        !gpGenationPanelColorizeOverlaySeparatelyCheckbox || !gpGenationPanelColorizeOverlayColorBtn)
-        return 0;
-    // As the colorize row is laid out: the controls, the two spacers of 10
-    // and the toggle's border of 5.
-    return gpGenationPanelColorizeCheckbox->GetBestSize().x +
-           gpGenationPanelColorizeColorBtn->GetSize().x + ScreenScale(10) + ScreenScale(5) +
-           gpBtnColorizeLinked->GetSize().x + ScreenScale(10) +
-           gpGenationPanelColorizeOverlaySeparatelyCheckbox->GetBestSize().x +
-           gpGenationPanelColorizeOverlayColorBtn->GetSize().x;
+    return m_nRowsMinWidth;
 }
 
 void VxInvalidateGenerationPreview()
@@ -426,7 +443,25 @@ void vxGenerationPanel::RefreshIconIndexText()
     }
     if (setCaption)
         setCaption(caption);
+    if (any)
+        KeepRowsWhole();
     Layout();
+}
+
+void vxGenerationPanel::KeepRowsWhole()
+{
+    const int need = GetSizer() ? RowsWidth(GetSizer()) : 0;
+    if (need <= m_nRowsMinWidth)
+        return;
+    m_nRowsMinWidth = need;
+    wxAuiManager* manager = wxAuiManager::GetManager(this);
+    if (!manager)
+        return;
+    wxAuiPaneInfo& pane = manager->GetPane(this);
+    if (pane.IsOk() && pane.min_size.x < need) {
+        pane.MinSize(need, pane.min_size.y);
+        manager->Update();
+    }
 }
 
 void vxGenerationPanel::OnClickPreviousIcon(wxCommandEvent& /*event*/)

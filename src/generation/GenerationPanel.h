@@ -67,8 +67,9 @@ public:
     void RefreshIconIndexText();
     // Enables the colour buttons (and the background box) from the boxes.
     void UpdateButtons();
-    // The width the widest row (colorize) needs with every control shown;
-    // the toolkit's check boxes may make it wider than the pane's minimum.
+    // The width the widest row needs with every control shown; the
+    // toolkit's fonts and check boxes may make it wider than the pane's
+    // minimum.
     int GetRowsMinWidth() const;
 
     // What the pane asks of the main window, given when the window builds
@@ -79,8 +80,12 @@ public:
 
     // The colour the open colour menu is for: 0 icon, 1 overlay, 2 background.
     int m_nColorMenuTarget = 0;
+    // Set when the pane is built, from its sizer with every control shown.
+    int m_nRowsMinWidth = 0;
 
 private:
+    // Raises the pane's minimum width when its rows need more than it had.
+    void KeepRowsWhole();
     void OnClickAddToCollection(wxCommandEvent& event);
     void OnClickExportTo(wxCommandEvent& event);
     void OnClickPreviousIcon(wxCommandEvent& event);

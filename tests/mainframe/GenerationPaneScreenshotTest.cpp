@@ -4,12 +4,13 @@
 
 #include "MainFrameFixture.h"
 
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/filename.h>
 #include <wx/settings.h>
 
+#include <cstdint>
 #include <memory>
+
+#include <gtk/gtk.h>
 
 #include "generation/GenerationPanel.h"
 #include "generation/GenerationReportCtrl.h"
@@ -20,16 +21,31 @@
 
 namespace {
 
+// What the pane draws, taken from its widget tree itself rather than from the
+// display: without a window manager the display may go on showing a window
+// an earlier test mapped.
 wxImage Screenshot(wxWindow* window)
 {
-    const wxRect rect = window->GetScreenRect();
-    wxBitmap bitmap(rect.width, rect.height, 24);
-    {
-        wxMemoryDC memory(bitmap);
-        wxScreenDC screen;
-        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
-    return bitmap.ConvertToImage();
+    GtkWidget* widget = static_cast<GtkWidget*>(window->GetHandle());
+    const int width = gtk_widget_get_allocated_width(widget);
+    const int height = gtk_widget_get_allocated_height(widget);
+    if (width <= 0 || height <= 0)
+        return wxImage();
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+    cairo_t* cr = cairo_create(surface);
+    gtk_widget_draw(widget, cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    wxImage image(width, height);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint32_t pixel = *reinterpret_cast<const uint32_t*>(data + y * stride + 4 * x);
+            image.SetRGB(x, y, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+        }
+    cairo_surface_destroy(surface);
+    return image;
 }
 
 class GenerationPaneScreenshot : public MainFrameFixture, public ::testing::WithParamInterface<int> {
@@ -66,28 +82,22 @@ TEST_P(GenerationPaneScreenshot, EveryRowShowing)
     GenerationTestLibrary::Select({library->Icon("home"), library->Icon("star")},
                                   {library->SmallIcon("home"), library->SmallIcon("star")},
                                   {library->Overlay("add")}, {library->SmallOverlay("add")});
-    // Each interface at its own place: a window the display has not yet
-    // repainted may linger where the last one stood.
-    frame->SetSize(mode == 2 ? 60 : 20, 20, 1200, 900);
+    frame->SetSize(20, 20, 1200, 900);
     frame->Show();
     frame->RefreshGenerationWnd();
     ASSERT_TRUE(RunEventsUntil([&] { return gpGenerationPanel->IsShownOnScreen(); }));
     ASSERT_TRUE(RunEventsUntil([&] { return gpGenerationWnd->GetCompositionCount() > 0; }));
     RunEventsUntil([] { return false; }, 500);
 
-    // Raised until the capture shows the pane's own background where
-    // nothing else is drawn: an earlier window may still cover it.
-    wxImage shot;
-    bool own = false;
-    for (int attempt = 0; attempt < 10 && !own; ++attempt) {
-        frame->Raise();
-        RunEventsUntil([] { return false; }, 150);
-        shot = Screenshot(gpGenerationPanel);
-        const wxPoint corner(2, shot.GetHeight() - 3);
-        own = wxColour(shot.GetRed(corner.x, corner.y), shot.GetGreen(corner.x, corner.y),
-                       shot.GetBlue(corner.x, corner.y)) == gPaneBackgroundColor;
-    }
-    EXPECT_TRUE(own) << "the capture does not show the pane";
+    // No row is squeezed: the pane is as wide as its widest row needs.
+    EXPECT_GE(gpGenerationPanel->GetSize().x, gpGenerationPanel->GetSizer()->CalcMin().x);
+    const wxImage shot = Screenshot(gpGenerationPanel);
+    ASSERT_TRUE(shot.IsOk());
+    const wxPoint corner(2, shot.GetHeight() - 3);
+    EXPECT_EQ(wxColour(shot.GetRed(corner.x, corner.y), shot.GetGreen(corner.x, corner.y),
+                       shot.GetBlue(corner.x, corner.y)),
+              gPaneBackgroundColor)
+        << "the picture does not show the pane";
     const wxString folder = wxString(EMBLEMIST_BINARY_DIR) + "/screenshots";
     wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     EXPECT_TRUE(shot.SaveFile(folder + (mode == 2 ? "/generation-pane-dark.png" : "/generation-pane-light.png"),
