@@ -26,7 +26,6 @@
 #include "app/OptionGlobals.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/ExportDialogRules.h"
-#include "dialogs/PaletteColourMenu.h"
 #include "dialogs/NumberEntry.h"
 #include "ui/ColorPickerDialog.h"
 #include "ui/ColourPalette.h"
@@ -665,7 +664,29 @@ void vxDlgExportTo::ChooseColorFromMenu(wxBitmapButton* button)
         return;
     }
     wxMenu menu;
-    VxFillPaletteColourMenu(menu);
+    for (size_t p = 0; p < gaAcoPalettes.GetCount(); ++p) {
+        const vxAcoPalette& palette = gaAcoPalettes[p];
+        if (!VxHasPaletteMenuId(static_cast<int>(p), 0))
+            break;
+        auto* submenu = new wxMenu;
+        for (size_t c = 0; c < palette.m_saColorNames.size(); ++c) {
+            if (!VxHasPaletteMenuId(static_cast<int>(p), static_cast<int>(c)))
+                break;
+            const wxString& name = palette.m_saColorNames[c];
+            if (name.empty()) {
+                submenu->AppendSeparator();
+                continue;
+            }
+            const wxColour colour = palette.m_aColors[c] ? *palette.m_aColors[c] : wxColour();
+            AppendMenuItemWithPaletteColor(
+                submenu, VxPaletteMenuId(static_cast<int>(p), static_cast<int>(c)), name, colour);
+        }
+        menu.AppendSubMenu(submenu, palette.m_sName);
+        if (p == 0)
+            menu.AppendSeparator();
+    }
+    menu.AppendSeparator();
+    AppendMenuItem(&menu, kVxChooseColorMenuId, _("Choose Color..."));
     const wxRect rect = button->GetRect();
     VxPopupMenuAt(this, menu, wxPoint(rect.x, rect.y + rect.height - 1));
 }
@@ -699,9 +720,15 @@ void vxDlgExportTo::OnChooseColor(wxCommandEvent&)
 
 void vxDlgExportTo::OnChooseColorInPalette(wxCommandEvent& event)
 {
-    wxColour colour;
-    if (!VxPaletteColourOfMenuId(event.GetId(), colour))
+    int p = 0;
+    int c = 0;
+    if (!VxDecodePaletteMenuId(event.GetId(), p, c) || !VxHasPaletteMenuId(p, c) ||
+        static_cast<size_t>(p) >= gaAcoPalettes.GetCount())
         return;
+    const vxAcoPalette& palette = gaAcoPalettes[static_cast<size_t>(p)];
+    if (static_cast<size_t>(c) >= palette.m_aColors.size() || palette.m_saColorNames[c].empty())
+        return;
+    const wxColour colour = palette.m_aColors[c] ? *palette.m_aColors[c] : wxColour();
     if (m_bChoosingIconColor) {
         gBatchColorColorizeIcons = colour;
         SetSwatch(m_pIconColor, colour);

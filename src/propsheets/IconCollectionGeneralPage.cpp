@@ -21,18 +21,21 @@
 
 #include "app/OptionGlobals.h"
 #include "collections/IconThumbnailItem.h"
-#include "dialogs/ExportDialogRules.h"
-#include "dialogs/PaletteColourMenu.h"
 #include "propsheets/PropertySheetIds.h"
 #include "propsheets/SheetLook.h"
 #include "ui/ColorPickerDialog.h"
 #include "ui/ColourPalette.h"
 #include "ui/ColourSwatchBitmaps.h"
 #include "ui/ContextMenuPopup.h"
+#include "ui/PaletteColourMenu.h"
 #include "ui/RecentColours.h"
 #include "ui/ScreenScale.h"
 
 namespace {
+
+// The sheet's palette entries and "Choose Color...": ten palettes.
+constexpr vxPaletteMenuIds kPaletteIds = {vxID_SHEET_PALETTE_FIRST, vxID_SHEET_PALETTE_LAST,
+                                          vxID_SHEET_CHOOSE_COLOUR};
 
 // Swatches are plain pixels, not scaled with the screen.
 constexpr int kSwatchWidth = 50;
@@ -328,12 +331,12 @@ void IconCollectionPropertySheet::ChooseColourFor(int target, wxBitmapButton* bu
     LoadPalettes();
     m_iColorTarget = target;
     if (gaAcoPalettes.IsEmpty()) {
-        wxCommandEvent choose(wxEVT_MENU, kVxChooseColorMenuId);
+        wxCommandEvent choose(wxEVT_MENU, vxID_SHEET_CHOOSE_COLOUR);
         OnChooseColor(choose);
         return;
     }
     wxMenu menu;
-    VxFillPaletteColourMenu(menu);
+    VxFillPaletteColourMenu(menu, kPaletteIds);
     // Under the button, one pixel over its bottom edge; the choice rises
     // from the page to the sheet as a menu event.
     const wxRect rect = button->GetRect();
@@ -373,7 +376,7 @@ void IconCollectionPropertySheet::OnChooseColorInPalette(wxCommandEvent& event)
 {
     // Palette colours do not enter the recent colours.
     wxColour colour;
-    if (VxPaletteColourOfMenuId(event.GetId(), colour))
+    if (VxPaletteColourOfMenuId(event.GetId(), kPaletteIds, colour))
         ApplyChosenColour(colour);
 }
 

@@ -11,7 +11,6 @@
 #include "app/OptionGlobals.h"
 #include "collections/IconCollectionView.h"
 #include "collections/IconThumbnailItem.h"
-#include "dialogs/ExportDialogRules.h"
 #include "library/IconsetInfo.h"
 #include "propsheets/GridPreview.h"
 #include "propsheets/ImageCommands.h"
@@ -81,8 +80,8 @@ wxBEGIN_EVENT_TABLE(IconCollectionPropertySheet, wxPropertySheetDialog)
     EVT_BUTTON(vxID_SHEET_BACKGROUND_COLOUR,
                IconCollectionPropertySheet::OnClickColorizeBackgroundColorBtn)
     // "Choose Color..." lies inside the palette range: its row comes first.
-    EVT_MENU(kVxChooseColorMenuId, IconCollectionPropertySheet::OnChooseColor)
-    EVT_MENU_RANGE(kVxPaletteMenuFirstId, kVxChooseColorMenuId + 1,
+    EVT_MENU(vxID_SHEET_CHOOSE_COLOUR, IconCollectionPropertySheet::OnChooseColor)
+    EVT_MENU_RANGE(vxID_SHEET_PALETTE_FIRST, vxID_SHEET_PALETTE_LAST,
                    IconCollectionPropertySheet::OnChooseColorInPalette)
 wxEND_EVENT_TABLE()
 
