@@ -373,11 +373,17 @@ TEST_F(IconCollectionPropertySheetTest, OneItemPagesFollowItsSetAndOverlay)
         std::vector<const char*> tabs;
         std::vector<wxSize> general;
         int overlayPos;    // what OK hands back untouched
+        bool smallCode;    // the Small Image page has code
     } cases[] = {
         {"arrow.vxvi", "Set", "plus.vxvi", {"General  ", "Large Image  ", "Small Image  "},
-         {wxSize(321, 321), wxSize(161, 161)}, 4},
-        {"solo.vxvi", "Flat", "", {"General  ", "Image  "}, {wxSize(321, 321)}, 0},
+         {wxSize(321, 321), wxSize(161, 161)}, 4, true},
+        {"solo.vxvi", "Flat", "", {"General  ", "Image  "}, {wxSize(321, 321)}, 0, false},
+        // The set has a small folder without this icon: an empty small page.
+        {"lonely.vxvi", "Set", "", {"General  ", "Large Image  ", "Small Image  "},
+         {wxSize(321, 321), wxSize(161, 161)}, 0, false},
     };
+    library.Write("stock/Fam/Set/large/lonely.vxvi",
+                  fixtures::MakeVxvi(PropertySheetTestLibrary::Arrow(320, "#2060C0")));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.icon);
         view->Clear();
@@ -402,6 +408,13 @@ TEST_F(IconCollectionPropertySheetTest, OneItemPagesFollowItsSetAndOverlay)
         EXPECT_EQ(Control<wxTextCtrl>(*sheet, vxID_SHEET_OVERLAY_OR_ID)->GetValue(), "ID_ITEM");
         for (size_t page = 1; page < c.tabs.size(); ++page)
             EXPECT_EQ(PreviewSizes(book->GetPage(page)), std::vector<wxSize>{wxSize(129, 129)});
+        EXPECT_FALSE(sheet->GetImageCode(true, false).empty());
+        if (c.tabs.size() == 3) {
+            auto* smallSvg =
+                dynamic_cast<wxTextCtrl*>(book->GetPage(2)->FindWindow(vxID_SHEET_SVG_CODE));
+            ASSERT_NE(smallSvg, nullptr);
+            EXPECT_EQ(smallSvg->GetValue().empty(), !c.smallCode);
+        }
 
         ASSERT_EQ(Run(*sheet), vxSHEET_RETURN_OK);
         EXPECT_EQ(sheet->m_sName, "Item");
