@@ -1,5 +1,7 @@
 #include "collections/CollectionDocument.h"
 
+#include <vector>
+
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
