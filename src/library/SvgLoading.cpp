@@ -13,6 +13,7 @@
 #include "app/Compression.h"
 #include "app/FilePaths.h"
 #include "app/XmlLoading.h"
+#include "library/SvgLoadFailure.h"
 #include "library/SvgNumberFormat.h"
 #include "library/SvgPaintInheritance.h"
 #include "library/SvgRescaling.h"
@@ -263,7 +264,35 @@ bool VxLoadSvgSource(wxString path, wxXmlDocument* document)
     return VxLoadSvgSource(path, document, reason);
 }
 
+namespace {
+
+thread_local vxSvgLoadFailure tLastFailure;
+
+bool LoadSvgSource(const wxString& path, wxXmlDocument* document, wxString& reason);
+
+} // namespace
+
+vxSvgLoadFailure VxLastSvgLoadFailure()
+{
+    return tLastFailure;
+}
+
+void VxClearSvgLoadFailure()
+{
+    tLastFailure = vxSvgLoadFailure();
+}
+
 bool VxLoadSvgSource(wxString path, wxXmlDocument* document, wxString& reason)
+{
+    const bool loaded = LoadSvgSource(path, document, reason);
+    if (!loaded && !reason.empty())
+        tLastFailure = {path, reason};
+    return loaded;
+}
+
+namespace {
+
+bool LoadSvgSource(const wxString& path, wxXmlDocument* document, wxString& reason)
 {
     reason.clear();
     if (!document)
@@ -300,6 +329,8 @@ bool VxLoadSvgSource(wxString path, wxXmlDocument* document, wxString& reason)
     VxEnsureSvgDefaultColorsOnNode(root);
     return true;
 }
+
+} // namespace
 
 void VxEnsureSvgDefaultColorsOnNode(wxXmlNode* node)
 {

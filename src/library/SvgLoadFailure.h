@@ -1,0 +1,15 @@
+#pragma once
+
+// The last drawing this thread failed to load and why: the writers that
+// compose drawings name it in their failure, so a report says which file
+// was refused ("too deeply nested", "not an SVG drawing"...).
+
+#include <wx/string.h>
+
+struct vxSvgLoadFailure {
+    wxString file;
+    wxString reason; // "" when no load failed since the last clear
+};
+
+vxSvgLoadFailure VxLastSvgLoadFailure();
+void VxClearSvgLoadFailure();
