@@ -3,10 +3,9 @@
 #include <cstdio>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
-#include <wx/dir.h>
-#include <wx/log.h>
 
 #include "platform/FileBirthTime.h"
 
@@ -18,12 +17,6 @@ const char* const kCurrentFormat = ".v05";
 wxString WithSlash(const wxString& folder)
 {
     return folder.EndsWith("/") ? folder : folder + "/";
-}
-
-bool RemovePath(const wxString& path)
-{
-    // No toolkit call: it would log from this thread.
-    return std::remove(path.utf8_str().data()) == 0;
 }
 
 struct KeyedFile {
@@ -101,71 +94,76 @@ vxCacheTrimOutcome VxTrimThumbnailCacheFolder(const wxString& folderPath,
         return outcome.stopped;
     };
 
-    const wxString folder = WithSlash(folderPath);
-    std::vector<wxString> oldFiles[4];
-    std::vector<wxString> currentFiles;
-    {
-        wxLogNull quiet;
-        if (!wxDir::Exists(folder))
-            return outcome;
-        wxDir dir(folder);
-        if (!dir.IsOpened())
-            return outcome;
-        wxString name;
-        // Plain files only: no sub-folders, no hidden files.
-        for (bool found = dir.GetFirst(&name, wxString(), wxDIR_FILES); found;
-             found = dir.GetNext(&name)) {
-            for (int i = 0; i < 4; ++i)
-                if (name.EndsWith(kOldFormats[i]))
-                    oldFiles[i].push_back(name);
-            if (name.EndsWith(kCurrentFormat))
-                currentFiles.push_back(name);
-            if (stop())
-                return outcome;
-        }
-    }
+    // Names stay UTF-8 bytes here: tens of thousands of files are listed,
+    // measured and keyed per run.
+    const std::string folder = WithSlash(folderPath).utf8_string();
+    std::vector<std::string> oldFiles[4];
+    std::vector<std::string> currentFiles;
+    auto endsWith = [](const std::string& name, const char* suffix) {
+        return name.size() >= 4 && name.compare(name.size() - 4, 4, suffix) == 0;
+    };
+    const bool listed = VxForEachPlainFile(folderPath, [&](const char* entry) {
+        const std::string name(entry);
+        for (int i = 0; i < 4; ++i)
+            if (endsWith(name, kOldFormats[i]))
+                oldFiles[i].push_back(name);
+        if (endsWith(name, kCurrentFormat))
+            currentFiles.push_back(name);
+        return !stop();
+    });
+    if (!listed || outcome.stopped)
+        return outcome;
 
-    for (const std::vector<wxString>& format : oldFiles) {
-        for (const wxString& name : format) {
-            if (RemovePath(folder + name))
+    for (const std::vector<std::string>& format : oldFiles) {
+        for (const std::string& name : format) {
+            if (std::remove((folder + name).c_str()) == 0)
                 ++outcome.oldFormatDeleted;
             if (stop())
                 return outcome;
         }
     }
 
-    std::vector<vxCacheFileInfo> measured;
-    measured.reserve(currentFiles.size());
-    for (const wxString& name : currentFiles) {
+    struct Measured {
+        std::string name;
         vxFileSizeAndBirth info;
-        if (VxGetFileSizeAndBirth(folder + name, info))
-            measured.push_back({name, info.size, wxDateTime(info.birth)});
+    };
+    std::vector<Measured> measured;
+    measured.reserve(currentFiles.size());
+    for (std::string& name : currentFiles) {
+        vxFileSizeAndBirth info;
+        if (VxGetFileSizeAndBirth((folder + name).c_str(), info))
+            measured.push_back({std::move(name), info});
         if (stop())
             return outcome;
     }
 
     const vxCacheTrimLimits now = limits ? limits() : vxCacheTrimLimits();
     std::uint64_t total = 0;
-    for (const vxCacheFileInfo& file : measured)
-        total += file.size;
+    for (const Measured& file : measured)
+        total += file.info.size;
     if (total < now.trigger)
         return outcome;
 
-    std::vector<KeyedFile> keyed;
+    // The key's text sorts as the toolkit's strings would: the hexadecimal
+    // prefix is ASCII and UTF-8 keeps the order of the characters.
+    std::vector<std::pair<std::string, std::uint64_t>> keyed;
     keyed.reserve(measured.size());
-    for (const vxCacheFileInfo& file : measured) {
-        keyed.push_back({VxCacheTrimKey(file.created, file.size, file.name), file.name, file.size});
+    for (const Measured& file : measured) {
+        char prefix[17];
+        std::snprintf(prefix, sizeof prefix, "%08X%08X",
+                      static_cast<unsigned>(MakeCompareSetDate(wxDateTime(file.info.birth))),
+                      static_cast<unsigned>(file.info.size & 0xFFFFFFFFu));
+        keyed.emplace_back(prefix + file.name, file.info.size);
         if (stop())
             return outcome;
     }
-    std::sort(keyed.begin(), keyed.end(),
-              [](const KeyedFile& a, const KeyedFile& b) { return a.key.Cmp(b.key) < 0; });
+    std::sort(keyed.begin(), keyed.end());
 
     // A file that cannot be deleted still counts as gone: the run does not
     // make up for it with another.
     for (std::size_t i = 0; i < keyed.size() && total > now.target; ++i) {
-        total -= std::min(total, keyed[i].size);
-        if (RemovePath(folder + keyed[i].name))
+        total -= std::min(total, keyed[i].second);
+        if (std::remove((folder + keyed[i].first.substr(16)).c_str()) == 0)
             ++outcome.currentFormatDeleted;
         if (i + 1 < keyed.size() && stop())
             return outcome;
