@@ -57,8 +57,8 @@ void LetEventsRun()
 {
     if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
         loop->Yield(true);
-    if (wxTheApp != nullptr)
-        wxTheApp->ProcessPendingEvents();
+    if (wxAppConsole* app = wxAppConsole::GetInstance())
+        app->ProcessPendingEvents();
     if (!gbWebRequestDone)
         wxMilliSleep(5);
 }
@@ -203,7 +203,8 @@ bool vxGetHttpUrlFile(const wxString& host, const wxString& path, const wxString
         }
         gpWebRequest = request.get();
         if (!title.empty()) {
-            wxWindow* parent = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr;
+            wxApp* app = wxDynamicCast(wxAppConsole::GetInstance(), wxApp);
+            wxWindow* parent = app != nullptr ? app->GetTopWindow() : nullptr;
             gpWebRequestProgressDialog = new wxProgressDialog(
                 title, message, 100, parent, wxPD_CAN_ABORT | wxPD_APP_MODAL);
         }

@@ -65,7 +65,7 @@ protected:
             m_questions.push_back(request.message);
             return answer;
         });
-        wxTheApp->CallAfter([] { gbWebRequestStopRequested = true; });
+        wxAppConsole::GetInstance()->CallAfter([] { gbWebRequestStopRequested = true; });
     }
 
     ScopedEnv m_env;
