@@ -253,24 +253,6 @@ bool vxGetHttpUrlFile(const wxString& host, const wxString& path, const wxString
     return false;
 }
 
-wxString URLEncode(const wxString& text)
-{
-    wxString out;
-    for (wxUniChar c : text) {
-        const wxUint32 code = c.GetValue();
-        const bool plain = (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') ||
-                           (code >= '0' && code <= '9') || code == '&' || code == '-' ||
-                           code == '.' || code == '/' || code == '=' || code == '?' || code == '_';
-        if (plain)
-            out += c;
-        else if (code == ' ')
-            out += '+';
-        else
-            out += wxString::Format("%%%02X", static_cast<unsigned>(code));
-    }
-    return out;
-}
-
 bool GetHttpProxyAddressAndPort(const wxString& proxy, wxString& host, int& port)
 {
     return GetProxyAddressAndPort(proxy, "http", host, port);

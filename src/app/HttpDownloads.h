@@ -38,10 +38,6 @@ bool vxGetHttpUrlFile(const wxString& host, const wxString& path, const wxString
 // Events of requests that are no longer awaited are ignored.
 void VxHandleWebRequestState(const vxWebRequestEvent& event);
 
-// Every character but A-Z, a-z, 0-9 and & - . / = ? _ escaped: a space as
-// "+", any other as "%" and its code in two or more upper-case hex digits.
-wxString URLEncode(const wxString& text);
-
 // Reads "http=host:port;ftp=host:port" (the first five ";" fields) or a bare
 // "host:port" into host and port; false when no such address is there.
 bool GetHttpProxyAddressAndPort(const wxString& proxy, wxString& host, int& port);

@@ -167,23 +167,6 @@ TEST_F(HttpDownloadsTest, CancelDeclinedLetsTheDownloadRunOn)
     EXPECT_EQ(TempDir::Read(dest.File("late.zip")), "late");
 }
 
-TEST(HttpHelpersTest, URLEncodeKeepsOnlyThePlainCharacters)
-{
-    const struct {
-        const char* text;
-        const char* encoded;
-    } cases[] = {
-        {"a b/c?d=1&e_f.g-h", "a+b/c?d=1&e_f.g-h"},
-        {":", "%3A"},
-        {"%", "%25"},
-        {"AZaz09", "AZaz09"},
-        {"~\t", "%7E%09"},
-    };
-    for (const auto& each : cases)
-        EXPECT_EQ(URLEncode(each.text), each.encoded) << each.text;
-    EXPECT_EQ(URLEncode(wxString::FromUTF8("\xC3\xA9")), "%E9");
-}
-
 TEST(HttpHelpersTest, ProxyAddressesAreReadFromBothForms)
 {
     const struct {
