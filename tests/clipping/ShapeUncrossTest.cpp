@@ -222,6 +222,22 @@ void CheckRandomPolygons(unsigned seed, bool onIntegerGrid)
                 EXPECT_EQ(Shape::RoundToGrid(x), x);
             }
             auto resultSegments = Segments(result);
+            // No two result edges cross. Validate works on a copy: it
+            // replaces the rounded positions by the exact ones.
+            Shape checked(result);
+            testing::internal::CaptureStdout();
+            checked.Validate();
+            EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "round " << round << " rule " << rule;
+            // The sweep's own count reads the rounded positions and the edge
+            // weights, which the result no longer carries.
+            Shape probe(result);
+            probe.MakePointData(true);
+            probe.initialisePointData();
+            probe.MakeEdgeData(true);
+            for (int e = 0; e < probe.numberOfEdges(); e++) {
+                probe.edgeData[e].weight = 1;
+                probe.edgeData[e].roundedDx = probe.getEdge(e).dx;
+            }
             int mismatches = 0, samples = 0;
             std::uniform_real_distribution<double> sample(0.0, 10.0);
             for (int k = 0; k < 400; k++) {
@@ -242,6 +258,7 @@ void CheckRandomPolygons(unsigned seed, bool onIntegerGrid)
                 bool inside = rule == FillOddEven ? (w % 2 != 0) : rule == FillNonZero ? w != 0 : w > 0;
                 int rw = ReferenceWinding(resultSegments, p);
                 EXPECT_TRUE(rw == 0 || rw == 1) << "round " << round << " rule " << rule;
+                EXPECT_EQ(result.PtWinding(p), probe.Winding(p)) << "round " << round << " rule " << rule;
                 if ((rw == 1) != inside)
                     mismatches++;
             }
