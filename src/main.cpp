@@ -7,6 +7,7 @@
 #include "app/StartupChecks.h"
 #include "dialogs/DialogsRegistration.h"
 #include "export/FormatDrivers.h"
+#include "export/IconFontGeneration.h"
 #include "export/JobWriter.h"
 #include "library/IconsetInfo.h"
 #include "mainframe/CollectionGeneration.h"
@@ -25,7 +26,7 @@ int main(int argc, char** argv)
     VxRegisterDialogs();
     VxRegisterMainFrame();
     VxRegisterXamlIconComposer();
-    VxSetGenerationWriters(&vxGetJobOperationsWriter(), GenerateFontIcons);
+    VxSetGenerationWriters(&vxGetJobOperationsWriter(), VxGenerateFontIcons);
     // The line stroke of the icon set shown is stored with the configuration.
     VxSetBeforeSaveConfigFunction([] { gIconSetInfo.SaveInfo(); });
     return wxEntry(argc, argv);

@@ -4,13 +4,13 @@
 
 #include <wx/cmdline.h>
 #include <wx/fileconf.h>
-#include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/log.h>
 #include <wx/msgout.h>
 #include <wx/settings.h>
 #include <wx/stdpaths.h>
+#include <wx/toplevel.h>
 
 #include "app/AppConfig.h"
 #include "app/ApplicationGlobals.h"
@@ -150,7 +150,7 @@ bool EmblemistApp::CreateMainWindow()
         VxPrintCommandLineMessage("Emblemist: the main window could not be created.");
         return false;
     }
-    wxFrame* frame = host->GetFrame();
+    wxTopLevelWindow* frame = host->GetFrame();
     SetTopWindow(frame);
     if (gbCommandLineMode) {
         frame->Hide();

@@ -18,19 +18,20 @@
 #include "app/StartupChecks.h"
 #include "collections/IconCollectionView.h"
 #include "export/ExportOptions.h"
-#include "export/GenerationProgress.h"
+#include "export/GenerationRequestOptions.h"
 #include "export/GenerationState.h"
 #include "export/IconGenerationJob.h"
 #include "export/JobListBuilders.h"
 #include "export/JobWriter.h"
 #include "export/OutputFormats.h"
 #include "mainframe/MainFrame.h"
+#include "mainframe/ProgressDialogAdapter.h"
 #include "platform/OutsidePrograms.h"
 
 namespace {
 
 vxJobWriter* gpGenerationWriter = nullptr;
-vxFormatDriver gGenerationFontDriver = nullptr;
+vxFontDriver gGenerationFontDriver = nullptr;
 
 vxExportDialogFunction& ExportDialog()
 {
@@ -47,11 +48,11 @@ std::function<void(wxWindow*)>& EndOfGeneration()
 // Writes nothing: the run still makes its folders and counts its steps.
 class vxNoWriter : public vxJobWriter {
 public:
-    bool WriteJob(vxIconGenerationJob&, vxOutputFormat, const wxString&, int, int) override
+    vxJobResult WriteJob(const vxGenerationRequest&, vxIconGenerationJob&, const vxFormatRun& run,
+                         vxJobOutput&) override
     {
-        return false;
+        return vxJobResult::Failure(run.folder, "no writer");
     }
-    bool SaveImageStrips(vxOutputFormat, const wxString&) override { return false; }
 };
 
 const char* const kInkscapeSite = "https://inkscape.org";
@@ -88,7 +89,7 @@ void PostExit()
 
 } // namespace
 
-void VxSetGenerationWriters(vxJobWriter* writer, vxFormatDriver fontDriver)
+void VxSetGenerationWriters(vxJobWriter* writer, vxFontDriver fontDriver)
 {
     gpGenerationWriter = writer;
     gGenerationFontDriver = fontDriver;
@@ -104,16 +105,17 @@ void VxSetEndOfGenerationFunction(std::function<void(wxWindow*)> function)
     EndOfGeneration() = std::move(function);
 }
 
-bool VxPerformGenerationRun(ArrayOfJobs* jobs, const wxString& folder,
-                            const vxGenerationRunSettings& settings)
+bool VxPerformGenerationRun(ArrayOfJobs* jobs, const vxGenerationRequest& request,
+                            const wxString& folder, const vxGenerationRunSettings& settings)
 {
-    const int formats = CalcNumOperationsGeneration();
+    const int formats = CalcNumOperationsGeneration(request);
     if (formats == 0) {
         if (settings.commandLine)
             VxPrintCommandLineMessage("No output format specified. No icon generated.");
         return false;
     }
-    const int total = CalcTotalIconsToGenerate(jobs ? static_cast<int>(jobs->GetCount()) : 0);
+    const int total =
+        CalcTotalIconsToGenerate(request, jobs ? static_cast<int>(jobs->GetCount()) : 0);
     if (total == 0)
         return false;
 
@@ -132,7 +134,7 @@ bool VxPerformGenerationRun(ArrayOfJobs* jobs, const wxString& folder,
     vxNoWriter noWriter;
     vxJobWriter& writer = gpGenerationWriter ? *gpGenerationWriter : noWriter;
     const vxGenerationOutcome outcome =
-        vxRunFormatDrivers(jobs, folder, &progress, writer, gGenerationFontDriver);
+        vxRunFormatDrivers(jobs, request, folder, &progress, writer, gGenerationFontDriver);
 
     if (outcome == vxGenerationOutcome::Completed) {
         dialog->Close();
@@ -234,6 +236,8 @@ void MainFrame::OnFileGenerateIconFiles(wxCommandEvent&)
         }
     }
 
+    // Every option of the generation is settled: the run works from this.
+    const vxGenerationRequest request = VxGenerationRequestFromOptions();
     gbIsInBatchProcessing = true;
     ArrayOfJobs jobs;
     if (!CreateExportJobList(*view, &jobs)) {
@@ -245,13 +249,13 @@ void MainFrame::OnFileGenerateIconFiles(wxCommandEvent&)
     settings.progressParent = this;
     settings.hideProgress = gbHideProgress;
     settings.commandLine = commandLine;
-    const bool completed = VxPerformGenerationRun(&jobs, gsExportFolder, settings);
+    const bool completed = VxPerformGenerationRun(&jobs, request, gsExportFolder, settings);
     gbIsInBatchProcessing = false;
     jobs.Clear();
 
     // No format chosen, or a failing format, is a failed command-line run;
     // an empty job list is not.
     if (commandLine && !completed &&
-        (CalcNumOperationsGeneration() == 0 || vxLastErrorCode != 0))
+        (CalcNumOperationsGeneration(request) == 0 || vxLastErrorCode != 0))
         gCommandLineExitStatus = 1;
 }

@@ -9,6 +9,7 @@
 #include <wx/string.h>
 
 #include "export/FormatDrivers.h"
+#include "export/GenerationRequest.h"
 
 class ArrayOfJobs;
 class vxJobWriter;
@@ -18,7 +19,7 @@ class wxWindow;
 // The program's entry registers the real ones (vxGetJobOperationsWriter and
 // GenerateFontIcons); tests register their own. Without a writer a run
 // creates the format folders and writes no file.
-void VxSetGenerationWriters(vxJobWriter* writer, vxFormatDriver fontDriver);
+void VxSetGenerationWriters(vxJobWriter* writer, vxFontDriver fontDriver);
 
 // How a generation run reports.
 struct vxGenerationRunSettings {
@@ -27,13 +28,13 @@ struct vxGenerationRunSettings {
     bool commandLine = false;             // report on standard error, never show a window
 };
 
-// The generation run: counts the formats that will run and ends silently
-// when there are none (command line: the "No output format specified" line)
-// or no job; otherwise runs the drivers under one progress dialog, then
-// reports the completion, a failure with vxLastErrorCode, or nothing after a
-// confirmed cancel. True when every format ran to its end.
-bool VxPerformGenerationRun(ArrayOfJobs* jobs, const wxString& folder,
-                            const vxGenerationRunSettings& settings);
+// The generation run of the request: counts the formats that will run and
+// ends silently when there are none (command line: the "No output format
+// specified" line) or no job; otherwise runs the drivers under one progress
+// dialog, then reports the completion, a failure with vxLastErrorCode, or
+// nothing after a confirmed cancel. True when every format ran to its end.
+bool VxPerformGenerationRun(ArrayOfJobs* jobs, const vxGenerationRequest& request,
+                            const wxString& folder, const vxGenerationRunSettings& settings);
 
 // The export dialog of the collection command: (parent, title, start folder,
 // out: chosen folder) -> true when confirmed, with the options stored in

@@ -6,6 +6,8 @@
 
 #include <wx/string.h>
 
+#include "export/GenerationResult.h"
+
 class vxIconGenerationJob;
 
 // A rewrite of the composed text before it is stored (the glyph sources use
@@ -18,9 +20,9 @@ using VxSvgTextFilter = wxString (*)(const wxString& composed);
 // False when the composition is empty, the base name would leave the folder
 // or the file could not be written completely (no partial file is left, an
 // existing file is kept).
-bool VxCreateSVGIcon(vxIconGenerationJob& job, wxString name, wxString iconFile, wxString overlayFile,
-                     wxString folder, wxString* outPath, bool cutGeometrically,
-                     VxSvgTextFilter filter = nullptr);
+vxJobResult VxCreateSVGIcon(vxIconGenerationJob& job, wxString name, wxString iconFile,
+                            wxString overlayFile, wxString folder, wxString* outPath,
+                            bool cutGeometrically, VxSvgTextFilter filter = nullptr);
 
 // Writes the text as UTF-8 bytes (no byte-order mark, no line-end
 // translation), replacing an existing file only when every byte was written.

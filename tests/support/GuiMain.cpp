@@ -9,6 +9,8 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "ui/ToolkitDialogs.h"
+
 namespace {
 
 class TestApp : public wxApp {
@@ -44,6 +46,8 @@ int main(int argc, char** argv)
         return 1;
     }
     std::setlocale(LC_NUMERIC, "C");
+    // The window layers' dialogs, as the program installs them at start-up.
+    VxInstallToolkitDialogs();
     // Log messages go to standard error: the toolkit's log window is modal
     // and would stop an unattended run.
     delete wxLog::SetActiveTarget(new wxLogStderr);
