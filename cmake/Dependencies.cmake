@@ -12,6 +12,7 @@ find_package(double-conversion QUIET)
 pkg_check_modules(LIBCURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(GTK3 REQUIRED IMPORTED_TARGET gtk+-3.0)
+find_package(EXPAT REQUIRED)
 
 if(EMBLEMIST_TESTS)
   find_package(GTest REQUIRED)

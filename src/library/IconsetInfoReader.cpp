@@ -9,7 +9,6 @@
 #include <cstring>
 #include <memory>
 
-#include <wx/dir.h>
 #include <wx/file.h>
 #include <wx/fileconf.h>
 #include <wx/log.h>
@@ -17,6 +16,7 @@
 #include <wx/xml/xml.h>
 
 #include "app/FilePaths.h"
+#include "app/FolderFiles.h"
 #include "app/OptionGlobals.h"
 #include "library/IconFileNames.h"
 #include "library/IconsetInfo.h"
@@ -150,36 +150,28 @@ bool ApplyDescription(vxIconsetInfo& info, const std::string& text)
 void ListIcons(vxIconsetInfo& info, const wxString& folder)
 {
     const wxString dir = info.SizeSmall != 0 ? folder + "/large" : folder;
+    // Sets hold thousands of icons: the folder is read once.
+    const vxFolderFiles files(dir);
     if (!info.IconNames.empty()) {
         wxArrayString kept;
+        kept.reserve(info.IconNames.size());
         for (const wxString& name : info.IconNames) {
-            if (VxFileExists(dir + "/" + name + ".vxvi"))
+            if (files.Has(name + ".vxvi"))
                 kept.Add(name + ".vxvi");
         }
-        info.IconNames = kept;
         info.IconCount = static_cast<int>(kept.size());
+        info.IconNames.swap(kept);
         return;
     }
 
-    info.IconNames.Clear();
-    info.IconCount = 0;
-    if (!VxFolderExists(dir))
-        return;
-    wxLogNull noLog;
-    wxDir listing(dir);
-    if (!listing.IsOpened())
-        return;
     wxArrayString names;
-    wxString name;
-    for (bool found = listing.GetFirst(&name, "*.vxvi", wxDIR_FILES); found;
-         found = listing.GetNext(&name)) {
+    for (const wxString& name : files.Matching(".vxvi")) {
         if (!name.Contains(".o."))
             names.Add(name);
     }
-    std::sort(names.begin(), names.end(),
-              [](const wxString& a, const wxString& b) { return a.Cmp(b) < 0; });
-    info.IconNames = names;
+    VxSortByCharacterCode(names);
     const int count = static_cast<int>(names.size());
+    info.IconNames.swap(names);
     info.IconCount = info.NIcons != 0 ? std::min(count, info.NIcons) : count;
 }
 

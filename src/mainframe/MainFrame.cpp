@@ -34,7 +34,6 @@ MainFrame* pAppFrame = nullptr;
 wxWindow* gpIconPanel = nullptr;
 wxWindow* gpStockOverlaysThumbnail = nullptr;
 wxWindow* gpGenerationPanel = nullptr;
-wxWindow* gpIconSetsTreeCtrl = nullptr;
 wxMenuBar* gMainMenuBar = nullptr;
 wxMenu* gMainMenuFile = nullptr;
 wxMenu* gMainMenuEdit = nullptr;
@@ -495,7 +494,7 @@ void MainFrame::CreatePanes(wxWindow* toolbar)
                                .Gripper(false)
                                .Floatable(false));
 
-    gpIconSetsTreeCtrl = MakeEmptyPane(this, ID_ICON_SETS_TREE);
+    CreateTreeCtrl();
     m_mgr.AddPane(gpIconSetsTreeCtrl, wxAuiPaneInfo()
                                           .Name(kVxPaneIconSets)
                                           .Caption(wxString(wxUniChar(0xA0)) + _("Icon Sets"))
@@ -506,6 +505,8 @@ void MainFrame::CreatePanes(wxWindow* toolbar)
                                           .MinSize(ScreenScale(160), ScreenScale(600))
                                           .CloseButton(false)
                                           .MaximizeButton(false));
+    FillIconFileList();
+    FillOverlayFileList();
 
     gpIconPanel = MakeEmptyPane(this, wxID_ANY);
     m_mgr.AddPane(gpIconPanel, wxAuiPaneInfo()

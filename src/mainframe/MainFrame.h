@@ -10,14 +10,17 @@
 #include <wx/timer.h>
 
 #include "app/MainWindowHost.h"
+#include "browser/BrowserGlobals.h"
 
 class VxIconCollectionView;
+class vxTreeDirData;
 class wxAuiNotebook;
 class wxAuiNotebookEvent;
 class wxFileHistory;
 class wxMenu;
 class wxMenuBar;
 class wxThumbnailEvent;
+class wxTreeEvent;
 
 // The pane manager; a class of its own so that the panes have one place to
 // grow options.
@@ -55,6 +58,26 @@ public:
     // The context menu of the collection views (the image submenus only for
     // one selected item); the caller owns it.
     wxMenu* CreateCollectionContextMenu();
+
+    // The icon-set tree: built once, refilled from the stock library (and
+    // the node of "Folders/CurrentStockIcons" selected again), and the
+    // selected node's data, folders and kind (null, empty or false without
+    // a tree, a selection or node data).
+    VxTreeCtrl* CreateTreeCtrl();
+    void PopulateTreeCtrl(VxTreeCtrl* tree);
+    vxTreeDirData* GetCurrentDirTreeData();
+    wxString GetSelectedDirTreeCtrl();
+    wxString GetSelectedOverlayDirTreeCtrl();
+    bool IsSelectedSearchResultsDirTreeCtrl();
+    bool IsSelectedFamilyRootDirTreeCtrl();
+    // The tree's context menu; the caller owns it.
+    wxMenu* CreateIconSetTreeContextMenu();
+
+    // The file lists behind the icon and overlay panes, for the selected node.
+    void FillIconFileList();
+    void FillOverlayFileList();
+    void UpdateIconFilesOnDisk(const wxString& folder);
+    void AddCustomIconsToFileList();
 
     // The caption of the pane "generation"; a layout update only on change.
     void SetGeneratedPaneCaption(const wxString& caption);
@@ -174,6 +197,11 @@ private:
     void OnEraseBackground(wxEraseEvent& event);
     void OnSize(wxSizeEvent& event);
 
+    // The icon-set tree's events.
+    void OnDirTreeSelChanging(wxTreeEvent& event);
+    void OnDirTreeSelChanged(wxTreeEvent& event);
+    void OnDirTreeRightClick(wxTreeEvent& event);
+
     // Puts the interface colours back into the pane art when they were lost.
     void OnIdle(wxIdleEvent& event);
 
@@ -189,7 +217,6 @@ extern MainFrame* pAppFrame;
 extern wxWindow* gpIconPanel;
 extern wxWindow* gpStockOverlaysThumbnail;
 extern wxWindow* gpGenerationPanel;
-extern wxWindow* gpIconSetsTreeCtrl;
 extern wxMenuBar* gMainMenuBar;
 extern wxMenu* gMainMenuFile;
 extern wxMenu* gMainMenuEdit;

@@ -71,6 +71,9 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_THUMBNAIL_LEFT_DCLICK(ID_COLLECTION_VIEW, MainFrame::OnCollectionDblClick)
     EVT_THUMBNAIL_ITEM_SELECTED(ID_COLLECTION_VIEW, MainFrame::OnCollectionSelChanged)
     EVT_THUMBNAIL_ITEM_DESELECTED(ID_COLLECTION_VIEW, MainFrame::OnCollectionSelChanged)
+    EVT_TREE_SEL_CHANGING(ID_ICON_SETS_TREE, MainFrame::OnDirTreeSelChanging)
+    EVT_TREE_SEL_CHANGED(ID_ICON_SETS_TREE, MainFrame::OnDirTreeSelChanged)
+    EVT_TREE_ITEM_RIGHT_CLICK(ID_ICON_SETS_TREE, MainFrame::OnDirTreeRightClick)
     EVT_MENU(wxID_EXIT, MainFrame::OnExit)
     EVT_MENU(ID_DO_PRELIMINARY_TASKS, MainFrame::OnDoPreliminaryTasks)
     EVT_CLOSE(MainFrame::OnClose)
@@ -104,17 +107,21 @@ void MainFrame::OnTimer(wxTimerEvent&)
         return;
     bIsInTimer = true;
 
-    // Refreshes of the icon and overlay panes, and the family introduction
-    // page, that the icon-set tree asks for, are carried out here once the
-    // browser panes exist; until then the requests are only cleared.
+    // The refreshes the icon-set tree asked for. The thumbnail views and the
+    // family introduction page join here once the browser panes exist; until
+    // then the page request is only cleared.
     if (m_bRefreshIconList) {
+        FillIconFileList();
         if (!m_bShowIntroPage) {
             m_mgr.GetPane(kVxPaneOverlays).Show();
             m_mgr.Update();
         }
         m_bRefreshIconList = false;
     }
-    m_bRefreshOverlayList = false;
+    if (m_bRefreshOverlayList) {
+        FillOverlayFileList();
+        m_bRefreshOverlayList = false;
+    }
     m_bShowIntroPage = false;
 
     if (gbCommandLineMode) {

@@ -1,0 +1,34 @@
+#pragma once
+
+// The regular files of one folder read in one pass. Icon folders hold
+// thousands of files; asking the file system about each name on its own costs
+// a path walk per name, and the toolkit's folder listing asks once per entry.
+
+#include <unordered_set>
+#include <vector>
+
+#include <wx/arrstr.h>
+#include <wx/hashmap.h>
+#include <wx/string.h>
+
+class vxFolderFiles {
+public:
+    // Reads the folder's regular files (symbolic links followed, hidden files
+    // included); a folder that cannot be read gives none.
+    explicit vxFolderFiles(const wxString& folder);
+
+    // Whether <folder>/<name> is a regular file; the name is one folder entry.
+    bool Has(const wxString& name) const { return m_lookup.count(name) != 0; }
+
+    // The files whose names end in the suffix (the pattern "*<suffix>",
+    // case-sensitive), hidden files excluded, in the order the system gives.
+    wxArrayString Matching(const wxString& suffix) const;
+
+private:
+    std::vector<wxString> m_names;
+    std::unordered_set<wxString, wxStringHash, wxStringEqual> m_lookup;
+};
+
+// Sorts ascending by character code (capitals before small letters). The
+// strings are swapped into place, never copied.
+void VxSortByCharacterCode(wxArrayString& strings);

@@ -1,0 +1,31 @@
+#include "ui/ContextMenuPopup.h"
+
+#include <utility>
+
+#include <wx/menu.h>
+#include <wx/window.h>
+
+namespace {
+
+vxContextMenuResponder& Responder()
+{
+    static vxContextMenuResponder responder;
+    return responder;
+}
+
+} // namespace
+
+void VxPopupContextMenu(wxWindow* owner, wxMenu& menu)
+{
+    if (Responder()) {
+        Responder()(owner, menu);
+        return;
+    }
+    if (owner)
+        owner->PopupMenu(&menu);
+}
+
+void VxSetContextMenuResponder(vxContextMenuResponder responder)
+{
+    Responder() = std::move(responder);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+// Pops up a context menu over a window at the mouse position. Tests set a
+// responder that receives the menu instead, so that no pop-up waits for a
+// click; an empty function removes it.
+
+#include <functional>
+
+class wxMenu;
+class wxWindow;
+
+using vxContextMenuResponder = std::function<void(wxWindow* owner, wxMenu& menu)>;
+
+void VxPopupContextMenu(wxWindow* owner, wxMenu& menu);
+void VxSetContextMenuResponder(vxContextMenuResponder responder);

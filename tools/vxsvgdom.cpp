@@ -1,0 +1,192 @@
+// vxsvgdom: developer tool over the SVG document layer (src/svgdom).
+//   vxsvgdom nodes [--first-ordinal N] [--canvas W,H[,clear]] FILE
+// Writes to standard output; a file that cannot be read or loaded gives one
+// line on standard error and exit status 1, a usage error exit status 2.
+#include "svgdom/Document.h"
+#include "svgdom/NumberText.h"
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace svgdom;
+
+namespace {
+
+const char* kUsage = "usage: vxsvgdom nodes [--first-ordinal N] [--canvas W,H[,clear]] FILE\n";
+
+struct Canvas
+{
+    float width = 0.0f;
+    float height = 0.0f;
+    bool clear = false;
+};
+
+struct Options
+{
+    std::string command;
+    std::string file;
+    std::optional<uint32_t> firstOrdinal;
+    std::optional<Canvas> canvas;
+};
+
+bool parseUnsigned(const std::string& text, uint32_t& value)
+{
+    if (text.empty() || text.size() > 10)
+        return false;
+    unsigned long long v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        v = v * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (v > 0xFFFFFFFFull)
+        return false;
+    value = static_cast<uint32_t>(v);
+    return true;
+}
+
+bool parseFloatText(const std::string& text, float& value)
+{
+    if (text.empty())
+        return false;
+    float v = 0.0f;
+    if (toFloatC(text, v) != NumberStatus::Ok)
+        return false;
+    value = v;
+    return true;
+}
+
+bool parseCanvas(const std::string& text, Canvas& canvas)
+{
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = text.find(',', start);
+        parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    if (parts.size() < 2 || parts.size() > 3)
+        return false;
+    if (parts.size() == 3) {
+        if (parts[2] != "clear")
+            return false;
+        canvas.clear = true;
+    }
+    return parseFloatText(parts[0], canvas.width) && parseFloatText(parts[1], canvas.height);
+}
+
+bool parseOptions(int argc, char** argv, Options& o)
+{
+    if (argc < 2)
+        return false;
+    o.command = argv[1];
+    if (o.command != "nodes")
+        return false;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--first-ordinal" && hasValue) {
+            uint32_t v = 0;
+            if (!parseUnsigned(argv[++i], v))
+                return false;
+            o.firstOrdinal = v;
+        } else if (arg == "--canvas" && hasValue) {
+            Canvas c;
+            if (!parseCanvas(argv[++i], c))
+                return false;
+            o.canvas = c;
+        } else if (arg.size() > 1 && arg[0] == '-' ) {
+            return false;
+        } else if (o.file.empty()) {
+            o.file = arg;
+        } else {
+            return false;
+        }
+    }
+    return !o.file.empty();
+}
+
+// Values and texts printed in double quotes, with C escapes for what would
+// break the line.
+std::string quoted(const std::string& s)
+{
+    std::string out = "\"";
+    for (char c : s) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default: out += c; break;
+        }
+    }
+    return out + "\"";
+}
+
+void printNodes(const SVGNode& node, int depth, std::string& out)
+{
+    out.append(static_cast<size_t>(depth) * 2, ' ');
+    out += std::to_string(node.ordinal());
+    if (node.isTextNode()) {
+        out += " #text " + quoted(static_cast<const SVGTextNode&>(node).data()) + "\n";
+        return;
+    }
+    const SVGElement& e = static_cast<const SVGElement&>(node);
+    out += ' ';
+    out += elementTagName(e.id());
+    for (const Attribute& a : e.attributes())
+        out += std::string(" ") + propertyName(a.id) + "=" + quoted(a.value);
+    out += '\n';
+    for (const auto& c : e.children())
+        printNodes(*c, depth + 1, out);
+}
+
+bool writeAll(const std::string& text)
+{
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options o;
+    if (!parseOptions(argc, argv, o)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (std::FILE* probe = std::fopen(o.file.c_str(), "rb")) {
+        char c;
+        const bool readable = std::fread(&c, 1, 1, probe) == 1 || !std::ferror(probe);
+        std::fclose(probe);
+        if (!readable) {
+            std::fprintf(stderr, "vxsvgdom: cannot read %s\n", o.file.c_str());
+            return 1;
+        }
+    } else {
+        std::fprintf(stderr, "vxsvgdom: cannot read %s\n", o.file.c_str());
+        return 1;
+    }
+    if (o.firstOrdinal)
+        setLunaSvgGlobalOrdinal(*o.firstOrdinal);
+    std::unique_ptr<Document> doc = Document::loadFromFile(o.file);
+    if (!doc) {
+        std::fprintf(stderr, "vxsvgdom: cannot load %s as an SVG document\n", o.file.c_str());
+        return 1;
+    }
+    std::string out;
+    if (o.command == "nodes") {
+        if (o.canvas) {
+            doc->setCanvas(o.canvas->width, o.canvas->height, o.canvas->clear);
+            doc->updateLayout();
+        }
+        printNodes(*doc->rootElement(), 0, out);
+    }
+    return writeAll(out) ? 0 : 1;
+}
