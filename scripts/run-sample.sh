@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds the program and runs its main job: the
 # command-line generation of the sample collection from the sample library
-# into sample-output/, in every format that needs no outside download.
+# into sample-output/, in every format that needs no outside download. It
+# needs no display.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -20,9 +21,6 @@ rm -rf "$out"
 run=(env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
      XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/run")
 mkdir -p "$home/run" && chmod 700 "$home/run"
-if [ -z "${DISPLAY:-}" ]; then
-    run+=(xvfb-run -a)
-fi
 "${run[@]}" "$root/build/bin/emblemist" -g "$root/build/samples/Sample.vxicp" -d "$out" \
     -svg -xaml -pdf -font -css -fn Icons -png -bmp -ico -icns -s1x -s2x -s16p -s32p -s48p -s256p -hp
 echo "Icon files written to $out"

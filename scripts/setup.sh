@@ -11,7 +11,7 @@ packages=(
   inkscape fontforge python3-fontforge eot-utils xdg-utils
   xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
-  icoutils icnsutils python3-pil poppler-utils libxml2-utils opentype-sanitizer librsvg2-dev
+  icoutils icnsutils python3-pil poppler-utils libxml2-utils opentype-sanitizer librsvg2-dev libbrotli-dev
   faketime
 )
 

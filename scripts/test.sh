@@ -2,7 +2,9 @@
 # Sets up the machine, builds everything and runs every test:
 #  1. the full build's tests (window tests in-process under a virtual X display);
 #  2. the layers that need no display again, built with AddressSanitizer and
-#     UndefinedBehaviorSanitizer, since they read untrusted files.
+#     UndefinedBehaviorSanitizer, since they read untrusted files;
+#  3. the main job (scripts/run-sample.sh) with DISPLAY and WAYLAND_DISPLAY
+#     unset, as a build server runs the command line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -29,4 +31,6 @@ done
 echo "== sanitizer tests (no display)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
+echo "== the main job from the command line, without a display"
+env -u DISPLAY -u WAYLAND_DISPLAY bash scripts/run-sample.sh || status=1
 exit $status

@@ -1,33 +1,27 @@
-// The program's entry: checks for a display, registers the windows of the
-// higher layers with the application shell and hands over to the toolkit.
+// The program a user starts. It decides from the arguments alone whether
+// the run needs the window system: a command-line generation runs here,
+// without it and without loading its libraries; a window run is handed to
+// the window program beside this one (WindowMain.cpp).
 
-#include <wx/app.h>
+#include <cerrno>
+#include <cstring>
 
-#include "app/Application.h"
+#include "app/CommandLine.h"
 #include "app/StartupChecks.h"
-#include "dialogs/DialogsRegistration.h"
-#include "export/FormatDrivers.h"
-#include "export/IconFontGeneration.h"
-#include "export/JobWriter.h"
-#include "library/IconsetInfo.h"
-#include "mainframe/CollectionGeneration.h"
-#include "mainframe/MainFrame.h"
-#include "vectorout/XamlIconText.h"
-
-wxIMPLEMENT_APP_NO_MAIN(EmblemistApp);
+#include "mainframe/CommandLineRun.h"
+#include "platform/WindowProgram.h"
 
 int main(int argc, char** argv)
 {
+    if (VxIsCommandLineRun(argc, argv, VxHasDisplay()))
+        return VxRunCommandLineProgram(argc, argv);
     // Without a display the toolkit would abort with its own message.
     if (!VxHasDisplay()) {
         VxPrintCommandLineMessage(VxNoDisplayMessage());
         return 1;
     }
-    VxRegisterDialogs();
-    VxRegisterMainFrame();
-    VxRegisterXamlIconComposer();
-    VxSetGenerationWriters(&vxGetJobOperationsWriter(), VxGenerateFontIcons);
-    // The line stroke of the icon set shown is stored with the configuration.
-    VxSetBeforeSaveConfigFunction([] { gIconSetInfo.SaveInfo(); });
-    return wxEntry(argc, argv);
+    VxExecWindowProgram(argv);
+    VxPrintCommandLineMessage(wxString::Format("Emblemist: the window program could not be started (%s).",
+                                               std::strerror(errno)));
+    return 1;
 }

@@ -1,7 +1,10 @@
 // vxsvgdom: developer tool over the SVG document layer (src/svgdom).
 //   vxsvgdom nodes [--first-ordinal N] [--canvas W,H[,clear]] FILE
-// Writes to standard output; a file that cannot be read or loaded gives one
-// line on standard error and exit status 1, a usage error exit status 2.
+//   vxsvgdom svg|old|xaml [--minify] [--precision N] [--ordinals LIST]
+//                         [--element ORDINAL] [--first-ordinal N] FILE
+// Writes to standard output (the writers' text exactly); a file that cannot
+// be read or loaded gives one line on standard error and exit status 1, a
+// usage error exit status 2.
 #include "svgdom/Document.h"
 #include "svgdom/NumberText.h"
 
@@ -15,21 +18,16 @@ using namespace svgdom;
 
 namespace {
 
-const char* kUsage = "usage: vxsvgdom nodes [--first-ordinal N] [--canvas W,H[,clear]] FILE\n";
+const char* kUsage =
+    "usage: vxsvgdom nodes [--first-ordinal N] [--canvas W,H[,clear]] FILE\n"
+    "       vxsvgdom svg|old|xaml [--minify] [--precision N] [--ordinals LIST] [--element ORDINAL]\n"
+    "                             [--first-ordinal N] FILE\n";
 
 struct Canvas
 {
     float width = 0.0f;
     float height = 0.0f;
     bool clear = false;
-};
-
-struct Options
-{
-    std::string command;
-    std::string file;
-    std::optional<uint32_t> firstOrdinal;
-    std::optional<Canvas> canvas;
 };
 
 bool parseUnsigned(const std::string& text, uint32_t& value)
@@ -46,6 +44,52 @@ bool parseUnsigned(const std::string& text, uint32_t& value)
         return false;
     value = static_cast<uint32_t>(v);
     return true;
+}
+
+struct Options
+{
+    std::string command;
+    std::string file;
+    std::optional<uint32_t> firstOrdinal;
+    std::optional<Canvas> canvas;
+    bool minify = false;
+    int precision = 3;
+    std::optional<std::vector<uint32_t>> ordinals;
+    std::optional<uint32_t> element;
+};
+
+bool isWriter(const std::string& command)
+{
+    return command == "svg" || command == "old" || command == "xaml";
+}
+
+bool parseInt(const std::string& text, int& value)
+{
+    const bool negative = !text.empty() && text[0] == '-';
+    uint32_t v = 0;
+    if (!parseUnsigned(negative ? text.substr(1) : text, v) || v > 1000000u)
+        return false;
+    value = negative ? -static_cast<int>(v) : static_cast<int>(v);
+    return true;
+}
+
+// "5,7"; an empty text is an empty list.
+bool parseOrdinalList(const std::string& text, std::vector<uint32_t>& list)
+{
+    list.clear();
+    if (text.empty())
+        return true;
+    size_t start = 0;
+    while (true) {
+        const size_t comma = text.find(',', start);
+        uint32_t v = 0;
+        if (!parseUnsigned(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start), v))
+            return false;
+        list.push_back(v);
+        if (comma == std::string::npos)
+            return true;
+        start = comma + 1;
+    }
 }
 
 bool parseFloatText(const std::string& text, float& value)
@@ -85,7 +129,9 @@ bool parseOptions(int argc, char** argv, Options& o)
     if (argc < 2)
         return false;
     o.command = argv[1];
-    if (o.command != "nodes")
+    const bool nodes = o.command == "nodes";
+    const bool writer = isWriter(o.command);
+    if (!nodes && !writer)
         return false;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -95,7 +141,22 @@ bool parseOptions(int argc, char** argv, Options& o)
             if (!parseUnsigned(argv[++i], v))
                 return false;
             o.firstOrdinal = v;
-        } else if (arg == "--canvas" && hasValue) {
+        } else if (writer && arg == "--minify") {
+            o.minify = true;
+        } else if (writer && arg == "--precision" && hasValue) {
+            if (!parseInt(argv[++i], o.precision))
+                return false;
+        } else if (writer && arg == "--ordinals" && hasValue) {
+            std::vector<uint32_t> list;
+            if (!parseOrdinalList(argv[++i], list))
+                return false;
+            o.ordinals = list;
+        } else if (writer && arg == "--element" && hasValue) {
+            uint32_t v = 0;
+            if (!parseUnsigned(argv[++i], v))
+                return false;
+            o.element = v;
+        } else if (nodes && arg == "--canvas" && hasValue) {
             Canvas c;
             if (!parseCanvas(argv[++i], c))
                 return false;
@@ -147,6 +208,18 @@ void printNodes(const SVGNode& node, int depth, std::string& out)
         printNodes(*c, depth + 1, out);
 }
 
+// The first element with the ordinal, in document order.
+const SVGElement* findByOrdinal(const SVGElement& e, uint32_t ordinal)
+{
+    if (e.ordinal() == ordinal)
+        return &e;
+    for (const auto& c : e.children())
+        if (c->isElement())
+            if (const SVGElement* found = findByOrdinal(static_cast<const SVGElement&>(*c), ordinal))
+                return found;
+    return nullptr;
+}
+
 bool writeAll(const std::string& text)
 {
     return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
@@ -187,6 +260,24 @@ int main(int argc, char** argv)
             doc->updateLayout();
         }
         printNodes(*doc->rootElement(), 0, out);
+    } else {
+        const std::vector<uint32_t>* list = o.ordinals ? &*o.ordinals : nullptr;
+        Element target = doc->documentElement();
+        if (o.element) {
+            target = Element(const_cast<SVGElement*>(findByOrdinal(*doc->rootElement(), *o.element)));
+            if (target.isNull()) {
+                std::fprintf(stderr, "vxsvgdom: no element has the ordinal %u\n", *o.element);
+                return 1;
+            }
+        }
+        if (o.command == "svg")
+            out = o.element ? doc->serializeElement(target, list, o.minify, o.precision)
+                            : doc->toSVG(list, o.minify, o.precision);
+        else if (o.command == "old")
+            out = doc->serializeElement_Old(target, list, o.minify, o.precision);
+        else
+            out = o.element ? doc->serializeElementXaml(target, list, o.minify, o.precision)
+                            : doc->toXAML(list, o.minify, o.precision);
     }
     return writeAll(out) ? 0 : 1;
 }

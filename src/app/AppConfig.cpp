@@ -253,6 +253,21 @@ void SaveAppConfig()
     VxEnsureFolderExists(VxGetUserConfigFolder());
 }
 
+void VxLoadRecentColors(wxConfigBase* config)
+{
+    if (config == nullptr)
+        return;
+    long count = 0;
+    config->Read("Persistent_Options/RecentColors/Count", &count, 0L);
+    for (long n = 1; n <= count; ++n) {
+        wxColour colour;
+        wxString text;
+        if (config->Read(wxString::Format("Persistent_Options/RecentColors/Color%ld", n), &text))
+            colour.Set(text);
+        gRecentColors.push_back(colour);
+    }
+}
+
 wxString VxEscapeConfigKeyComponent(const wxString& component)
 {
     if (component == ".")

@@ -7,6 +7,7 @@
 
 #include <wx/string.h>
 
+class wxConfigBase;
 class wxFileConfig;
 
 // The file configuration over "Emblemist.ini" in the user's configuration
@@ -26,6 +27,13 @@ void LoadAppConfig();
 // gAppConfig does not exist. Makes sure the configuration folder exists, so
 // that deleting the object can write the file.
 void SaveAppConfig();
+
+// Appends the recent colours stored under "Persistent_Options/RecentColors/"
+// to gRecentColors (a colour that cannot be read stays not valid, keeping
+// its place). Read once per run where the main window or the command-line
+// run sets itself up, so that SaveAppConfig writes them back unchanged.
+// Nothing happens with a null configuration.
+void VxLoadRecentColors(wxConfigBase* config);
 
 // Key of the credential-store item holding the proxy password, and the key
 // under which older files kept it in the clear.

@@ -3,27 +3,21 @@
 #include <utility>
 
 #include <wx/cmdline.h>
-#include <wx/fileconf.h>
-#include <wx/image.h>
-#include <wx/intl.h>
-#include <wx/log.h>
-#include <wx/msgout.h>
-#include <wx/settings.h>
-#include <wx/stdpaths.h>
 #include <wx/toplevel.h>
+#include <wx/intl.h>
+#include <wx/settings.h>
 
 #include "app/AppConfig.h"
 #include "app/ApplicationGlobals.h"
 #include "app/CommandIds.h"
 #include "app/CommandLine.h"
 #include "app/CommandLineGlobals.h"
-#include "app/FilePaths.h"
 #include "app/MainWindowHost.h"
 #include "app/MessageBox.h"
 #include "app/OptionGlobals.h"
 #include "app/SharedBitmaps.h"
+#include "app/StartupSteps.h"
 #include "platform/DarkAppearance.h"
-#include "platform/StandardFolders.h"
 
 namespace {
 
@@ -33,22 +27,11 @@ std::function<void()>& UsageDialog()
     return show;
 }
 
-std::function<void()>& BeforeSaveConfig()
-{
-    static std::function<void()> function;
-    return function;
-}
-
 } // namespace
 
 void VxSetCmdLineUsageDialogFunction(std::function<void()> show)
 {
     UsageDialog() = std::move(show);
-}
-
-void VxSetBeforeSaveConfigFunction(std::function<void()> function)
-{
-    BeforeSaveConfig() = std::move(function);
 }
 
 EmblemistApp::EmblemistApp() = default;
@@ -59,22 +42,17 @@ bool EmblemistApp::OnInit()
     m_checker.reset();
     m_server.reset();
 
-    // The toolkit's log stays off for the whole run: its texts are for
-    // developers, never for the user.
-    wxLog::EnableLogging(false);
-    // The toolkit's usage text and the run's messages go to standard error.
-    delete wxMessageOutput::Set(new wxMessageOutputStderr(stderr, wxConvUTF8));
-
+    VxQuietToolkitOutput();
     if (!wxApp::OnInit())
+        return false;
+    // A generation runs as a console application (EmblemistConsoleApp); this
+    // object carries the window run and the usage page only.
+    if (gbCommandLineMode && !gbShowCommandLineHelp)
         return false;
 
     pApp = this;
-    gsAppPathname = wxStandardPaths::Get().GetExecutablePath();
-    wxString name;
-    VxSplitPathName(gsAppPathname, gsAppDirPathname, name);
+    VxSetExecutablePaths();
 
-    if (!CheckCommandLineRun())
-        return false;
     if (!HandOverToRunningInstance())
         return false;
 
@@ -91,18 +69,6 @@ bool EmblemistApp::OnInit()
     return true;
 }
 
-bool EmblemistApp::CheckCommandLineRun()
-{
-    if (!gbCommandLineMode || gbShowCommandLineHelp)
-        return true;
-    const wxString error = VxCheckCommandLineRun(gsCommandLineCollection,
-                                                 gsCommandLineDestinationFolder);
-    if (error.empty())
-        return true;
-    VxPrintCommandLineMessage(error);
-    return false;
-}
-
 bool EmblemistApp::HandOverToRunningInstance()
 {
     m_checker = VxCreateSingleInstanceChecker();
@@ -111,9 +77,6 @@ bool EmblemistApp::HandOverToRunningInstance()
 
     VxSendToRunningInstance(gsaFilesToOpen.empty() ? wxString() : gsaFilesToOpen[0]);
     m_checker.reset();
-    // A script must learn that its generation did not happen.
-    if (gbCommandLineMode && !gbShowCommandLineHelp)
-        VxPrintCommandLineMessage(VxAnotherInstanceMessage());
     return false;
 }
 
@@ -123,15 +86,7 @@ void EmblemistApp::SetupIdentityAndConfiguration()
     gbDisplayWhatsNewUpdate = false;
     gScreenWidth = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
     gScreenHeight = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
-    // Application and vendor names, and the per-user folders under them.
-    VxSetupStandardPaths();
-
-    wxInitAllImageHandlers();
-
-    gAppConfig = VxCreateAppConfig();
-    delete gLocale;
-    gLocale = new wxLocale;
-    LoadAppConfig();
+    VxOpenConfiguration();
 }
 
 void EmblemistApp::FixAppearance()
@@ -173,25 +128,11 @@ void EmblemistApp::PostFirstCommand()
     }
 }
 
-int EmblemistApp::OnRun()
-{
-    const int status = wxApp::OnRun();
-    return status != 0 ? status : gCommandLineExitStatus;
-}
-
 int EmblemistApp::OnExit()
 {
-    delete gLocale;
-    gLocale = nullptr;
     m_checker.reset();
     m_server.reset();
-    if (BeforeSaveConfig())
-        BeforeSaveConfig()();
-    if (gAppConfig) {
-        SaveAppConfig();
-        delete gAppConfig;
-        gAppConfig = nullptr;
-    }
+    VxCloseConfiguration();
     deleteGlobalBitmapBundles();
     return wxApp::OnExit();
 }
@@ -205,17 +146,7 @@ void EmblemistApp::OnInitCmdLine(wxCmdLineParser& parser)
 bool EmblemistApp::OnCmdLineParsed(wxCmdLineParser& parser)
 {
     wxApp::OnCmdLineParsed(parser);
-    wxString invalidColour;
-    if (!VxApplyCommandLine(parser, invalidColour)) {
-        VxPrintCommandLineMessage(VxInvalidColourMessage(invalidColour));
-        return false;
-    }
-    const wxString fontError = VxCheckCommandLineFontOptions();
-    if (!fontError.empty()) {
-        VxPrintCommandLineMessage(fontError);
-        return false;
-    }
-    return true;
+    return VxApplyParsedCommandLine(parser);
 }
 
 bool EmblemistApp::OnCmdLineHelp(wxCmdLineParser& WXUNUSED(parser))

@@ -1,9 +1,11 @@
 #pragma once
 
-// The application object: start-up, command line, single instance and
-// shutdown. The main window and the dialogs live in higher layers; they
-// register themselves (MainWindowHost.h, VxSetCmdLineUsageDialogFunction)
-// before the toolkit starts the application.
+// The application object of the window run (and of the usage page): start-up,
+// command line, single instance and shutdown. A generation from the command
+// line runs without the window system (ConsoleApplication.h). The main
+// window and the dialogs live in higher layers; they register themselves
+// (MainWindowHost.h, VxSetCmdLineUsageDialogFunction) before the toolkit
+// starts the application.
 
 #include <functional>
 #include <memory>
@@ -12,6 +14,7 @@
 
 #include "app/SingleInstance.h"
 #include "app/StartupChecks.h"
+#include "app/StartupSteps.h"
 
 class wxCmdLineParser;
 
@@ -22,7 +25,6 @@ public:
 
     bool OnInit() override;
     int OnExit() override;
-    int OnRun() override;
     void OnInitCmdLine(wxCmdLineParser& parser) override;
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
     bool OnCmdLineHelp(wxCmdLineParser& parser) override;
@@ -40,7 +42,6 @@ public:
 
 private:
     // Steps of OnInit, in order.
-    bool CheckCommandLineRun();
     bool HandOverToRunningInstance();
     void SetupIdentityAndConfiguration();
     void FixAppearance();
@@ -56,8 +57,3 @@ wxDECLARE_APP(EmblemistApp);
 // The command-line usage page, shown modally without a parent when the
 // command line asks for help. Registered by the dialogs layer.
 void VxSetCmdLineUsageDialogFunction(std::function<void()> show);
-
-// Work of higher layers that must run at exit before the configuration is
-// saved (the line stroke of the icon set shown). Registered by the program's
-// entry.
-void VxSetBeforeSaveConfigFunction(std::function<void()> function);

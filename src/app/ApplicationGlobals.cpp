@@ -15,4 +15,3 @@ wxString gsCommandLineCollection;
 wxString gsCommandLineDestinationFolder;
 bool gbHideProgress = false;
 wxArrayString gsaFilesToOpen;
-int gCommandLineExitStatus = 0;

@@ -4,10 +4,12 @@
 
 #include <wx/cmdline.h>
 #include <wx/colour.h>
+#include <wx/msgout.h>
 
 #include "app/CommandLineGlobals.h"
 #include "app/FontOptionRules.h"
 #include "app/OptionGlobals.h"
+#include "app/StartupChecks.h"
 
 namespace {
 
@@ -195,4 +197,51 @@ wxString VxCheckCommandLineFontOptions()
         return wxString::Format("Command Line Error: invalid font first icon index (\"%s\").",
                                 Printable(gsFontCharStartIndex));
     return wxString();
+}
+
+bool VxApplyParsedCommandLine(const wxCmdLineParser& parser)
+{
+    wxString invalidColour;
+    if (!VxApplyCommandLine(parser, invalidColour)) {
+        VxPrintCommandLineMessage(VxInvalidColourMessage(invalidColour));
+        return false;
+    }
+    const wxString fontError = VxCheckCommandLineFontOptions();
+    if (!fontError.empty()) {
+        VxPrintCommandLineMessage(fontError);
+        return false;
+    }
+    return true;
+}
+
+void VxDeclareFullCommandLine(wxCmdLineParser& parser)
+{
+    parser.AddSwitch("h", "help", "show this help message", wxCMD_LINE_OPTION_HELP);
+    parser.AddLongSwitch("verbose", "generate verbose log messages");
+    VxDeclareCommandLine(parser);
+}
+
+bool VxIsCommandLineRun(int argc, char** argv, bool hasDisplay)
+{
+    // The parser reports refused words itself; the run that follows parses
+    // again and reports them once.
+    struct Silent : wxMessageOutput {
+        void Output(const wxString&) override {}
+    };
+    wxMessageOutput* previous = wxMessageOutput::Set(new Silent);
+    struct Restore {
+        wxMessageOutput* previous;
+        ~Restore() { delete wxMessageOutput::Set(previous); }
+    } restore{previous};
+
+    wxCmdLineParser parser(argc, argv);
+    VxDeclareFullCommandLine(parser);
+    switch (parser.Parse(false)) {
+    case -1:
+        return !hasDisplay;
+    case 0:
+        return parser.Found("g") || parser.Found("d");
+    default:
+        return true;
+    }
 }

@@ -39,3 +39,19 @@ wxString VxInvalidColourMessage(const wxString& value);
 // first index the export dialog would refuse; empty when both are fine or no
 // font is made.
 wxString VxCheckCommandLineFontOptions();
+
+// What both application objects do with a successful parse: applies it
+// (VxApplyCommandLine) and checks the colours and font options; a failure
+// prints its one line and returns false, which ends the run.
+bool VxApplyParsedCommandLine(const wxCmdLineParser& parser);
+
+// Declares the toolkit's own two entries (help, verbose) and then the
+// program's, as the application objects' parsers hold them.
+void VxDeclareFullCommandLine(wxCmdLineParser& parser);
+
+// Decided from the arguments alone, before the toolkit starts: true when the
+// run needs no window system. That is a generation ("g" or "d"), a command
+// line the parser refuses (its usage text and the end), and the help switch
+// when there is no display (the usage text instead of the usage page).
+// Everything else is a window run.
+bool VxIsCommandLineRun(int argc, char** argv, bool hasDisplay);

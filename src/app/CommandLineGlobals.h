@@ -16,7 +16,3 @@ extern wxString gsCommandLineCollection;         // collection document to gener
 extern wxString gsCommandLineDestinationFolder;  // folder to generate into
 extern bool gbHideProgress;                      // no progress window in the run
 extern wxArrayString gsaFilesToOpen;             // documents to open (window run only)
-
-// Exit status of the process after a run that reached the event loop: the
-// command-line run sets it non-zero when it fails, so that scripts can tell.
-extern int gCommandLineExitStatus;

@@ -31,11 +31,6 @@ wxString VxNoDestinationMessage()
            "collection.";
 }
 
-wxString VxAnotherInstanceMessage()
-{
-    return "Another instance of Emblemist is running; no icons were generated.";
-}
-
 wxString VxCheckCommandLineRun(const wxString& collection, const wxString& destination)
 {
     if (collection.empty())
@@ -67,6 +62,6 @@ bool VxHasDisplay()
 
 wxString VxNoDisplayMessage()
 {
-    return "Emblemist needs a display, also for a command-line run (without one, run it under "
-           "xvfb-run).";
+    return "Emblemist needs a display for its window (a command-line generation with -g and -d "
+           "runs without one).";
 }

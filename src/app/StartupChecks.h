@@ -13,7 +13,6 @@ extern const char* const kVxMainWindowTitle;   // "Vendrum Emblemist"
 wxString VxNoCollectionMessage();
 wxString VxCollectionNotFoundMessage(const wxString& path);
 wxString VxNoDestinationMessage();
-wxString VxAnotherInstanceMessage();
 
 // The first failing check of a command-line generation run, or empty when
 // the collection exists and a destination is given (checked in this order:
@@ -25,6 +24,6 @@ wxString VxCheckCommandLineRun(const wxString& collection, const wxString& desti
 int VxResolveInterfaceColorMode(int requested, bool systemDark);
 
 // True when the environment names a display the toolkit can open (DISPLAY,
-// or WAYLAND_DISPLAY); the toolkit needs one even for a command-line run.
+// or WAYLAND_DISPLAY); the window run needs one.
 bool VxHasDisplay();
 wxString VxNoDisplayMessage();

@@ -90,3 +90,11 @@ std::vector<vxIconFamilyEntry> VxListIconLibrary(const wxString& stockRoot, std:
     }
     return families;
 }
+
+void VxSetKnownIconSets(const std::vector<vxIconFamilyEntry>& library)
+{
+    gaIconsetsInfo.Clear();
+    for (const vxIconFamilyEntry& family : library)
+        for (const vxIconSetEntry& set : family.Sets)
+            gaIconsetsInfo.Add(set.Info);
+}

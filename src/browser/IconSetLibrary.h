@@ -66,3 +66,10 @@ bool VxIsNewIconSet(const wxString& setFolder, std::time_t now);
 
 // The families and sets below the stock root, in tree order.
 std::vector<vxIconFamilyEntry> VxListIconLibrary(const wxString& stockRoot, std::time_t now);
+
+// Makes gaIconsetsInfo the descriptions of the library's sets, in tree
+// order. Collection documents read afterwards complete their items from
+// these descriptions (overlay offset, colorize mode), so the window (when it
+// fills its tree) and the command-line run (before it reads its collection)
+// both set them.
+void VxSetKnownIconSets(const std::vector<vxIconFamilyEntry>& library);

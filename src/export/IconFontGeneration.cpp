@@ -22,6 +22,7 @@
 #include "export/IconFontStyleSheet.h"
 #include "export/IconGenerationJob.h"
 #include "library/IconImageLoading.h"
+#include "platform/FolderLock.h"
 #include "render/IconFileTypes.h"
 
 namespace {
@@ -253,6 +254,10 @@ bool VxGenerateFontIcons(const vxGenerationRequest& request, ArrayOfJobs* jobs, 
 
     const wxString work = request.fontWorkFolder;
     VxEnsureFolderExists(work);
+    // Every process of the user builds its fonts in this one folder: a
+    // command-line run beside the window or beside another run waits here
+    // until the folder is free.
+    const vxFolderLock workLock(work);
     const wxString script = work + "svgtofonts";
     const wxString settings = work + "default.json";
     if (!VxWriteFontForgeScript(script)) {

@@ -1,6 +1,7 @@
 #pragma once
 
-// The roots of the icon library and the thumbnail cache folder
+// The program's folders. The roots of the icon library and the thumbnail
+// cache folder
 // (gsStockIconsRootPathname, gsCustomIconsRootPathname, gsAppDataImageCacheDir,
 // defined with the other folder globals of the application shell). The main
 // window sets them once while it is built (VxInitLibraryFolders); nothing
@@ -26,3 +27,12 @@ class wxConfigBase;
 // it shows up when it is used.
 void VxInitLibraryFolders(wxConfigBase* config, const wxString& appDataDir,
                           const wxString& appRoamingDataDir, const wxString& documentsDir);
+
+// Every folder of the program, as the start-up sets them once for the run
+// (the window while it is built, the command-line run before it reads its
+// collection): the collections folder "Emblemist Collections" in the
+// documents folder (created), the open and save folder from
+// "Folders/CurrentOpenSaveDir" (else the collections folder), the per-user
+// data folders and "Color Palettes" (created), gsAppDirPathname moved three
+// levels up, and the three folders of VxInitLibraryFolders.
+void VxSetupProgramFolders(wxConfigBase* config);

@@ -99,6 +99,8 @@ wxImage LoadAndMakeComposedIcon(wxString iconPath, wxString overlayPath, int siz
     if (!overlay.IsOk()) {
         wxImage icon = VxLoadImage(iconPath, s, 1.0, customization.Colorize,
                                    customization.ColorizeColor, &customization);
+        if (!icon.IsOk())
+            return wxImage();
         if (outIconSize)
             *outIconSize = icon.GetSize();
         if (outIconOffset)

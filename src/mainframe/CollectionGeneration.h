@@ -1,40 +1,37 @@
 #pragma once
 
-// The front and back of a generation that the main window's commands share:
-// the run over the format drivers under one progress dialog, and the export
-// dialog as the collection command sees it.
+// "Create Collection Icon Files" in the window: the export dialog, then the
+// generation road shared with the command-line run (export/GenerationRun.h)
+// with the window's progress dialog and message boxes.
 
 #include <functional>
+#include <memory>
 
 #include <wx/string.h>
 
-#include "export/FormatDrivers.h"
-#include "export/GenerationRequest.h"
+#include "export/GenerationRun.h"
 
-class ArrayOfJobs;
-class vxJobWriter;
 class wxWindow;
 
-// The per-format writers and the icon-font driver the run hands its jobs to.
-// The program's entry registers the real ones (vxGetJobOperationsWriter and
-// GenerateFontIcons); tests register their own. Without a writer a run
-// creates the format folders and writes no file.
-void VxSetGenerationWriters(vxJobWriter* writer, vxFontDriver fontDriver);
+// The window's side of a generation: the toolkit's progress dialog, the
+// Yes/No questions and the error box through vxMessageBox, and the
+// generation-complete dialog.
+class vxWindowGenerationHost : public vxGenerationHost {
+public:
+    // The progress dialog's parent; the warning icon on the questions when
+    // asked (the collection command), else the error icon.
+    vxWindowGenerationHost(wxWindow* parent, bool warningQuestions);
 
-// How a generation run reports.
-struct vxGenerationRunSettings {
-    wxWindow* progressParent = nullptr;   // parent of the progress dialog
-    bool hideProgress = false;            // the dialog is created hidden
-    bool commandLine = false;             // report on standard error, never show a window
+    bool ContinueWithoutProgram(const wxString& question, const wxString& caption) override;
+    std::unique_ptr<vxGenerationProgress> OpenProgress(int total) override;
+    void ReportNoFormat() override {}
+    void ReportCompleted() override;
+    void ReportFailure(const wxString& message) override;
+
+private:
+    wxWindow* m_parent;
+    bool m_warningQuestions;
 };
-
-// The generation run of the request: counts the formats that will run and
-// ends silently when there are none (command line: the "No output format
-// specified" line) or no job; otherwise runs the drivers under one progress
-// dialog, then reports the completion, a failure with vxLastErrorCode, or
-// nothing after a confirmed cancel. True when every format ran to its end.
-bool VxPerformGenerationRun(ArrayOfJobs* jobs, const vxGenerationRequest& request,
-                            const wxString& folder, const vxGenerationRunSettings& settings);
 
 // The export dialog of the collection command: (parent, title, start folder,
 // out: chosen folder) -> true when confirmed, with the options stored in

@@ -12,13 +12,16 @@
 #include <wx/menu.h>
 #include <wx/persist.h>
 #include <wx/persist/toplevel.h>
+#include <wx/sizer.h>
 
+#include "app/AppConfig.h"
 #include "app/ApplicationGlobals.h"
 #include "app/CommandLineGlobals.h"
 #include "app/FilePaths.h"
 #include "app/OptionGlobals.h"
 #include "app/SharedBitmaps.h"
 #include "collections/IconCollectionView.h"
+#include "generation/GenerationReportCtrl.h"
 #include "library/LibraryFolders.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/PaneNames.h"
@@ -33,6 +36,7 @@
 MainFrame* pAppFrame = nullptr;
 wxWindow* gpIconPanel = nullptr;
 wxWindow* gpStockOverlaysThumbnail = nullptr;
+wxWindow* gpStockIconsThumbnail = nullptr;
 wxWindow* gpGenerationPanel = nullptr;
 wxMenuBar* gMainMenuBar = nullptr;
 wxMenu* gMainMenuFile = nullptr;
@@ -44,8 +48,6 @@ int gScreenPPI = 0;
 bool gScreenPPIChanged = false;
 bool bAuiManagerUpdated = false;
 bool bOpenArgsFiles = false;
-wxFont gBoldFont;
-wxFont gNormalFont;
 bool bNewEmblemist = false;
 bool gbIsInAutoUpdate = false;
 
@@ -66,13 +68,6 @@ vxPersistenceManager& PersistenceManager()
 {
     static vxPersistenceManager manager;
     return manager;
-}
-
-wxString WithTrailingSlash(wxString folder)
-{
-    if (!folder.EndsWith("/"))
-        folder += "/";
-    return folder;
 }
 
 // A toolbar image, or one of the right size that shows nothing when the art
@@ -211,51 +206,12 @@ MainFrame::~MainFrame()
 
 void MainFrame::SetupFolders()
 {
-    gsDocumentDir = WithTrailingSlash(VxGetDocumentsFolder()) + "Emblemist Collections/";
-    VxEnsureFolderExists(gsDocumentDir);
-
-    if (gAppConfig)
-        gAppConfig->Read("Folders/CurrentOpenSaveDir", &gsOpenSaveDir);
-    if (gsOpenSaveDir.empty())
-        gsOpenSaveDir = gsDocumentDir;
-
-    gsAppDataDir = WithTrailingSlash(VxGetUserLocalDataFolder());
-    VxEnsureFolderExists(gsAppDataDir);
-    gsAppRoamingDataDir = WithTrailingSlash(VxGetUserDataFolder());
-    VxEnsureFolderExists(gsAppRoamingDataDir);
-    gsColorPalettesDir = gsAppRoamingDataDir + "Color Palettes";
-    VxEnsureFolderExists(gsColorPalettesDir);
-    if (VxFileExists(gsAppDataDir + "update.exe"))
-        wxRemoveFile(gsAppDataDir + "update.exe");
-
-    // The executable's folder three levels up, as the resources folder layout
-    // of an application bundle would place it.
-    for (int i = 0; i < 3; ++i) {
-        wxString folder, name;
-        VxSplitPathName(gsAppDirPathname, folder, name);
-        if (gsAppDirPathname.Find('/') != wxNOT_FOUND)
-            gsAppDirPathname = folder;
-    }
-    gsAppDirPathname = WithTrailingSlash(gsAppDirPathname);
-
-    // The cache folder and the two library roots.
-    VxInitLibraryFolders(gAppConfig, gsAppDataDir, gsAppRoamingDataDir, VxGetDocumentsFolder());
+    VxSetupProgramFolders(gAppConfig);
 }
 
 void MainFrame::LoadRecentColors()
 {
-    if (!gAppConfig)
-        return;
-    long count = 0;
-    gAppConfig->Read("Persistent_Options/RecentColors/Count", &count, 0L);
-    for (long n = 1; n <= count; ++n) {
-        wxColour colour;
-        wxString text;
-        if (gAppConfig->Read(wxString::Format("Persistent_Options/RecentColors/Color%ld", n),
-                             &text))
-            colour.Set(text);
-        gRecentColors.push_back(colour);
-    }
+    VxLoadRecentColors(gAppConfig);
 }
 
 void MainFrame::SetupFonts()
@@ -533,6 +489,12 @@ void MainFrame::CreatePanes(wxWindow* toolbar)
                                                 .MaximizeButton(false));
 
     gpGenerationPanel = MakeEmptyPane(this, wxID_ANY);
+    // The preview fills the pane until the pane's own controls join it.
+    gpGenerationWnd = new vxGenerationReportCtrl(gpGenerationPanel, wxID_ANY, wxDefaultPosition,
+                                                 wxDefaultSize, &m_mgr);
+    auto* generationSizer = new wxBoxSizer(wxVERTICAL);
+    generationSizer->Add(gpGenerationWnd, 1, wxEXPAND);
+    gpGenerationPanel->SetSizer(generationSizer);
     m_mgr.AddPane(gpGenerationPanel,
                   wxAuiPaneInfo()
                       .Name(kVxPaneGeneration)

@@ -11,6 +11,7 @@
 
 #include "app/MainWindowHost.h"
 #include "browser/BrowserGlobals.h"
+#include "ui/InterfaceFonts.h"
 
 class VxIconCollectionView;
 class vxTreeDirData;
@@ -78,6 +79,14 @@ public:
     void FillOverlayFileList();
     void UpdateIconFilesOnDisk(const wxString& folder);
     void AddCustomIconsToFileList();
+
+    // The current selection (icon and overlay panes) and the generation pane.
+    void FillSelectedIconFileList();
+    void FillSelectedOverlayFileList();
+    void CalculateGeneratedIconCount();
+    void RefreshGenerationWnd();
+    // True when the icon pane or the overlay pane lists small twins.
+    bool HasSmallIconVersions();
 
     // The caption of the pane "generation"; a layout update only on change.
     void SetGeneratedPaneCaption(const wxString& caption);
@@ -189,6 +198,57 @@ private:
     void OnFileGenerateIconFiles(wxCommandEvent& event);
     void OnUpdateFileGenerateIconFiles(wxUpdateUIEvent& event);
 
+    // The generation preview's view options.
+    void OnViewShowGrid(wxCommandEvent& event);
+    void OnViewShowAnchorPoints(wxCommandEvent& event);
+    void OnViewShowControlPoints(wxCommandEvent& event);
+    void OnUpdateViewShowGrid(wxUpdateUIEvent& event);
+    void OnUpdateViewShowAnchorPoints(wxUpdateUIEvent& event);
+    void OnUpdateViewShowControlPoints(wxUpdateUIEvent& event);
+
+    // Copy and save of one composed icon: the generation pane's shown icon
+    // or the current collection's single selected item.
+    void OnCopyGeneratedLargeSVG(wxCommandEvent& event);
+    void OnCopyGeneratedLargeXAML(wxCommandEvent& event);
+    void OnCopyGeneratedLarge1x(wxCommandEvent& event);
+    void OnCopyGeneratedLarge2x(wxCommandEvent& event);
+    void OnCopyGeneratedLarge10x(wxCommandEvent& event);
+    void OnCopyGeneratedSmallSVG(wxCommandEvent& event);
+    void OnCopyGeneratedSmallXAML(wxCommandEvent& event);
+    void OnCopyGeneratedSmall1x(wxCommandEvent& event);
+    void OnCopyGeneratedSmall2x(wxCommandEvent& event);
+    void OnCopyGeneratedSmall10x(wxCommandEvent& event);
+    void OnSaveGeneratedLargeSVG(wxCommandEvent& event);
+    void OnSaveGeneratedLargeXAML(wxCommandEvent& event);
+    void OnSaveGeneratedLarge1x(wxCommandEvent& event);
+    void OnSaveGeneratedLarge2x(wxCommandEvent& event);
+    void OnSaveGeneratedLarge10x(wxCommandEvent& event);
+    void OnSaveGeneratedSmallSVG(wxCommandEvent& event);
+    void OnSaveGeneratedSmallXAML(wxCommandEvent& event);
+    void OnSaveGeneratedSmall1x(wxCommandEvent& event);
+    void OnSaveGeneratedSmall2x(wxCommandEvent& event);
+    void OnSaveGeneratedSmall10x(wxCommandEvent& event);
+    void OnCopyCollectionLargeSVG(wxCommandEvent& event);
+    void OnCopyCollectionLargeXAML(wxCommandEvent& event);
+    void OnCopyCollectionLarge1x(wxCommandEvent& event);
+    void OnCopyCollectionLarge2x(wxCommandEvent& event);
+    void OnCopyCollectionLarge10x(wxCommandEvent& event);
+    void OnCopyCollectionSmallSVG(wxCommandEvent& event);
+    void OnCopyCollectionSmallXAML(wxCommandEvent& event);
+    void OnCopyCollectionSmall1x(wxCommandEvent& event);
+    void OnCopyCollectionSmall2x(wxCommandEvent& event);
+    void OnCopyCollectionSmall10x(wxCommandEvent& event);
+    void OnSaveCollectionLargeSVG(wxCommandEvent& event);
+    void OnSaveCollectionLargeXAML(wxCommandEvent& event);
+    void OnSaveCollectionLarge1x(wxCommandEvent& event);
+    void OnSaveCollectionLarge2x(wxCommandEvent& event);
+    void OnSaveCollectionLarge10x(wxCommandEvent& event);
+    void OnSaveCollectionSmallSVG(wxCommandEvent& event);
+    void OnSaveCollectionSmallXAML(wxCommandEvent& event);
+    void OnSaveCollectionSmall1x(wxCommandEvent& event);
+    void OnSaveCollectionSmall2x(wxCommandEvent& event);
+    void OnSaveCollectionSmall10x(wxCommandEvent& event);
+
     // Timer, start-up tasks and frame events.
     void OnTimer(wxTimerEvent& event);
     void OnDoPreliminaryTasks(wxCommandEvent& event);
@@ -216,6 +276,8 @@ extern MainFrame* pAppFrame;
 // Pane windows, menus and start-up state of the main window.
 extern wxWindow* gpIconPanel;
 extern wxWindow* gpStockOverlaysThumbnail;
+// The icon pane's view (a thumbnail grid), or null before the browser built it.
+extern wxWindow* gpStockIconsThumbnail;
 extern wxWindow* gpGenerationPanel;
 extern wxMenuBar* gMainMenuBar;
 extern wxMenu* gMainMenuFile;
@@ -228,8 +290,6 @@ extern bool gScreenPPIChanged;
 extern bool bAuiManagerUpdated;
 extern bool bOpenArgsFiles;
 extern int gDocumentIndex;
-extern wxFont gBoldFont;
-extern wxFont gNormalFont;
 // Set by the update check when a newer version was accepted.
 extern bool bNewEmblemist;
 extern bool gbIsInAutoUpdate;

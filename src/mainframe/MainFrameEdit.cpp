@@ -7,6 +7,7 @@
 #include "app/ApplicationGlobals.h"
 #include "app/EMDataObject.h"
 #include "collections/IconCollectionView.h"
+#include "generation/GenerationReportCtrl.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/MainFrame.h"
 
@@ -37,10 +38,11 @@ void CopyItemsToClipboard(const VxIconCollectionView& view, const wxArrayInt& in
 int MainFrame::GetFocusLocation(VxIconCollectionView** view)
 {
     wxWindow* focus = wxWindow::FindFocus();
-    // The icon view (1) and the generation preview (3) are asked here once
-    // the browser and the generation pane put them in their panes.
+    // The icon view (1) is asked here once the browser puts it in its pane.
     if (focus && focus == gpStockOverlaysThumbnail)
         return 2;
+    if (focus && focus == gpGenerationWnd)
+        return 3;
     if (VxIconCollectionView* current = GetCurrentDocumentCollection()) {
         if (view)
             *view = current;

@@ -11,8 +11,9 @@
 #include "app/MainWindowHost.h"
 #include "app/MessageBox.h"
 #include "app/OptionGlobals.h"
-#include "app/StartupChecks.h"
 #include "collections/IconCollectionView.h"
+#include "generation/CurrentSelection.h"
+#include "generation/GenerationReportCtrl.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/MainFrame.h"
 #include "mainframe/PaneNames.h"
@@ -66,6 +67,52 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_UPDATE_UI(ID_COLLECTION_OVERLAY_POS4, MainFrame::OnUpdateCollectionOverlayPos4)
     EVT_MENU(ID_REMOVE_OVERLAY, MainFrame::OnRemoveOverlay)
     EVT_UPDATE_UI(ID_REMOVE_OVERLAY, MainFrame::OnUpdateRemoveOverlay)
+    EVT_MENU(ID_VIEW_SHOW_GRID, MainFrame::OnViewShowGrid)
+    EVT_UPDATE_UI(ID_VIEW_SHOW_GRID, MainFrame::OnUpdateViewShowGrid)
+    EVT_MENU(ID_VIEW_SHOW_ANCHOR_POINTS, MainFrame::OnViewShowAnchorPoints)
+    EVT_UPDATE_UI(ID_VIEW_SHOW_ANCHOR_POINTS, MainFrame::OnUpdateViewShowAnchorPoints)
+    EVT_MENU(ID_VIEW_SHOW_CONTROL_POINTS, MainFrame::OnViewShowControlPoints)
+    EVT_UPDATE_UI(ID_VIEW_SHOW_CONTROL_POINTS, MainFrame::OnUpdateViewShowControlPoints)
+    EVT_MENU(ID_COPY_GENERATED_LARGE_SVG, MainFrame::OnCopyGeneratedLargeSVG)
+    EVT_MENU(ID_COPY_GENERATED_LARGE_XAML, MainFrame::OnCopyGeneratedLargeXAML)
+    EVT_MENU(ID_COPY_GENERATED_LARGE1X, MainFrame::OnCopyGeneratedLarge1x)
+    EVT_MENU(ID_COPY_GENERATED_LARGE2X, MainFrame::OnCopyGeneratedLarge2x)
+    EVT_MENU(ID_COPY_GENERATED_LARGE10X, MainFrame::OnCopyGeneratedLarge10x)
+    EVT_MENU(ID_COPY_GENERATED_SMALL_SVG, MainFrame::OnCopyGeneratedSmallSVG)
+    EVT_MENU(ID_COPY_GENERATED_SMALL_XAML, MainFrame::OnCopyGeneratedSmallXAML)
+    EVT_MENU(ID_COPY_GENERATED_SMALL1X, MainFrame::OnCopyGeneratedSmall1x)
+    EVT_MENU(ID_COPY_GENERATED_SMALL2X, MainFrame::OnCopyGeneratedSmall2x)
+    EVT_MENU(ID_COPY_GENERATED_SMALL10X, MainFrame::OnCopyGeneratedSmall10x)
+    EVT_MENU(ID_SAVE_GENERATED_LARGE_SVG, MainFrame::OnSaveGeneratedLargeSVG)
+    EVT_MENU(ID_SAVE_GENERATED_LARGE_XAML, MainFrame::OnSaveGeneratedLargeXAML)
+    EVT_MENU(ID_SAVE_GENERATED_LARGE1X, MainFrame::OnSaveGeneratedLarge1x)
+    EVT_MENU(ID_SAVE_GENERATED_LARGE2X, MainFrame::OnSaveGeneratedLarge2x)
+    EVT_MENU(ID_SAVE_GENERATED_LARGE10X, MainFrame::OnSaveGeneratedLarge10x)
+    EVT_MENU(ID_SAVE_GENERATED_SMALL_SVG, MainFrame::OnSaveGeneratedSmallSVG)
+    EVT_MENU(ID_SAVE_GENERATED_SMALL_XAML, MainFrame::OnSaveGeneratedSmallXAML)
+    EVT_MENU(ID_SAVE_GENERATED_SMALL1X, MainFrame::OnSaveGeneratedSmall1x)
+    EVT_MENU(ID_SAVE_GENERATED_SMALL2X, MainFrame::OnSaveGeneratedSmall2x)
+    EVT_MENU(ID_SAVE_GENERATED_SMALL10X, MainFrame::OnSaveGeneratedSmall10x)
+    EVT_MENU(ID_COPY_COLLECTION_LARGE_SVG, MainFrame::OnCopyCollectionLargeSVG)
+    EVT_MENU(ID_COPY_COLLECTION_LARGE_XAML, MainFrame::OnCopyCollectionLargeXAML)
+    EVT_MENU(ID_COPY_COLLECTION_LARGE1X, MainFrame::OnCopyCollectionLarge1x)
+    EVT_MENU(ID_COPY_COLLECTION_LARGE2X, MainFrame::OnCopyCollectionLarge2x)
+    EVT_MENU(ID_COPY_COLLECTION_LARGE10X, MainFrame::OnCopyCollectionLarge10x)
+    EVT_MENU(ID_COPY_COLLECTION_SMALL_SVG, MainFrame::OnCopyCollectionSmallSVG)
+    EVT_MENU(ID_COPY_COLLECTION_SMALL_XAML, MainFrame::OnCopyCollectionSmallXAML)
+    EVT_MENU(ID_COPY_COLLECTION_SMALL1X, MainFrame::OnCopyCollectionSmall1x)
+    EVT_MENU(ID_COPY_COLLECTION_SMALL2X, MainFrame::OnCopyCollectionSmall2x)
+    EVT_MENU(ID_COPY_COLLECTION_SMALL10X, MainFrame::OnCopyCollectionSmall10x)
+    EVT_MENU(ID_SAVE_COLLECTION_LARGE_SVG, MainFrame::OnSaveCollectionLargeSVG)
+    EVT_MENU(ID_SAVE_COLLECTION_LARGE_XAML, MainFrame::OnSaveCollectionLargeXAML)
+    EVT_MENU(ID_SAVE_COLLECTION_LARGE1X, MainFrame::OnSaveCollectionLarge1x)
+    EVT_MENU(ID_SAVE_COLLECTION_LARGE2X, MainFrame::OnSaveCollectionLarge2x)
+    EVT_MENU(ID_SAVE_COLLECTION_LARGE10X, MainFrame::OnSaveCollectionLarge10x)
+    EVT_MENU(ID_SAVE_COLLECTION_SMALL_SVG, MainFrame::OnSaveCollectionSmallSVG)
+    EVT_MENU(ID_SAVE_COLLECTION_SMALL_XAML, MainFrame::OnSaveCollectionSmallXAML)
+    EVT_MENU(ID_SAVE_COLLECTION_SMALL1X, MainFrame::OnSaveCollectionSmall1x)
+    EVT_MENU(ID_SAVE_COLLECTION_SMALL2X, MainFrame::OnSaveCollectionSmall2x)
+    EVT_MENU(ID_SAVE_COLLECTION_SMALL10X, MainFrame::OnSaveCollectionSmall10x)
     EVT_THUMBNAIL_RIGHT_CLICK(ID_COLLECTION_VIEW, MainFrame::OnCollectionRightClick)
     EVT_THUMBNAIL_LEFT_CLICK(ID_COLLECTION_VIEW, MainFrame::OnCollectionLeftClick)
     EVT_THUMBNAIL_LEFT_DCLICK(ID_COLLECTION_VIEW, MainFrame::OnCollectionDblClick)
@@ -124,20 +171,6 @@ void MainFrame::OnTimer(wxTimerEvent&)
     }
     m_bShowIntroPage = false;
 
-    if (gbCommandLineMode) {
-        // The command-line run starts once; later ticks stay idle.
-        if (DoFileOpen(gsCommandLineCollection)) {
-            PostCommand(this, ID_FILE_GENERATE_ICON_FILES);
-        } else {
-            VxPrintCommandLineMessage(wxString::Format(
-                "File not found or Error while parsing the icon collection document (\"%s\").",
-                gsCommandLineCollection));
-            gCommandLineExitStatus = 1;
-            PostCommand(this, wxID_EXIT);
-        }
-        return;
-    }
-
     if (bOpenArgsFiles) {
         bOpenArgsFiles = false;
         if (!gsaFilesToOpen.IsEmpty()) {
@@ -160,9 +193,12 @@ void MainFrame::OnTimer(wxTimerEvent&)
         PostCommand(this, ID_NEW_VERSION_AVAILABLE);
     }
 
-    // The one-second check of changed icon files, the cache trimming and the
-    // download progress join here with the browser, the trimming thread and
-    // the update downloads.
+    // The one-second check of changed icon files: the preview's own poll
+    // (the icon pane's joins here with the browser). The cache trimming and
+    // the download progress join here with the trimming thread and the
+    // update downloads.
+    if (dwTick % 10 == 0 && gpGenerationWnd)
+        gpGenerationWnd->CheckForIconUpdates();
     if (bDeleteCacheNow || dwTick % 3000 == 0)
         bDeleteCacheNow = false;
 
@@ -214,5 +250,8 @@ void VxRegisterMainFrame()
     VxSetCollectionChangedFunction([](VxIconCollectionView* view) {
         if (pAppFrame)
             pAppFrame->UpdateNotebookPageText(view);
+    });
+    VxSetCurrentCollectionFunction([]() -> VxIconCollectionView* {
+        return pAppFrame ? pAppFrame->GetCurrentDocumentCollection() : nullptr;
     });
 }

@@ -78,13 +78,10 @@ void MainFrame::PopulateTreeCtrl(VxTreeCtrl* tree)
     tree->UnselectAll();
     gpIconSetsTreeSelItemId.Unset();
     tree->DeleteAllItems();
-    gaIconsetsInfo.Clear();
 
     const std::vector<vxIconFamilyEntry> library =
         VxListIconLibrary(gsStockIconsRootPathname, std::time(nullptr));
-    for (const vxIconFamilyEntry& family : library)
-        for (const vxIconSetEntry& set : family.Sets)
-            gaIconsetsInfo.Add(set.Info);
+    VxSetKnownIconSets(library);
     const vxIconSetTreeTargets targets = VxFillIconSetTree(*tree, library, remembered);
 
     if (tree->GetCount() == 0)

@@ -108,6 +108,21 @@ public:
     // True when the node belongs to the tree under the root.
     bool contains(const SVGNode* node) const;
 
+    // Writers. Each takes an optional list of node ordinals that selects
+    // elements, a minify flag and the number of decimals of shortened
+    // numbers, and returns the empty text where a number it must read is
+    // unreadable or out of range.
+    std::string toSVG(const std::vector<uint32_t>* ordinals, bool minify, int precision) const;
+    std::string serializeElement(const Element& element, const std::vector<uint32_t>* ordinals, bool minify,
+                                 int precision) const;
+    std::string serializeElement_Old(const Element& element, const std::vector<uint32_t>* ordinals, bool minify,
+                                     int precision) const;
+    std::string serializeCommonElementAttributes(const Element& element, bool minify, int precision) const;
+    std::string toXAML(const std::vector<uint32_t>* ordinals, bool minify, int precision) const;
+    std::string serializeElementXaml(const Element& element, const std::vector<uint32_t>* ordinals, bool minify,
+                                     int precision) const;
+    std::string serializeCommonElementAttributesXaml(const Element& element, bool minify, int precision) const;
+
     // The id table, kept in step with tree edits.
     void registerIds(SVGNode* subtree);
     void unregisterIds(SVGNode* subtree);

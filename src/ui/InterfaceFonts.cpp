@@ -1,5 +1,8 @@
 #include "ui/InterfaceFonts.h"
 
+wxFont gBoldFont;
+wxFont gNormalFont;
+
 void VxSetFontFaceName(wxFont& font)
 {
     if (!font.SetFaceName("Helvetica"))

@@ -2,6 +2,11 @@
 
 #include <wx/font.h>
 
+// The bold and normal interface fonts; the main window sets them for the
+// run before it builds its panes (invalid until then).
+extern wxFont gBoldFont;
+extern wxFont gNormalFont;
+
 // Gives the font the interface face "Helvetica", or the default family when
 // the system has no such face.
 void VxSetFontFaceName(wxFont& font);

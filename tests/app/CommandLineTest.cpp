@@ -262,4 +262,50 @@ TEST_F(CommandLineTest, FontOptionsOfACommandLineRunAreChecked)
     EXPECT_EQ(gsFontName, "a/b"); // the last case: kept as given
 }
 
+// Which runs start without the window system, decided before the toolkit
+// starts; the parse that decides leaves the globals alone.
+TEST_F(CommandLineTest, TheRunKindIsDecidedFromTheArgumentsAlone)
+{
+    const struct {
+        std::vector<const char*> arguments;
+        bool withDisplay;
+        bool withoutDisplay;
+    } cases[] = {
+        {{}, false, false},
+        {{"doc.vxicp", "other.vxicp"}, false, false},
+        {{"-svg", "-png", "-s16p", "-hp"}, false, false},
+        {{"-g", "c.vxicp"}, true, true},
+        {{"-d", "out"}, true, true},
+        {{"--generate-collection=c.vxicp", "doc.vxicp"}, true, true},
+        {{"--destination-folder", "out"}, true, true},
+        // "-hp" is its own switch, not "-h" and "p".
+        {{"-hp", "-d", "out"}, true, true},
+        // A "-g" that is the value of another option is no generation.
+        {{"-fn", "-g"}, false, false},
+        {{"--bogus"}, true, true},
+        {{"-g"}, true, true},
+        {{"-h"}, false, true},
+        {{"--help", "-g", "c.vxicp", "-d", "out"}, false, true},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> words{"emblemist"};
+        words.insert(words.end(), c.arguments.begin(), c.arguments.end());
+        std::vector<char*> argv;
+        for (std::string& word : words)
+            argv.push_back(word.data());
+        argv.push_back(nullptr);
+        std::string line;
+        for (const char* word : c.arguments)
+            line += std::string(word) + " ";
+        EXPECT_EQ(VxIsCommandLineRun(static_cast<int>(words.size()), argv.data(), true), c.withDisplay)
+            << line;
+        EXPECT_EQ(VxIsCommandLineRun(static_cast<int>(words.size()), argv.data(), false),
+                  c.withoutDisplay)
+            << line;
+    }
+    EXPECT_FALSE(gbCommandLineMode);
+    EXPECT_TRUE(gsCommandLineCollection.empty());
+    EXPECT_TRUE(gsaFilesToOpen.empty());
+}
+
 } // namespace

@@ -151,7 +151,7 @@ TEST_F(CommandLineGeneration, ExportChoicesOfTheConfigurationAreNeitherReadNorWr
     std::ifstream file(ini);
     const std::string written((std::istreambuf_iterator<char>(file)),
                               std::istreambuf_iterator<char>());
-    EXPECT_NE(written.find("ScreenPPI="), std::string::npos) << written;
+    EXPECT_NE(written.find("ShowInfoEndOfGeneration="), std::string::npos) << written;
     const size_t start = written.find("[Options/Export]");
     ASSERT_NE(start, std::string::npos) << written;
     const size_t end = written.find("\n[", start);

@@ -95,15 +95,20 @@ TEST_F(CommandLineRun, MultiLetterShortOptionsAreNotTakenApart)
               "Command Line Error: You must specify an icon collection file (*.VXICP).\n");
 }
 
-TEST_F(CommandLineRun, WithoutADisplayTheRunSaysSo)
+TEST_F(CommandLineRun, WithoutADisplayAWindowRunSaysSo)
 {
     m_environment.erase("DISPLAY");
-    const ProgramRunResult run = Run({"-g", "x.vxicp", "-d", m_root.File("o")});
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.standardError,
-              "Emblemist needs a display, also for a command-line run (without one, run it under "
-              "xvfb-run).\n");
+    m_environment.erase("WAYLAND_DISPLAY");
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{}, {m_root.File("doc.vxicp")}, {"-svg", "-hp"}}) {
+        const ProgramRunResult run = Run(arguments);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitStatus, 1);
+        EXPECT_EQ(run.standardError,
+                  "Emblemist needs a display for its window (a command-line generation with -g "
+                  "and -d runs without one).\n");
+        EXPECT_FALSE(ConfigurationWritten());
+    }
 }
 
 } // namespace

@@ -136,32 +136,49 @@ TEST_F(RunningInstance, ASecondStartHandsOverItsFirstDocumentAndEnds)
     EXPECT_TRUE(TempDir::Read(m_environment["XDG_CONFIG_HOME"] + "/Emblemist.ini").empty());
 }
 
-TEST_F(RunningInstance, ACommandLineRunOrHelpWhileAnInstanceRunsOnlyRaisesIt)
+TEST_F(RunningInstance, ACommandLineRunBesideAnInstanceIsAProcessOfItsOwn)
 {
     const std::string program = EmblemistProgramPath();
     if (program.empty())
         GTEST_SKIP() << "the program is not built";
     StartServing();
-    const std::string collection = m_root.Write("c.vxicp", "<?xml version=\"1.0\"?>");
+    const std::string collection = m_root.Write(
+        "c.vxicp", "<?xml version=\"1.0\"?><VendrumIconCollection><Name>c</Name></VendrumIconCollection>");
     const std::string destination = m_root.File("out");
 
-    const ProgramRunResult generation =
-        RunProgram(program, {"-g", collection, "-d", destination, "-svg", "doc.vxicp"}, m_environment);
-    ASSERT_TRUE(generation.finished);
-    EXPECT_EQ(generation.standardError,
-              "Another instance of Emblemist is running; no icons were generated.\n");
-    EXPECT_NE(generation.exitStatus, 0);
+    // With and without a display: the run neither hands over nor raises the
+    // running window, and ends by itself.
+    std::map<std::string, std::string> withoutDisplay = m_environment;
+    withoutDisplay.erase("DISPLAY");
+    for (const auto* environment : {&m_environment, &withoutDisplay}) {
+        const ProgramRunResult generation = RunProgram(
+            program, {"-g", collection, "-d", destination, "-svg", "doc.vxicp"}, *environment);
+        ASSERT_TRUE(generation.finished);
+        EXPECT_EQ(generation.standardError, "");
+        EXPECT_EQ(generation.exitStatus, 0);
+    }
+    wxTheApp->Yield(true);
+    EXPECT_EQ(m_window->raised, 0);
+    EXPECT_TRUE(m_window->opened.empty());
+    EXPECT_TRUE(m_window->activated.empty());
+}
+
+TEST_F(RunningInstance, AHelpRequestWhileAnInstanceRunsOnlyRaisesIt)
+{
+    const std::string program = EmblemistProgramPath();
+    if (program.empty())
+        GTEST_SKIP() << "the program is not built";
+    StartServing();
 
     const ProgramRunResult help = RunProgram(program, {"-h", "doc.vxicp"}, m_environment);
     ASSERT_TRUE(help.finished);
     EXPECT_EQ(help.standardError, "");
 
-    for (int i = 0; i < 20 && m_window->raised < 2; ++i)
+    for (int i = 0; i < 20 && m_window->raised < 1; ++i)
         wxTheApp->Yield(true);
-    EXPECT_EQ(m_window->raised, 2);
+    EXPECT_EQ(m_window->raised, 1);
     EXPECT_TRUE(m_window->opened.empty());
     EXPECT_TRUE(m_window->activated.empty());
-    EXPECT_FALSE(wxDirExists(destination));
 }
 
 } // namespace

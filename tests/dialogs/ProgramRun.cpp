@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <memory>
 #include <thread>
 
 #include <wx/app.h>
@@ -40,23 +41,29 @@ std::map<std::string, std::string> PrivateUserEnvironment(const std::string& roo
     return environment;
 }
 
-ProgramRunResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                            const std::map<std::string, std::string>& environment,
-                            int timeoutMilliseconds)
-{
-    ProgramRunResult result;
-    TempDir capture;
-    const std::string errPath = capture.File("stderr");
-    const std::string outPath = capture.File("stdout");
+namespace {
 
-    std::vector<std::string> argvText{program};
-    argvText.insert(argvText.end(), arguments.begin(), arguments.end());
+// A started process and the files its output goes to.
+struct StartedProgram {
+    pid_t pid = 0;
+    std::unique_ptr<TempDir> capture;
+};
+
+StartedProgram StartProgram(const ProgramRunRequest& request)
+{
+    StartedProgram started;
+    started.capture = std::make_unique<TempDir>();
+    const std::string errPath = started.capture->File("stderr");
+    const std::string outPath = started.capture->File("stdout");
+
+    std::vector<std::string> argvText{request.program};
+    argvText.insert(argvText.end(), request.arguments.begin(), request.arguments.end());
     std::vector<char*> argv;
     for (std::string& text : argvText)
         argv.push_back(text.data());
     argv.push_back(nullptr);
     std::vector<std::string> envText;
-    for (const auto& [name, value] : environment)
+    for (const auto& [name, value] : request.environment)
         envText.push_back(name + "=" + value);
     std::vector<char*> envp;
     for (std::string& text : envText)
@@ -67,35 +74,74 @@ ProgramRunResult RunProgram(const std::string& program, const std::vector<std::s
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    const int rc = posix_spawn(&started.pid, request.program.c_str(), &actions, nullptr,
+                               argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0)
-        return result;
-    result.started = true;
+        started.pid = 0;
+    return started;
+}
+
+void Collect(ProgramRunResult& result, const StartedProgram& started, int status)
+{
+    if (WIFEXITED(status))
+        result.exitStatus = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        result.exitStatus = 128 + WTERMSIG(status);
+    result.standardError = TempDir::Read(started.capture->File("stderr"));
+    result.standardOutput = TempDir::Read(started.capture->File("stdout"));
+}
+
+} // namespace
+
+std::vector<ProgramRunResult> RunProgramsTogether(const std::vector<ProgramRunRequest>& requests,
+                                                  int timeoutMilliseconds)
+{
+    std::vector<ProgramRunResult> results(requests.size());
+    std::vector<StartedProgram> started;
+    for (size_t i = 0; i < requests.size(); ++i) {
+        started.push_back(StartProgram(requests[i]));
+        results[i].started = started[i].pid != 0;
+    }
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMilliseconds);
-    int status = 0;
-    while (true) {
-        const pid_t done = ::waitpid(pid, &status, WNOHANG);
-        if (done == pid) {
-            result.finished = true;
-            break;
+    size_t running = 0;
+    for (const ProgramRunResult& result : results)
+        running += result.started ? 1 : 0;
+    while (running > 0) {
+        for (size_t i = 0; i < started.size(); ++i) {
+            if (!results[i].started || results[i].finished)
+                continue;
+            int status = 0;
+            if (::waitpid(started[i].pid, &status, WNOHANG) == started[i].pid) {
+                results[i].finished = true;
+                Collect(results[i], started[i], status);
+                --running;
+            }
         }
+        if (running == 0)
+            break;
         if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
+            for (size_t i = 0; i < started.size(); ++i) {
+                if (!results[i].started || results[i].finished)
+                    continue;
+                int status = 0;
+                ::kill(started[i].pid, SIGKILL);
+                ::waitpid(started[i].pid, &status, 0);
+                Collect(results[i], started[i], status);
+            }
             break;
         }
         if (wxTheApp)
             wxTheApp->Yield(true);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    if (WIFEXITED(status))
-        result.exitStatus = WEXITSTATUS(status);
-    else if (WIFSIGNALED(status))
-        result.exitStatus = 128 + WTERMSIG(status);
-    result.standardError = TempDir::Read(errPath);
-    result.standardOutput = TempDir::Read(outPath);
-    return result;
+    return results;
+}
+
+ProgramRunResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                            const std::map<std::string, std::string>& environment,
+                            int timeoutMilliseconds)
+{
+    return RunProgramsTogether({{program, arguments, environment}}, timeoutMilliseconds)[0];
 }

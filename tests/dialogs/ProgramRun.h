@@ -28,3 +28,15 @@ std::map<std::string, std::string> PrivateUserEnvironment(const std::string& roo
 ProgramRunResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                             const std::map<std::string, std::string>& environment,
                             int timeoutMilliseconds = 20000);
+
+// One run of a program, as RunProgram takes it.
+struct ProgramRunRequest {
+    std::string program;
+    std::vector<std::string> arguments;
+    std::map<std::string, std::string> environment;
+};
+
+// Starts every run at the same moment and waits until all have ended (or
+// the time is up); the results in the order of the requests.
+std::vector<ProgramRunResult> RunProgramsTogether(const std::vector<ProgramRunRequest>& requests,
+                                                  int timeoutMilliseconds = 20000);

@@ -163,3 +163,21 @@ TEST(LoadAndMakeComposedIcon, RequestsBelowTheNativeSizeRenderAtThatSize)
 }
 
 } // namespace
+
+// A damaged icon file gives no image, with or without overlay, and leaves
+// the reported sizes alone.
+TEST(LoadAndMakeComposedIcon, DamagedIconGivesNoImage)
+{
+    Library lib;
+    lib.folder.Write("stock/F/S/large/broken.vxvi", "VXVI not a compressed drawing");
+    for (const wxString& overlay : {wxString(), lib.Overlay("dot")}) {
+        wxSize size(7, 7);
+        wxPoint offset(7, 7);
+        wxString used = "unchanged";
+        EXPECT_FALSE(LoadAndMakeComposedIcon(lib.Icon("broken.vxvi"), overlay, 64, Corner(4, 1), &size,
+                                             &offset, &used)
+                         .IsOk());
+        EXPECT_EQ(size, wxSize(7, 7));
+        EXPECT_EQ(used, "unchanged");
+    }
+}

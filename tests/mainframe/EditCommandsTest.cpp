@@ -13,6 +13,7 @@
 #include "collections/IconCollectionView.h"
 #include "fixtures/LibraryFixtures.h"
 #include "mainframe/CommandIds.h"
+#include "support/ClipboardLock.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ protected:
         return text;
     }
 
+    ClipboardLock clipboard;
     VxIconCollectionView* view = nullptr;
 };
 

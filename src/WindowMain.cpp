@@ -1,0 +1,29 @@
+// The window program: the main window, its panes and dialogs. Started by
+// the program a user starts (main.cpp) for a window run; started directly,
+// it runs a command-line generation without the window system as well.
+
+#include <wx/app.h>
+
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "app/StartupChecks.h"
+#include "dialogs/DialogsRegistration.h"
+#include "mainframe/CommandLineRun.h"
+#include "mainframe/MainFrame.h"
+
+wxIMPLEMENT_APP_NO_MAIN(EmblemistApp);
+
+int main(int argc, char** argv)
+{
+    if (VxIsCommandLineRun(argc, argv, VxHasDisplay()))
+        return VxRunCommandLineProgram(argc, argv);
+    // Without a display the toolkit would abort with its own message.
+    if (!VxHasDisplay()) {
+        VxPrintCommandLineMessage(VxNoDisplayMessage());
+        return 1;
+    }
+    VxRegisterProgramWork();
+    VxRegisterDialogs();
+    VxRegisterMainFrame();
+    return wxEntry(argc, argv);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+// The command-line run's side of a generation: everything the window shows
+// in dialogs becomes text on standard error, and the outcome becomes the
+// process's exit status.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <wx/string.h>
+
+#include "export/GenerationProgress.h"
+#include "export/GenerationRun.h"
+
+class vxJobItemSource;
+
+// A progress line that rewrites itself: the format being written and the
+// progress counter against the total ("PNG Icons... 12/40"). It is removed
+// again when the progress ends, so only messages stay on the terminal.
+// Nothing is ever cancelled. The text goes to the given writer.
+class vxConsoleProgress : public vxGenerationProgress {
+public:
+    using Writer = std::function<void(const std::string& text)>;
+
+    vxConsoleProgress(int total, Writer write);
+    ~vxConsoleProgress() override;
+
+    bool Update(int value, const wxString& message) override;
+    void Resume() override {}
+    int Ask(const wxString& message, long style) override;
+
+private:
+    void Show(const std::string& line);
+
+    int m_total;
+    Writer m_write;
+    size_t m_shownLength = 0;
+    std::string m_shownLine;
+};
+
+// Lines on standard error in place of the window's dialogs: a missing
+// outside program prints its question as one line and the run goes on
+// without that format (and ends as failed); no format and a failing driver
+// print their messages; a completed run prints nothing. The progress line
+// is shown only when asked for (standard error a terminal, no "-hp").
+class vxCommandLineGenerationHost : public vxGenerationHost {
+public:
+    explicit vxCommandLineGenerationHost(bool showProgress);
+
+    bool ContinueWithoutProgram(const wxString& question, const wxString& caption) override;
+    std::unique_ptr<vxGenerationProgress> OpenProgress(int total) override;
+    void ReportNoFormat() override;
+    void ReportCompleted() override {}
+    void ReportFailure(const wxString& message) override;
+
+    // A format was left out because its outside program is missing.
+    bool LeftFormatsOut() const { return m_leftFormatsOut; }
+
+private:
+    bool m_showProgress;
+    bool m_leftFormatsOut = false;
+};
+
+// The command-line run's generation of a collection's items into the
+// destination folder, with the options the command line set: an empty
+// collection ends at once (nothing printed, nothing made); otherwise the
+// outside programs are looked for, the folder is made with all missing
+// parents (or "Error: Unable to create destination folder ("%s"). Do you
+// have the required permissions?") and the items are generated. Returns the
+// exit status: 0, or 1 when the folder could not be made, no format was
+// given, a format was left out or a driver failed.
+int VxGenerateForCommandLine(const vxJobItemSource& items, const wxString& destination,
+                             bool showProgress);
+
+// The exit status of a command-line generation that ended so: 1 when no
+// format was given, the run declined or failed, or a format was left out
+// for a missing outside program; else 0 (also when there was no job).
+int VxCommandLineExitStatus(vxGenerationResult result, bool leftFormatsOut);
+
+// True when standard error is a terminal, where a progress line can rewrite
+// itself.
+bool VxStandardErrorIsTerminal();

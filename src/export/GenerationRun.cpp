@@ -1,0 +1,139 @@
+#include "export/GenerationRun.h"
+
+#include <wx/intl.h>
+
+#include "app/OptionGlobals.h"
+#include "export/GenerationRequestOptions.h"
+#include "export/GenerationState.h"
+#include "export/IconGenerationJob.h"
+#include "export/JobListBuilders.h"
+#include "export/JobWriter.h"
+#include "export/OutputFormats.h"
+#include "platform/OutsidePrograms.h"
+
+namespace {
+
+vxJobWriter* gpGenerationWriter = nullptr;
+vxFontDriver gGenerationFontDriver = nullptr;
+
+// Writes nothing: the run still makes its folders and counts its steps.
+class vxNoWriter : public vxJobWriter {
+public:
+    vxJobResult WriteJob(const vxGenerationRequest&, vxIconGenerationJob&, const vxFormatRun& run,
+                         vxJobOutput&) override
+    {
+        return vxJobResult::Failure(run.folder, "no writer");
+    }
+};
+
+const char* const kInkscapeSite = "https://inkscape.org";
+const char* const kFontForgeSite = "https://fontforge.org";
+
+} // namespace
+
+void VxSetGenerationWriters(vxJobWriter* writer, vxFontDriver fontDriver)
+{
+    gpGenerationWriter = writer;
+    gGenerationFontDriver = fontDriver;
+}
+
+void VxRefreshOutsidePrograms()
+{
+    FindInkscape(gsInkscapeExePathname);
+    bInkscapeInstalled = !gsInkscapeExePathname.empty();
+    gsFontForgeExePathname = GetFontForgeProgram();
+    bFontForgeInstalled = !gsFontForgeExePathname.empty();
+}
+
+wxString VxMissingInkscapeQuestion()
+{
+    return _("Inkscape must be installed on your computer to generate PS, EPS and PDF icons\n(free download from") +
+           " " + kInkscapeSite +
+           _("). These formats won't be generated.\n\nContinue with the other selected formats?");
+}
+
+wxString VxMissingInkscapeCaption()
+{
+    return _("Inkscape not found");
+}
+
+wxString VxMissingFontForgeQuestion()
+{
+    return _("FontForge must be installed on your computer to generate font icons\n(free download from") +
+           " " + kFontForgeSite +
+           _("). These formats won't be generated.\n\nContinue with the other selected formats?");
+}
+
+wxString VxMissingFontForgeCaption()
+{
+    return _("FontForge not found");
+}
+
+bool VxConfirmMissingOutsidePrograms(vxGenerationHost& host)
+{
+    const bool vectorConverted = gbVectorPsIcons || gbVectorEpsIcons || gbVectorPdfIcons;
+    if (!bInkscapeInstalled && vectorConverted &&
+        !host.ContinueWithoutProgram(VxMissingInkscapeQuestion(), VxMissingInkscapeCaption()))
+        return false;
+    if (!bFontForgeInstalled && gbVectorFontIcons &&
+        !host.ContinueWithoutProgram(VxMissingFontForgeQuestion(), VxMissingFontForgeCaption()))
+        return false;
+    return true;
+}
+
+vxGenerationResult VxPerformGenerationRun(ArrayOfJobs* jobs, const vxGenerationRequest& request,
+                                          const wxString& folder, vxGenerationHost& host)
+{
+    if (CalcNumOperationsGeneration(request) == 0) {
+        host.ReportNoFormat();
+        return vxGenerationResult::NoFormat;
+    }
+    const int total =
+        CalcTotalIconsToGenerate(request, jobs ? static_cast<int>(jobs->GetCount()) : 0);
+    if (total == 0)
+        return vxGenerationResult::NoJob;
+
+    vxNoWriter noWriter;
+    vxJobWriter& writer = gpGenerationWriter ? *gpGenerationWriter : noWriter;
+    vxGenerationOutcome outcome;
+    {
+        // The drivers always get a progress to report to.
+        std::unique_ptr<vxGenerationProgress> progress = host.OpenProgress(total);
+        if (!progress)
+            progress = std::make_unique<vxSilentProgress>();
+        outcome = vxRunFormatDrivers(jobs, request, folder, progress.get(), writer,
+                                     gGenerationFontDriver);
+    }
+
+    switch (outcome) {
+    case vxGenerationOutcome::Completed:
+        host.ReportCompleted();
+        return vxGenerationResult::Completed;
+    case vxGenerationOutcome::Failed:
+        host.ReportFailure(wxString::Format(
+            _("Error while generating icons (code %d). Please check configuration and try again."),
+            vxLastErrorCode));
+        return vxGenerationResult::Failed;
+    case vxGenerationOutcome::Cancelled:
+        break;
+    }
+    return vxGenerationResult::Cancelled;
+}
+
+vxGenerationResult VxGenerateJobItems(const vxJobItemSource& items, const wxString& folder,
+                                      vxGenerationHost& host)
+{
+    if (!VxConfirmMissingOutsidePrograms(host))
+        return vxGenerationResult::Declined;
+
+    // Every option of the generation stands: the run works from this.
+    const vxGenerationRequest request = VxGenerationRequestFromOptions();
+    gbIsInBatchProcessing = true;
+    ArrayOfJobs jobs;
+    vxGenerationResult result = vxGenerationResult::NoJob;
+    if (CreateExportJobList(items, &jobs))
+        result = VxPerformGenerationRun(&jobs, request, folder, host);
+    gbIsInBatchProcessing = false;
+    jobs.Clear();
+    return result;
+}

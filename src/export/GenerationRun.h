@@ -1,0 +1,87 @@
+#pragma once
+
+// A generation once its options stand, as the window's collection command
+// and the command-line run both perform it: the questions about missing
+// outside programs, the job list, the run over the format drivers under one
+// progress, and the report of how it ended. What the user sees (dialogs and
+// message boxes in the window, lines on standard error in a command-line
+// run) comes from the caller through vxGenerationHost, so the road itself
+// needs no display.
+
+#include <memory>
+
+#include <wx/string.h>
+
+#include "export/FormatDrivers.h"
+#include "export/GenerationProgress.h"
+#include "export/GenerationRequest.h"
+
+class ArrayOfJobs;
+class vxJobItemSource;
+class vxJobWriter;
+
+// The caller's side of a generation.
+class vxGenerationHost {
+public:
+    virtual ~vxGenerationHost() = default;
+
+    // A chosen format's outside program is missing: the question (and its
+    // caption) whether to go on with the other formats. True to go on.
+    virtual bool ContinueWithoutProgram(const wxString& question, const wxString& caption) = 0;
+    // The progress of a run of `total` steps, shown until it is destroyed;
+    // null for none.
+    virtual std::unique_ptr<vxGenerationProgress> OpenProgress(int total) = 0;
+    // No format will run, so nothing is written.
+    virtual void ReportNoFormat() = 0;
+    // Every format ran to its end (the progress is closed already).
+    virtual void ReportCompleted() = 0;
+    // A driver failed; the message names vxLastErrorCode.
+    virtual void ReportFailure(const wxString& message) = 0;
+};
+
+// How a generation ended.
+enum class vxGenerationResult {
+    NoJob,     // no job to write: nothing happened
+    Declined,  // the host did not go on without a missing outside program
+    NoFormat,  // no chosen format will run
+    Completed, // every format ran to its end
+    Failed,    // a driver failed (vxLastErrorCode)
+    Cancelled, // the user confirmed a cancel
+};
+
+// The per-format writers and the icon-font driver every run hands its jobs
+// to. The program's entry registers the real ones (vxGetJobOperationsWriter
+// and VxGenerateFontIcons); without a writer a run creates the format folders
+// and writes no file, and without a font driver the font format fails.
+void VxSetGenerationWriters(vxJobWriter* writer, vxFontDriver fontDriver);
+
+// Looks for the outside vector converter and font tool again and sets
+// gsInkscapeExePathname, bInkscapeInstalled, gsFontForgeExePathname and
+// bFontForgeInstalled.
+void VxRefreshOutsidePrograms();
+
+// The two questions about a missing outside program, and their captions.
+wxString VxMissingInkscapeQuestion();
+wxString VxMissingInkscapeCaption();
+wxString VxMissingFontForgeQuestion();
+wxString VxMissingFontForgeCaption();
+
+// Asks the host about a chosen PS, EPS or PDF without the vector converter,
+// then about a chosen icon font without the font tool. False as soon as the
+// host does not go on.
+bool VxConfirmMissingOutsidePrograms(vxGenerationHost& host);
+
+// The run of the request over a job list: no format that will run ->
+// ReportNoFormat; no job -> nothing; else the drivers in their fixed order
+// under the host's progress, then ReportCompleted, ReportFailure with
+// vxLastErrorCode, or nothing after a confirmed cancel.
+vxGenerationResult VxPerformGenerationRun(ArrayOfJobs* jobs, const vxGenerationRequest& request,
+                                          const wxString& folder, vxGenerationHost& host);
+
+// The whole road for a set of items: the questions, the request of the
+// options as they now stand, the job list (with the forced colours and dark
+// mode of the options, gbIsInBatchProcessing set meanwhile) and the run into
+// the folder. gbIsInBatchProcessing is false again and the jobs are freed in
+// every outcome.
+vxGenerationResult VxGenerateJobItems(const vxJobItemSource& items, const wxString& folder,
+                                      vxGenerationHost& host);

@@ -1,0 +1,57 @@
+#include "mainframe/CommandLineRun.h"
+
+#include <ctime>
+
+#include <wx/fileconf.h>
+
+#include "app/AppConfig.h"
+#include "app/CommandLineGlobals.h"
+#include "app/ConsoleApplication.h"
+#include "app/OptionGlobals.h"
+#include "app/StartupChecks.h"
+#include "app/StartupSteps.h"
+#include "browser/IconSetLibrary.h"
+#include "collections/CollectionDocument.h"
+#include "export/CommandLineGeneration.h"
+#include "export/FormatDrivers.h"
+#include "export/GenerationRun.h"
+#include "export/IconFontGeneration.h"
+#include "export/JobWriter.h"
+#include "library/IconsetInfo.h"
+#include "library/LibraryFolders.h"
+#include "vectorout/XamlIconText.h"
+
+void VxRegisterProgramWork()
+{
+    VxRegisterXamlIconComposer();
+    VxSetGenerationWriters(&vxGetJobOperationsWriter(), VxGenerateFontIcons);
+    VxSetBeforeSaveConfigFunction([] { gIconSetInfo.SaveInfo(); });
+}
+
+int VxRunCommandLineGeneration()
+{
+    // The folders as the window sets them up: the library roots, the font
+    // tool's work folder and the values the configuration is saved with.
+    VxSetupProgramFolders(gAppConfig);
+    VxLoadRecentColors(gAppConfig);
+    // The sets the window's tree would list: the collection's items are
+    // completed from their descriptions as the window completes them.
+    VxSetKnownIconSets(VxListIconLibrary(gsStockIconsRootPathname, std::time(nullptr)));
+
+    vxCollectionDocument document;
+    if (!document.LoadFromFile(gsCommandLineCollection)) {
+        VxPrintCommandLineMessage(wxString::Format(
+            "File not found or Error while parsing the icon collection document (\"%s\").",
+            gsCommandLineCollection));
+        return 1;
+    }
+    return VxGenerateForCommandLine(document, gsCommandLineDestinationFolder,
+                                    !gbHideProgress && VxStandardErrorIsTerminal());
+}
+
+int VxRunCommandLineProgram(int argc, char** argv)
+{
+    VxRegisterProgramWork();
+    VxSetCommandLineRunFunction(VxRunCommandLineGeneration);
+    return VxRunConsoleApplication(argc, argv);
+}

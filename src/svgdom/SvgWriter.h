@@ -1,0 +1,26 @@
+// The minified SVG writer's walk over a document; the older serializer
+// writes an element's children through it.
+#pragma once
+
+#include "svgdom/WriterSupport.h"
+
+namespace svgdom {
+
+class SvgWriter {
+public:
+    SvgWriter(bool minify, int precision) : m_numbers{minify, precision} {}
+
+    // The element and its subtree; empty for none or an unselected shape.
+    std::string element(const SVGElement* e, const std::vector<uint32_t>* ordinals);
+    // A number failed to convert somewhere in the walk.
+    bool failed() const { return m_numbers.failed; }
+    NumberRewriter& numbers() { return m_numbers; }
+
+private:
+    void children(std::string& out, const SVGElement& e, const std::vector<uint32_t>* ordinals, bool withText);
+    void svg(std::string& out, const SVGElement& e, const std::vector<uint32_t>* ordinals);
+
+    NumberRewriter m_numbers;
+};
+
+} // namespace svgdom
