@@ -92,6 +92,19 @@ void BM_ToXaml(benchmark::State& state)
 }
 BENCHMARK(BM_ToXaml)->Unit(benchmark::kMillisecond);
 
+void BM_ToVectorDrawable(benchmark::State& state)
+{
+    const svgdom::Document& doc = SharedDocument();
+    size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string text = doc.toVectorDrawable(nullptr, false, 3);
+        bytes = text.size();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetLabel("10,000 shapes, 1,000 with gradients, " + std::to_string(bytes / 1024) + " KiB out");
+}
+BENCHMARK(BM_ToVectorDrawable)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

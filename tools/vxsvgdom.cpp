@@ -2,6 +2,8 @@
 //   vxsvgdom nodes [--first-ordinal N] [--canvas W,H[,clear]] FILE
 //   vxsvgdom svg|old|xaml [--minify] [--precision N] [--ordinals LIST]
 //                         [--element ORDINAL] [--first-ordinal N] FILE
+//   vxsvgdom vd [--minify] [--precision N] [--ordinals LIST] [--first-ordinal N] FILE
+//   vxsvgdom bbox [--element ORDINAL] [--first-ordinal N] FILE
 // Writes to standard output (the writers' text exactly); a file that cannot
 // be read or loaded gives one line on standard error and exit status 1, a
 // usage error exit status 2.
@@ -21,7 +23,9 @@ namespace {
 const char* kUsage =
     "usage: vxsvgdom nodes [--first-ordinal N] [--canvas W,H[,clear]] FILE\n"
     "       vxsvgdom svg|old|xaml [--minify] [--precision N] [--ordinals LIST] [--element ORDINAL]\n"
-    "                             [--first-ordinal N] FILE\n";
+    "                             [--first-ordinal N] FILE\n"
+    "       vxsvgdom vd [--minify] [--precision N] [--ordinals LIST] [--first-ordinal N] FILE\n"
+    "       vxsvgdom bbox [--element ORDINAL] [--first-ordinal N] FILE\n";
 
 struct Canvas
 {
@@ -130,8 +134,10 @@ bool parseOptions(int argc, char** argv, Options& o)
         return false;
     o.command = argv[1];
     const bool nodes = o.command == "nodes";
+    const bool vd = o.command == "vd";
+    const bool bbox = o.command == "bbox";
     const bool writer = isWriter(o.command);
-    if (!nodes && !writer)
+    if (!nodes && !writer && !vd && !bbox)
         return false;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -141,17 +147,17 @@ bool parseOptions(int argc, char** argv, Options& o)
             if (!parseUnsigned(argv[++i], v))
                 return false;
             o.firstOrdinal = v;
-        } else if (writer && arg == "--minify") {
+        } else if ((writer || vd) && arg == "--minify") {
             o.minify = true;
-        } else if (writer && arg == "--precision" && hasValue) {
+        } else if ((writer || vd) && arg == "--precision" && hasValue) {
             if (!parseInt(argv[++i], o.precision))
                 return false;
-        } else if (writer && arg == "--ordinals" && hasValue) {
+        } else if ((writer || vd) && arg == "--ordinals" && hasValue) {
             std::vector<uint32_t> list;
             if (!parseOrdinalList(argv[++i], list))
                 return false;
             o.ordinals = list;
-        } else if (writer && arg == "--element" && hasValue) {
+        } else if ((writer || bbox) && arg == "--element" && hasValue) {
             uint32_t v = 0;
             if (!parseUnsigned(argv[++i], v))
                 return false;
@@ -270,7 +276,13 @@ int main(int argc, char** argv)
                 return 1;
             }
         }
-        if (o.command == "svg")
+        if (o.command == "vd") {
+            out = doc->toVectorDrawable(list, o.minify, o.precision);
+        } else if (o.command == "bbox") {
+            const Box b = target.exactBoundingBox();
+            out = formatGeneral(b.x) + " " + formatGeneral(b.y) + " " + formatGeneral(b.w) + " " + formatGeneral(b.h) +
+                  "\n";
+        } else if (o.command == "svg")
             out = o.element ? doc->serializeElement(target, list, o.minify, o.precision)
                             : doc->toSVG(list, o.minify, o.precision);
         else if (o.command == "old")

@@ -46,6 +46,9 @@ public:
     Transform getLocalTransform() const { return m_element ? m_element->localTransform() : Transform(); }
     Box fillBoundingBox() const { return m_element ? m_element->fillBoundingBox() : Box(); }
     Box paintBoundingBox() const { return m_element ? m_element->paintBoundingBox() : Box(); }
+    // Tight box of the element and its element descendants in its parent's
+    // coordinates; (0, 0, 0, 0) for a handle without element.
+    Box exactBoundingBox() const;
 
 private:
     SVGElement* m_element = nullptr;
@@ -122,6 +125,8 @@ public:
     std::string serializeElementXaml(const Element& element, const std::vector<uint32_t>* ordinals, bool minify,
                                      int precision) const;
     std::string serializeCommonElementAttributesXaml(const Element& element, bool minify, int precision) const;
+    // An Android VectorDrawable; the ordinal list selects the groups only.
+    std::string toVectorDrawable(const std::vector<uint32_t>* ordinals, bool minify, int precision) const;
 
     // The id table, kept in step with tree edits.
     void registerIds(SVGNode* subtree);

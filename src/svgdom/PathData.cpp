@@ -423,4 +423,94 @@ bool Path::parse(std::string_view data)
     return true;
 }
 
+
+// --- Exact box ------------------------------------------------------------------------
+
+namespace {
+
+struct Extent
+{
+    float minX = FLT_MAX, minY = FLT_MAX, maxX = -FLT_MAX, maxY = -FLT_MAX;
+    void add(Point p)
+    {
+        minX = std::min(minX, p.x);
+        minY = std::min(minY, p.y);
+        maxX = std::max(maxX, p.x);
+        maxY = std::max(maxY, p.y);
+    }
+};
+
+Point cubicPoint(float t, Point p0, Point p1, Point p2, Point p3)
+{
+    const float mt = 1.0f - t;
+    const float k0 = mt * mt * mt, k1 = 3.0f * mt * mt * t, k2 = 3.0f * mt * t * t, k3 = t * t * t;
+    return {k0 * p0.x + k1 * p1.x + k2 * p2.x + k3 * p3.x, k0 * p0.y + k1 * p1.y + k2 * p2.y + k3 * p3.y};
+}
+
+// Adds the curve's points where one coordinate's derivative vanishes.
+void addExtremes(Extent& e, float q0, float q1, float q2, float q3, Point p0, Point p1, Point p2, Point p3)
+{
+    const float a = 3.0f * q1 - q0 - 3.0f * q2 + q3;
+    const float b = 2.0f * (q0 - 2.0f * q1 + q2);
+    const float c = q1 - q0;
+    float roots[2];
+    int n = 0;
+    if (std::fabs(a) < 0.000001f) {
+        if (std::fabs(b) > 0.000001f)
+            roots[n++] = -c / b;
+    } else {
+        const float d = b * b - 4.0f * a * c;
+        if (d >= 0.0f) {
+            const float s = std::sqrt(d);
+            roots[n++] = (s - b) / (2.0f * a);
+            roots[n++] = (-b - s) / (2.0f * a);
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        if (roots[i] > 0.0f && roots[i] < 1.0f)
+            e.add(cubicPoint(roots[i], p0, p1, p2, p3));
+}
+
+} // namespace
+
+Rect Path::exactBoundingBox() const
+{
+    if (m_commands.empty())
+        return Rect::Empty();
+    Extent e;
+    Point current, start;
+    size_t p = 0;
+    for (PathCommand c : m_commands) {
+        switch (c) {
+        case PathCommand::MoveTo:
+            current = start = m_points[p++];
+            e.add(current);
+            break;
+        case PathCommand::LineTo:
+            e.add(current);
+            current = m_points[p++];
+            e.add(current);
+            break;
+        case PathCommand::Close:
+            e.add(current);
+            e.add(start);
+            current = start;
+            break;
+        case PathCommand::CubicTo: {
+            const Point p0 = current, p1 = m_points[p], p2 = m_points[p + 1], p3 = m_points[p + 2];
+            p += 3;
+            e.add(p0);
+            e.add(p3);
+            addExtremes(e, p0.x, p1.x, p2.x, p3.x, p0, p1, p2, p3);
+            addExtremes(e, p0.y, p1.y, p2.y, p3.y, p0, p1, p2, p3);
+            current = p3;
+            break;
+        }
+        }
+    }
+    if (e.minX == FLT_MAX || e.minY == FLT_MAX || e.maxX == -FLT_MAX || e.maxY == -FLT_MAX)
+        return Rect::Empty();
+    return {e.minX, e.minY, e.maxX - e.minX, e.maxY - e.minY};
+}
+
 } // namespace svgdom
