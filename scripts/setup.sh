@@ -12,6 +12,7 @@ packages=(
   xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
   icoutils icnsutils python3-pil poppler-utils libxml2-utils opentype-sanitizer librsvg2-dev libbrotli-dev
+  librsvg2-bin
   faketime
 )
 

@@ -21,21 +21,12 @@ namespace {
 constexpr double kDrawingScale = 10.0;
 
 // A plain SVG icon is enlarged tenfold after its gradients were gathered:
-// gradients in drawing coordinates must follow the same enlargement.
+// gradients in drawing coordinates must follow the same enlargement (box
+// fractions stay as they are).
 void EnlargeGradients(ArrayOfGradients& gradients, double factor)
 {
-    for (size_t i = 0; i < gradients.GetCount(); ++i) {
-        vxVectorGradient& g = gradients[i];
-        g.x1 *= factor;
-        g.y1 *= factor;
-        g.x2 *= factor;
-        g.y2 *= factor;
-        g.cx *= factor;
-        g.cy *= factor;
-        g.r *= factor;
-        g.fx *= factor;
-        g.fy *= factor;
-    }
+    for (size_t i = 0; i < gradients.GetCount(); ++i)
+        gradients[i].Scale(factor);
 }
 
 void LoadIconGradients(vxCompositionPlan& plan, vxGradientFrame frame)

@@ -1,6 +1,7 @@
 #include "library/IconImageLoading.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -44,8 +45,9 @@ ParsedImage ParseText(const std::string& text)
 }
 
 // Rasterizes into a new image with a separate alpha plane; the empty image
-// when the canvas is not allowed or memory runs out.
-wxImage Rasterize(VXSVGimage* parsed, float scale, int width, int height)
+// when the canvas is not allowed or memory runs out. The drawing is moved by
+// (tx, ty) pixels.
+wxImage Rasterize(VXSVGimage* parsed, float scale, int width, int height, float tx = 0, float ty = 0)
 {
     if (!VxIsCanvasSizeAllowed(width, height))
         return wxImage();
@@ -54,7 +56,7 @@ wxImage Rasterize(VXSVGimage* parsed, float scale, int width, int height)
         return wxImage();
     const size_t pixels = size_t(width) * size_t(height);
     std::vector<unsigned char> rgba(pixels * 4);
-    vxsvgRasterize(rasterizer.get(), parsed, 0, 0, scale, rgba.data(), width, height, width * 4);
+    vxsvgRasterize(rasterizer.get(), parsed, tx, ty, scale, rgba.data(), width, height, width * 4);
 
     // The image takes both planes and frees them with free().
     unsigned char* rgb = static_cast<unsigned char*>(std::malloc(pixels * 3));
@@ -71,6 +73,38 @@ wxImage Rasterize(VXSVGimage* parsed, float scale, int width, int height)
         alpha[i] = rgba[i * 4 + 3];
     }
     return wxImage(width, height, rgb, alpha, false);
+}
+
+// The image resampled to fit the canvas with its shape kept, centred on an
+// otherwise transparent canvas.
+wxImage FittedOnCanvas(const wxImage& image, int width, int height)
+{
+    const int w = image.GetWidth();
+    const int h = image.GetHeight();
+    if (static_cast<long long>(w) * height == static_cast<long long>(h) * width)
+        return ResampleRgbaImage(image, width, height);
+    const double k = std::min(double(width) / w, double(height) / h);
+    const int fittedWidth = std::max(1, std::min(width, int(std::lround(w * k))));
+    const int fittedHeight = std::max(1, std::min(height, int(std::lround(h * k))));
+    wxImage fitted = ResampleRgbaImage(image, fittedWidth, fittedHeight);
+    if (!fitted.IsOk())
+        return wxImage();
+    wxImage canvas(width, height, true);
+    canvas.SetAlpha();
+    std::memset(canvas.GetAlpha(), 0, size_t(width) * height);
+    const int x0 = (width - fittedWidth) / 2;
+    const int y0 = (height - fittedHeight) / 2;
+    const bool hasAlpha = fitted.HasAlpha();
+    for (int y = 0; y < fittedHeight; ++y) {
+        std::memcpy(canvas.GetData() + (size_t(y + y0) * width + x0) * 3,
+                    fitted.GetData() + size_t(y) * fittedWidth * 3, size_t(fittedWidth) * 3);
+        if (hasAlpha)
+            std::memcpy(canvas.GetAlpha() + size_t(y + y0) * width + x0,
+                        fitted.GetAlpha() + size_t(y) * fittedWidth, size_t(fittedWidth));
+        else
+            std::memset(canvas.GetAlpha() + size_t(y + y0) * width + x0, 255, size_t(fittedWidth));
+    }
+    return canvas;
 }
 
 void ApplyCustomization(wxXmlDocument& document, const vxIconCustomization& customization,
@@ -147,9 +181,12 @@ wxImage LoadSvgAsImage(wxString path, int width, int height, double rasterScale,
     if (width <= 0 || height <= 0)
         return wxImage();
 
-    const double ratio = width / nativeWidth;
+    // The drawing is scaled uniformly to fit the canvas and centred in it, so
+    // a drawing that is not square keeps its shape in a square icon.
+    const double ratio = std::min(width / nativeWidth, height / nativeHeight);
     if (ratio >= 1.0)
-        return Rasterize(parsed.get(), float(ratio * rasterScale), width, height);
+        return Rasterize(parsed.get(), float(ratio * rasterScale), width, height,
+                         float((width - nativeWidth * ratio) / 2), float((height - nativeHeight * ratio) / 2));
 
     // Shrinking: render at the drawing's own size and resample, so thin
     // lines average out instead of dropping out.
@@ -159,7 +196,7 @@ wxImage LoadSvgAsImage(wxString path, int width, int height, double rasterScale,
     if (!native.IsOk())
         return wxImage();
     if (!trim)
-        return ResampleRgbaImage(native, width, height);
+        return FittedOnCanvas(native, width, height);
 
     wxImage trimmed = TrimDibDib32BppAlpha(native, 0, nullptr);
     const double aspect = double(trimmed.GetWidth()) / trimmed.GetHeight();

@@ -19,8 +19,8 @@
 int GetSvgSize(wxString path);
 
 // Renders a vector icon file at width x height (0: the drawing's own width or
-// height). The drawing is scaled uniformly by width / native width: a
-// non-matching height only crops or extends the canvas at the bottom. Trim
+// height). The drawing is scaled uniformly to fit the canvas and centred in
+// it, so a drawing of another shape than the canvas keeps its own. Trim
 // crops transparent margins (padding to a square) and applies only when the
 // drawing is shrunk. Colorize asks for the colorize pass with the colour;
 // with a customisation its mode, dark-mode pairs, line stroke and background

@@ -1,5 +1,9 @@
 #include "library/SvgGradients.h"
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 #include <wx/arrimpl.cpp>
 
 #include "library/SvgNumberFormat.h"
@@ -10,18 +14,23 @@ WX_DEFINE_OBJARRAY(ArrayOfGradients)
 
 vxVectorGradient::~vxVectorGradient() = default;
 
+bool vxVectorGradient::InBoxUnits() const
+{
+    return gradientUnits.empty() || gradientUnits == "objectBoundingBox";
+}
+
+void vxVectorGradient::Scale(double factor)
+{
+    if (InBoxUnits())
+        return;
+    for (double* value : {&x1, &y1, &x2, &y2, &cx, &cy, &r, &fx, &fy})
+        *value *= factor;
+}
+
 namespace {
 
-// A coordinate attribute: the number at the start of its text ("50%" reads
-// as 50); 0 when absent, empty or not a number.
-double ReadCoordinate(const wxXmlNode* node, const char* name)
-{
-    double value = 0;
-    const wxString text = SvgGetAttribute(node, name);
-    if (text.empty() || !SvgReadLeadingNumber(text, value))
-        return 0;
-    return value;
-}
+// A reference chain is followed through at most this many gradients.
+constexpr size_t kMaxChain = 33;
 
 // An offset or opacity: a text holding "%" is a percentage.
 double ReadFraction(wxString text)
@@ -48,8 +57,70 @@ wxString StyleValue(const wxString& style, const wxString& property)
     return value;
 }
 
+int GradientKind(const wxXmlNode* node)
+{
+    if (node->GetType() != wxXML_ELEMENT_NODE)
+        return 0;
+    const wxString name = node->GetName().Lower();
+    return name == "lineargradient" ? 1 : name == "radialgradient" ? 2 : 0;
+}
+
+using GradientIds = std::map<wxString, const wxXmlNode*>;
+
+// Every gradient element of the tree by id; the first of an id counts.
+void CollectGradients(const wxXmlNode* node, GradientIds& ids)
+{
+    for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
+        if (child->GetType() != wxXML_ELEMENT_NODE)
+            continue;
+        if (GradientKind(child) != 0) {
+            const wxString id = SvgGetAttribute(child, "id");
+            if (!id.empty())
+                ids.emplace(id, child);
+        }
+        CollectGradients(child, ids);
+    }
+}
+
+// The gradient element and the ones it refers to, nearest first; the chain
+// ends at a missing or repeated reference.
+std::vector<const wxXmlNode*> ReferenceChain(const wxXmlNode* element, const GradientIds& ids)
+{
+    std::vector<const wxXmlNode*> chain{element};
+    while (chain.size() < kMaxChain) {
+        wxString reference = SvgGetAttribute(chain.back(), "xlink:href");
+        if (reference.empty())
+            reference = SvgGetAttribute(chain.back(), "href");
+        if (!reference.StartsWith("#"))
+            break;
+        const auto found = ids.find(reference.Mid(1));
+        if (found == ids.end() || std::find(chain.begin(), chain.end(), found->second) != chain.end())
+            break;
+        chain.push_back(found->second);
+    }
+    return chain;
+}
+
+// The first non-empty value of an attribute along the chain; coordinates only
+// from gradients of the element's own kind.
+wxString ChainAttribute(const std::vector<const wxXmlNode*>& chain, const char* name, bool sameKind)
+{
+    const int kind = GradientKind(chain.front());
+    for (const wxXmlNode* node : chain) {
+        if (sameKind && GradientKind(node) != kind)
+            continue;
+        const wxString value = SvgGetAttribute(node, name);
+        if (!value.empty())
+            return value;
+    }
+    return wxString();
+}
+
+// Stops in document order; an offset is limited to 0..1 and never below the
+// one before it, so colours keep their order.
 void ReadStops(const wxXmlNode* gradientNode, vxVectorGradient& gradient)
 {
+    double previous = 0;
     for (const wxXmlNode* child = gradientNode->GetChildren(); child; child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
@@ -58,6 +129,7 @@ void ReadStops(const wxXmlNode* gradientNode, vxVectorGradient& gradient)
 
         const wxString offset = SvgGetAttribute(child, "offset");
         stop.offset = offset.empty() ? 0 : ReadFraction(offset);
+        stop.offset = std::max(previous, std::min(stop.offset, 1.0));
 
         stop.colour = SvgGetAttribute(child, "stop-color");
         if (stop.colour.empty())
@@ -68,8 +140,68 @@ void ReadStops(const wxXmlNode* gradientNode, vxVectorGradient& gradient)
             opacity = StyleValue(style, "stop-opacity:");
         stop.opacity = opacity.empty() ? 1 : ReadFraction(opacity);
 
-        if (!stop.colour.empty())
+        if (!stop.colour.empty()) {
             gradient.stops.Add(stop);
+            previous = stop.offset;
+        }
+    }
+}
+
+struct CoordinateSlot {
+    const char* name;
+    double vxVectorGradient::*value;
+    unsigned bit;
+    bool vertical;
+};
+
+const CoordinateSlot kCoordinates[] = {
+    {"x1", &vxVectorGradient::x1, vxVectorGradient::kX1, false},
+    {"y1", &vxVectorGradient::y1, vxVectorGradient::kY1, true},
+    {"x2", &vxVectorGradient::x2, vxVectorGradient::kX2, false},
+    {"y2", &vxVectorGradient::y2, vxVectorGradient::kY2, true},
+    {"cx", &vxVectorGradient::cx, vxVectorGradient::kCx, false},
+    {"cy", &vxVectorGradient::cy, vxVectorGradient::kCy, true},
+    {"r", &vxVectorGradient::r, vxVectorGradient::kR, false},
+    {"fx", &vxVectorGradient::fx, vxVectorGradient::kFx, false},
+    {"fy", &vxVectorGradient::fy, vxVectorGradient::kFy, true},
+};
+
+// The coordinates along the chain. In box units a percentage is a fraction
+// and a coordinate nobody gives takes its default; in user space it is left
+// out (and reads 0).
+void ReadCoordinates(const std::vector<const wxXmlNode*>& chain, vxVectorGradient& gradient)
+{
+    const bool box = gradient.InBoxUnits();
+    gradient.given = 0;
+    for (const CoordinateSlot& slot : kCoordinates) {
+        const wxString text = ChainAttribute(chain, slot.name, true);
+        double value = 0;
+        if (text.empty() || !SvgReadLeadingNumber(text, value))
+            continue;
+        if (box && text.Find('%') != wxNOT_FOUND)
+            value /= 100;
+        gradient.*slot.value = value;
+        gradient.given |= slot.bit;
+    }
+    if (!box)
+        return;
+    const auto fallback = [&gradient](unsigned bit, double vxVectorGradient::*value, double def) {
+        if (!(gradient.given & bit)) {
+            gradient.*value = def;
+            gradient.given |= bit;
+        }
+    };
+    if (gradient.kind == 1) {
+        fallback(vxVectorGradient::kX1, &vxVectorGradient::x1, 0);
+        fallback(vxVectorGradient::kY1, &vxVectorGradient::y1, 0);
+        fallback(vxVectorGradient::kX2, &vxVectorGradient::x2, 1);
+        fallback(vxVectorGradient::kY2, &vxVectorGradient::y2, 0);
+    } else {
+        fallback(vxVectorGradient::kCx, &vxVectorGradient::cx, 0.5);
+        fallback(vxVectorGradient::kCy, &vxVectorGradient::cy, 0.5);
+        fallback(vxVectorGradient::kR, &vxVectorGradient::r, 0.5);
+        fallback(vxVectorGradient::kFx, &vxVectorGradient::fx, gradient.cx);
+        fallback(vxVectorGradient::kFy, &vxVectorGradient::fy, gradient.cy);
     }
 }
 
@@ -83,65 +215,68 @@ void LoadSvgGradients(wxXmlDocument* document, ArrayOfGradients& gradients, wxSt
     LoadSvgGradientsFromChildren(document->GetRoot(), gradients, idSuffix, rectangle);
 }
 
-void LoadSvgGradientsFromChildren(wxXmlNode* node, ArrayOfGradients& gradients, wxString idSuffix,
-                                  wxRect* rectangle)
+namespace {
+
+void ReadGradientsOf(wxXmlNode* node, const GradientIds& ids, ArrayOfGradients& gradients,
+                     const wxString& idSuffix, const wxRect* rectangle)
 {
-    if (!node)
-        return;
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
         const wxString name = child->GetName().Lower();
         // Editors keep their gradients in "defs"; groups may hold them too.
         if (name == "g" || name == "defs") {
-            LoadSvgGradientsFromChildren(child, gradients, idSuffix, rectangle);
+            ReadGradientsOf(child, ids, gradients, idSuffix, rectangle);
             continue;
         }
-        int kind = 0;
-        if (name == "lineargradient")
-            kind = 1;
-        else if (name == "radialgradient")
-            kind = 2;
-        else
+        const int kind = GradientKind(child);
+        if (kind == 0)
             continue;
 
+        const std::vector<const wxXmlNode*> chain = ReferenceChain(child, ids);
         vxVectorGradient gradient;
         gradient.kind = kind;
         gradient.id = SvgGetAttribute(child, "id") + idSuffix;
-        gradient.gradientUnits = SvgGetAttribute(child, "gradientUnits");
-        gradient.gradientTransform = SvgGetAttribute(child, "gradientTransform");
-        gradient.x1 = ReadCoordinate(child, "x1");
-        gradient.y1 = ReadCoordinate(child, "y1");
-        gradient.x2 = ReadCoordinate(child, "x2");
-        gradient.y2 = ReadCoordinate(child, "y2");
-        gradient.cx = ReadCoordinate(child, "cx");
-        gradient.cy = ReadCoordinate(child, "cy");
-        gradient.r = ReadCoordinate(child, "r");
-        gradient.fx = ReadCoordinate(child, "fx");
-        gradient.fy = ReadCoordinate(child, "fy");
+        gradient.gradientUnits = ChainAttribute(chain, "gradientUnits", false);
+        gradient.gradientTransform = ChainAttribute(chain, "gradientTransform", false);
+        ReadCoordinates(chain, gradient);
 
-        // A rectangle without width or height would turn every value into
-        // infinity; its coordinates are then kept as read.
-        if (rectangle && rectangle->width != 0) {
-            gradient.x1 /= rectangle->width;
-            gradient.x2 /= rectangle->width;
-            gradient.cx /= rectangle->width;
-            gradient.r /= rectangle->width;
-            gradient.fx /= rectangle->width;
-        }
-        if (rectangle && rectangle->height != 0) {
-            gradient.y1 /= rectangle->height;
-            gradient.y2 /= rectangle->height;
-            gradient.cy /= rectangle->height;
-            gradient.fy /= rectangle->height;
+        // Only coordinates in user space are lengths of the drawing; a
+        // rectangle without width or height would make them infinite, so
+        // they are then kept as read.
+        if (rectangle && !gradient.InBoxUnits()) {
+            for (const CoordinateSlot& slot : kCoordinates) {
+                const int side = slot.vertical ? rectangle->height : rectangle->width;
+                if (side != 0)
+                    gradient.*slot.value /= side;
+            }
         }
 
-        ReadStops(child, gradient);
-        // A gradient that only refers to another one's stops draws nothing
-        // of its own.
+        for (const wxXmlNode* source : chain) {
+            ReadStops(source, gradient);
+            if (!gradient.stops.IsEmpty())
+                break;
+        }
+        // A gradient without stops anywhere along its chain paints nothing.
         if (!gradient.stops.IsEmpty())
             gradients.Add(gradient);
     }
+}
+
+} // namespace
+
+void LoadSvgGradientsFromChildren(wxXmlNode* node, ArrayOfGradients& gradients, wxString idSuffix,
+                                  wxRect* rectangle)
+{
+    if (!node)
+        return;
+    // References may point anywhere in the document.
+    const wxXmlNode* top = node;
+    while (top->GetParent())
+        top = top->GetParent();
+    GradientIds ids;
+    CollectGradients(top, ids);
+    ReadGradientsOf(node, ids, gradients, idSuffix, rectangle);
 }
 
 void AddSvgGradientsToXml(wxXmlNode* parent, ArrayOfGradients& gradients, double scale)
@@ -151,33 +286,42 @@ void AddSvgGradientsToXml(wxXmlNode* parent, ArrayOfGradients& gradients, double
     for (size_t i = 0; i < gradients.GetCount(); ++i) {
         const vxVectorGradient& gradient = gradients[i];
         const bool radial = gradient.kind == 2;
+        // Box fractions do not follow the drawing's scale.
+        const double factor = gradient.InBoxUnits() ? 1.0 : scale;
         wxXmlNode* element = new wxXmlNode(wxXML_ELEMENT_NODE, radial ? "radialGradient" : "linearGradient");
         element->AddAttribute("id", gradient.id);
         if (!gradient.gradientUnits.empty())
             element->AddAttribute("gradientUnits", gradient.gradientUnits);
         if (!gradient.gradientTransform.empty())
             element->AddAttribute("gradientTransform", gradient.gradientTransform);
+        const auto add = [&](const char* name, double value, unsigned bit) {
+            if (gradient.given & bit)
+                element->AddAttribute(name, SvgFormatG(value * factor));
+        };
         if (radial) {
-            element->AddAttribute("cx", SvgFormatG(gradient.cx * scale));
-            element->AddAttribute("cy", SvgFormatG(gradient.cy * scale));
-            element->AddAttribute("r", SvgFormatG(gradient.r * scale));
-            // A focus the source did not give reads as (0, 0); left out, it
-            // falls back to the centre as it did in the source.
+            add("cx", gradient.cx, vxVectorGradient::kCx);
+            add("cy", gradient.cy, vxVectorGradient::kCy);
+            add("r", gradient.r, vxVectorGradient::kR);
+            // A focus at (0, 0) is how a record without one reads; left out,
+            // it falls back to the centre as it did in the source.
             if (gradient.fx != 0 || gradient.fy != 0) {
-                element->AddAttribute("fx", SvgFormatG(gradient.fx * scale));
-                element->AddAttribute("fy", SvgFormatG(gradient.fy * scale));
+                add("fx", gradient.fx, vxVectorGradient::kFx);
+                add("fy", gradient.fy, vxVectorGradient::kFy);
             }
         } else {
-            element->AddAttribute("x1", SvgFormatG(gradient.x1 * scale));
-            element->AddAttribute("y1", SvgFormatG(gradient.y1 * scale));
-            element->AddAttribute("x2", SvgFormatG(gradient.x2 * scale));
-            element->AddAttribute("y2", SvgFormatG(gradient.y2 * scale));
+            add("x1", gradient.x1, vxVectorGradient::kX1);
+            add("y1", gradient.y1, vxVectorGradient::kY1);
+            add("x2", gradient.x2, vxVectorGradient::kX2);
+            add("y2", gradient.y2, vxVectorGradient::kY2);
         }
         for (size_t s = 0; s < gradient.stops.GetCount(); ++s) {
             const vxGradientStop& stop = gradient.stops[s];
             wxXmlNode* stopNode = new wxXmlNode(wxXML_ELEMENT_NODE, "stop");
             stopNode->AddAttribute("offset", SvgFormatG(stop.offset));
             stopNode->AddAttribute("stop-color", stop.colour);
+            // A stop that is not opaque stays so.
+            if (stop.opacity < 1)
+                stopNode->AddAttribute("stop-opacity", SvgFormatG(std::max(stop.opacity, 0.0)));
             element->AddChild(stopNode);
         }
         parent->AddChild(element);

@@ -28,20 +28,38 @@ public:
     vxVectorGradient& operator=(const vxVectorGradient&) = default;
     ~vxVectorGradient();
 
+    // Bits of `given`, one per coordinate.
+    enum : unsigned {
+        kX1 = 1u << 0, kY1 = 1u << 1, kX2 = 1u << 2, kY2 = 1u << 3,
+        kCx = 1u << 4, kCy = 1u << 5, kR = 1u << 6, kFx = 1u << 7, kFy = 1u << 8,
+        kAllCoordinates = (1u << 9) - 1,
+    };
+
+    // Object bounding box units (also when no units are given): the
+    // coordinates are fractions of the shape's box, which no scale changes.
+    bool InBoxUnits() const;
+    // Multiplies the coordinates by the factor, unless they are box fractions.
+    void Scale(double factor);
+
     int kind = 0;               // 1 linear, 2 radial (0 only in a blank record)
     wxString id;                // element id followed by the reader's id suffix
-    wxString gradientUnits;     // as read; empty when absent
-    wxString gradientTransform; // as read; empty when absent
+    wxString gradientUnits;     // as read (or from the gradient it refers to); empty when absent
+    wxString gradientTransform; // as read (or from the gradient it refers to); empty when absent
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     double cx = 0, cy = 0, r = 0, fx = 0, fy = 0;
+    // The coordinates the source gives (its own, a referenced gradient's, or
+    // the defaults of box units); only these are written back.
+    unsigned given = kAllCoordinates;
     ArrayOfGradientStops stops; // document order; never empty when stored
 };
 
 WX_DECLARE_OBJARRAY(vxVectorGradient, ArrayOfGradients);
 
 // Appends the gradients of the document (read from its root) to the array.
-// With a rectangle, the coordinates are divided by its width (x values and r)
-// and height (y values).
+// A gradient that refers to another one ("xlink:href" or "href") takes what
+// it does not give itself from there: units, transform, coordinates (from a
+// gradient of its kind) and stops. With a rectangle, coordinates in user
+// space are divided by its width (x values and r) and height (y values).
 void LoadSvgGradients(wxXmlDocument* document, ArrayOfGradients& gradients, wxString idSuffix,
                       wxRect* rectangle);
 
@@ -50,6 +68,6 @@ void LoadSvgGradients(wxXmlDocument* document, ArrayOfGradients& gradients, wxSt
 void LoadSvgGradientsFromChildren(wxXmlNode* node, ArrayOfGradients& gradients, wxString idSuffix,
                                   wxRect* rectangle);
 
-// Appends one gradient element per record to the parent, coordinates
-// multiplied by the scale.
+// Appends one gradient element per record to the parent, coordinates in user
+// space multiplied by the scale.
 void AddSvgGradientsToXml(wxXmlNode* parent, ArrayOfGradients& gradients, double scale);

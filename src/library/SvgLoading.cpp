@@ -10,6 +10,8 @@
 #include <wx/sstream.h>
 
 #include "app/FilePaths.h"
+#include "library/SvgNumberFormat.h"
+#include "library/SvgPaintInheritance.h"
 #include "library/SvgRescaling.h"
 #include "library/SvgStyleSheets.h"
 #include "library/SvgXmlEdit.h"
@@ -63,6 +65,137 @@ bool IsShapeName(const wxString& name)
     return false;
 }
 
+// Inherited properties a shape draws its stroke or its fill with. Each is
+// written on a shape that draws with it and does not give its own, so that
+// the passes and writers that read single elements see what renderers draw.
+const char* const kStrokeProperties[] = {"stroke-width", "stroke-linecap", "stroke-linejoin",
+                                         "stroke-miterlimit", "stroke-opacity"};
+const char* const kFillProperties[] = {"fill-rule", "fill-opacity"};
+
+bool IsHexColourText(const wxString& value)
+{
+    if (!value.StartsWith("#") || (value.length() != 4 && value.length() != 7))
+        return false;
+    for (size_t i = 1; i < value.length(); ++i) {
+        if (!wxIsxdigit(value[i]))
+            return false;
+    }
+    return true;
+}
+
+// Takes a declaration out of the element's "style", so that the attribute
+// written in its place is what counts.
+void DropStyleDeclaration(wxXmlNode* element, const wxString& name)
+{
+    const wxString style = SvgGetAttribute(element, "style");
+    if (style.empty())
+        return;
+    wxString kept;
+    wxString rest = style;
+    while (!rest.empty()) {
+        const wxString piece = rest.BeforeFirst(';');
+        rest = rest.Find(';') == wxNOT_FOUND ? wxString() : rest.AfterFirst(';');
+        wxString property = piece.BeforeFirst(':');
+        property.Trim(true).Trim(false);
+        if (property.IsSameAs(name, false) || piece.Strip(wxString::both).empty())
+            continue;
+        kept += (kept.empty() ? "" : ";") + piece;
+    }
+    if (kept.empty())
+        element->DeleteAttribute("style");
+    else
+        SvgSetAttribute(element, "style", kept);
+}
+
+void WriteValue(wxXmlNode* element, const wxString& name, const wxString& value)
+{
+    DropStyleDeclaration(element, name);
+    SvgSetAttribute(element, name, value);
+}
+
+void CopyInherited(wxXmlNode* shape, const char* const* names, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        if (!SvgDeclaredValue(shape, names[i]).empty())
+            continue;
+        const wxString inherited = SvgInheritedValue(shape, names[i]);
+        if (!inherited.empty())
+            WriteValue(shape, names[i], inherited);
+    }
+}
+
+// The colour a paint or stop colour value stands for; false for "none", a
+// reference and any other text that is no colour.
+bool PaintColour(const wxXmlNode* element, const wxString& value, vxCssColour& colour)
+{
+    if (vxIsCssCurrentColor(value.utf8_str())) {
+        colour = SvgColourInForce(element);
+        return true;
+    }
+    return vxParseCssColour(value.utf8_str(), &colour);
+}
+
+// Writes a colour as "#RRGGBB", with the alpha written in the colour itself
+// multiplied into the opacity property.
+void WriteColour(wxXmlNode* element, const char* name, const char* opacityName, const vxCssColour& colour,
+                 double opacity)
+{
+    WriteValue(element, name, SvgColourText(colour.red, colour.green, colour.blue));
+    if (colour.alpha < 1)
+        WriteValue(element, opacityName, SvgFormatG(opacity * colour.alpha));
+}
+
+// Writes the paint a shape draws with: an inherited paint as it is given,
+// "currentColor" as the colour in force, and every colour as "#RRGGBB".
+void WritePaint(wxXmlNode* shape, const char* name, const char* opacityName, const wxString& value, bool own)
+{
+    vxCssColour colour;
+    if (!PaintColour(shape, value, colour)) {
+        if (!own)
+            WriteValue(shape, name, value);
+        return;
+    }
+    if (own && colour.alpha >= 1 && IsHexColourText(value) && SvgGetAttribute(shape, name) == value)
+        return;
+    WriteColour(shape, name, opacityName, colour, SvgReadOpacity(SvgComputedValue(shape, opacityName)));
+}
+
+void ResolveShapePaint(wxXmlNode* shape)
+{
+    const wxString ownFill = SvgDeclaredValue(shape, "fill");
+    const wxString ownStroke = SvgDeclaredValue(shape, "stroke");
+    const wxString fill = ownFill.empty() ? SvgInheritedValue(shape, "fill") : ownFill;
+    const wxString stroke = ownStroke.empty() ? SvgInheritedValue(shape, "stroke") : ownStroke;
+    const bool strokes = !stroke.empty() && !stroke.IsSameAs("none", false);
+    // Nothing up the tree gives a fill or a stroke: the default black is
+    // written out (an empty "fill" attribute is replaced, never doubled).
+    if (fill.empty() && !strokes) {
+        WriteValue(shape, "fill", "#000000");
+        return;
+    }
+    if (strokes)
+        CopyInherited(shape, kStrokeProperties, WXSIZEOF(kStrokeProperties));
+    if (!fill.IsSameAs("none", false))
+        CopyInherited(shape, kFillProperties, WXSIZEOF(kFillProperties));
+    if (!fill.empty())
+        WritePaint(shape, "fill", "fill-opacity", fill, !ownFill.empty());
+    if (!stroke.empty())
+        WritePaint(shape, "stroke", "stroke-opacity", stroke, !ownStroke.empty());
+}
+
+// A stop's colour as "#RRGGBB" ("currentColor" resolved), its alpha moved
+// into the stop opacity.
+void ResolveStopColour(wxXmlNode* stop)
+{
+    const wxString value = SvgDeclaredValue(stop, "stop-color");
+    vxCssColour colour;
+    if (value.empty() || !PaintColour(stop, value, colour))
+        return;
+    if (colour.alpha >= 1 && IsHexColourText(value) && SvgGetAttribute(stop, "stop-color") == value)
+        return;
+    WriteColour(stop, "stop-color", "stop-opacity", colour, SvgReadOpacity(SvgDeclaredValue(stop, "stop-opacity")));
+}
+
 } // namespace
 
 bool VxLoadSvgSource(wxString path, wxXmlDocument* document)
@@ -91,21 +224,10 @@ void VxEnsureSvgDefaultColorsOnNode(wxXmlNode* node)
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
-        if (IsShapeName(child->GetName())) {
-            const wxString fill = SvgGetAttribute(child, "fill").Lower();
-            const wxString stroke = SvgGetAttribute(child, "stroke").Lower();
-            const wxString style = SvgGetAttribute(child, "style").Lower();
-            bool hasFill = SvgIsPaint(fill);
-            bool hasStroke = SvgIsPaint(stroke);
-            if (!style.empty()) {
-                hasFill = hasFill || style.Find("fill:") != wxNOT_FOUND;
-                hasStroke = hasStroke || style.Find("stroke:") != wxNOT_FOUND;
-            }
-            // An explicit fill "none" leaves the shape unpainted; an empty
-            // fill draws black anyway and is replaced, never doubled.
-            if (!hasFill && !hasStroke && fill != "none")
-                SvgSetAttribute(child, "fill", "#000000");
-        }
+        if (IsShapeName(child->GetName()))
+            ResolveShapePaint(child);
+        else if (child->GetName().Lower() == "stop")
+            ResolveStopColour(child);
         if (SvgHasChildren(child))
             VxEnsureSvgDefaultColorsOnNode(child);
     }

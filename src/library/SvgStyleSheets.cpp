@@ -1,6 +1,7 @@
 #include "library/SvgStyleSheets.h"
 
 #include "app/StringLists.h"
+#include "library/SvgPaintInheritance.h"
 #include "library/SvgXmlEdit.h"
 
 namespace {
@@ -32,9 +33,9 @@ void RemoveComments(wxString& text)
     }
 }
 
-// Class rules of a sheet: ".name{body}". Names and bodies are taken exactly,
-// without trimming. A rule whose "{" comes before the next "." (an element
-// selector, an at-rule) is passed over.
+// Class rules of a sheet: ".name{body}". Names are taken without the blanks
+// around them (".fil { fill: green }" names "fil"). A rule whose "{" comes
+// before the next "." (an element selector, an at-rule) is passed over.
 void ReadSheet(wxString text, wxArrayString& classNames, wxArrayString& classBodies)
 {
     text.Replace("\t", "");
@@ -51,7 +52,9 @@ void ReadSheet(wxString text, wxArrayString& classNames, wxArrayString& classBod
             text = text.Mid(static_cast<size_t>(close) + 1);
             continue;
         }
-        classNames.Add(text.Mid(static_cast<size_t>(dot) + 1, static_cast<size_t>(open - dot - 1)));
+        wxString name = text.Mid(static_cast<size_t>(dot) + 1, static_cast<size_t>(open - dot - 1));
+        name.Trim(true).Trim(false);
+        classNames.Add(name);
         classBodies.Add(text.Mid(static_cast<size_t>(open) + 1, static_cast<size_t>(close - open - 1)));
         text = text.Mid(static_cast<size_t>(close) + 1);
     }
@@ -59,6 +62,7 @@ void ReadSheet(wxString text, wxArrayString& classNames, wxArrayString& classBod
 
 // "name:value;name:value": each declaration with a name and a value replaces
 // the attribute of that name, moving it to the end of the attribute list.
+// Blanks around names and values are no part of them.
 void ApplyDeclarations(wxXmlNode* element, const wxString& declarations)
 {
     wxString rest = declarations;
@@ -67,6 +71,8 @@ void ApplyDeclarations(wxXmlNode* element, const wxString& declarations)
         rest = rest.Find(';') == wxNOT_FOUND ? wxString() : rest.AfterFirst(';');
         wxString name, value;
         SplitString(piece, ':', name, value);
+        name.Trim(true).Trim(false);
+        value.Trim(true).Trim(false);
         if (name.empty() || value.empty())
             continue;
         SvgSetAttribute(element, name, value);
@@ -125,9 +131,12 @@ void VxApplySvgStylesToChildren(wxXmlNode* node, wxArrayString& classNames, wxAr
         }
 
         // The later passes rewrite stroke widths; an element that strokes
-        // must state its width for them to find.
-        if (!SvgGetAttribute(child, "stroke").empty() && SvgGetAttribute(child, "stroke-width").empty())
-            SvgSetAttribute(child, "stroke-width", "1.0");
+        // must state its width for them to find: the width it inherits, or
+        // the default 1.
+        if (!SvgGetAttribute(child, "stroke").empty() && SvgGetAttribute(child, "stroke-width").empty()) {
+            const wxString inherited = SvgInheritedValue(child, "stroke-width");
+            SvgSetAttribute(child, "stroke-width", inherited.empty() ? wxString("1.0") : inherited);
+        }
 
         if (SvgHasChildren(child))
             VxApplySvgStylesToChildren(child, classNames, classBodies);

@@ -1,5 +1,7 @@
 #include "library/SvgXmlEdit.h"
 
+#include "render/CssColours.h"
+
 wxString SvgColourText(unsigned char red, unsigned char green, unsigned char blue)
 {
     return wxString::Format("#%02X%02X%02X", red, green, blue);
@@ -7,8 +9,8 @@ wxString SvgColourText(unsigned char red, unsigned char green, unsigned char blu
 
 wxColour SvgReadColour(const wxString& text)
 {
-    wxColour colour;
-    if (!text.empty() && colour.Set(text) && colour.IsOk())
-        return wxColour(colour.Red(), colour.Green(), colour.Blue());
+    vxCssColour colour;
+    if (!text.empty() && vxParseCssColour(text.utf8_str(), &colour))
+        return wxColour(colour.red, colour.green, colour.blue);
     return wxColour(0, 0, 0);
 }

@@ -31,8 +31,10 @@ inline bool SvgHasChildren(const wxXmlNode* node)
 // "#RRGGBB" in upper-case hexadecimal.
 wxString SvgColourText(unsigned char red, unsigned char green, unsigned char blue);
 
-// A paint value read with the toolkit's colour parsing; a text it cannot read
-// (a gradient reference, "none", an unknown name) reads as black.
+// A paint value read as style sheets write colours (keywords in any case,
+// "#rgb", "rgb()", "hsl()" and their forms with alpha, whose alpha is left
+// out); a text that is no colour (a gradient reference, "none", an unknown
+// name) reads as black.
 wxColour SvgReadColour(const wxString& text);
 
 // A paint that is neither empty nor "none".

@@ -1,5 +1,6 @@
 // SVG parser, lower half: splitting the text into tags, the attribute stack,
 // presentation attributes and styles, numbers and lengths.
+#include "render/CssColours.h"
 #include "render/SvgParserInternal.h"
 
 #include <cmath>
@@ -369,6 +370,35 @@ static void vxsvg__copyId(char* dst, const char* src)
     dst[63] = '\0';
 }
 
+static bool vxsvg__isInherit(const char* value)
+{
+    while (vxsvg__isspace(*value) && *value)
+        ++value;
+    return std::strncmp(value, "inherit", 7) == 0 && vxsvg__isspace(value[7]);
+}
+
+// A fill or stroke value: "none", a gradient reference, "currentColor", a
+// colour, or "inherit", which keeps the inherited paint.
+static void vxsvg__parsePaint(const char* value, char* has, char* gradient, uint32_t* color, float* colorAlpha,
+                              char* current)
+{
+    if (vxsvg__nameIs(value, "none")) {
+        *has = 0;
+    } else if (std::strncmp(value, "url(", 4) == 0) {
+        *has = 2;
+        vxsvg__parseUrl(gradient, value);
+    } else if (vxsvg__isInherit(value)) {
+        // The entry already holds what the parent has.
+    } else if (vxIsCssCurrentColor(value)) {
+        *has = 1;
+        *current = 1;
+    } else {
+        *has = 1;
+        *current = 0;
+        *color = vxsvg__parseColorWithAlpha(value, colorAlpha);
+    }
+}
+
 int vxsvg__parseAttr(VXSVGparser* p, const char* name, const char* value)
 {
     VXSVGattrib* attr = vxsvg__getAttr(p);
@@ -381,29 +411,18 @@ int vxsvg__parseAttr(VXSVGparser* p, const char* name, const char* value)
             attr->visible = 0;
         // Any other value leaves it: a hidden group stays hidden.
     } else if (vxsvg__nameIs(name, "fill")) {
-        if (vxsvg__nameIs(value, "none")) {
-            attr->hasFill = 0;
-        } else if (std::strncmp(value, "url(", 4) == 0) {
-            attr->hasFill = 2;
-            vxsvg__parseUrl(attr->fillGradient, value);
-        } else {
-            attr->hasFill = 1;
-            attr->fillColor = vxsvg__parseColor(value);
-        }
+        vxsvg__parsePaint(value, &attr->hasFill, attr->fillGradient, &attr->fillColor, &attr->fillColorAlpha,
+                          &attr->fillCurrent);
     } else if (vxsvg__nameIs(name, "opacity")) {
         attr->opacity = vxsvg__parseOpacity(value);
     } else if (vxsvg__nameIs(name, "fill-opacity")) {
         attr->fillOpacity = vxsvg__parseOpacity(value);
     } else if (vxsvg__nameIs(name, "stroke")) {
-        if (vxsvg__nameIs(value, "none")) {
-            attr->hasStroke = 0;
-        } else if (std::strncmp(value, "url(", 4) == 0) {
-            attr->hasStroke = 2;
-            vxsvg__parseUrl(attr->strokeGradient, value);
-        } else {
-            attr->hasStroke = 1;
-            attr->strokeColor = vxsvg__parseColor(value);
-        }
+        vxsvg__parsePaint(value, &attr->hasStroke, attr->strokeGradient, &attr->strokeColor,
+                          &attr->strokeColorAlpha, &attr->strokeCurrent);
+    } else if (vxsvg__nameIs(name, "color")) {
+        if (!vxsvg__isInherit(value) && !vxIsCssCurrentColor(value))
+            attr->color = vxsvg__parseColorWithAlpha(value, &attr->colorAlpha);
     } else if (vxsvg__nameIs(name, "stroke-width")) {
         attr->strokeWidth = vxsvg__parseCoordinate(p, value, 0.0f, vxsvg__actualLength(p));
     } else if (vxsvg__nameIs(name, "stroke-dasharray")) {
@@ -427,7 +446,12 @@ int vxsvg__parseAttr(VXSVGparser* p, const char* name, const char* value)
         vxsvg__parseTransform(xform, value);
         vxsvg__xformPremultiply(attr->xform, xform);
     } else if (vxsvg__nameIs(name, "stop-color")) {
-        attr->stopColor = vxsvg__parseColor(value);
+        if (vxIsCssCurrentColor(value)) {
+            attr->stopCurrent = 1;
+        } else if (!vxsvg__isInherit(value)) {
+            attr->stopCurrent = 0;
+            attr->stopColor = vxsvg__parseColorWithAlpha(value, &attr->stopColorAlpha);
+        }
     } else if (vxsvg__nameIs(name, "stop-opacity")) {
         attr->stopOpacity = vxsvg__parseOpacity(value);
     } else if (vxsvg__nameIs(name, "offset")) {

@@ -43,6 +43,11 @@ VXSVGparser* vxsvg__createParser()
     attr->hasFill = 1;
     attr->hasStroke = 0;
     attr->visible = 1;
+    attr->color = 0;
+    attr->colorAlpha = 1.0f;
+    attr->fillColorAlpha = 1.0f;
+    attr->strokeColorAlpha = 1.0f;
+    attr->stopColorAlpha = 1.0f;
     return p;
 }
 
@@ -153,18 +158,25 @@ void vxsvg__parseGradient(VXSVGparser* p, const char** attr, signed char type)
             continue;
         if (vxsvg__nameIs(name, "gradientUnits")) {
             grad->units = vxsvg__nameIs(value, "objectBoundingBox") ? VXSVG_OBJECT_SPACE : VXSVG_USER_SPACE;
+            grad->setMask |= VXSVG_GRAD_UNITS;
         } else if (vxsvg__nameIs(name, "gradientTransform")) {
             vxsvg__parseTransform(grad->xform, value);
+            grad->setMask |= VXSVG_GRAD_XFORM;
         } else if (vxsvg__nameIs(name, "cx") || vxsvg__nameIs(name, "x1")) {
             grad->radial.cx = vxsvg__parseCoordinateRaw(value);
+            grad->setMask |= VXSVG_GRAD_COORD0;
         } else if (vxsvg__nameIs(name, "cy") || vxsvg__nameIs(name, "y1")) {
             grad->radial.cy = vxsvg__parseCoordinateRaw(value);
+            grad->setMask |= VXSVG_GRAD_COORD1;
         } else if (vxsvg__nameIs(name, "r") || vxsvg__nameIs(name, "x2")) {
             grad->radial.r = vxsvg__parseCoordinateRaw(value);
+            grad->setMask |= VXSVG_GRAD_COORD2;
         } else if (vxsvg__nameIs(name, "fx") || vxsvg__nameIs(name, "y2")) {
             grad->radial.fx = vxsvg__parseCoordinateRaw(value);
+            grad->setMask |= VXSVG_GRAD_COORD3;
         } else if (vxsvg__nameIs(name, "fy")) {
             grad->radial.fy = vxsvg__parseCoordinateRaw(value);
+            grad->setMask |= VXSVG_GRAD_COORD4;
         } else if (vxsvg__nameIs(name, "spreadMethod")) {
             if (vxsvg__nameIs(value, "pad"))
                 grad->spread = VXSVG_SPREAD_PAD;
@@ -172,7 +184,8 @@ void vxsvg__parseGradient(VXSVGparser* p, const char** attr, signed char type)
                 grad->spread = VXSVG_SPREAD_REFLECT;
             else if (vxsvg__nameIs(value, "repeat"))
                 grad->spread = VXSVG_SPREAD_REPEAT;
-        } else if (vxsvg__nameIs(name, "xlink:href")) {
+            grad->setMask |= VXSVG_GRAD_SPREAD;
+        } else if (vxsvg__nameIs(name, "xlink:href") || vxsvg__nameIs(name, "href")) {
             // The reference without its "#".
             if (value[0]) {
                 std::strncpy(grad->refId, value + 1, 62);
@@ -190,6 +203,8 @@ void vxsvg__parseGradientStop(VXSVGparser* p, const char** attr)
     VXSVGattrib* curAttr = vxsvg__getAttr(p);
     curAttr->stopOffset = 0.0f;
     curAttr->stopColor = 0;
+    curAttr->stopColorAlpha = 1.0f;
+    curAttr->stopCurrent = 0;
     curAttr->stopOpacity = 1.0f;
     for (int i = 0; attr[i]; i += 2)
         vxsvg__parseAttr(p, attr[i], attr[i + 1]);
@@ -214,87 +229,101 @@ void vxsvg__parseGradientStop(VXSVGparser* p, const char** attr)
         grad->stops = stops;
     }
 
-    // Before the first stop with a greater offset; the array is sorted, so
-    // the search runs from the end, where document order usually inserts.
-    int idx = n;
-    while (idx > 0 && grad->stops[idx - 1].offset > curAttr->stopOffset)
-        --idx;
-    if (idx < n)
-        std::memmove(&grad->stops[idx + 1], &grad->stops[idx], static_cast<size_t>(n - idx) * sizeof(VXSVGgradientStop));
-    grad->stops[idx].color =
-        curAttr->stopColor | (static_cast<uint32_t>(curAttr->stopOpacity * 255.0f) << 24);
-    grad->stops[idx].offset = curAttr->stopOffset;
+    // Stops stay in document order; an offset below the one before it is
+    // raised to it, so colours are never reordered.
+    float offset = curAttr->stopOffset;
+    if (!(offset > 0.0f))
+        offset = 0.0f;
+    if (offset > 1.0f)
+        offset = 1.0f;
+    if (n > 0 && offset < grad->stops[n - 1].offset)
+        offset = grad->stops[n - 1].offset;
+    const uint32_t color = curAttr->stopCurrent ? curAttr->color : curAttr->stopColor;
+    const float alpha = curAttr->stopOpacity * (curAttr->stopCurrent ? curAttr->colorAlpha : curAttr->stopColorAlpha);
+    grad->stops[n].color = color | (static_cast<uint32_t>(alpha * 255.0f) << 24);
+    grad->stops[n].offset = offset;
     grad->nstops = n + 1;
 }
 
 // --- Element dispatch ---------------------------------------------------------------------------
 
+// Elements whose content is never drawn where it stands: it is drawn (if at
+// all) where something refers to it.
+static bool vxsvg__hidesContent(const char* el)
+{
+    return vxsvg__nameIs(el, "clipPath") || vxsvg__nameIs(el, "mask") || vxsvg__nameIs(el, "symbol")
+        || vxsvg__nameIs(el, "pattern") || vxsvg__nameIs(el, "marker");
+}
+
+static bool vxsvg__isShapeElement(const char* el)
+{
+    return vxsvg__nameIs(el, "path") || vxsvg__nameIs(el, "rect") || vxsvg__nameIs(el, "circle")
+        || vxsvg__nameIs(el, "ellipse") || vxsvg__nameIs(el, "line") || vxsvg__nameIs(el, "polyline")
+        || vxsvg__nameIs(el, "polygon");
+}
+
+// Gradients and their stops are read wherever they stand.
+static bool vxsvg__readPaintServer(VXSVGparser* p, const char* el, const char** attr)
+{
+    if (vxsvg__nameIs(el, "linearGradient"))
+        vxsvg__parseGradient(p, attr, VXSVG_PAINT_LINEAR_GRADIENT);
+    else if (vxsvg__nameIs(el, "radialGradient"))
+        vxsvg__parseGradient(p, attr, VXSVG_PAINT_RADIAL_GRADIENT);
+    else if (vxsvg__nameIs(el, "stop"))
+        vxsvg__parseGradientStop(p, attr);
+    else
+        return false;
+    return true;
+}
+
 void vxsvg__startElement(void* ud, const char* el, const char** attr)
 {
     VXSVGparser* p = static_cast<VXSVGparser*>(ud);
+    const bool shape = vxsvg__isShapeElement(el);
+    const bool hides = shape || vxsvg__hidesContent(el);
 
-    if (p->inDefs) {
-        // Only paint servers are read inside "defs".
-        if (vxsvg__nameIs(el, "linearGradient"))
-            vxsvg__parseGradient(p, attr, VXSVG_PAINT_LINEAR_GRADIENT);
-        else if (vxsvg__nameIs(el, "radialGradient"))
-            vxsvg__parseGradient(p, attr, VXSVG_PAINT_RADIAL_GRADIENT);
-        else if (vxsvg__nameIs(el, "stop"))
-            vxsvg__parseGradientStop(p, attr);
-        return;
-    }
-
-    if (vxsvg__nameIs(el, "g")) {
+    if (p->inDefs || p->hiddenDepth > 0) {
+        vxsvg__readPaintServer(p, el, attr);
+    } else if (vxsvg__nameIs(el, "g")) {
         vxsvg__pushAttr(p);
         vxsvg__parseAttribs(p, attr);
-    } else if (vxsvg__nameIs(el, "path")) {
+    } else if (shape) {
         vxsvg__pushAttr(p);
-        vxsvg__parsePath(p, attr);
+        if (vxsvg__nameIs(el, "path"))
+            vxsvg__parsePath(p, attr);
+        else if (vxsvg__nameIs(el, "rect"))
+            vxsvg__parseRect(p, attr);
+        else if (vxsvg__nameIs(el, "circle"))
+            vxsvg__parseCircle(p, attr);
+        else if (vxsvg__nameIs(el, "ellipse"))
+            vxsvg__parseEllipse(p, attr);
+        else if (vxsvg__nameIs(el, "line"))
+            vxsvg__parseLine(p, attr);
+        else if (vxsvg__nameIs(el, "polyline"))
+            vxsvg__parsePoly(p, attr, 0);
+        else
+            vxsvg__parsePoly(p, attr, 1);
         vxsvg__popAttr(p);
-    } else if (vxsvg__nameIs(el, "rect")) {
-        vxsvg__pushAttr(p);
-        vxsvg__parseRect(p, attr);
-        vxsvg__popAttr(p);
-    } else if (vxsvg__nameIs(el, "circle")) {
-        vxsvg__pushAttr(p);
-        vxsvg__parseCircle(p, attr);
-        vxsvg__popAttr(p);
-    } else if (vxsvg__nameIs(el, "ellipse")) {
-        vxsvg__pushAttr(p);
-        vxsvg__parseEllipse(p, attr);
-        vxsvg__popAttr(p);
-    } else if (vxsvg__nameIs(el, "line")) {
-        vxsvg__pushAttr(p);
-        vxsvg__parseLine(p, attr);
-        vxsvg__popAttr(p);
-    } else if (vxsvg__nameIs(el, "polyline")) {
-        vxsvg__pushAttr(p);
-        vxsvg__parsePoly(p, attr, 0);
-        vxsvg__popAttr(p);
-    } else if (vxsvg__nameIs(el, "polygon")) {
-        vxsvg__pushAttr(p);
-        vxsvg__parsePoly(p, attr, 1);
-        vxsvg__popAttr(p);
-    } else if (vxsvg__nameIs(el, "linearGradient")) {
-        vxsvg__parseGradient(p, attr, VXSVG_PAINT_LINEAR_GRADIENT);
-    } else if (vxsvg__nameIs(el, "radialGradient")) {
-        vxsvg__parseGradient(p, attr, VXSVG_PAINT_RADIAL_GRADIENT);
-    } else if (vxsvg__nameIs(el, "stop")) {
-        vxsvg__parseGradientStop(p, attr);
+    } else if (vxsvg__readPaintServer(p, el, attr)) {
     } else if (vxsvg__nameIs(el, "defs")) {
         p->inDefs = 1;
     } else if (vxsvg__nameIs(el, "svg")) {
         vxsvg__parseSVG(p, attr);
     }
+    // A self-closing element's end tag follows at once and undoes this.
+    if (hides)
+        p->hiddenDepth++;
 }
 
 void vxsvg__endElement(void* ud, const char* el)
 {
     VXSVGparser* p = static_cast<VXSVGparser*>(ud);
 
-    if (vxsvg__nameIs(el, "g")) {
-        // Groups inside "defs" have no entry of their own.
-        if (!p->inDefs)
+    if (p->hiddenDepth > 0 && (vxsvg__isShapeElement(el) || vxsvg__hidesContent(el))) {
+        p->hiddenDepth--;
+    } else if (vxsvg__nameIs(el, "g")) {
+        // Groups inside "defs" or hidden content have no entry of their own.
+        if (!p->inDefs && p->hiddenDepth == 0)
             vxsvg__popAttr(p);
     } else if (vxsvg__nameIs(el, "defs")) {
         p->inDefs = 0;
@@ -318,33 +347,102 @@ VXSVGgradientData* vxsvg__findGradientData(VXSVGparser* p, const char* id)
     return nullptr;
 }
 
+// The coordinate in shared place i (x1/cx, y1/cy, x2/r, y2/fx, fy).
+static VXSVGcoordinate* vxsvg__gradientSlot(VXSVGgradientData* grad, int i)
+{
+    VXSVGcoordinate* slots[5] = {&grad->radial.cx, &grad->radial.cy, &grad->radial.r, &grad->radial.fx,
+                                 &grad->radial.fy};
+    return slots[i];
+}
+
+// The gradient named by an element's reference, or null at the end of the
+// chain (no reference, a reference to itself, an unknown id).
+static VXSVGgradientData* vxsvg__referencedGradient(VXSVGparser* p, VXSVGgradientData* grad)
+{
+    if (grad->refId[0] == '\0')
+        return nullptr;
+    VXSVGgradientData* next = vxsvg__findGradientData(p, grad->refId);
+    return next == grad ? nullptr : next;
+}
+
+// The element's attributes completed along its reference chain: what it does
+// not set itself comes from the nearest referenced gradient that does
+// (coordinates only from a gradient of the same kind).
+static void vxsvg__resolveGradientAttributes(VXSVGparser* p, VXSVGgradientData* data, VXSVGgradientData* out)
+{
+    *out = *data;
+    unsigned missing = ~data->setMask;
+    VXSVGgradientData* ref = data;
+    for (int visited = 1; missing != 0 && visited < VXSVG_MAX_GRADIENT_CHAIN; ++visited) {
+        ref = vxsvg__referencedGradient(p, ref);
+        if (!ref)
+            break;
+        const unsigned given = ref->setMask & missing;
+        if (ref->type == data->type) {
+            for (int i = 0; i < 5; ++i) {
+                if (given & (VXSVG_GRAD_COORD0 << i))
+                    *vxsvg__gradientSlot(out, i) = *vxsvg__gradientSlot(ref, i);
+            }
+        }
+        if (given & VXSVG_GRAD_UNITS)
+            out->units = ref->units;
+        if (given & VXSVG_GRAD_XFORM)
+            std::memcpy(out->xform, ref->xform, sizeof(out->xform));
+        if (given & VXSVG_GRAD_SPREAD)
+            out->spread = ref->spread;
+        missing &= ~(ref->type == data->type ? given : (given & ~0x1Fu));
+    }
+}
+
+// A coordinate of a gradient in object bounding box units: a fraction of the
+// box, written as a number or as a percentage.
+static float vxsvg__boxFraction(VXSVGcoordinate c)
+{
+    return c.units == VXSVG_UNITS_PERCENT ? c.value / 100.0f : c.value;
+}
+
 VXSVGgradient* vxsvg__createGradient(VXSVGparser* p, const char* id, const float* localBounds,
                                      const float* xform, signed char* paintType)
 {
-    VXSVGgradientData* data = vxsvg__findGradientData(p, id);
-    if (!data)
+    VXSVGgradientData* found = vxsvg__findGradientData(p, id);
+    if (!found)
         return nullptr;
 
-    // Stops may come from along the reference chain; everything else is the
-    // element's own.
+    // Stops come from the first element along the reference chain that has any.
     const VXSVGgradientStop* stops = nullptr;
     int nstops = 0;
-    VXSVGgradientData* ref = data;
+    VXSVGgradientData* ref = found;
     for (int visited = 1; ref; ++visited) {
         if (ref->stops && ref->nstops > 0) {
             stops = ref->stops;
             nstops = ref->nstops;
             break;
         }
-        if (visited >= VXSVG_MAX_GRADIENT_CHAIN || ref->refId[0] == '\0')
+        if (visited >= VXSVG_MAX_GRADIENT_CHAIN)
             break;
-        VXSVGgradientData* next = vxsvg__findGradientData(p, ref->refId);
-        if (next == ref)
-            break;
-        ref = next;
+        ref = vxsvg__referencedGradient(p, ref);
     }
     if (!stops)
         return nullptr;
+
+    VXSVGgradientData resolved;
+    vxsvg__resolveGradientAttributes(p, found, &resolved);
+    const VXSVGgradientData* data = &resolved;
+
+    float box[6]; // object bounding box units: the unit square onto the box
+    vxsvg__xformIdentity(box);
+    const bool objectSpace = data->units == VXSVG_OBJECT_SPACE;
+    if (objectSpace) {
+        const float bw = localBounds[2] - localBounds[0];
+        const float bh = localBounds[3] - localBounds[1];
+        // A box without area gives the gradient no extent: no paint.
+        if (!(bw > 0.0f) || !(bh > 0.0f))
+            return nullptr;
+        box[0] = bw;
+        box[3] = bh;
+        box[4] = localBounds[0];
+        box[5] = localBounds[1];
+    }
 
     VXSVGgradient* grad = static_cast<VXSVGgradient*>(
         std::malloc(offsetof(VXSVGgradient, stops) + static_cast<size_t>(nstops) * sizeof(VXSVGgradientStop)));
@@ -352,25 +450,24 @@ VXSVGgradient* vxsvg__createGradient(VXSVGparser* p, const char* id, const float
         return nullptr;
     std::memset(grad, 0, offsetof(VXSVGgradient, stops));
 
-    float ox, oy, sw, sh;
-    if (data->units == VXSVG_OBJECT_SPACE) {
-        ox = localBounds[0];
-        oy = localBounds[1];
-        sw = localBounds[2] - localBounds[0];
-        sh = localBounds[3] - localBounds[1];
-    } else {
-        ox = vxsvg__actualOrigX(p);
-        oy = vxsvg__actualOrigY(p);
-        sw = vxsvg__actualWidth(p);
-        sh = vxsvg__actualHeight(p);
-    }
+    // In user space, percentages refer to the view box.
+    const float ox = vxsvg__actualOrigX(p);
+    const float oy = vxsvg__actualOrigY(p);
+    const float sw = vxsvg__actualWidth(p);
+    const float sh = vxsvg__actualHeight(p);
     const float sl = std::sqrt(sw * sw + sh * sh) / VXSVG_SQRT2;
+    const auto x = [&](VXSVGcoordinate c) {
+        return objectSpace ? vxsvg__boxFraction(c) : vxsvg__convertToPixels(p, c, ox, sw);
+    };
+    const auto y = [&](VXSVGcoordinate c) {
+        return objectSpace ? vxsvg__boxFraction(c) : vxsvg__convertToPixels(p, c, oy, sh);
+    };
 
     if (data->type == VXSVG_PAINT_LINEAR_GRADIENT) {
-        const float x1 = vxsvg__convertToPixels(p, data->linear.x1, ox, sw);
-        const float y1 = vxsvg__convertToPixels(p, data->linear.y1, oy, sh);
-        const float x2 = vxsvg__convertToPixels(p, data->linear.x2, ox, sw);
-        const float y2 = vxsvg__convertToPixels(p, data->linear.y2, oy, sh);
+        const float x1 = x(data->linear.x1);
+        const float y1 = y(data->linear.y1);
+        const float x2 = x(data->linear.x2);
+        const float y2 = y(data->linear.y2);
         const float dx = x2 - x1;
         const float dy = y2 - y1;
         grad->xform[0] = dy;
@@ -380,11 +477,12 @@ VXSVGgradient* vxsvg__createGradient(VXSVGparser* p, const char* id, const float
         grad->xform[4] = x1;
         grad->xform[5] = y1;
     } else {
-        const float cx = vxsvg__convertToPixels(p, data->radial.cx, ox, sw);
-        const float cy = vxsvg__convertToPixels(p, data->radial.cy, oy, sh);
-        const float fx = vxsvg__convertToPixels(p, data->radial.fx, ox, sw);
-        const float fy = vxsvg__convertToPixels(p, data->radial.fy, oy, sh);
-        const float r = vxsvg__convertToPixels(p, data->radial.r, 0.0f, sl);
+        const float cx = x(data->radial.cx);
+        const float cy = y(data->radial.cy);
+        const float fx = x(data->radial.fx);
+        const float fy = y(data->radial.fy);
+        const float r = objectSpace ? vxsvg__boxFraction(data->radial.r)
+                                    : vxsvg__convertToPixels(p, data->radial.r, 0.0f, sl);
         grad->xform[0] = r;
         grad->xform[1] = 0.0f;
         grad->xform[2] = 0.0f;
@@ -397,6 +495,8 @@ VXSVGgradient* vxsvg__createGradient(VXSVGparser* p, const char* id, const float
     }
 
     vxsvg__xformMultiply(grad->xform, data->xform);
+    if (objectSpace)
+        vxsvg__xformMultiply(grad->xform, box);
     vxsvg__xformMultiply(grad->xform, xform);
 
     grad->spread = data->spread;

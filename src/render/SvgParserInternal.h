@@ -84,6 +84,33 @@ struct VXSVGattrib
     char hasFill;   // 0 none, 1 colour, 2 gradient reference
     char hasStroke; // 0 none, 1 colour, 2 gradient reference
     char visible;
+    // The "color" property, which "currentColor" paints with.
+    uint32_t color;
+    float colorAlpha;
+    // Alpha written in a colour value itself ("rgba()", "#rrggbbaa"), applied
+    // as opacity on top of the fill, stroke or stop opacity.
+    float fillColorAlpha;
+    float strokeColorAlpha;
+    float stopColorAlpha;
+    // The paint is "currentColor": it takes the "color" in force where the
+    // shape or stop is made.
+    char fillCurrent;
+    char strokeCurrent;
+    char stopCurrent;
+};
+
+// Attributes of a gradient element that a gradient referring to it inherits.
+// The coordinate bits follow the shared places: x1/cx, y1/cy, x2/r, y2/fx, fy.
+enum VXSVGgradientAttr : unsigned
+{
+    VXSVG_GRAD_COORD0 = 1u << 0,
+    VXSVG_GRAD_COORD1 = 1u << 1,
+    VXSVG_GRAD_COORD2 = 1u << 2,
+    VXSVG_GRAD_COORD3 = 1u << 3,
+    VXSVG_GRAD_COORD4 = 1u << 4,
+    VXSVG_GRAD_UNITS = 1u << 5,
+    VXSVG_GRAD_XFORM = 1u << 6,
+    VXSVG_GRAD_SPREAD = 1u << 7,
 };
 
 struct VXSVGlinearCoordinates
@@ -108,6 +135,9 @@ struct VXSVGgradientData
     char spread;
     char units; // VXSVGgradientUnits
     float xform[6];
+    // Which attributes the element sets itself (VXSVGgradientAttr bits); the
+    // others are taken from the gradient it refers to.
+    unsigned setMask;
     int nstops;
     VXSVGgradientStop* stops;
     VXSVGgradientData* next;
@@ -130,6 +160,9 @@ struct VXSVGparser
     int alignMode;
     float dpi;
     char inDefs;
+    // Depth inside content that is never drawn where it stands: clip paths,
+    // masks, symbols, patterns, markers and the children of shapes.
+    int hiddenDepth;
     // Last anchor of anchorList, so that appending stays constant time on
     // long paths.
     VXSVGanchor* anchorTail;
@@ -184,6 +217,7 @@ float vxsvg__actualLength(VXSVGparser* p);
 
 // Values
 uint32_t vxsvg__parseColor(const char* str);
+uint32_t vxsvg__parseColorWithAlpha(const char* str, float* alpha);
 uint32_t vxsvg__parseColorHex(const char* str);
 uint32_t vxsvg__parseColorRGB(const char* str);
 uint32_t vxsvg__parseColorName(const char* str);

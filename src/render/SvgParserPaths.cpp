@@ -112,7 +112,9 @@ void vxsvg__addPath(VXSVGparser* p, char closed)
 {
     VXSVGattrib* attr = vxsvg__getAttr(p);
 
-    if (p->pointCount < 4)
+    // A lone moveto draws nothing, but closed ("M x y Z") it is a subpath of
+    // length zero, whose caps are drawn.
+    if (p->pointCount < 4 && !(closed && p->pointCount == 1))
         return;
     if (closed)
         vxsvg__lineTo(p, p->points[0], p->points[1]);
@@ -174,6 +176,18 @@ static uint32_t vxsvg__withAlpha(uint32_t color, float opacity)
     return color | (static_cast<uint32_t>(opacity * 255.0f) << 24);
 }
 
+static void vxsvg__makePaint(VXSVGpaint* paint, char has, uint32_t color, float opacity)
+{
+    if (has == 0) {
+        paint->type = VXSVG_PAINT_NONE;
+    } else if (has == 1) {
+        paint->type = VXSVG_PAINT_COLOR;
+        paint->color = vxsvg__withAlpha(color, opacity);
+    } else {
+        paint->type = VXSVG_PAINT_UNRESOLVED;
+    }
+}
+
 void vxsvg__addShape(VXSVGparser* p)
 {
     VXSVGattrib* attr = vxsvg__getAttr(p);
@@ -205,23 +219,10 @@ void vxsvg__addShape(VXSVGparser* p)
     shape->fillRule = attr->fillRule;
     shape->opacity = attr->opacity;
 
-    if (attr->hasFill == 0) {
-        shape->fill.type = VXSVG_PAINT_NONE;
-    } else if (attr->hasFill == 1) {
-        shape->fill.type = VXSVG_PAINT_COLOR;
-        shape->fill.color = vxsvg__withAlpha(attr->fillColor, attr->fillOpacity);
-    } else {
-        shape->fill.type = VXSVG_PAINT_UNRESOLVED;
-    }
-
-    if (attr->hasStroke == 0) {
-        shape->stroke.type = VXSVG_PAINT_NONE;
-    } else if (attr->hasStroke == 1) {
-        shape->stroke.type = VXSVG_PAINT_COLOR;
-        shape->stroke.color = vxsvg__withAlpha(attr->strokeColor, attr->strokeOpacity);
-    } else {
-        shape->stroke.type = VXSVG_PAINT_UNRESOLVED;
-    }
+    vxsvg__makePaint(&shape->fill, attr->hasFill, attr->fillCurrent ? attr->color : attr->fillColor,
+                     attr->fillOpacity * (attr->fillCurrent ? attr->colorAlpha : attr->fillColorAlpha));
+    vxsvg__makePaint(&shape->stroke, attr->hasStroke, attr->strokeCurrent ? attr->color : attr->strokeColor,
+                     attr->strokeOpacity * (attr->strokeCurrent ? attr->colorAlpha : attr->strokeColorAlpha));
 
     shape->flags = attr->visible ? VXSVG_FLAGS_VISIBLE : 0;
 
@@ -610,13 +611,22 @@ void vxsvg__parsePath(VXSVGparser* p, const char** attr)
     char cmd = '\0';
     bool initPoint = false;
     float cpx = 0.0f, cpy = 0.0f, cpx2 = 0.0f, cpy2 = 0.0f;
+    // The kind of curve the last command drew ('C' cubic, 'Q' quadratic, 0
+    // none): a smooth curve reflects only the control point of its own kind.
+    char lastCurve = 0;
+    bool justClosed = false;
 
     vxsvg__resetPath(p);
 
     while (*s) {
         item[0] = '\0';
-        if ((cmd == 'A' || cmd == 'a') && (nargs == 3 || nargs == 4))
+        if ((cmd == 'A' || cmd == 'a') && (nargs == 3 || nargs == 4)) {
             s = vxsvg__getNextPathItemWhenArcFlag(s, item);
+            // A flag is "0" or "1"; anything else is an error, and the path
+            // data ends there.
+            if (!*item)
+                break;
+        }
         if (!*item)
             s = vxsvg__getNextPathItem(s, item);
         if (!*item)
@@ -626,6 +636,16 @@ void vxsvg__parsePath(VXSVGparser* p, const char** attr)
             if (nargs < 10)
                 args[nargs++] = static_cast<float>(vxsvg__atof(item));
             if (nargs >= rargs) {
+                const char kind = (cmd == 'C' || cmd == 'c' || cmd == 'S' || cmd == 's')   ? 'C'
+                                  : (cmd == 'Q' || cmd == 'q' || cmd == 'T' || cmd == 't') ? 'Q'
+                                                                                           : 0;
+                if ((cmd == 'S' || cmd == 's' || cmd == 'T' || cmd == 't') && lastCurve != kind) {
+                    cpx2 = cpx;
+                    cpy2 = cpy;
+                }
+                lastCurve = kind;
+                if (cmd != 'Z' && cmd != 'z')
+                    justClosed = false;
                 switch (cmd) {
                 case 'm':
                 case 'M':
@@ -694,7 +714,9 @@ void vxsvg__parsePath(VXSVGparser* p, const char** attr)
                 cmd = '\0';
             }
             if (cmd == 'Z' || cmd == 'z') {
-                if (p->pointCount > 0) {
+                lastCurve = 0;
+                // A close right after a close has nothing to close.
+                if (p->pointCount > 0 && !justClosed) {
                     cpx = p->points[0];
                     cpy = p->points[1];
                     cpx2 = cpx;
@@ -704,6 +726,7 @@ void vxsvg__parsePath(VXSVGparser* p, const char** attr)
                 vxsvg__resetPath(p);
                 vxsvg__moveTo(p, cpx, cpy);
             }
+            justClosed = cmd == 'Z' || cmd == 'z';
             rargs = vxsvg__getArgsPerElement(cmd);
             if (rargs == -1) {
                 // Not a command: its numbers are skipped.

@@ -9,6 +9,7 @@ void vxsvg__parseRect(VXSVGparser* p, const char** attr)
 {
     float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
     float rx = -1.0f, ry = -1.0f; // negative: not given
+    bool rxGiven = false, ryGiven = false;
 
     for (int i = 0; attr[i]; i += 2) {
         if (vxsvg__parseAttr(p, attr[i], attr[i + 1]))
@@ -23,12 +24,18 @@ void vxsvg__parseRect(VXSVGparser* p, const char** attr)
             w = vxsvg__parseCoordinate(p, value, 0.0f, vxsvg__actualWidth(p));
         else if (vxsvg__nameIs(name, "height"))
             h = vxsvg__parseCoordinate(p, value, 0.0f, vxsvg__actualHeight(p));
-        else if (vxsvg__nameIs(name, "rx"))
-            rx = std::fabs(vxsvg__parseCoordinate(p, value, 0.0f, vxsvg__actualWidth(p)));
-        else if (vxsvg__nameIs(name, "ry"))
-            ry = std::fabs(vxsvg__parseCoordinate(p, value, 0.0f, vxsvg__actualHeight(p)));
+        else if (vxsvg__nameIs(name, "rx")) {
+            rx = vxsvg__parseCoordinate(p, value, 0.0f, vxsvg__actualWidth(p));
+            rxGiven = true;
+        } else if (vxsvg__nameIs(name, "ry")) {
+            ry = vxsvg__parseCoordinate(p, value, 0.0f, vxsvg__actualHeight(p));
+            ryGiven = true;
+        }
     }
 
+    // A size or radius below zero is an error that disables the element.
+    if (w < 0.0f || h < 0.0f || (rxGiven && rx < 0.0f) || (ryGiven && ry < 0.0f))
+        return;
     if (rx < 0.0f && ry > 0.0f)
         rx = ry;
     if (ry < 0.0f && rx > 0.0f)
@@ -94,7 +101,7 @@ void vxsvg__parseCircle(VXSVGparser* p, const char** attr)
         else if (vxsvg__nameIs(name, "cy"))
             cy = vxsvg__parseCoordinate(p, value, vxsvg__actualOrigY(p), vxsvg__actualHeight(p));
         else if (vxsvg__nameIs(name, "r"))
-            r = std::fabs(vxsvg__parseCoordinate(p, value, 0.0f, vxsvg__actualLength(p)));
+            r = vxsvg__parseCoordinate(p, value, 0.0f, vxsvg__actualLength(p));
     }
     if (r > 0.0f)
         vxsvg__ellipsePath(p, cx, cy, r, r);
@@ -113,9 +120,9 @@ void vxsvg__parseEllipse(VXSVGparser* p, const char** attr)
         else if (vxsvg__nameIs(name, "cy"))
             cy = vxsvg__parseCoordinate(p, value, vxsvg__actualOrigY(p), vxsvg__actualHeight(p));
         else if (vxsvg__nameIs(name, "rx"))
-            rx = std::fabs(vxsvg__parseCoordinate(p, value, 0.0f, vxsvg__actualWidth(p)));
+            rx = vxsvg__parseCoordinate(p, value, 0.0f, vxsvg__actualWidth(p));
         else if (vxsvg__nameIs(name, "ry"))
-            ry = std::fabs(vxsvg__parseCoordinate(p, value, 0.0f, vxsvg__actualHeight(p)));
+            ry = vxsvg__parseCoordinate(p, value, 0.0f, vxsvg__actualHeight(p));
     }
     if (rx > 0.0f && ry > 0.0f)
         vxsvg__ellipsePath(p, cx, cy, rx, ry);
@@ -173,6 +180,8 @@ void vxsvg__parsePoly(VXSVGparser* p, const char** attr, int closeFlag)
             }
         }
     }
-    vxsvg__addPath(p, static_cast<char>(closeFlag));
+    // A list of one point makes nothing, closed or not.
+    if (npts >= 2)
+        vxsvg__addPath(p, static_cast<char>(closeFlag));
     vxsvg__addShape(p);
 }

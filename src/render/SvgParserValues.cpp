@@ -16,7 +16,12 @@ static float vxsvg__parseFloat(const char* str)
 
 float vxsvg__parseOpacity(const char* str)
 {
-    float val = vxsvg__parseFloat(str);
+    char buf[VXSVG_ITEM_SIZE];
+    const char* rest = vxsvg__parseNumber(str, buf, VXSVG_ITEM_SIZE);
+    float val = static_cast<float>(vxsvg__atof(buf));
+    // "50%" is one half.
+    if (*rest == '%')
+        val /= 100.0f;
     if (val < 0.0f)
         val = 0.0f;
     if (val > 1.0f)

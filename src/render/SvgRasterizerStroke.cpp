@@ -17,6 +17,10 @@ constexpr int kMaxCurveDivs = 1024;
 // be invisible anyway and could make millions of dashes.
 constexpr float kMinDashTotal = 0.01f;
 
+// A dash that starts this close to the end of its path (in output pixels)
+// still draws its caps there.
+constexpr float kDashEndReach = 1e-3f;
+
 // A dashed path of more pattern periods than this strokes solid as well.
 constexpr double kMaxDashPeriods = double(1 << 20);
 
@@ -248,9 +252,52 @@ bool StraightJoinOvershoots(const VXSVGpoint* p0, const VXSVGpoint* p1, float w,
     return dmr2 * (w + tol) * (w + tol) < w * w;
 }
 
-// Prepares and expands the point array as one open dash piece.
-void StrokeDashPiece(VXSVGrasterizer* r, const VXSVGshape* shape, float lineWidth)
+// The stroke of a subpath of length zero: its two caps back to back, a disc
+// for round caps and a square for square caps; butt caps draw nothing.
+void DotStroke(VXSVGrasterizer* r, float x, float y, float dx, float dy, float lineWidth, int lineCap)
 {
+    if (lineCap == VXSVG_CAP_BUTT || vxsvg__edgesFull(r))
+        return;
+    const int ncap = vxsvg__curveDivs(lineWidth * 0.5f, VXSVG_PI, r->tessTol);
+    VXSVGpoint p = {};
+    p.x = x;
+    p.y = y;
+    VXSVGpoint left = {}, right = {};
+    Cap(r, &left, &right, &p, dx, dy, lineWidth, lineCap, ncap, 0);
+    Cap(r, &right, &left, &p, -dx, -dy, lineWidth, lineCap, ncap, 1);
+}
+
+// The direction in which a path leaves its start point; along x when all its
+// points coincide.
+void StartDirection(const VXSVGpath* path, float* dx, float* dy)
+{
+    *dx = 1.0f;
+    *dy = 0.0f;
+    for (int i = 1; i < path->npts; i++) {
+        float x = path->pts[i * 2] - path->pts[0];
+        float y = path->pts[i * 2 + 1] - path->pts[1];
+        if (x != 0.0f || y != 0.0f) {
+            if (vxsvg__normalize(&x, &y) > 1e-6f) {
+                *dx = x;
+                *dy = y;
+            }
+            return;
+        }
+    }
+}
+
+// Prepares and expands the point array as one open dash piece; a piece of
+// length zero (its points all on one spot) is a dot in the direction given.
+void StrokeDashPiece(VXSVGrasterizer* r, const VXSVGshape* shape, float lineWidth, float dx, float dy)
+{
+    bool moves = false;
+    for (int i = 1; i < r->npoints && !moves; i++)
+        moves = !vxsvg__ptEquals(r->points[i].x, r->points[i].y, r->points[0].x, r->points[0].y, 1e-4f);
+    if (!moves) {
+        if (r->npoints > 0)
+            DotStroke(r, r->points[0].x, r->points[0].y, dx, dy, lineWidth, shape->strokeLineCap);
+        return;
+    }
     vxsvg__prepareStroke(r, shape->miterLimit, shape->strokeLineJoin);
     vxsvg__expandStroke(r, r->points, r->npoints, 0, shape->strokeLineJoin, shape->strokeLineCap,
                         lineWidth);
@@ -289,19 +336,24 @@ void DashStroke(VXSVGrasterizer* r, const VXSVGshape* shape, const float* dashAr
     // At coordinates far beyond the pixel grid a split can round back onto the
     // current point; a whole pattern cycle without moving gives up splitting there.
     int stalledSplits = 0;
+    float lastDx = 1.0f, lastDy = 0.0f;
     for (int j = 1; j < r->npoints2 && !vxsvg__edgesFull(r);) {
         const float dx = r->points2[j].x - cur.x;
         const float dy = r->points2[j].y - cur.y;
         const float dist = std::sqrt(dx * dx + dy * dy);
 
+        if (dist > 0.0f) {
+            lastDx = dx / dist;
+            lastDy = dy / dist;
+        }
         if (totalDist + dist > dashLen && stalledSplits <= 2 * dashCount) {
             const float d = (dashLen - totalDist) / dist;
             const float x = cur.x + dx * d;
             const float y = cur.y + dy * d;
             vxsvg__addPathPoint(r, x, y, VXSVG_PT_CORNER);
 
-            if (r->npoints > 1 && dashState)
-                StrokeDashPiece(r, shape, lineWidth);
+            if (dashState)
+                StrokeDashPiece(r, shape, lineWidth, lastDx, lastDy);
             dashState = !dashState;
             idash = (idash + 1) % dashCount;
             dashLen = dashArray[idash] * scale;
@@ -321,8 +373,11 @@ void DashStroke(VXSVGrasterizer* r, const VXSVGshape* shape, const float* dashAr
             j++;
         }
     }
-    if (r->npoints > 1 && dashState)
-        StrokeDashPiece(r, shape, lineWidth);
+    if (dashState)
+        StrokeDashPiece(r, shape, lineWidth, lastDx, lastDy);
+    else if (dashLen - totalDist <= kDashEndReach)
+        // A gap that ends where the path ends: the next dash starts there.
+        DotStroke(r, cur.x, cur.y, lastDx, lastDy, lineWidth, shape->strokeLineCap);
 }
 
 // Length of the polyline in the point array, in double so that it cannot overflow.
@@ -485,8 +540,15 @@ void vxsvg__flattenShapeStroke(VXSVGrasterizer* r, VXSVGshape* shape, float scal
                                    s[4] * scale, s[5] * scale, s[6] * scale, s[7] * scale, 0,
                                    VXSVG_PT_CORNER);
         }
-        if (r->npoints < 2)
+        if (r->npoints < 2) {
+            // A subpath of length zero (or shorter than the merge distance).
+            if (r->npoints == 1) {
+                float dx, dy;
+                StartDirection(path, &dx, &dy);
+                DotStroke(r, r->points[0].x, r->points[0].y, dx, dy, lineWidth, shape->strokeLineCap);
+            }
             continue;
+        }
 
         int closed = path->closed;
         const VXSVGpoint& first = r->points[0];

@@ -15,6 +15,7 @@
 #include "app/OptionGlobals.h"
 #include "CompositionFixtures.h"
 #include "library/GeometricCut.h"
+#include "fixtures/StrokeIconSet.h"
 #include "library/SvgIconComposition.h"
 
 namespace {
@@ -316,6 +317,35 @@ TEST(GeometricCutRoads, SampleLineIconsDrawAsTheClipPathRoad)
     }
     std::printf("[ worst    ] sample line icons: %s, %d of %d pixels differ, mean difference %.3f\n",
                 worst.icon.c_str(), worst.difference.pixels, kSize * kSize, worst.difference.mean);
+}
+
+// Icons whose paint and stroke style sit on the root (the open stroke icon
+// sets): turned into filled paths, as for icon font glyphs, each stroke
+// becomes its outline, open subpaths and dots included, and the picture stays
+// the icon's own.
+TEST(GeometricCutRoads, StrokesGivenOnTheRootBecomeOutlines)
+{
+    Library lib;
+    vxIconCustomization flatten;
+    flatten.FlattenToPaths = true;
+    constexpr int kSize = 48;
+    for (const fixtures::StrokeIcon& icon : fixtures::StrokeIconSet()) {
+        // The cut draws dash patterns solid.
+        if (icon.dashed)
+            continue;
+        SCOPED_TRACE(icon.name);
+        const wxString path = wxString::FromUTF8(lib.folder.Write("stock/F/S/large/" + icon.name + ".svg", icon.svg));
+        const std::string flat = CreateSVGIconString(path, wxString(), flatten, true).utf8_string();
+        ASSERT_FALSE(flat.empty());
+        // No element strokes any more (a transparent placeholder stays as it is).
+        EXPECT_EQ(flat.find("stroke=\"#"), std::string::npos) << flat;
+        const wxImage drawn = composed::Render(flat, kSize);
+        const wxImage source = composed::RasterizeText(icon.svg, kSize);
+        ASSERT_TRUE(drawn.IsOk());
+        ASSERT_TRUE(source.IsOk());
+        const composed::Difference difference = composed::Compare(drawn, source);
+        EXPECT_LE(difference.pixels, kSize * kSize / 200) << flat;
+    }
 }
 
 } // namespace

@@ -76,11 +76,61 @@ TEST(LoadSvgAsImage, SizesAndScales)
     EXPECT_EQ(Alpha(large, 79, 200), 0);
     EXPECT_EQ(Alpha(large, 80, 200), 255);
 
-    // A taller request extends the canvas at the bottom.
+    // A canvas of another shape than the drawing: the drawing is scaled to
+    // fit it and centred, drawn directly or shrunk.
     const wxImage tall = LoadSvgAsImage(icon, 320, 400, 1.0, false, false, *wxBLACK, nullptr);
     EXPECT_EQ(tall.GetSize(), wxSize(320, 400));
-    EXPECT_EQ(Alpha(tall, 100, 279), 255);
-    EXPECT_EQ(Alpha(tall, 100, 280), 0);
+    EXPECT_EQ(Alpha(tall, 100, 79), 0);
+    EXPECT_EQ(Alpha(tall, 100, 80), 255);
+    EXPECT_EQ(Alpha(tall, 100, 319), 255);
+    EXPECT_EQ(Alpha(tall, 100, 320), 0);
+    const wxImage wide = LoadSvgAsImage(icon, 64, 32, 1.0, false, false, *wxBLACK, nullptr);
+    EXPECT_EQ(wide.GetSize(), wxSize(64, 32));
+    EXPECT_TRUE(SameImage(wide.GetSubImage(wxRect(16, 0, 32, 32)), small));
+    EXPECT_EQ(Alpha(wide, 15, 16), 0);
+    EXPECT_EQ(Alpha(wide, 48, 16), 0);
+}
+
+// Icon sets draw on view boxes that are not square (576 x 512): a square icon
+// holds them scaled uniformly and centred.
+TEST(LoadSvgAsImage, DrawingsOfOtherShapesAreFittedAndCentred)
+{
+    LibraryFolder lib;
+    const wxString wide = wxString::FromUTF8(lib.Write(
+        "wide.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 576 512\">"
+                    "<rect width=\"576\" height=\"512\" fill=\"#FF0000\"/></svg>"));
+    const wxString tall = wxString::FromUTF8(lib.Write(
+        "tall.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"48\">"
+                    "<rect width=\"24\" height=\"48\" fill=\"#FF0000\"/></svg>"));
+    struct Case {
+        const wxString* path;
+        int size;
+        wxRect covered; // opaque; everything beyond its one-pixel rim is transparent
+    };
+    const Case cases[] = {
+        {&wide, 48, wxRect(0, 3, 48, 42)},     // 42.7 tall, from 2.67 to 45.33
+        {&wide, 1152, wxRect(0, 64, 1152, 1024)},
+        {&tall, 48, wxRect(12, 0, 24, 48)},
+        {&tall, 16, wxRect(4, 0, 8, 16)},
+    };
+    for (const Case& c : cases) {
+        const wxImage image = VxLoadImage(*c.path, c.size, 1.0, false, *wxBLACK, nullptr);
+        ASSERT_TRUE(image.IsOk());
+        SCOPED_TRACE(c.size);
+        EXPECT_EQ(image.GetSize(), wxSize(c.size, c.size));
+        const wxRect& r = c.covered;
+        for (const wxPoint& p : {r.GetTopLeft(), r.GetBottomRight(), wxPoint(r.x + r.width / 2, r.y + r.height / 2)})
+            EXPECT_GE(Alpha(image, p.x, p.y), 250) << p.x << "," << p.y;
+        const int mid = c.size / 2;
+        if (r.y > 1) {
+            EXPECT_EQ(Alpha(image, mid, r.y - 2), 0);
+            EXPECT_EQ(Alpha(image, mid, r.GetBottom() + 2), 0);
+        }
+        if (r.x > 1) {
+            EXPECT_EQ(Alpha(image, r.x - 2, mid), 0);
+            EXPECT_EQ(Alpha(image, r.GetRight() + 2, mid), 0);
+        }
+    }
 }
 
 TEST(LoadSvgAsImage, FailuresGiveTheEmptyImage)

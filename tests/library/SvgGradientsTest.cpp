@@ -41,7 +41,8 @@ TEST(SvgGradientReading, ReadsLinearRecordWithStops)
     EXPECT_DOUBLE_EQ(g.stops[0].opacity, 1);
     EXPECT_DOUBLE_EQ(g.stops[1].offset, 0.5);
     EXPECT_DOUBLE_EQ(g.stops[1].opacity, 0.5);
-    EXPECT_DOUBLE_EQ(g.stops[2].offset, 0);
+    // An offset below the one before it is raised to it.
+    EXPECT_DOUBLE_EQ(g.stops[2].offset, 0.5);
 }
 
 TEST(SvgGradientReading, FindsGradientsInGroupsAndDefsInAnyCase)
@@ -103,10 +104,15 @@ TEST(SvgGradientReading, RectangleMakesCoordinatesFractions)
 {
     wxRect rectangle(7, 9, 48, 24);
     ArrayOfGradients gradients = Read(
-        "<linearGradient id=\"a\" x1=\"24\" y1=\"12\" x2=\"48\" y2=\"6\"><stop stop-color=\"#000000\"/></linearGradient>"
-        "<radialGradient id=\"b\" cx=\"12\" cy=\"12\" r=\"12\"><stop stop-color=\"#000000\"/></radialGradient>",
+        "<linearGradient id=\"a\" gradientUnits=\"userSpaceOnUse\" x1=\"24\" y1=\"12\" x2=\"48\" y2=\"6\">"
+        "<stop stop-color=\"#000000\"/></linearGradient>"
+        "<radialGradient id=\"b\" gradientUnits=\"userSpaceOnUse\" cx=\"12\" cy=\"12\" r=\"12\">"
+        "<stop stop-color=\"#000000\"/></radialGradient>"
+        "<linearGradient id=\"box\" x2=\"0.5\"><stop stop-color=\"#000000\"/></linearGradient>",
         "", &rectangle);
-    ASSERT_EQ(gradients.GetCount(), 2u);
+    ASSERT_EQ(gradients.GetCount(), 3u);
+    // Box fractions are fractions already.
+    EXPECT_DOUBLE_EQ(gradients[2].x2, 0.5);
     EXPECT_DOUBLE_EQ(gradients[0].x1, 0.5);
     EXPECT_DOUBLE_EQ(gradients[0].y1, 0.5);
     EXPECT_DOUBLE_EQ(gradients[0].x2, 1);
@@ -117,7 +123,9 @@ TEST(SvgGradientReading, RectangleMakesCoordinatesFractions)
 
     wxRect empty(0, 0, 0, 0);
     ArrayOfGradients kept = Read(
-        "<linearGradient id=\"a\" x1=\"24\"><stop stop-color=\"#000000\"/></linearGradient>", "", &empty);
+        "<linearGradient id=\"a\" gradientUnits=\"userSpaceOnUse\" x1=\"24\"><stop stop-color=\"#000000\"/>"
+        "</linearGradient>",
+        "", &empty);
     ASSERT_EQ(kept.GetCount(), 1u);
     EXPECT_DOUBLE_EQ(kept[0].x1, 24);
 }
@@ -136,9 +144,16 @@ TEST(SvgGradientWriting, WritesScaledElementsInOrder)
 {
     ArrayOfGradients gradients = Read(
         std::string(kLinear)
-        + "<radialGradient id=\"r\" gradientTransform=\"matrix(1 0 0 1 5 5)\" cx=\"100\" cy=\"50\" r=\"40\" fx=\"90\" fy=\"60\">"
+        + "<radialGradient id=\"r\" gradientUnits=\"userSpaceOnUse\" gradientTransform=\"matrix(1 0 0 1 5 5)\" "
+          "cx=\"100\" cy=\"50\" r=\"40\" fx=\"90\" fy=\"60\">"
           "<stop offset=\"1\" stop-color=\"#ABCDEF\" stop-opacity=\"0.3\"/></radialGradient>"
-          "<radialGradient id=\"nofocus\" cx=\"10\" cy=\"10\" r=\"10\"><stop stop-color=\"#000000\"/></radialGradient>");
+          "<radialGradient id=\"nofocus\" gradientUnits=\"userSpaceOnUse\" cx=\"10\" cy=\"10\" r=\"10\">"
+          "<stop stop-color=\"#000000\"/></radialGradient>"
+          "<linearGradient id=\"box\" x2=\"50%\" y2=\".5\"><stop stop-color=\"#000000\"/></linearGradient>"
+          "<radialGradient id=\"boxr\" gradientUnits=\"objectBoundingBox\" r=\"0.4\"><stop stop-color=\"#000000\"/>"
+          "</radialGradient>"
+          "<linearGradient id=\"user\" gradientUnits=\"userSpaceOnUse\" x2=\"20\"><stop stop-color=\"#000000\"/>"
+          "</linearGradient>");
     wxXmlNode defs(wxXML_ELEMENT_NODE, "defs");
     defs.AddChild(new wxXmlNode(wxXML_ELEMENT_NODE, "existing"));
     AddSvgGradientsToXml(&defs, gradients, 0.1);
@@ -146,16 +161,61 @@ TEST(SvgGradientWriting, WritesScaledElementsInOrder)
               "<defs><existing/>"
               "<linearGradient id=\"grad1\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0.5\" x2=\"10\" y2=\"4\">"
               "<stop offset=\"0\" stop-color=\"#FF0000\"/>"
-              "<stop offset=\"0.5\" stop-color=\"#00FF00\"/>"
-              "<stop offset=\"0\" stop-color=\"#0000FF\"/>"
+              "<stop offset=\"0.5\" stop-color=\"#00FF00\" stop-opacity=\"0.5\"/>"
+              "<stop offset=\"0.5\" stop-color=\"#0000FF\"/>"
               "</linearGradient>"
-              "<radialGradient id=\"r\" gradientTransform=\"matrix(1 0 0 1 5 5)\" cx=\"10\" cy=\"5\" r=\"4\" fx=\"9\" fy=\"6\">"
-              "<stop offset=\"1\" stop-color=\"#ABCDEF\"/>"
+              "<radialGradient id=\"r\" gradientUnits=\"userSpaceOnUse\" gradientTransform=\"matrix(1 0 0 1 5 5)\" "
+              "cx=\"10\" cy=\"5\" r=\"4\" fx=\"9\" fy=\"6\">"
+              "<stop offset=\"1\" stop-color=\"#ABCDEF\" stop-opacity=\"0.3\"/>"
               "</radialGradient>"
-              "<radialGradient id=\"nofocus\" cx=\"1\" cy=\"1\" r=\"1\">"
+              "<radialGradient id=\"nofocus\" gradientUnits=\"userSpaceOnUse\" cx=\"1\" cy=\"1\" r=\"1\">"
               "<stop offset=\"0\" stop-color=\"#000000\"/>"
               "</radialGradient>"
+              // Box fractions are not scaled; what the source leaves out is
+              // written as the default of box units.
+              "<linearGradient id=\"box\" x1=\"0\" y1=\"0\" x2=\"0.5\" y2=\"0.5\">"
+              "<stop offset=\"0\" stop-color=\"#000000\"/>"
+              "</linearGradient>"
+              "<radialGradient id=\"boxr\" gradientUnits=\"objectBoundingBox\" cx=\"0.5\" cy=\"0.5\" r=\"0.4\" "
+              "fx=\"0.5\" fy=\"0.5\">"
+              "<stop offset=\"0\" stop-color=\"#000000\"/>"
+              "</radialGradient>"
+              // In user space, what the source leaves out stays out.
+              "<linearGradient id=\"user\" gradientUnits=\"userSpaceOnUse\" x2=\"2\">"
+              "<stop offset=\"0\" stop-color=\"#000000\"/>"
+              "</linearGradient>"
               "</defs>");
+}
+
+TEST(SvgGradientReading, ReferencesLendAttributesAndStops)
+{
+    ArrayOfGradients gradients = Read(
+        "<defs><linearGradient id=\"base\" gradientUnits=\"userSpaceOnUse\" x1=\"1\" x2=\"30\" "
+        "gradientTransform=\"rotate(90)\"><stop offset=\"0.2\" stop-color=\"#FF0000\"/></linearGradient>"
+        "<radialGradient id=\"round\" r=\"0.3\"><stop stop-color=\"#00FF00\"/></radialGradient></defs>"
+        "<linearGradient id=\"derived\" xlink:href=\"#base\" x2=\"40\"/>"
+        "<linearGradient id=\"second\" href=\"#derived\"/>"
+        "<linearGradient id=\"fromRadial\" xlink:href=\"#round\"/>"
+        "<linearGradient id=\"loop\" xlink:href=\"#loop\"/>"
+        "<linearGradient id=\"nowhere\" xlink:href=\"#missing\"/>");
+    ASSERT_EQ(gradients.GetCount(), 5u);
+    const vxVectorGradient& derived = gradients[2];
+    EXPECT_EQ(derived.id, "derived");
+    EXPECT_EQ(derived.gradientUnits, "userSpaceOnUse");
+    EXPECT_EQ(derived.gradientTransform, "rotate(90)");
+    EXPECT_DOUBLE_EQ(derived.x1, 1);
+    EXPECT_DOUBLE_EQ(derived.x2, 40);
+    EXPECT_EQ(derived.given, unsigned(vxVectorGradient::kX1 | vxVectorGradient::kX2));
+    ASSERT_EQ(derived.stops.GetCount(), 1u);
+    EXPECT_EQ(derived.stops[0].colour, "#FF0000");
+    // Along a chain of two references.
+    EXPECT_EQ(gradients[3].id, "second");
+    EXPECT_DOUBLE_EQ(gradients[3].x2, 40);
+    EXPECT_EQ(gradients[3].stops[0].colour, "#FF0000");
+    // A radial gradient lends its stops but no coordinates to a linear one.
+    EXPECT_EQ(gradients[4].id, "fromRadial");
+    EXPECT_DOUBLE_EQ(gradients[4].x2, 1);
+    EXPECT_EQ(gradients[4].stops[0].colour, "#00FF00");
 }
 
 TEST(SvgGradientWriting, EmptyArrayAddsNothing)

@@ -51,12 +51,12 @@ TEST(SvgLoading, VxviLoadsLikeItsSvgText)
     const std::string expected = svgtest::Markup(fromSvg.GetRoot());
     EXPECT_EQ(svgtest::Markup(fromVxvi.GetRoot()), expected);
     EXPECT_EQ(svgtest::Markup(fromCapitals.GetRoot()), expected);
-    // Style sheet applied, default paint made explicit, root untouched.
+    // Style sheet applied, inherited paint made explicit, root untouched.
     EXPECT_EQ(expected,
               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" height=\"320\" viewBox=\"0 0 320 320\">"
               "<style>.st0{fill:#FF0000;}</style>"
               "<path d=\"M10 20 L30,40 Z\" fill=\"#FF0000\"/>"
-              "<g fill=\"#00FF00\"><rect x=\"100\" y=\"100\" width=\"50\" height=\"50\" fill=\"#000000\"/></g>"
+              "<g fill=\"#00FF00\"><rect x=\"100\" y=\"100\" width=\"50\" height=\"50\" fill=\"#00FF00\"/></g>"
               "<circle cx=\"200\" cy=\"200\" r=\"20\" stroke=\"#0000FF\" stroke-width=\"20\"/>"
               "</svg>");
 }
@@ -119,7 +119,41 @@ INSTANTIATE_TEST_SUITE_P(
         PaintCase{"<circle style=\"stroke-width:2\"/>", "<circle style=\"stroke-width:2\" fill=\"#000000\"/>"},
         PaintCase{"<CIRCLE/><Text>t</Text><image/>",
                   "<CIRCLE fill=\"#000000\"/><Text fill=\"#000000\">t</Text><image fill=\"#000000\"/>"},
-        PaintCase{"<g fill=\"#FF0000\"><rect/></g>", "<g fill=\"#FF0000\"><rect fill=\"#000000\"/></g>"},
+        // A shape draws with the paint it inherits, which is written on it.
+        PaintCase{"<g fill=\"#FF0000\"><rect/></g>", "<g fill=\"#FF0000\"><rect fill=\"#FF0000\"/></g>"},
+        PaintCase{"<g fill=\"#FF0000\"><g style=\"fill:#0000FF\"><rect/></g></g>",
+                  "<g fill=\"#FF0000\"><g style=\"fill:#0000FF\"><rect fill=\"#0000FF\"/></g></g>"},
+        PaintCase{"<g fill=\"#00FF00\"><path fill=\"inherit\"/><path fill=\"\"/></g>",
+                  "<g fill=\"#00FF00\"><path fill=\"#00FF00\"/><path fill=\"#00FF00\"/></g>"},
+        PaintCase{"<g fill=\"none\"><path/></g><g fill=\"url(#g)\"><path/></g>",
+                  "<g fill=\"none\"><path fill=\"none\"/></g><g fill=\"url(#g)\"><path fill=\"url(#g)\"/></g>"},
+        PaintCase{"<g fill=\"none\" stroke=\"currentColor\" stroke-width=\"2\" stroke-linecap=\"round\" "
+                  "stroke-linejoin=\"round\"><path d=\"M0 0\"/><circle r=\"1\" stroke-width=\"3\"/></g>",
+                  "<g fill=\"none\" stroke=\"currentColor\" stroke-width=\"2\" stroke-linecap=\"round\" "
+                  "stroke-linejoin=\"round\"><path d=\"M0 0\" stroke-width=\"2\" stroke-linecap=\"round\" "
+                  "stroke-linejoin=\"round\" fill=\"none\" stroke=\"#000000\"/><circle r=\"1\" stroke-width=\"3\" "
+                  "stroke-linecap=\"round\" stroke-linejoin=\"round\" fill=\"none\" stroke=\"#000000\"/></g>"},
+        // The nearest declaration wins; a stroke without any fill up the tree
+        // keeps the renderers' default fill.
+        PaintCase{"<g stroke=\"#FF0000\" fill-rule=\"evenodd\"><g stroke=\"#0000FF\"><line/></g></g>",
+                  "<g stroke=\"#FF0000\" fill-rule=\"evenodd\"><g stroke=\"#0000FF\"><line fill-rule=\"evenodd\" "
+                  "stroke=\"#0000FF\"/></g></g>"},
+        // "currentColor" is the colour in force, black when none is given;
+        // every colour is written "#RRGGBB", its alpha as opacity.
+        PaintCase{"<g color=\"#00F\" fill=\"currentColor\"><circle/><circle color=\"lime\"/></g><path "
+                  "stroke=\"currentColor\"/>",
+                  "<g color=\"#00F\" fill=\"currentColor\"><circle fill=\"#0000FF\"/><circle color=\"lime\" "
+                  "fill=\"#00FF00\"/></g><path stroke=\"#000000\"/>"},
+        PaintCase{"<path fill=\"Red\"/><path fill=\"rgba(255,0,0,0.5)\" fill-opacity=\"50%\"/>"
+                  "<path fill=\"hsl(120,100%,50%)\" stroke=\"#ff000080\"/>",
+                  "<path fill=\"#FF0000\"/><path fill=\"#FF0000\" fill-opacity=\"0.25\"/>"
+                  "<path fill=\"#00FF00\" stroke=\"#FF0000\" stroke-opacity=\"0.501961\"/>"},
+        PaintCase{"<g fill-opacity=\"0.5\"><path fill=\"transparent\"/></g>",
+                  "<g fill-opacity=\"0.5\"><path fill=\"#000000\" fill-opacity=\"0\"/></g>"},
+        PaintCase{"<linearGradient color=\"lime\"><stop stop-color=\"currentColor\"/><stop stop-color=\"#f008\" "
+                  "stop-opacity=\"50%\"/><stop stop-color=\"#123456\"/></linearGradient>",
+                  "<linearGradient color=\"lime\"><stop stop-color=\"#00FF00\"/><stop stop-color=\"#FF0000\" "
+                  "stop-opacity=\"0.266667\"/><stop stop-color=\"#123456\"/></linearGradient>"},
         PaintCase{"<defs><clipPath><rect/></clipPath></defs>",
                   "<defs><clipPath><rect fill=\"#000000\"/></clipPath></defs>"},
         PaintCase{"<g/><use/><linearGradient><stop/></linearGradient>",

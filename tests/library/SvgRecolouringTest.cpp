@@ -133,6 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"nomono always goes", false, RemoveWhite(),
              "<path id=\"nomono_2\" fill=\"#000000\"/><g><path fill=\"#FFFFFF\"/><path fill=\"#000000\"/></g>",
              "<g><path fill=\"#000000\"/></g>"},
+        Case{"white in every colour syntax goes", false, RemoveWhite(),
+             "<path fill=\"WHITE\"/><path fill=\"rgb(100%, 100%, 100%)\"/><path fill=\"hsl(0, 0%, 100%)\"/>"
+             "<path fill=\"#FFFF\"/><path fill=\"rgba(250, 250, 250, 0.5)\"/><path fill=\"rgb(255, 255, 200)\"/>",
+             "<path fill=\"rgb(255, 255, 200)\"/>"},
         Case{"other paints stay", false, RemoveWhite(),
              "<path fill=\"url(#g)\" stroke=\"#000000\"/>", "<path fill=\"url(#g)\" stroke=\"#000000\"/>"}));
 
@@ -142,6 +146,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"lightness kept with target hue", true, Colorize(1, wxColour(0, 128, 255)),
              "<path fill=\"#000000\" stroke=\"#FFFFFF\"/><path fill=\"#FF0000\"/><path fill=\"#F00\"/>",
              "<path fill=\"#000000\" stroke=\"#FFFFFF\"/><path fill=\"#0080FF\"/><path fill=\"#0080FF\"/>"},
+        Case{"colours in every syntax keep their lightness", true, Colorize(1, wxColour(0, 128, 255)),
+             "<path fill=\"Red\"/><path fill=\"rgb(255, 0, 0)\"/><path fill=\"hsl(120, 100%, 50%)\"/>",
+             "<path fill=\"#0080FF\"/><path fill=\"#0080FF\"/><path fill=\"#0080FF\"/>"},
         Case{"grey target gives greys", true, Colorize(1, wxColour(128, 128, 128)),
              "<path fill=\"#FF0000\"/>", "<path fill=\"#7F7F7F\"/>"},
         Case{"gradient reference kept, stops shaded", true, Colorize(1, wxColour(0, 128, 255)),
@@ -202,6 +209,9 @@ TEST(SvgColourFunctions, ColouredTest)
         {"#FF8000", true}, {"#F80", true},     {"#FFFFFF", false}, {"#000000", false},
         {"#808080", false}, {"url(#g)", false}, {"none", false},   {"#340000", true},
         {"#320000", false}, {"red", true},
+        // Colours as style sheets write them.
+        {"RED", true}, {"hsl(30, 100%, 50%)", true}, {"rgba(255, 128, 0, 0.5)", true},
+        {"Gray", false}, {"rgb(100%, 100%, 100%)", false}, {"currentColor", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsHtmlColorColoured(c.paint), c.coloured) << c.paint;

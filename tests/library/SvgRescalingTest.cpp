@@ -103,7 +103,7 @@ TEST(SvgResizeXml, RebuildsDocumentWithDefsAndIconGroup)
     auto document = svgtest::Parse(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- editor -->\n"
         "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 240 240\" fill=\"#FF0000\" transform=\"scale(2)\">"
-        "<defs><linearGradient id=\"g1\" x1=\"0\" x2=\"240\"><stop offset=\"0\" stop-color=\"#000000\"/></linearGradient></defs>"
+        "<defs><linearGradient id=\"g1\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" x2=\"240\"><stop offset=\"0\" stop-color=\"#000000\"/></linearGradient></defs>"
         "<path d=\"M10 20 L30,40 Z\" fill=\"url(#g1)\"/>"
         "</svg>");
     ASSERT_TRUE(document);
@@ -112,7 +112,7 @@ TEST(SvgResizeXml, RebuildsDocumentWithDefsAndIconGroup)
               "<svg version=\"1.1\" id=\"Layer_1\" xmlns=\"http://www.w3.org/2000/svg\" "
               "xmlns:xlink=\"http://www.w3.org/1999/xlink\" x=\"0px\" y=\"0px\" width=\"24px\" height=\"24px\" "
               "viewBox=\"0 0 24 24\" enable-background=\"new 0 0 24 24\" xml:space=\"preserve\">"
-              "<defs><linearGradient id=\"g1\" x1=\"0\" y1=\"0\" x2=\"24\" y2=\"0\">"
+              "<defs><linearGradient id=\"g1\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" x2=\"24\">"
               "<stop offset=\"0\" stop-color=\"#000000\"/></linearGradient></defs>"
               "<g id=\"icon\"><path d=\"M1,2L3,4Z\" fill=\"url(#g1)\"/></g></svg>");
     const std::string text = Saved(*document);
@@ -181,7 +181,7 @@ TEST(SvgResizeXml, NumbersKeepThePointUnderAnotherLocale)
     CommaLocale comma;
     if (!comma.Active())
         GTEST_SKIP() << "no locale with a decimal comma available";
-    auto document = svgtest::Parse("<svg viewBox=\"0 0 25 25\"><linearGradient id=\"g\" x2=\"25\">"
+    auto document = svgtest::Parse("<svg viewBox=\"0 0 25 25\"><linearGradient id=\"g\" gradientUnits=\"userSpaceOnUse\" x2=\"25\">"
                                    "<stop offset=\"0.5\" stop-color=\"#000000\"/></linearGradient>"
                                    "<circle r=\"2.5\"/></svg>");
     ResizeSvgXml(document.get(), 0.1);
@@ -189,7 +189,7 @@ TEST(SvgResizeXml, NumbersKeepThePointUnderAnotherLocale)
               "<svg version=\"1.1\" id=\"Layer_1\" xmlns=\"http://www.w3.org/2000/svg\" "
               "xmlns:xlink=\"http://www.w3.org/1999/xlink\" x=\"0px\" y=\"0px\" width=\"2.5px\" "
               "height=\"2.5px\" viewBox=\"0 0 2.5 2.5\" enable-background=\"new 0 0 2.5 2.5\" "
-              "xml:space=\"preserve\"><defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"2.5\" y2=\"0\">"
+              "xml:space=\"preserve\"><defs><linearGradient id=\"g\" gradientUnits=\"userSpaceOnUse\" x2=\"2.5\">"
               "<stop offset=\"0.5\" stop-color=\"#000000\"/></linearGradient></defs>"
               "<g id=\"icon\"><circle r=\"0.25\"/></g></svg>");
 }

@@ -39,9 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"two class names match nothing",
              "<style>.st0{fill:#FFFFFF;}.st1{stroke:none;}</style><path class=\"st0 st1\" fill=\"#000000\"/>",
              "<style>.st0{fill:#FFFFFF;}.st1{stroke:none;}</style><path class=\"st0 st1\" fill=\"#000000\"/>"},
-        Case{"name keeps its trailing blank",
-             "<style>.a {fill:red}</style><path class=\"a\"/>",
-             "<style>.a {fill:red}</style><path class=\"a\"/>"},
+        Case{"blanks around names and values are no part of them",
+             "<style>.a {fill:red} .fil { fill: green ; stroke : #000 }</style><path class=\"a\"/>"
+             "<path class=\"fil\"/><path class=\"fil \"/>",
+             "<style>.a {fill:red} .fil { fill: green ; stroke : #000 }</style><path fill=\"red\"/>"
+             "<path fill=\"green\" stroke=\"#000\" stroke-width=\"1.0\"/><path class=\"fil \"/>"},
         Case{"first rule of a repeated name wins; later declarations win within a body",
              "<style>\n\t.a{fill:#111111;fill:#222222}\r\n.a{fill:#333333}</style><path class=\"a\"/>",
              // (the XML reader itself drops the first line end and the carriage return)
@@ -72,7 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
              "<path stroke=\"#0000FF\" stroke-width=\"1.0\"/>"},
         Case{"malformed pieces are dropped",
              "<path style=\";;nonsense;:x;fill: #FFFFFF\"/>",
-             "<path fill=\" #FFFFFF\"/>"},
+             "<path fill=\"#FFFFFF\"/>"},
+        Case{"a stroke states the width it inherits",
+             "<g stroke-width=\"3\"><path stroke=\"#000000\"/><g style=\"stroke-width:4\"><g stroke=\"#FF0000\">"
+             "<path/></g></g></g>",
+             "<g stroke-width=\"3\"><path stroke=\"#000000\" stroke-width=\"3\"/><g stroke-width=\"4\">"
+             "<g stroke=\"#FF0000\" stroke-width=\"4\"><path/></g></g></g>"},
         Case{"gradient stops get their attributes",
              "<linearGradient><stop style=\"stop-color:#FF8000;stop-opacity:0.5\"/></linearGradient>",
              "<linearGradient><stop stop-color=\"#FF8000\" stop-opacity=\"0.5\"/></linearGradient>"},
@@ -99,6 +106,18 @@ TEST(SvgStyleSheetRoot, RootKeepsOwnClassAndStyle)
               "<style>.r{fill:#00FF00}</style><path fill=\"#00FF00\"/></svg>");
 }
 
+TEST(SvgStyleSheetRoot, AStrokeBelowTheRootTakesTheRootsWidth)
+{
+    auto document = svgtest::Parse("<svg stroke-width=\"2\"><path stroke=\"#000000\"/></svg>");
+    ASSERT_TRUE(document);
+    VxApplySvgStyles(document.get());
+    EXPECT_EQ(svgtest::Body(*document), "<path stroke=\"#000000\" stroke-width=\"2\"/>");
+    document = svgtest::Parse("<svg style=\"stroke-width: 1.5\"><path stroke=\"#000000\"/></svg>");
+    ASSERT_TRUE(document);
+    VxApplySvgStyles(document.get());
+    EXPECT_EQ(svgtest::Body(*document), "<path stroke=\"#000000\" stroke-width=\"1.5\"/>");
+}
+
 TEST(SvgStyleSheetRoot, ListsHoldRulesInReadingOrder)
 {
     auto document = svgtest::Svg("<style>.a{fill:red}.a,.b{x:y}.c {z:w}</style>");
@@ -107,7 +126,7 @@ TEST(SvgStyleSheetRoot, ListsHoldRulesInReadingOrder)
     ASSERT_EQ(names.GetCount(), 3u);
     EXPECT_EQ(names[0], "a");
     EXPECT_EQ(names[1], "a,.b");
-    EXPECT_EQ(names[2], "c ");
+    EXPECT_EQ(names[2], "c");
     EXPECT_EQ(bodies[1], "x:y");
 }
 

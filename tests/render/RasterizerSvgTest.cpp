@@ -98,3 +98,44 @@ TEST(RasterizerSvg, StrokeOverFillAndGroupOpacity)
     EXPECT_NEAR(centre.r, 127, 1); // half red over green
     EXPECT_NEAR(centre.g, 128, 1);
 }
+
+// Icon sets draw dots as subpaths or dashes of length zero: their caps are
+// what is drawn, a disc for round caps and a square for square caps.
+TEST(RasterizerSvg, ZeroLengthSubpathsAndDashesDrawTheirCaps)
+{
+    struct DotCase {
+        const char* element;
+        int dots;        // expected number of dots of width 6
+        float dotArea;   // area of one dot in pixels
+        int centreX;     // the first dot's centre pixel, y 10
+    };
+    const float disc = 3.14159265f * 9.0f;
+    const DotCase cases[] = {
+        {R"(<path d="M10 10h0" stroke-linecap="round"/>)", 1, disc, 10},
+        {R"(<path d="M10 10h.001" stroke-linecap="round"/>)", 1, disc, 10},
+        {R"(<path d="M10 10Z" stroke-linecap="round"/>)", 1, disc, 10},
+        {R"(<path d="M10 10 L10 10" stroke-linecap="square"/>)", 1, 36.0f, 10},
+        {R"(<circle cx="10" cy="10" r="0.0001" stroke-linecap="round"/>)", 1, disc, 10},
+        {R"(<path d="M10 10h0" stroke-linecap="butt"/>)", 0, 0.0f, 10},
+        {R"(<path d="M5 10h30" stroke-linecap="round" stroke-dasharray="0 10"/>)", 4, disc, 5},
+        {R"(<path d="M5 10h30" stroke-linecap="square" stroke-dasharray="0,10"/>)", 4, 36.0f, 5},
+        {R"(<path d="M5 10h30" stroke-dasharray="0 10"/>)", 0, 0.0f, 5},
+    };
+    for (const DotCase& c : cases) {
+        int w = 0, h = 0;
+        const std::string svg = std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"
+            fill="none" stroke="#000000" stroke-width="6">)") + c.element + "</svg>";
+        const std::vector<Pixel> px = Render(svg, w, h);
+        ASSERT_EQ(w, 40) << c.element;
+        double coverage = 0;
+        for (const Pixel& p : px)
+            coverage += p.a / 255.0;
+        // Round caps are polygons within the flattening tolerance.
+        EXPECT_LE(coverage, c.dots * c.dotArea * 1.02 + 0.01) << c.element;
+        EXPECT_GE(coverage, c.dots * c.dotArea * 0.8) << c.element;
+        if (c.dots > 0) {
+            EXPECT_EQ(px[10 * w + c.centreX].a, 255) << c.element;
+            EXPECT_EQ(px[10 * w + c.centreX - 1].a, 255) << c.element;
+        }
+    }
+}

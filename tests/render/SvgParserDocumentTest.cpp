@@ -204,7 +204,7 @@ TEST(SvgColors, ReadHexRgbAndKeywords)
         {"rgb(255, 0, 0)", Rgb(255, 0, 0)},
         {"rgb(255,0,0)", Rgb(255, 0, 0)},
         {"rgb( 255,0,  0 )", Rgb(255, 0, 0)},
-        {"rgb( 255 ,0 , 0 )", kGrey},
+        {"rgb( 255 ,0 , 0 )", Rgb(255, 0, 0)},
         {"rgb(100%, 0%, 0%)", Rgb(255, 0, 0)},
         {"rgb(20%,40%,60%)", Rgb(51, 102, 153)},
         {"rgb( +10.5% , 0%,0% )", Rgb(27, 0, 0)},
@@ -213,7 +213,7 @@ TEST(SvgColors, ReadHexRgbAndKeywords)
         {"#A0b1C2", Rgb(0xa0, 0xb1, 0xc2)},
         {"#123456789", Rgb(0x12, 0x34, 0x56)},
         {"rgb(300, 20, 20)", Rgb(255, 20, 20)},
-        {"rgb(-1, 0, 0)", Rgb(255, 0, 0)},
+        {"rgb(-1, 0, 0)", Rgb(0, 0, 0)},
         {"rgb(200%, 0%, 0%)", Rgb(255, 0, 0)},
         {"green", Rgb(0, 128, 0)},
         {"grey", kGrey},
@@ -223,25 +223,50 @@ TEST(SvgColors, ReadHexRgbAndKeywords)
         {"lightgoldenrodyellow", Rgb(250, 250, 210)},
         {"white", Rgb(255, 255, 255)},
         {"black", Rgb(0, 0, 0)},
+        // Keywords in any case and the other colour syntaxes of style sheets
+        // (their alpha is applied as opacity, see below).
+        {"Red", Rgb(255, 0, 0)},
+        {"DarkSlateGray", Rgb(47, 79, 79)},
+        {"rgb(-50%, 0%, 0%)", Rgb(0, 0, 0)},
+        {"rgb(12.6, 0.4, 255.5)", Rgb(13, 0, 255)},
+        {"rgba(255,0,0,0.5)", Rgb(255, 0, 0)},
+        {"hsl(0, 100%, 50%)", Rgb(255, 0, 0)},
+        {"hsla(120, 100%, 25%, 0.3)", Rgb(0, 128, 0)},
+        {"#0f08", Rgb(0, 255, 0)},
+        {"#0000ff80", Rgb(0, 0, 255)},
+        {"transparent", Rgb(0, 0, 0)},
         // Everything else is grey.
         {"rgb(100%,0,0)", kGrey},
-        {"rgb(-50%, 0%, 0%)", kGrey},
         {"rgb(5.%, 0%, 0%)", kGrey},
         {"rgb(", kGrey},
         {"#12", kGrey},
         {"#", kGrey},
-        {"Red", kGrey},
         {"none", kGrey},
         {"currentColor", kGrey},
-        {"transparent", kGrey},
         {"inherit", kGrey},
-        {"rgba(255,0,0,0.5)", kGrey},
-        {"hsl(0, 100%, 50%)", kGrey},
         {"rebeccapurple", kGrey},
         {"", kGrey},
     };
     for (const ColorCase& c : cases)
         EXPECT_EQ(vxsvg__parseColor(c.text), c.color) << c.text;
+}
+
+TEST(SvgColors, AlphaWrittenInTheColour)
+{
+    const struct
+    {
+        const char* text;
+        float alpha;
+    } cases[] = {
+        {"red", 1.0f},           {"rgba(255,0,0,0.5)", 0.5f}, {"rgba(255,0,0,25%)", 0.25f},
+        {"hsla(0,100%,50%,0)", 0}, {"#f008", 0x88 / 255.0f}, {"#ff000040", 0x40 / 255.0f},
+        {"transparent", 0.0f},   {"#123456789", 1.0f},        {"bogus", 1.0f},
+    };
+    for (const auto& c : cases) {
+        float alpha = -1.0f;
+        vxsvg__parseColorWithAlpha(c.text, &alpha);
+        EXPECT_FLOAT_EQ(alpha, c.alpha) << c.text;
+    }
 }
 
 // --- Keywords, opacities and references -----------------------------------------------------
@@ -264,6 +289,8 @@ TEST(SvgValues, KeywordsAndClampedNumbers)
     EXPECT_FLOAT_EQ(vxsvg__parseOpacity("1.5"), 1.0f);
     EXPECT_FLOAT_EQ(vxsvg__parseOpacity("-2"), 0.0f);
     EXPECT_FLOAT_EQ(vxsvg__parseOpacity("x"), 0.0f);
+    EXPECT_FLOAT_EQ(vxsvg__parseOpacity("50%"), 0.5f);
+    EXPECT_FLOAT_EQ(vxsvg__parseOpacity("150%"), 1.0f);
     EXPECT_FLOAT_EQ(vxsvg__parseMiterLimit("-1"), 0.0f);
     EXPECT_FLOAT_EQ(vxsvg__parseMiterLimit("10"), 10.0f);
 }
@@ -358,6 +385,55 @@ TEST(SvgStyles, LaterAttributesOverrideEarlierStyles)
     ASSERT_TRUE(first && first->shapes && second && second->shapes);
     EXPECT_EQ(first->shapes->fill.color & 0xFFFFFFu, Rgb(0, 0, 255));
     EXPECT_EQ(second->shapes->fill.color & 0xFFFFFFu, Rgb(255, 0, 0));
+}
+
+TEST(SvgStyles, CurrentColorInheritAndColourAlphaReachTheShape)
+{
+    struct PaintCase
+    {
+        const char* body; // the last shape is checked
+        uint32_t fill;    // packed with alpha; 1 for no fill
+        uint32_t stroke;  // likewise
+    };
+    constexpr uint32_t kNone = 1;
+    const PaintCase cases[] = {
+        // "currentColor" takes the "color" in force, black when none is given.
+        {"<path fill='currentColor' d='M0 0 L9 9'/>", 0xFF000000u, kNone},
+        {"<g color='red'><path fill='currentColor' stroke='currentColor' d='M0 0 L9 9'/></g>", 0xFF0000FFu,
+         0xFF0000FFu},
+        {"<g style='color:#00f' stroke='currentColor'><path fill='none' d='M0 0 L9 9'/></g>", kNone, 0xFFFF0000u},
+        // The "color" where the shape is drawn counts, also given after the paint.
+        {"<g fill='currentColor' color='red'><path color='lime' d='M0 0 L9 9'/></g>", 0xFF00FF00u, kNone},
+        {"<path fill='CurrentColor' color='rgba(0,0,255,0.5)' d='M0 0 L9 9'/>", 0x7FFF0000u, kNone},
+        // "inherit" keeps what the parent gives.
+        {"<g fill='red' stroke='blue' color='lime'><path fill='inherit' stroke='inherit' color='inherit' "
+         "d='M0 0 L9 9'/></g>",
+         0xFF0000FFu, 0xFFFF0000u},
+        // The colour's own alpha and percentage opacities multiply.
+        {"<path fill='rgba(255,0,0,0.5)' fill-opacity='50%' d='M0 0 L9 9'/>", 0x3F0000FFu, kNone},
+        {"<path fill='#ff000080' stroke='hsla(240,100%,50%,25%)' stroke-opacity='1' d='M0 0 L9 9'/>", 0x800000FFu,
+         0x3FFF0000u},
+        {"<path fill='transparent' d='M0 0 L9 9'/>", 0x00000000u, kNone},
+    };
+    for (const PaintCase& c : cases) {
+        auto image = ParseBody(c.body);
+        ASSERT_TRUE(image && image->shapes) << c.body;
+        const VXSVGshape* shape = image->shapes;
+        while (shape->next)
+            shape = shape->next;
+        if (c.fill == kNone) {
+            EXPECT_EQ(shape->fill.type, VXSVG_PAINT_NONE) << c.body;
+        } else {
+            EXPECT_EQ(shape->fill.type, VXSVG_PAINT_COLOR) << c.body;
+            EXPECT_EQ(shape->fill.color, c.fill) << c.body;
+        }
+        if (c.stroke == kNone) {
+            EXPECT_EQ(shape->stroke.type, VXSVG_PAINT_NONE) << c.body;
+        } else {
+            EXPECT_EQ(shape->stroke.type, VXSVG_PAINT_COLOR) << c.body;
+            EXPECT_EQ(shape->stroke.color, c.stroke) << c.body;
+        }
+    }
 }
 
 TEST(SvgStyles, PresentationAttributes)

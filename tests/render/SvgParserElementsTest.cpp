@@ -88,12 +88,18 @@ TEST(SvgElements, DispatchByExactName)
         {"<defs></defs><path d='M0 0 L1 1'/>", 1},
         // A nested "defs" end tag ends the defs state too.
         {"<defs><defs></defs><path d='M0 0 L1 1'/></defs>", 1},
-        {"<symbol><path d='M0 0 L1 1'/></symbol>", 1},
-        {"<clipPath><rect width='1' height='1'/></clipPath><mask><circle r='1'/></mask>", 2},
+        // Content drawn only where something refers to it is not drawn
+        // where it stands, and neither are the children of shapes.
+        {"<symbol><path d='M0 0 L1 1'/></symbol>", 0},
+        {"<clipPath><rect width='1' height='1'/></clipPath><mask><circle r='1'/></mask>", 0},
+        {"<pattern><g><rect width='1' height='1'/></g></pattern><marker><path d='M0 0 L1 1'/></marker>", 0},
+        {"<clipPath/><path d='M0 0 L1 1'/>", 1},
+        {"<mask><mask></mask><rect width='1' height='1'/></mask><path d='M0 0 L1 1'/>", 1},
+        {"<path d='M0 0 L1 1'><path d='M0 0 L2 2'/></path>", 1},
+        {"<rect width='1' height='1'><title>t</title><circle r='1'/></rect><path d='M0 0 L1 1'/>", 2},
         {"<a href='x'><line x2='1'/></a>", 1},
         {"<use href='#x'/><image width='5' height='5'/><text>hi</text><style>path{}</style>", 0},
         {"<svg:path d='M0 0 L1 1'/><PATH d='M0 0 L1 1'/>", 0},
-        {"<path d='M0 0 L1 1'><path d='M0 0 L2 2'/></path>", 2},
     };
     for (const DispatchCase& c : cases) {
         auto image = ParseBody(c.body);
@@ -264,14 +270,19 @@ TEST(SvgGradients, LinearPositions)
         {"", "<rect x='10' width='20' height='10'", 10, 0},
         {"", "<rect x='10' width='20' height='10'", 20, 0.5f},
         {"", "<rect x='10' width='20' height='10'", 30, 1},
-        // Numbers without units stay user units in object bounding box mode.
-        {"x1='0' x2='1'", "<rect width='10' height='10'", 1, 1},
-        {"x1='0' x2='1'", "<rect width='10' height='10'", 0.5f, 0.5f},
+        // Numbers without units are fractions of the box in object bounding box mode.
+        {"x1='0' x2='1'", "<rect width='10' height='10'", 10, 1},
+        {"x1='0' x2='1'", "<rect width='10' height='10'", 5, 0.5f},
+        {"x1='.25' x2='.75'", "<rect x='10' width='20' height='10'", 20, 0.5f},
+        {"x1='0' x2='1'", "<rect x='10' width='20' height='10' transform='scale(2)'", 40, 0.5f},
         // User space: percentages of the view box.
         {"gradientUnits='userSpaceOnUse' x1='0' x2='100'", "<rect x='10' width='20' height='10'", 50, 0.5f},
         {"gradientUnits='userSpaceOnUse' x2='50%'", "<rect x='10' width='20' height='10'", 25, 0.5f},
-        // The gradient's own transform.
-        {"gradientTransform='translate(5,0)'", "<rect width='10' height='10'", 10, 0.5f},
+        // The gradient's own transform, in the units of the gradient.
+        {"gradientTransform='translate(0.5,0)'", "<rect width='10' height='10'", 10, 0.5f},
+        {"gradientTransform='scale(0.5,1)'", "<rect x='10' width='20' height='10'", 15, 0.5f},
+        {"gradientUnits='userSpaceOnUse' x2='10' gradientTransform='translate(5,0)'", "<rect width='10' height='10'",
+         10, 0.5f},
         // The shape's transform, on the element or on its group, carries the gradient.
         {"", "<rect width='10' height='10' transform='translate(20,0)'", 25, 0.5f},
         {"", "<g transform='translate(20,0)'><rect width='10' height='10'", 25, 0.5f},
@@ -328,24 +339,30 @@ TEST(SvgGradients, FollowTheViewBoxMapping)
     EXPECT_NEAR(Map(g->xform, 12, 3).y, 0.5f, 1e-5f);
 }
 
-TEST(SvgGradients, StopsAreSortedStably)
+TEST(SvgGradients, StopsKeepDocumentOrderAndOffsetsNeverGoBack)
 {
     auto image = ParseBody("<linearGradient id='g'><stop offset='0.5' stop-color='red'/>"
                            "<stop offset='0' stop-color='#00ff00' stop-opacity='0.5'/>"
-                           "<stop style='stop-color:blue' offset='50%'/><stop offset='1.5'/></linearGradient>"
+                           "<stop style='stop-color:blue' offset='50%'/><stop offset='1.5'/>"
+                           "<stop offset='-1' stop-color='rgba(0,0,255,0.5)' stop-opacity='50%'/></linearGradient>"
                            "<rect width='1' height='1' fill='url(#g)'/>");
     ASSERT_TRUE(image);
     const VXSVGgradient* g = FillGradient(image.get());
     ASSERT_NE(g, nullptr);
-    ASSERT_EQ(g->nstops, 4);
-    EXPECT_EQ(g->stops[0].color, 0x7F00FF00u);
-    EXPECT_FLOAT_EQ(g->stops[0].offset, 0.0f);
-    EXPECT_EQ(g->stops[1].color, 0xFF0000FFu);
+    ASSERT_EQ(g->nstops, 5);
+    // An offset below the one before is raised to it; colours keep their order.
+    EXPECT_EQ(g->stops[0].color, 0xFF0000FFu);
+    EXPECT_FLOAT_EQ(g->stops[0].offset, 0.5f);
+    EXPECT_EQ(g->stops[1].color, 0x7F00FF00u);
+    EXPECT_FLOAT_EQ(g->stops[1].offset, 0.5f);
     EXPECT_EQ(g->stops[2].color, 0xFFFF0000u);
     EXPECT_FLOAT_EQ(g->stops[2].offset, 0.5f);
-    // Offsets are kept as read; a stop without colour is black.
-    EXPECT_FLOAT_EQ(g->stops[3].offset, 1.5f);
+    // Offsets are limited to 0..1; a stop without colour is black.
+    EXPECT_FLOAT_EQ(g->stops[3].offset, 1.0f);
     EXPECT_EQ(g->stops[3].color, 0xFF000000u);
+    // The colour's own alpha and a percentage opacity multiply.
+    EXPECT_FLOAT_EQ(g->stops[4].offset, 1.0f);
+    EXPECT_EQ(g->stops[4].color, 0x3FFF0000u);
 }
 
 TEST(SvgGradients, ManyStopsStaySorted)
@@ -381,8 +398,9 @@ TEST(SvgGradients, ReferencesAndLookups)
         {"<linearGradient id='base'><stop stop-color='red'/></linearGradient>"
          "<linearGradient id='own' xlink:href='#base'><stop stop-color='blue'/></linearGradient>",
          "url(#own)", 1, 0xFFFF0000u},
-        // A plain "href" is not read.
-        {"<linearGradient id='base'><stop /></linearGradient><linearGradient id='d' href='#base'/>", "url(#d)", 0, 0},
+        // A plain "href" refers as well.
+        {"<linearGradient id='base'><stop /></linearGradient><linearGradient id='d' href='#base'/>", "url(#d)", 1,
+         0xFF000000u},
         // Cycles and self references end the chain.
         {"<linearGradient id='a' xlink:href='#b'/><linearGradient id='b' xlink:href='#a'/>", "url(#a)", 0, 0},
         {"<linearGradient id='a' xlink:href='#a'/>", "url(#a)", 0, 0},
@@ -399,7 +417,7 @@ TEST(SvgGradients, ReferencesAndLookups)
         // end tag still goes to it.
         {"<stop stop-color='red'/><linearGradient id='g'/>", "url(#g)", 0, 0},
         {"<linearGradient id='g'></linearGradient><stop stop-color='red'/>", "url(#g)", 1, 0xFF0000FFu},
-        // Only the stops are inherited; a gradient of the other type may supply them.
+        // A gradient of the other type may supply the stops.
         {"<radialGradient id='r'><stop stop-color='red'/></radialGradient>"
          "<linearGradient id='l' xlink:href='#r'/>",
          "url(#l)", 1, 0xFF0000FFu},
@@ -419,6 +437,75 @@ TEST(SvgGradients, ReferencesAndLookups)
         EXPECT_EQ(g->nstops, c.nstops) << body;
         EXPECT_EQ(g->stops[0].color, c.firstStop) << body;
     }
+}
+
+TEST(SvgGradients, ReferencedAttributesAreInherited)
+{
+    struct InheritCase
+    {
+        const char* defs; // "d" is the gradient the rectangle (10 x 10 at 0, 0) uses
+        float x, y;       // this image point ...
+        float position;   // ... lies at this gradient position
+    };
+    const InheritCase cases[] = {
+        // Coordinates the element does not set come from the referenced one.
+        {"<linearGradient id='b' x2='0' y2='1'/><linearGradient id='d' xlink:href='#b'>%s</linearGradient>", 5, 10,
+         1},
+        {"<linearGradient id='b' x2='0' y2='1'/><linearGradient id='d' href='#b' x2='1'>%s</linearGradient>", 10, 10,
+         1},
+        // Along a chain, the nearest gradient that sets an attribute wins.
+        {"<linearGradient id='a' x2='0.5'/><linearGradient id='b' xlink:href='#a' x2='0.25'/>"
+         "<linearGradient id='d' xlink:href='#b'>%s</linearGradient>",
+         2.5f, 5, 1},
+        // Units, transform and stops travel as well.
+        {"<linearGradient id='b' gradientUnits='userSpaceOnUse' x2='100'>%s</linearGradient>"
+         "<linearGradient id='d' xlink:href='#b'/>",
+         50, 5, 0.5f},
+        {"<linearGradient id='b' gradientTransform='translate(0.5,0)'/>"
+         "<linearGradient id='d' xlink:href='#b'>%s</linearGradient>",
+         10, 5, 0.5f},
+        // A radial gradient lends no coordinates to a linear one, but its units.
+        {"<radialGradient id='b' cx='0' cy='0' r='100' gradientUnits='userSpaceOnUse'>%s</radialGradient>"
+         "<linearGradient id='d' xlink:href='#b' x2='100'/>",
+         50, 5, 0.5f},
+    };
+    for (const InheritCase& c : cases) {
+        std::string defs = c.defs;
+        defs.replace(defs.find("%s"), 2, kTwoStops);
+        auto image = ParseBody("<defs>" + defs + "</defs><rect width='10' height='10' fill='url(#d)'/>");
+        ASSERT_TRUE(image && image->shapes) << defs;
+        const VXSVGgradient* g = FillGradient(image.get());
+        ASSERT_NE(g, nullptr) << defs;
+        EXPECT_NEAR(Map(g->xform, c.x, c.y).y, c.position, 1e-4f) << defs;
+    }
+
+    // Radial coordinates inherited from a radial gradient: centre (0, 0), radius 5.
+    auto image = ParseBody(std::string("<defs><radialGradient id='b' cx='0' cy='0' r='.5'/><radialGradient id='d' "
+                                       "xlink:href='#b'>") +
+                           kTwoStops + "</radialGradient></defs><rect width='10' height='10' fill='url(#d)'/>");
+    const VXSVGgradient* g = FillGradient(image.get());
+    ASSERT_NE(g, nullptr);
+    EXPECT_NEAR(Map(g->xform, 0, 0).x, 0.0f, 1e-5f);
+    EXPECT_NEAR(Map(g->xform, 5, 0).x, 1.0f, 1e-5f);
+    // Spread is inherited too.
+    image = ParseBody("<defs><linearGradient id='b' spreadMethod='reflect'/><linearGradient id='d' "
+                      "xlink:href='#b'><stop /></linearGradient></defs><rect width='10' height='10' fill='url(#d)'/>");
+    g = FillGradient(image.get());
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->spread, VXSVG_SPREAD_REFLECT);
+}
+
+TEST(SvgGradients, ObjectBoundingBoxWithoutAreaGivesNoPaint)
+{
+    auto image = ParseBody(std::string("<linearGradient id='g'>") + kTwoStops +
+                           "</linearGradient><line x2='10' stroke='url(#g)'/>"
+                           "<line x2='10' stroke='url(#u)'/><linearGradient id='u' gradientUnits='userSpaceOnUse'>" +
+                           kTwoStops + "</linearGradient>");
+    ASSERT_TRUE(image);
+    const auto shapes = Shapes(image.get());
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_EQ(shapes[0]->stroke.type, VXSVG_PAINT_NONE);
+    EXPECT_EQ(shapes[1]->stroke.type, VXSVG_PAINT_LINEAR_GRADIENT);
 }
 
 TEST(SvgGradients, ReferenceChainsEndAfter33Elements)

@@ -132,10 +132,20 @@ TEST(SvgPathData, CommandsMakeTheListedSubpaths)
 
 TEST(SvgPathData, SubpathsTooShortMakeNoShape)
 {
-    for (const char* d : {"M10 10", "M10 10 Z", "M10 10 Z Z", "", "Z", "M", "M 1", "L 1 2 3 4", "xyz"}) {
+    for (const char* d : {"M10 10", "M10 10 M20 20", "", "Z", "M", "M 1", "L 1 2 3 4", "xyz"}) {
         auto image = ParsePath(d);
         ASSERT_TRUE(image) << d;
         EXPECT_EQ(image->shapes, nullptr) << d;
+    }
+    // A closed lone moveto is a subpath of length zero, kept for its caps.
+    for (const char* d : {"M10 10 Z", "M10 10 Z Z"}) {
+        auto image = ParsePath(d);
+        ASSERT_TRUE(image && image->shapes) << d;
+        const auto paths = Paths(image->shapes);
+        ASSERT_EQ(paths.size(), 1u) << d;
+        EXPECT_EQ(paths[0]->npts, 4) << d;
+        EXPECT_EQ(paths[0]->closed, 1) << d;
+        ExpectPoint(PointAt(paths[0], 3), 10, 10, d);
     }
     // Without "d" there is no path at all.
     auto image = ParseBody("<path fill='red'/>");
@@ -224,10 +234,14 @@ TEST(SvgPathData, CurveControlPoints)
         {"M0 0 L10 0 S20 10 20 0", 1, {10, 0}, {20, 10}, {20, 0}},
         // T mirrors the Q's control point: (15, -10).
         {"M0 0 Q5 10 10 0 T20 0", 1, {10 + 2 * 5.0f / 3, -2 * 10.0f / 3}, {20 - 2 * 5.0f / 3, -2 * 10.0f / 3}, {20, 0}},
-        // A T after a C mirrors the C's second control point: (10, -10).
-        {"M0 0 C0 10 10 10 10 0 T20 0", 1, {10, -2 * 10.0f / 3}, {20 - 2 * 10.0f / 3, -2 * 10.0f / 3}, {20, 0}},
-        // An S after a Q mirrors the Q's control point: (15, -10).
-        {"M0 0 Q5 10 10 0 S20 10 20 0", 1, {15, -10}, {20, 10}, {20, 0}},
+        // A T after a C, or an S after a Q, mirrors nothing: its first
+        // control point is the current point (10, 0).
+        {"M0 0 C0 10 10 10 10 0 T20 0", 1, {10, 0}, {20 - 2 * 10.0f / 3, 0}, {20, 0}},
+        {"M0 0 C0 10 10 10 10 0 S20 -10 20 0 T30 0", 2, {20, 0}, {30 - 2 * 10.0f / 3, 0}, {30, 0}},
+        {"M0 0 Q5 10 10 0 S20 10 20 0", 1, {10, 0}, {20, 10}, {20, 0}},
+        {"M0 0 Q5 10 10 0 T20 0 S30 10 30 0", 2, {20, 0}, {30, 10}, {30, 0}},
+        // A close ends the curve that could be mirrored.
+        {"M0 0 C0 10 10 10 10 0 Z S20 10 20 0", 0, {0, 0}, {20, 10}, {20, 0}},
         // Relative T repeats.
         {"M0 0 Q5 10 10 0 t10 0 t10 0", 2, {20 + 2 * 5.0f / 3, 2 * 10.0f / 3}, {30 - 2 * 5.0f / 3, 2 * 10.0f / 3}, {30, 0}},
     };
@@ -315,6 +329,38 @@ TEST(SvgPathData, ArcFlagsMayBeGluedToNumbers)
         EXPECT_EQ(g->pts[i], s->pts[i]);
 }
 
+TEST(SvgPathData, AnArcFlagOtherThanZeroOrOneEndsThePathData)
+{
+    struct FlagCase
+    {
+        const char* d;
+        int npts;    // of the only path; 0 for no shape
+        Pt last;
+    };
+    const FlagCase cases[] = {
+        // What came before the faulty arc is drawn, nothing after it.
+        {"M0 0 L10 0 A5 5 0 2 0 20 0 L30 0", 4, {10, 0}},
+        {"M0 0 L10 0 A5 5 0 0 -1 20 0 L30 0", 4, {10, 0}},
+        {"M0 0 L10 0 a5 5 0 0.5 1 10 0", 4, {10, 0}},
+        {"M0 0 A5 5 0 1 2 10 0", 0, {0, 0}},
+        // Well-formed flags.
+        {"M0 0 L10 0 A5 5 0 0 1 20 0 L30 0", 16, {30, 0}},
+    };
+    for (const FlagCase& c : cases) {
+        auto image = ParsePath(c.d);
+        ASSERT_TRUE(image) << c.d;
+        if (c.npts == 0) {
+            EXPECT_EQ(image->shapes, nullptr) << c.d;
+            continue;
+        }
+        ASSERT_TRUE(image->shapes) << c.d;
+        const VXSVGpath* path = image->shapes->paths;
+        EXPECT_EQ(path->next, nullptr) << c.d;
+        EXPECT_EQ(path->npts, c.npts) << c.d;
+        ExpectPoint(PointAt(path, path->npts - 1), c.last.x, c.last.y, c.d, 1e-3f);
+    }
+}
+
 // --- Transforms on paths ---------------------------------------------------------------------
 
 TEST(SvgPathData, TransformMovesPointsAndAnchorsButNotMissingControls)
@@ -357,13 +403,18 @@ TEST(SvgBasicShapes, GeometryOfEachElement)
     const ShapeCase cases[] = {
         {"<rect x='1' y='2' width='10' height='5'/>", 13, 1, {1, 2, 11, 7}},
         {"<rect width='10' height='5' rx='0'/>", 13, 1, {0, 0, 10, 5}},
-        {"<rect x='10' y='10' width='-5' height='5'/>", 13, 1, {5, 10, 10, 15}},
+        // A size or radius below zero disables the element.
+        {"<rect x='10' y='10' width='-5' height='5'/>", 0, 0, {}},
+        {"<rect width='5' height='-5'/>", 0, 0, {}},
         {"<rect width='0' height='5'/>", 0, 0, {}},
         {"<rect width='5'/>", 0, 0, {}},
         {"<rect width='20' height='10' rx='5'/>", 28, 1, {0, 0, 20, 10}},
         {"<rect width='50%' height='25%'/>", 13, 1, {0, 0, 50, 25}},
         {"<circle cx='50' cy='50' r='10'/>", 16, 1, {40, 40, 60, 60}},
-        {"<circle cx='50%' cy='10' r='-10'/>", 16, 1, {40, 0, 60, 20}},
+        {"<circle cx='50%' cy='10' r='-10'/>", 0, 0, {}},
+        {"<ellipse rx='-5' ry='5'/>", 0, 0, {}},
+        {"<rect width='20' height='10' rx='-3' ry='2'/>", 0, 0, {}},
+        {"<rect width='20' height='10' ry='-1'/>", 0, 0, {}},
         {"<circle r='0'/>", 0, 0, {}},
         {"<circle cx='5'/>", 0, 0, {}},
         {"<ellipse cx='50' cy='50' rx='20' ry='10'/>", 16, 1, {30, 40, 70, 60}},
@@ -412,7 +463,6 @@ TEST(SvgBasicShapes, RoundedRectangleRadii)
         {"<rect width='20' height='10' rx='5'/>", {5, 0}, {20, 5}},
         {"<rect width='20' height='10' ry='4'/>", {4, 0}, {20, 4}},
         {"<rect width='20' height='10' rx='15'/>", {10, 0}, {20, 5}},
-        {"<rect width='20' height='10' rx='-3' ry='2'/>", {3, 0}, {20, 2}},
     };
     for (const RadiusCase& c : cases) {
         auto image = ParseBody(c.element);

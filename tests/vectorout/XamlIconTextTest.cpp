@@ -160,7 +160,7 @@ TEST(XamlIconText, GradientFillsBecomeBrushesRelativeToTheIcon)
 {
     Library lib;
     const std::string gradient =
-        "<defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"320\" y2=\"160\">"
+        "<defs><linearGradient id=\"g\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" x2=\"320\" y2=\"160\">"
         "<stop offset=\"0\" stop-color=\"#FF0000\"/><stop offset=\"1\" stop-color=\"#0000FF\"/>"
         "</linearGradient></defs><path d=\"M0 0L320 320\" fill=\"url(#g)\"/>";
     lib.WriteIcon("large/shaded.vxvi", gradient);
@@ -169,8 +169,8 @@ TEST(XamlIconText, GradientFillsBecomeBrushesRelativeToTheIcon)
     c.StockOverlayPos = 4;
     const std::string text =
         Canvas(lib.Icon("large/shaded.vxvi"), lib.folder.Path("stock/F/Overlays/large/shade.vxvi"), c);
-    // The icon's brush is relative to its view box; the overlay's, found
-    // under its own suffix, keeps the drawing's units.
+    // The icon's brush in user space is made relative to its view box; the
+    // overlay's, found under its own suffix, keeps the drawing's units.
     EXPECT_NE(text.find("<LinearGradientBrush StartPoint=\"0,0\" EndPoint=\"1,0.5\">"),
               std::string::npos)
         << text;
