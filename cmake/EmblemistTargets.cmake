@@ -16,10 +16,11 @@ endfunction()
 #                     [WITHOUT_WINDOWS])
 # A folder that holds no code yet gives no target, and a dependency on such
 # a folder is left out; both come with the folder's first source file.
-# WITHOUT_WINDOWS compiles the folder with the include guards of the
-# toolkit's window headers (frames, dialogs, message, progress, file and
-# folder dialogs) already defined, so a source that includes one and uses
-# what it declares does not build: these layers run without a display.
+# WITHOUT_WINDOWS compiles the folder so that a source that includes one of
+# the toolkit's window headers (frames, dialogs, message, progress, file and
+# folder dialogs) does not build: a stop header of the same name comes first
+# on the include path, and the headers' include guards are defined for what
+# reaches them by another way. These layers run without a display.
 function(emblemist_subsystem name)
   cmake_parse_arguments(ARG "WITHOUT_WINDOWS" "" "DEPENDS;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -38,6 +39,7 @@ function(emblemist_subsystem name)
   target_link_libraries(${target} PUBLIC ${ARG_LIBS} ${wxWidgets_LIBRARIES})
   if(ARG_WITHOUT_WINDOWS)
     target_compile_definitions(${target} PRIVATE ${EMBLEMIST_WINDOW_HEADER_GUARDS})
+    target_include_directories(${target} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/cmake/window-header-stops)
   endif()
   emblemist_apply_common(${target})
 endfunction()
