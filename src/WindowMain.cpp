@@ -9,6 +9,7 @@
 #include "app/StartupChecks.h"
 #include "dialogs/DialogsRegistration.h"
 #include "mainframe/CommandLineRun.h"
+#include "mainframe/GenerationDialogsRegistration.h"
 #include "mainframe/MainFrame.h"
 
 wxIMPLEMENT_APP_NO_MAIN(EmblemistApp);
@@ -25,5 +26,6 @@ int main(int argc, char** argv)
     VxRegisterProgramWork();
     VxRegisterDialogs();
     VxRegisterMainFrame();
+    VxRegisterGenerationDialogs();
     return wxEntry(argc, argv);
 }

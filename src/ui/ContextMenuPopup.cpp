@@ -25,6 +25,16 @@ void VxPopupContextMenu(wxWindow* owner, wxMenu& menu)
         owner->PopupMenu(&menu);
 }
 
+void VxPopupMenuAt(wxWindow* owner, wxMenu& menu, const wxPoint& position)
+{
+    if (Responder()) {
+        Responder()(owner, menu);
+        return;
+    }
+    if (owner)
+        owner->PopupMenu(&menu, position);
+}
+
 void VxSetContextMenuResponder(vxContextMenuResponder responder)
 {
     Responder() = std::move(responder);
