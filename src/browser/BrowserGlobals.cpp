@@ -5,7 +5,6 @@ wxTreeItemId gpIconSetsTreeSelItemId;
 wxString gsCurrentStockIconsPathname;
 wxString gsCurrentStockOverlaysPathname;
 wxString gsCurrentCustomIconsPathname;
-bool gsCurrentStockIconsIsSearch = false;
 bool gsCurrentStockIconsIsFamilyRoot = false;
 wxArrayString gsaIconFiles;
 wxArrayString gsaSmallIconFiles;

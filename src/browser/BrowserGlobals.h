@@ -9,6 +9,7 @@
 #include <wx/treebase.h>
 
 #include "browser/IconSetTreeCtrl.h"
+#include "library/IconsetInfo.h"
 
 // The tree, or null before the main window built it and after it is gone.
 extern VxTreeCtrl* gpIconSetsTreeCtrl;
@@ -23,8 +24,8 @@ extern wxTreeItemId gpIconSetsTreeSelItemId;
 extern wxString gsCurrentStockIconsPathname;
 extern wxString gsCurrentStockOverlaysPathname;
 extern wxString gsCurrentCustomIconsPathname;
-// The kind of the selected node.
-extern bool gsCurrentStockIconsIsSearch;
+// The kind of the selected node (gsCurrentStockIconsIsSearch, a "Search
+// Results" node, is declared with gIconSetInfo).
 extern bool gsCurrentStockIconsIsFamilyRoot;
 
 // Full paths behind the panes. The small lists hold the twin of each entry

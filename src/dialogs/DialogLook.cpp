@@ -3,6 +3,8 @@
 #include <wx/artprov.h>
 #include <wx/window.h>
 
+#include "ui/InterfaceFonts.h"
+
 int VxDialogScale(const wxWindow* window, int designLength)
 {
     return window ? window->FromDIP(designLength) : designLength;
@@ -18,8 +20,20 @@ const wxFont& VxDialogTitleFont(const wxWindow* window)
     static wxFont font;
     if (!font.IsOk() && window) {
         font = window->GetFont();
+        VxSetFontFaceName(font);
         font.SetPixelSize(wxSize(0, VxDialogScale(window, 24)));
         font.SetNumericWeight(300);
+    }
+    return font;
+}
+
+const wxFont& VxDialogBoldFont(const wxWindow* window)
+{
+    static wxFont font;
+    if (!font.IsOk() && window) {
+        font = window->GetFont();
+        font.SetPixelSize(wxSize(0, VxDialogScale(window, 16)));
+        font.SetNumericWeight(700);
     }
     return font;
 }

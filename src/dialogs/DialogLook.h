@@ -14,9 +14,13 @@ class wxWindow;
 int VxDialogScale(const wxWindow* window, int designLength);
 wxSize VxDialogSize(const wxWindow* window, int designWidth, int designHeight);
 
-// The heading font: the window's font, 24 design pixels high, light weight.
-// Built once per run from the first window that asks.
+// The heading font: the window's font in the interface face, 24 design
+// pixels high, light weight. Built once per run from the first window that
+// asks.
 const wxFont& VxDialogTitleFont(const wxWindow* window);
+// The emphasis font: the window's font, 16 design pixels high, bold. Built
+// once per run like the heading font.
+const wxFont& VxDialogBoldFont(const wxWindow* window);
 
 // The label with three blanks on each side.
 wxString VxPaddedButtonLabel(const wxString& label);

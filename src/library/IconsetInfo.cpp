@@ -8,6 +8,7 @@
 
 ArrayOfIconsetInfo gaIconsetsInfo;
 vxIconsetInfo gIconSetInfo;
+bool gsCurrentStockIconsIsSearch = false;
 
 vxIconsetInfo::vxIconsetInfo()
 {

@@ -95,6 +95,10 @@ private:
 extern ArrayOfIconsetInfo gaIconsetsInfo;
 // The description of the set the icon pane shows.
 extern vxIconsetInfo gIconSetInfo;
+// True while the icon-set tree's selected node is a "Search Results" node
+// (then gIconSetInfo describes no single set). Written by the tree; kept
+// here so that the windows below the browser can read it.
+extern bool gsCurrentStockIconsIsSearch;
 
 // The first record of gaIconsetsInfo with exactly this family and name, or
 // null. The pointer belongs to the array: do not keep it across a refill.

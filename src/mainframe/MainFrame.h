@@ -158,6 +158,13 @@ private:
     void OnEditCopy(wxCommandEvent& event);
     void OnEditPaste(wxCommandEvent& event);
     void OnEditDelete(wxCommandEvent& event);
+    // Properties, by the pane meant: each branch returns false where the
+    // command ends without a sheet and leaves the pane of the last context
+    // menu as it was.
+    void OnEditProperties(wxCommandEvent& event);
+    bool ShowIconSetProperties();
+    bool ShowGeneratedIconProperties();
+    void ShowCollectionItemProperties(VxIconCollectionView* view);
     void OnEditSelectAll(wxCommandEvent& event);
     void OnEditSelectNone(wxCommandEvent& event);
     void OnEditSortAscending(wxCommandEvent& event);
@@ -168,6 +175,7 @@ private:
     void OnUpdateEditCopy(wxUpdateUIEvent& event);
     void OnUpdateEditPaste(wxUpdateUIEvent& event);
     void OnUpdateEditDelete(wxUpdateUIEvent& event);
+    void OnUpdateEditProperties(wxUpdateUIEvent& event);
     void OnUpdateEditSelectAll(wxUpdateUIEvent& event);
     void OnUpdateEditSelectNone(wxUpdateUIEvent& event);
     void OnUpdateEditSortAscending(wxUpdateUIEvent& event);

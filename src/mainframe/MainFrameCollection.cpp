@@ -192,6 +192,9 @@ void MainFrame::OnCollectionRightClick(wxThumbnailEvent&)
 
 void MainFrame::OnCollectionDblClick(wxThumbnailEvent&)
 {
+    // Properties go by the pane of the last context menu: it must be this
+    // view, whatever another pane's dismissed menu left.
+    gLastFocusLocation = 4;
     PostCommand(this, ID_EDIT_PROPERTIES);
 }
 

@@ -7,7 +7,10 @@
 #include "app/ApplicationGlobals.h"
 #include "app/EMDataObject.h"
 #include "collections/IconCollectionView.h"
+#include "dialogs/IconsetInfoPropertySheet.h"
+#include "generation/CurrentSelection.h"
 #include "generation/GenerationReportCtrl.h"
+#include "library/IconsetInfo.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/MainFrame.h"
 
@@ -176,6 +179,60 @@ void MainFrame::OnEditDelete(wxCommandEvent&)
     }
 }
 
+void MainFrame::OnEditProperties(wxCommandEvent&)
+{
+    VxIconCollectionView* view = nullptr;
+    int location = GetEffectiveFocusLocation(&view);
+    if (location == 0) {
+        // No pane has the focus, but a collection page is selected.
+        if (!view)
+            return;
+        view->SetFocus();
+        location = 4;
+    }
+    switch (location) {
+    case 1:   // icon pane
+    case 5:   // icon-set tree
+        if (!ShowIconSetProperties())
+            return;
+        break;
+    case 2:   // overlay pane
+    case 3:   // generation preview
+        if (!ShowGeneratedIconProperties())
+            return;
+        break;
+    case 4:   // collection view
+        ShowCollectionItemProperties(view);
+        break;
+    default:
+        break;
+    }
+    gLastFocusLocation = 0;
+    m_mgr.Update();
+}
+
+bool MainFrame::ShowIconSetProperties()
+{
+    if (gIconSetInfo.Name.empty())
+        return false;
+    IconsetInfoPropertySheet sheet(this, 0, gIconSetInfo);
+    sheet.ShowModal();
+    return true;
+}
+
+bool MainFrame::ShowGeneratedIconProperties()
+{
+    wxString icon, overlay, family, set;
+    // The generated icon's sheet is not part of this program yet; without a
+    // composed icon there is nothing to show either way.
+    return GetCurrentComposedIcon(icon, overlay, family, set);
+}
+
+void MainFrame::ShowCollectionItemProperties(VxIconCollectionView* /*view*/)
+{
+    // The collection items' sheet is not part of this program yet.
+}
+
 void MainFrame::OnEditSelectAll(wxCommandEvent&)
 {
     VxIconCollectionView* view = nullptr;
@@ -248,6 +305,11 @@ void MainFrame::OnUpdateEditDelete(wxUpdateUIEvent& event)
     // The icon pane's rule (location 1) is the delete-icon-files command's,
     // which comes with the browser.
     event.Enable(location == 4 && HasItemsAndSelection(GetCurrentDocumentCollection()));
+}
+
+void MainFrame::OnUpdateEditProperties(wxUpdateUIEvent& event)
+{
+    event.Enable(true);
 }
 
 void MainFrame::OnUpdateEditSelectAll(wxUpdateUIEvent& event)

@@ -1,7 +1,9 @@
 // Renders the interface artwork at build time: one SVG source drawn by the
-// project, rasterized by the program's own rasterizer into a square PNG.
+// project, rasterized by the program's own rasterizer into a PNG: a square
+// of <size> pixels, or <width>x<height> for pictures that are not square
+// (the drawing is scaled to the width).
 //
-//   vxartwork <source.svg> <output.png> <size>
+//   vxartwork <source.svg> <output.png> <size>|<width>x<height>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,11 +19,13 @@
 int main(int argc, char** argv)
 {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: vxartwork <source.svg> <output.png> <size>\n");
+        std::fprintf(stderr, "usage: vxartwork <source.svg> <output.png> <size>|<width>x<height>\n");
         return 2;
     }
-    const int size = std::atoi(argv[3]);
-    if (size < 1 || size > 4096) {
+    char* rest = nullptr;
+    const long width = std::strtol(argv[3], &rest, 10);
+    const long height = *rest == 'x' ? std::strtol(rest + 1, &rest, 10) : width;
+    if (*rest != '\0' || width < 1 || width > 4096 || height < 1 || height > 4096) {
         std::fprintf(stderr, "vxartwork: bad size %s\n", argv[3]);
         return 2;
     }
@@ -36,21 +40,23 @@ int main(int argc, char** argv)
         vxsvgDelete(drawing);
         return 1;
     }
-    std::vector<unsigned char> rgba(static_cast<size_t>(size) * size * 4);
+    const int w = static_cast<int>(width);
+    const int h = static_cast<int>(height);
+    std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4);
     VXSVGrasterizer* rasterizer = vxsvgCreateRasterizer();
     if (rasterizer == nullptr) {
         vxsvgDelete(drawing);
         return 1;
     }
-    vxsvgRasterize(rasterizer, drawing, 0, 0, size / drawing->width, rgba.data(), size, size, size * 4);
+    vxsvgRasterize(rasterizer, drawing, 0, 0, w / drawing->width, rgba.data(), w, h, w * 4);
     vxsvgDeleteRasterizer(rasterizer);
     vxsvgDelete(drawing);
 
-    wxImage image(size, size);
+    wxImage image(w, h);
     image.InitAlpha();
     unsigned char* rgb = image.GetData();
     unsigned char* alpha = image.GetAlpha();
-    for (size_t i = 0, n = static_cast<size_t>(size) * size; i < n; ++i) {
+    for (size_t i = 0, n = static_cast<size_t>(w) * h; i < n; ++i) {
         rgb[i * 3 + 0] = rgba[i * 4 + 0];
         rgb[i * 3 + 1] = rgba[i * 4 + 1];
         rgb[i * 3 + 2] = rgba[i * 4 + 2];
