@@ -11,6 +11,7 @@ packages=(
   inkscape fontforge python3-fontforge eot-utils xdg-utils
   xvfb xauth
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format-14
   icoutils icnsutils python3-pil poppler-utils libxml2-utils opentype-sanitizer librsvg2-dev libbrotli-dev
   librsvg2-bin
   faketime

@@ -20,7 +20,9 @@ bash scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DEMBLEMIST_SANITIZE=O
 
 status=0
 echo "== tests"
-xvfb-run -a -s "-screen 0 1280x1024x24" \
+# -noreset: by default the X server resets whenever its last client leaves,
+# and drops a test program that is connecting at that moment.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
   ctest --test-dir build --output-on-failure -j "$jobs" || status=1
 echo "== writer and driver tests in two shuffled orders"
 for seed in 1 2; do
@@ -33,4 +35,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
 echo "== the main job from the command line, without a display"
 env -u DISPLAY -u WAYLAND_DISPLAY bash scripts/run-sample.sh || status=1
+echo "== layout (reported, never fails the run)"
+bash scripts/check-format.sh
 exit $status

@@ -88,3 +88,16 @@ void vxReplacingFile::Discard()
         m_temp.clear();
     }
 }
+
+bool VxWriteUtf8TextFile(const wxString& path, const wxString& text)
+{
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    vxReplacingFile file(path);
+    if (!file.Open())
+        return false;
+    if (!file.Write(bytes.data(), bytes.length())) {
+        file.Discard();
+        return false;
+    }
+    return file.Commit();
+}

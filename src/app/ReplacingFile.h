@@ -32,3 +32,7 @@ private:
     int m_fd = -1;
     bool m_failed = false;
 };
+
+// Writes the text as UTF-8 bytes (no byte-order mark, no line-end
+// translation), replacing an existing file only when every byte was written.
+bool VxWriteUtf8TextFile(const wxString& path, const wxString& text);

@@ -12,6 +12,14 @@ wxArrayString gsaOverlayFiles;
 wxArrayString gsaSmallOverlayFiles;
 wxArrayString gsaSearchResultsIconFiles;
 wxArrayString gsaSearchResultsSmallIconFiles;
+wxString gsIconToLocate;
+wxWebView* gpIconSetWebviewWnd = nullptr;
+wxSizer* gpIconPanelVSizer = nullptr;
+wxPanel* spanelIconPanelSeparator0 = nullptr;
+wxSlider* gpIconPaneSizeSlider = nullptr;
+vxToggleButton* gpIconPanelDarkModeBtn = nullptr;
+vxToggleButton* gpIconPanelFilledBtn = nullptr;
+vxToggleButton* gpIconPanelBackgroundBtn = nullptr;
 
 void VxResetBrowserGlobals()
 {
@@ -28,4 +36,12 @@ void VxResetBrowserGlobals()
     gsaSmallOverlayFiles.Clear();
     gsaSearchResultsIconFiles.Clear();
     gsaSearchResultsSmallIconFiles.Clear();
+    gsIconToLocate.clear();
+    gpIconSetWebviewWnd = nullptr;
+    gpIconPanelVSizer = nullptr;
+    spanelIconPanelSeparator0 = nullptr;
+    gpIconPaneSizeSlider = nullptr;
+    gpIconPanelDarkModeBtn = nullptr;
+    gpIconPanelFilledBtn = nullptr;
+    gpIconPanelBackgroundBtn = nullptr;
 }

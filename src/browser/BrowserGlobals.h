@@ -11,6 +11,12 @@
 #include "browser/IconSetTreeCtrl.h"
 #include "library/IconsetInfo.h"
 
+class vxToggleButton;
+class wxPanel;
+class wxSizer;
+class wxSlider;
+class wxWebView;
+
 // The tree, or null before the main window built it and after it is gone.
 extern VxTreeCtrl* gpIconSetsTreeCtrl;
 // The node selected last, so that the next selection change can give it its
@@ -39,6 +45,24 @@ extern wxArrayString gsaSmallOverlayFiles;
 // The result lists of the selected "Search Results" node.
 extern wxArrayString gsaSearchResultsIconFiles;
 extern wxArrayString gsaSearchResultsSmallIconFiles;
+
+// The name (file name without folder and extension) of the icon the icon
+// pane selects and shows at its next fill, after "Locate Icon In Set"; the
+// fill empties it once it found the icon.
+extern wxString gsIconToLocate;
+
+// Parts of the icon pane, set by the main window when it builds the pane and
+// null again when the window goes: the family introduction page (null when
+// no web view could be made), the pane's vertical sizer (items 1 to 4: the
+// separator strip, a spacer, the row of view options, a spacer), the strip,
+// the thumbnail size slider and the three view option toggles.
+extern wxWebView* gpIconSetWebviewWnd;
+extern wxSizer* gpIconPanelVSizer;
+extern wxPanel* spanelIconPanelSeparator0;
+extern wxSlider* gpIconPaneSizeSlider;
+extern vxToggleButton* gpIconPanelDarkModeBtn;
+extern vxToggleButton* gpIconPanelFilledBtn;
+extern vxToggleButton* gpIconPanelBackgroundBtn;
 
 // Every value above back to its start (null tree, no node, empty lists).
 void VxResetBrowserGlobals();

@@ -1,6 +1,22 @@
 // The polygon form of the clipping engine: a directed graph of points and
 // straight edges with per-point incidence lists, plus the data blocks that the
 // sweeps attach to points and edges.
+//
+// The engine keeps the names it grew up with; several are French:
+//   dg_point, dg_arete     a point and a directed edge ("arete": edge) of the
+//                          graph; dI and dO count the edges coming in and going out
+//   forme                  a path: ConvertToForme turns the shape's rings back
+//                          into a Path, ReForme... rebuilds one path command
+//   Booleen                the boolean operation (union, intersection,
+//                          difference, symmetric difference) of two shapes
+//   TesteIntersection,     test whether two edges neighbouring in the sweep
+//   TesteAdjacency         cross, or whether an edge passes through a point
+//   Avance                 carries a source edge on to the current sweep row
+//                          and emits its result edges ("advance")
+//   AssembleAretes         merges edges that lie on top of each other
+//   Chgt, sTreeChange      a change of the sweep tree ("changement") met on a row
+//   ConvertToShape         the uncrossing sweep: a graph becomes a polygon
+//                          with no crossing edges, under a fill rule
 #pragma once
 
 #include <vector>

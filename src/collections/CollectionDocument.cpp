@@ -59,6 +59,21 @@ wxString WriteText(wxXmlDocument& document)
 
 } // namespace
 
+wxString VxXmlDocumentText(wxXmlDocument& document)
+{
+    return WriteText(document);
+}
+
+bool VxParseXmlText(const wxString& text, wxXmlDocument& document)
+{
+    return ParseText(text, document);
+}
+
+void VxPrependTextElement(wxXmlNode* parent, const wxString& name, const wxString& value)
+{
+    PrependTextElement(parent, name, value);
+}
+
 bool VxIsPlainName(const wxString& name)
 {
     if (name.empty())

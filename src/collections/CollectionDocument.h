@@ -14,12 +14,23 @@
 #include "export/JobListBuilders.h"
 #include "library/IconCustomization.h"
 
+class wxXmlDocument;
 class wxXmlNode;
 
 // The file's root element and the document extension.
 extern const char* const kVxCollectionRootName;      // "VendrumIconCollection"
 extern const char* const kVxIconListRootName;        // "VendrumIconList"
+extern const char* const kVxOverlayCollectionRootName; // "VendrumOverlayCollection"
 extern const char* const kVxCollectionExtension;     // ".vxicp"
+
+// The XML texts of the program's formats: written with an indentation step of
+// 2 as UTF-8 ("" when writing fails), read from UTF-8 (false when the text is
+// no XML document).
+wxString VxXmlDocumentText(wxXmlDocument& document);
+bool VxParseXmlText(const wxString& text, wxXmlDocument& document);
+// A new element holding the text (an empty text is kept, written <X></X>),
+// put in front of the parent's children: elements are made last to first.
+void VxPrependTextElement(wxXmlNode* parent, const wxString& name, const wxString& value);
 
 // Names from documents and the clipboard become parts of library paths: each
 // must be one plain name inside its folder (no "/" or backslash, not "." or "..").

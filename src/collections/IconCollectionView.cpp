@@ -60,6 +60,8 @@ wxIMPLEMENT_CLASS(VxIconCollectionView, wxThumbnailCtrl);
 wxBEGIN_EVENT_TABLE(VxIconCollectionView, wxThumbnailCtrl)
     EVT_IDLE(VxIconCollectionView::OnIdle)
     EVT_LEFT_DOWN(VxIconCollectionView::OnLeftClick)
+    EVT_MOTION(VxIconCollectionView::OnMotion)
+    EVT_LEFT_UP(VxIconCollectionView::OnLeftUp)
     EVT_RIGHT_DOWN(VxIconCollectionView::OnRightClick)
     EVT_CHAR(VxIconCollectionView::OnChar)
 wxEND_EVENT_TABLE()
@@ -491,14 +493,10 @@ void VxIconCollectionView::OnIdle(wxIdleEvent& event)
     event.Skip();
 }
 
-wxDragResult VxIconCollectionView::DragSelection()
-{
-    return wxDragNone;
-}
-
 void VxIconCollectionView::OnLeftClick(wxMouseEvent& event)
 {
     SetFocus();
+    m_press.Disarm();
     int index = -1;
     if (!HitTest(event.GetPosition(), index)) {
         DoSelection(-1, 0);
@@ -513,15 +511,45 @@ void VxIconCollectionView::OnLeftClick(wxMouseEvent& event)
         DoSelection(index, flags);
     }
     Update();
-    if (DragSelection() == wxDragNone && wasSelected) {
-        EnsureVisible(index);
-        DoSelection(index, flags);
+    // The drag itself starts once the pointer has moved far enough.
+    m_press.Arm(event.GetPosition(), index, flags, wasSelected);
+}
+
+void VxIconCollectionView::OnMotion(wxMouseEvent& event)
+{
+    if (!m_press.ShouldStart(event)) {
+        event.Skip();
+        return;
     }
+    const vxPendingDrag press = m_press;
+    m_press.Disarm();
+    const wxDragResult result = DragSelection();
+    if (result == wxDragNone || result == wxDragCancel)
+        FinishPressWithoutDrop(press);
+}
+
+void VxIconCollectionView::OnLeftUp(wxMouseEvent& event)
+{
+    if (m_press.armed) {
+        const vxPendingDrag press = m_press;
+        m_press.Disarm();
+        FinishPressWithoutDrop(press);
+    }
+    event.Skip();
+}
+
+void VxIconCollectionView::FinishPressWithoutDrop(const vxPendingDrag& press)
+{
+    if (!press.wasSelected || press.index < 0 || press.index >= GetCount())
+        return;
+    EnsureVisible(press.index);
+    DoSelection(press.index, press.flags);
 }
 
 void VxIconCollectionView::OnRightClick(wxMouseEvent& event)
 {
     SetFocus();
+    m_press.Disarm();
     int index = -1;
     if (HitTest(event.GetPosition(), index)) {
         if (!IsSelected(index)) {

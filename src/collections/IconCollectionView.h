@@ -18,6 +18,7 @@
 #include "collections/CollectionGridContent.h"
 #include "collections/CollectionUndoRedo.h"
 #include "collections/IconThumbnailItem.h"
+#include "collections/ThumbnailDrag.h"
 #include "export/JobListBuilders.h"
 #include "ui/ThumbnailCtrl.h"
 
@@ -114,6 +115,18 @@ public:
     // belong to another family than any selected item, the message "Can't
     // apply overlays from another icon family." is shown here as well.
     bool AddOverlays(const wxString& xml);
+    // A drop of a drag text (already cut at "@@") at a point in client
+    // coordinates: overlays go to the item under the point (and the rest of
+    // the selection when that item is selected); collection items and icons
+    // are inserted in front of that item, or appended, and selected; items
+    // dragged within this view without Option held are moved. One undo
+    // record per change. False, with nothing changed or recorded, when the
+    // drop is refused: a text that does not start with the XML declaration,
+    // does not parse or has another root, overlays on no item or of another
+    // family (the message is shown), or collection items dropped on a
+    // selected item.
+    bool DropIcons(int x, int y, const wxString& text);
+
     // Sorts the selected items (all items when fewer than two are selected)
     // by name, ignoring case, into one block from the first selected index;
     // marks the document modified.
@@ -150,6 +163,8 @@ public:
     // Event handlers (public so that tests can drive them directly).
     void OnIdle(wxIdleEvent& event);
     void OnLeftClick(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
     void OnRightClick(wxMouseEvent& event);
     void OnChar(wxKeyEvent& event);
 
@@ -160,9 +175,16 @@ private:
     // Loads the first item (visible ones only when asked) that has neither a
     // thumbnail nor a failed load; true when one was loaded.
     bool LoadNextThumbnail(bool visibleOnly);
-    // Where a drag of the selected items would start; no drag is started yet,
-    // so every press ends as if nothing had been dropped.
+    // Drags the selected items (their collection text) until the drag ends;
+    // a drop on this same view moves them. wxDragError when there was
+    // nothing to drag.
     wxDragResult DragSelection();
+    // The click selection a press held back, applied when it ended without
+    // a drop.
+    void FinishPressWithoutDrop(const vxPendingDrag& press);
+    // Drop parts: the overlay drop and the insertion (or move) of items.
+    bool DropOverlays(int index, const wxString& text);
+    bool DropItems(int index, bool move, const wxString& text);
     // The document reader and writer working on this view's items.
     vxCollectionGridContent Content() const;
 
@@ -171,7 +193,22 @@ private:
     bool m_modified = false;
     vxCollectionUndoRedoArray m_undoRecords;
     int m_undoCursor = 0;
+    vxPendingDrag m_press;
 
     wxDECLARE_EVENT_TABLE();
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(VxIconCollectionView);
+};
+
+// The drop target of a collection view: it takes the program's clipboard
+// format only and hands the dropped text, cut at "@@", to the view's
+// DropIcons. The main window gives every collection view one.
+class DnDEMText : public wxDropTarget {
+public:
+    explicit DnDEMText(VxIconCollectionView* view);
+
+    wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult suggested) override;
+    virtual bool OnDropText(wxCoord x, wxCoord y, const wxString& text);
+
+private:
+    VxIconCollectionView* m_view;   // not owned
 };

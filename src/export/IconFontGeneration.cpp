@@ -271,7 +271,7 @@ bool VxGenerateFontIcons(const vxGenerationRequest& request, ArrayOfJobs* jobs, 
     for (size_t i = 0; i < jobs->GetCount() && em <= 0; ++i) {
         const wxString& icon = jobs->Item(i).iconFile;
         const int width = GetSvgSize(icon);
-        em = DetermineImageType(icon) == 101 ? width : width * 10;
+        em = DetermineImageType(icon) == vxIMAGE_TYPE_VXVI ? width : width * 10;
     }
     if (em < 0)
         em = 0;

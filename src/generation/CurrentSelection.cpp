@@ -17,12 +17,6 @@ int gGenationPanelDisplayIconIndex = 0;
 
 namespace {
 
-vxCurrentCollectionFunction& CurrentCollectionFunction()
-{
-    static vxCurrentCollectionFunction function;
-    return function;
-}
-
 // The last entry of a path and what comes before it; a path without "/" is
 // all name.
 void SplitLast(const wxString& path, wxString& folder, wxString& name)
@@ -85,20 +79,6 @@ void VxComposedIconEntries(int index, int overlayCount, int& iconEntry, int& ove
     }
 }
 
-void VxSplitLibraryIconPath(const wxString& path, wxString& icon, wxString& set,
-                            wxString& family)
-{
-    wxString folder;
-    SplitLast(path, folder, icon);
-    wxString above;
-    SplitLast(folder, above, set);
-    if (set == "large") {
-        folder = above;
-        SplitLast(folder, above, set);
-    }
-    SplitLast(above, folder, family);
-}
-
 bool GetCurrentComposedIcon(wxString& icon, wxString& overlay, wxString& family, wxString& set)
 {
     const int icons = static_cast<int>(gsaSelectedIconFiles.GetCount());
@@ -140,8 +120,7 @@ bool GetCurrentCollectionIcon(wxString& name, wxString& icon, wxString& overlay,
                               wxString& family, wxString& set,
                               vxIconCustomization& customization)
 {
-    const vxCurrentCollectionFunction& current = CurrentCollectionFunction();
-    VxIconCollectionView* view = current ? current() : nullptr;
+    VxIconCollectionView* view = VxGetCurrentCollection();
     if (!view)
         return false;
     const wxArrayInt selected = view->GetSortedSelections();
@@ -157,9 +136,4 @@ bool GetCurrentCollectionIcon(wxString& name, wxString& icon, wxString& overlay,
     set = item->iconSet;
     item->GetIconCustomization(customization);
     return true;
-}
-
-void VxSetCurrentCollectionFunction(vxCurrentCollectionFunction function)
-{
-    CurrentCollectionFunction() = std::move(function);
 }

@@ -9,12 +9,12 @@
 // Whoever changes a selection fills the changed list(s), then recounts
 // (VxCalculateGeneratedIconCount), then refreshes the generation pane.
 
-#include <functional>
-
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include "collections/CurrentCollection.h"
 #include "library/IconCustomization.h"
+#include "library/IconFileNames.h"
 
 class VxIconCollectionView;
 class wxThumbnailCtrl;
@@ -52,12 +52,6 @@ int VxClampDisplayIconIndex();
 // overlays: the overlay varies fastest. overlayEntry is -1 without overlays.
 void VxComposedIconEntries(int index, int overlayCount, int& iconEntry, int& overlayEntry);
 
-// The file names of an icon path as the library lookups take them: the
-// icon's file name, its set folder (a "large" folder is stepped over) and the
-// family folder above it. Folder names are whole ("Set.2" stays "Set.2").
-void VxSplitLibraryIconPath(const wxString& path, wxString& icon, wxString& set,
-                            wxString& family);
-
 // The composed icon at gGenationPanelDisplayIconIndex: icon and overlay file
 // names, family and set. False, the outputs untouched, without a selected
 // icon; without a selected overlay the overlay output is untouched.
@@ -67,14 +61,10 @@ bool GetCurrentComposedIcon(wxString& icon, wxString& overlay, wxString& family,
 // options and the set shown in the icon pane (gIconSetInfo).
 void GetCurrentIconCustomization(vxIconCustomization& customization);
 
-// The single selected item of the current collection document. False, the
+// The single selected item of the current collection document (the one the
+// main window installs with VxSetCurrentCollectionFunction). False, the
 // outputs untouched, without a document or unless exactly one item is
 // selected.
 bool GetCurrentCollectionIcon(wxString& name, wxString& icon, wxString& overlay,
                               wxString& family, wxString& set,
                               vxIconCustomization& customization);
-
-// The current collection document comes from the main window, which installs
-// this at start; without it there is none.
-using vxCurrentCollectionFunction = std::function<VxIconCollectionView*()>;
-void VxSetCurrentCollectionFunction(vxCurrentCollectionFunction function);

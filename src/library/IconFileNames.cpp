@@ -110,3 +110,29 @@ wxString MakeGeneratedIconName(const wxString& icon, const wxString& overlay)
         name += "-" + wxFileName::StripExtension(overlay);
     return name;
 }
+
+namespace {
+
+// The last entry of a path and what comes before it; a path without "/" is
+// all name.
+void SplitLast(const wxString& path, wxString& folder, wxString& name)
+{
+    folder.clear();
+    VxSplitPathName(path, folder, name);
+}
+
+} // namespace
+
+void VxSplitLibraryIconPath(const wxString& path, wxString& icon, wxString& set,
+                            wxString& family)
+{
+    wxString folder;
+    SplitLast(path, folder, icon);
+    wxString above;
+    SplitLast(folder, above, set);
+    if (set == "large") {
+        folder = above;
+        SplitLast(folder, above, set);
+    }
+    SplitLast(above, folder, family);
+}

@@ -38,3 +38,10 @@ wxString MakeGeneratedIconName(const wxString& icon, const wxString& overlay);
 // library ships it, else a folder of that name in another letter case, else
 // (none exists) the shipped name.
 wxString VxFamilyOverlaysFolder(const wxString& familyFolder);
+
+// The file names of an icon path as the library lookups take them: the
+// icon's file name, its set folder (a "large" folder is stepped over) and the
+// family folder above it. Folder names are whole ("Set.2" stays "Set.2"). An
+// overlay path gives the overlay's name, "Overlays" and the family.
+void VxSplitLibraryIconPath(const wxString& path, wxString& icon, wxString& set,
+                            wxString& family);

@@ -52,26 +52,13 @@ bool ReportFailure(const wxString& path)
     return false;
 }
 
-bool WriteText(const wxString& path, const wxString& text)
-{
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    vxReplacingFile file(path);
-    if (!file.Open())
-        return false;
-    if (!file.Write(bytes.data(), bytes.length())) {
-        file.Discard();
-        return false;
-    }
-    return file.Commit();
-}
-
 bool SaveText(const SaveKind& kind, const wxString& text, const wxString& defaultName,
               wxWindow* parent)
 {
     wxString path;
     if (!ChooseFile(kind, defaultName, parent, path))
         return false;
-    if (!WriteText(path, text))
+    if (!VxWriteUtf8TextFile(path, text))
         return ReportFailure(path);
     return true;
 }

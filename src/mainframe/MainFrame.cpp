@@ -21,6 +21,9 @@
 #include "app/OptionGlobals.h"
 #include "app/SharedBitmaps.h"
 #include "collections/IconCollectionView.h"
+#include "collections/IconPanel.h"
+#include "collections/IconThumbnailCtrl.h"
+#include "collections/OverlayThumbnailCtrl.h"
 #include "generation/GenerationReportCtrl.h"
 #include "library/LibraryFolders.h"
 #include "mainframe/CommandIds.h"
@@ -34,9 +37,9 @@
 #include "ui/ScreenScale.h"
 
 MainFrame* pAppFrame = nullptr;
-wxWindow* gpIconPanel = nullptr;
-wxWindow* gpStockOverlaysThumbnail = nullptr;
-wxWindow* gpStockIconsThumbnail = nullptr;
+vxIconPanel* gpIconPanel = nullptr;
+vxOverlayThumbnailCtrl* gpStockOverlaysThumbnail = nullptr;
+vxIconThumbnailCtrl* gpStockIconsThumbnail = nullptr;
 wxWindow* gpGenerationPanel = nullptr;
 wxMenuBar* gMainMenuBar = nullptr;
 wxMenu* gMainMenuFile = nullptr;
@@ -269,7 +272,8 @@ void MainFrame::CreateMenus()
     auto* editWith = new wxMenu;
     for (size_t i = 0; i < gsaKnownVectorEditorNames.GetCount() && i < 10; ++i)
         editWith->Append(ID_EDIT_ICON_WITH + static_cast<int>(i), gsaKnownVectorEditorNames[i]);
-    gMainMenuEdit->AppendSubMenu(editWith, _("Edit Icon With"));
+    gMainMenuEdit->AppendSubMenu(editWith, _("Edit Icon With"))
+        ->Enable(!gsaKnownVectorEditorNames.IsEmpty());
     gMainMenuEdit->Append(ID_DUPLICATE_ICON, _("Duplicate For Edition\tCtrl+D"));
     gMainMenuEdit->Append(ID_VIEW_ICON_IN_FOLDER, _("View In Folder..."));
     gMainMenuEdit->AppendCheckItem(ID_DARK_MODE, _("Dark Mode Icons"));
@@ -464,7 +468,7 @@ void MainFrame::CreatePanes(wxWindow* toolbar)
     FillIconFileList();
     FillOverlayFileList();
 
-    gpIconPanel = MakeEmptyPane(this, wxID_ANY);
+    gpIconPanel = CreateIconPanel();
     m_mgr.AddPane(gpIconPanel, wxAuiPaneInfo()
                                    .Name(kVxPaneIcons)
                                    .Caption(_("Icons"))
@@ -476,7 +480,7 @@ void MainFrame::CreatePanes(wxWindow* toolbar)
                                    .CloseButton(false)
                                    .MaximizeButton(false));
 
-    gpStockOverlaysThumbnail = MakeEmptyPane(this, ID_OVERLAYS_THUMBNAIL);
+    gpStockOverlaysThumbnail = CreateOverlayView();
     m_mgr.AddPane(gpStockOverlaysThumbnail, wxAuiPaneInfo()
                                                 .Name(kVxPaneOverlays)
                                                 .Caption(_("Overlays"))
@@ -487,6 +491,7 @@ void MainFrame::CreatePanes(wxWindow* toolbar)
                                                 .MinSize(ScreenScale(400), ScreenScale(100))
                                                 .CloseButton(false)
                                                 .MaximizeButton(false));
+    PopulateOverlayListCtrl();
 
     gpGenerationPanel = MakeEmptyPane(this, wxID_ANY);
     // The preview fills the pane until the pane's own controls join it.

@@ -14,12 +14,16 @@
 #include "ui/InterfaceFonts.h"
 
 class VxIconCollectionView;
+class vxIconPanel;
+class vxIconThumbnailCtrl;
+class vxOverlayThumbnailCtrl;
 class vxTreeDirData;
 class wxAuiNotebook;
 class wxAuiNotebookEvent;
 class wxFileHistory;
 class wxMenu;
 class wxMenuBar;
+class wxScrollEvent;
 class wxThumbnailEvent;
 class wxTreeEvent;
 
@@ -80,6 +84,19 @@ public:
     void UpdateIconFilesOnDisk(const wxString& folder);
     void AddCustomIconsToFileList();
 
+    // The icon pane (icon view, introduction page and view options) and the
+    // overlay view, refilled from the file lists with their captions.
+    vxIconPanel* CreateIconPanel();
+    void PopulateIconListCtrl();
+    void PopulateOverlayListCtrl();
+    // Shows or hides the pane "thumbnails_overlays" once the panes were laid
+    // out.
+    void SetOverlayPaneVisible(bool visible);
+    // The context menus of the icon and overlay views; the caller owns them.
+    // The icon view offers none for an empty search.
+    wxMenu* CreateIconContextMenu();
+    wxMenu* CreateOverlayContextMenu();
+
     // The current selection (icon and overlay panes) and the generation pane.
     void FillSelectedIconFileList();
     void FillSelectedOverlayFileList();
@@ -132,7 +149,7 @@ private:
     // Asks "Want to save your changes to ..."; the toolkit's answer code.
     int AskSaveChanges(const wxString& name);
 
-    // File commands (the documents Part).
+    // File commands on the collection documents.
     void OnFileNew(wxCommandEvent& event);
     void OnFileOpen(wxCommandEvent& event);
     void OnFileSave(wxCommandEvent& event);
@@ -158,6 +175,8 @@ private:
     void OnEditCopy(wxCommandEvent& event);
     void OnEditPaste(wxCommandEvent& event);
     void OnEditDelete(wxCommandEvent& event);
+    // Select All (or None) on the pane meant.
+    void SelectInPanes(bool all);
     // Properties, by the pane meant: each branch returns false where the
     // command ends without a sheet and leaves the pane of the last context
     // menu as it was.
@@ -257,6 +276,35 @@ private:
     void OnSaveCollectionSmall2x(wxCommandEvent& event);
     void OnSaveCollectionSmall10x(wxCommandEvent& event);
 
+    // The icon and overlay panes.
+    vxOverlayThumbnailCtrl* CreateOverlayView();
+    // The family introduction page the timer shows for a family node.
+    void ShowIntroPage();
+    // Recounts the composed icons and refreshes the generation pane, as
+    // every change of the selection lists does.
+    void RecountSelection();
+    // Both views take the dark-mode and background options and render
+    // their thumbnails again.
+    void ApplyIconViewLook();
+    // Queues the documents window's command when that pane is hidden.
+    void ShowDocumentsPaneLater();
+    void OnIconsSelChanged(wxThumbnailEvent& event);
+    void OnIconsDblClick(wxThumbnailEvent& event);
+    void OnIconsRightClick(wxThumbnailEvent& event);
+    void OnOverlaysSelChanged(wxThumbnailEvent& event);
+    void OnOverlaysDblClick(wxThumbnailEvent& event);
+    void OnOverlaysRightClick(wxThumbnailEvent& event);
+    void OnSetIconSizeValue(wxScrollEvent& event);
+    void OnSetIconViewDarkMode(wxCommandEvent& event);
+    void OnSetIconViewFilled(wxCommandEvent& event);
+    void OnSetIconViewBackground(wxCommandEvent& event);
+    void OnDarkMode(wxCommandEvent& event);
+    void OnUpdateDarkMode(wxUpdateUIEvent& event);
+    void OnAddIconsToCollection(wxCommandEvent& event);
+    void OnAddOverlaysToCollection(wxCommandEvent& event);
+    void OnUpdateAddIconsToCollection(wxUpdateUIEvent& event);
+    void OnUpdateAddOverlaysToCollection(wxUpdateUIEvent& event);
+
     // Timer, start-up tasks and frame events.
     void OnTimer(wxTimerEvent& event);
     void OnDoPreliminaryTasks(wxCommandEvent& event);
@@ -281,11 +329,11 @@ private:
 // The main window, or null before it exists and after it was destroyed.
 extern MainFrame* pAppFrame;
 
-// Pane windows, menus and start-up state of the main window.
-extern wxWindow* gpIconPanel;
-extern wxWindow* gpStockOverlaysThumbnail;
-// The icon pane's view (a thumbnail grid), or null before the browser built it.
-extern wxWindow* gpStockIconsThumbnail;
+// Pane windows, menus and start-up state of the main window. The pane
+// pointers are null before the window built them and after it is gone.
+extern vxIconPanel* gpIconPanel;
+extern vxOverlayThumbnailCtrl* gpStockOverlaysThumbnail;
+extern vxIconThumbnailCtrl* gpStockIconsThumbnail;
 extern wxWindow* gpGenerationPanel;
 extern wxMenuBar* gMainMenuBar;
 extern wxMenu* gMainMenuFile;

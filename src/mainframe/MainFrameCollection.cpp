@@ -144,7 +144,7 @@ wxMenu* MainFrame::CreateCollectionContextMenu()
         // Compressed vector icons are drawn at ten times their pixel size.
         const wxString large = item->GetIconFullFileName(true);
         int size = GetSvgSize(large);
-        if (DetermineImageType(large) == 101)
+        if (DetermineImageType(large) == vxIMAGE_TYPE_VXVI)
             size /= 10;
         const int half = size / 2;
         const auto imageMenu = [](int firstId, bool save, int s) {

@@ -71,6 +71,8 @@ VxIconCollectionView* MainFrame::NewCollectionView(wxAuiNotebook* notebook)
     view->CalculateOverallThumbnailSize();
     if (gInterfaceColorMode == 2)
         view->SetDarkView(true);
+    // Icons, overlays and other collections' items are dropped on it.
+    view->SetDropTarget(new DnDEMText(view));
     return view;
 }
 

@@ -7,12 +7,16 @@
 #include "app/ApplicationGlobals.h"
 #include "app/EMDataObject.h"
 #include "collections/IconCollectionView.h"
+#include "collections/IconThumbnailCtrl.h"
+#include "collections/OverlayThumbnailCtrl.h"
 #include "dialogs/IconsetInfoPropertySheet.h"
 #include "generation/CurrentSelection.h"
 #include "generation/GenerationReportCtrl.h"
 #include "library/IconsetInfo.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/MainFrame.h"
+#include "propsheets/IconPropertySheet.h"
+#include "propsheets/SheetShowing.h"
 
 namespace {
 
@@ -41,7 +45,8 @@ void CopyItemsToClipboard(const VxIconCollectionView& view, const wxArrayInt& in
 int MainFrame::GetFocusLocation(VxIconCollectionView** view)
 {
     wxWindow* focus = wxWindow::FindFocus();
-    // The icon view (1) is asked here once the browser puts it in its pane.
+    if (focus && focus == gpStockIconsThumbnail)
+        return 1;
     if (focus && focus == gpStockOverlaysThumbnail)
         return 2;
     if (focus && focus == gpGenerationWnd)
@@ -223,9 +228,14 @@ bool MainFrame::ShowIconSetProperties()
 bool MainFrame::ShowGeneratedIconProperties()
 {
     wxString icon, overlay, family, set;
-    // The generated icon's sheet is not part of this program yet; without a
-    // composed icon there is nothing to show either way.
-    return GetCurrentComposedIcon(icon, overlay, family, set);
+    if (!GetCurrentComposedIcon(icon, overlay, family, set))
+        return false;
+    vxIconCustomization customization;
+    GetCurrentIconCustomization(customization);
+    // Overlays are looked up in the icon's family.
+    IconPropertySheet sheet(this, icon, overlay, family, family, set, customization);
+    VxShowPropertySheet(sheet);
+    return true;
 }
 
 void MainFrame::ShowCollectionItemProperties(VxIconCollectionView* /*view*/)
@@ -233,25 +243,46 @@ void MainFrame::ShowCollectionItemProperties(VxIconCollectionView* /*view*/)
     // The collection items' sheet is not part of this program yet.
 }
 
-void MainFrame::OnEditSelectAll(wxCommandEvent&)
+namespace {
+
+void SelectAllOrNone(wxThumbnailCtrl* view, bool all)
+{
+    if (all)
+        view->SelectAll();
+    else
+        view->SelectNone();
+}
+
+} // namespace
+
+void MainFrame::SelectInPanes(bool all)
 {
     VxIconCollectionView* view = nullptr;
     const int location = GetEffectiveFocusLocation(&view);
-    // The icon and overlay panes select their own items once they exist.
-    if (location == 4 && view)
-        view->SelectAll();
+    // The grid sends no selection events here: the lists are refilled.
+    if (location == 1 && gpStockIconsThumbnail) {
+        SelectAllOrNone(gpStockIconsThumbnail, all);
+        FillSelectedIconFileList();
+        RecountSelection();
+    } else if (location == 2 && gpStockOverlaysThumbnail) {
+        SelectAllOrNone(gpStockOverlaysThumbnail, all);
+        FillSelectedOverlayFileList();
+        RecountSelection();
+    } else if (location == 4 && view) {
+        SelectAllOrNone(view, all);
+    }
     if (location != 0)
         gLastFocusLocation = 0;
 }
 
+void MainFrame::OnEditSelectAll(wxCommandEvent&)
+{
+    SelectInPanes(true);
+}
+
 void MainFrame::OnEditSelectNone(wxCommandEvent&)
 {
-    VxIconCollectionView* view = nullptr;
-    const int location = GetEffectiveFocusLocation(&view);
-    if (location == 4 && view)
-        view->SelectNone();
-    if (location != 0)
-        gLastFocusLocation = 0;
+    SelectInPanes(false);
 }
 
 void MainFrame::OnEditSortAscending(wxCommandEvent&)
@@ -325,10 +356,21 @@ void MainFrame::OnUpdateEditSelectAll(wxUpdateUIEvent& event)
 void MainFrame::OnUpdateEditSelectNone(wxUpdateUIEvent& event)
 {
     VxIconCollectionView* view = nullptr;
-    const int location = GetEffectiveFocusLocation(&view);
-    // The icon and overlay selections (locations 1 to 3) come with the
-    // browser and the generation pane.
-    event.Enable(location == 4 && HasItemsAndSelection(view));
+    switch (GetEffectiveFocusLocation(&view)) {
+    case 1:
+        event.Enable(!gsaSelectedIconFiles.empty());
+        break;
+    case 2:
+    case 3:
+        event.Enable(!gsaSelectedOverlayFiles.empty());
+        break;
+    case 4:
+        event.Enable(HasItemsAndSelection(view));
+        break;
+    default:
+        event.Enable(false);
+        break;
+    }
 }
 
 void MainFrame::OnUpdateEditSortAscending(wxUpdateUIEvent& event)

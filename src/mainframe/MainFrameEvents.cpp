@@ -115,6 +115,24 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(ID_SAVE_COLLECTION_SMALL1X, MainFrame::OnSaveCollectionSmall1x)
     EVT_MENU(ID_SAVE_COLLECTION_SMALL2X, MainFrame::OnSaveCollectionSmall2x)
     EVT_MENU(ID_SAVE_COLLECTION_SMALL10X, MainFrame::OnSaveCollectionSmall10x)
+    EVT_MENU(ID_ADD_ICONS_TO_COLLECTION, MainFrame::OnAddIconsToCollection)
+    EVT_UPDATE_UI(ID_ADD_ICONS_TO_COLLECTION, MainFrame::OnUpdateAddIconsToCollection)
+    EVT_MENU(ID_ADD_OVERLAYS_TO_COLLECTION, MainFrame::OnAddOverlaysToCollection)
+    EVT_UPDATE_UI(ID_ADD_OVERLAYS_TO_COLLECTION, MainFrame::OnUpdateAddOverlaysToCollection)
+    EVT_MENU(ID_DARK_MODE, MainFrame::OnDarkMode)
+    EVT_UPDATE_UI(ID_DARK_MODE, MainFrame::OnUpdateDarkMode)
+    EVT_THUMBNAIL_ITEM_SELECTED(ID_ICONS_THUMBNAIL, MainFrame::OnIconsSelChanged)
+    EVT_THUMBNAIL_ITEM_DESELECTED(ID_ICONS_THUMBNAIL, MainFrame::OnIconsSelChanged)
+    EVT_THUMBNAIL_LEFT_DCLICK(ID_ICONS_THUMBNAIL, MainFrame::OnIconsDblClick)
+    EVT_THUMBNAIL_RIGHT_CLICK(ID_ICONS_THUMBNAIL, MainFrame::OnIconsRightClick)
+    EVT_THUMBNAIL_ITEM_SELECTED(ID_OVERLAYS_THUMBNAIL, MainFrame::OnOverlaysSelChanged)
+    EVT_THUMBNAIL_ITEM_DESELECTED(ID_OVERLAYS_THUMBNAIL, MainFrame::OnOverlaysSelChanged)
+    EVT_THUMBNAIL_LEFT_DCLICK(ID_OVERLAYS_THUMBNAIL, MainFrame::OnOverlaysDblClick)
+    EVT_THUMBNAIL_RIGHT_CLICK(ID_OVERLAYS_THUMBNAIL, MainFrame::OnOverlaysRightClick)
+    EVT_COMMAND_SCROLL(ID_ICON_SIZE_SLIDER, MainFrame::OnSetIconSizeValue)
+    EVT_BUTTON(ID_ICON_VIEW_DARK_MODE, MainFrame::OnSetIconViewDarkMode)
+    EVT_BUTTON(ID_ICON_VIEW_FILLED, MainFrame::OnSetIconViewFilled)
+    EVT_BUTTON(ID_ICON_VIEW_BACKGROUND, MainFrame::OnSetIconViewBackground)
     EVT_THUMBNAIL_RIGHT_CLICK(ID_COLLECTION_VIEW, MainFrame::OnCollectionRightClick)
     EVT_THUMBNAIL_LEFT_CLICK(ID_COLLECTION_VIEW, MainFrame::OnCollectionLeftClick)
     EVT_THUMBNAIL_LEFT_DCLICK(ID_COLLECTION_VIEW, MainFrame::OnCollectionDblClick)
@@ -156,11 +174,12 @@ void MainFrame::OnTimer(wxTimerEvent&)
         return;
     bIsInTimer = true;
 
-    // The refreshes the icon-set tree asked for. The thumbnail views and the
-    // family introduction page join here once the browser panes exist; until
-    // then the page request is only cleared.
+    // The refreshes the icon-set tree and the "Filled" option asked for,
+    // and the family introduction page. (The generation pane's line-stroke
+    // control follows the set here once that pane has its controls.)
     if (m_bRefreshIconList) {
         FillIconFileList();
+        PopulateIconListCtrl();
         if (!m_bShowIntroPage) {
             m_mgr.GetPane(kVxPaneOverlays).Show();
             m_mgr.Update();
@@ -169,9 +188,11 @@ void MainFrame::OnTimer(wxTimerEvent&)
     }
     if (m_bRefreshOverlayList) {
         FillOverlayFileList();
+        PopulateOverlayListCtrl();
         m_bRefreshOverlayList = false;
     }
-    m_bShowIntroPage = false;
+    if (m_bShowIntroPage)
+        ShowIntroPage();
 
     if (bOpenArgsFiles) {
         bOpenArgsFiles = false;

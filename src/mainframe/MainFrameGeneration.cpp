@@ -10,8 +10,9 @@
 #include "generation/GenerationReportCtrl.h"
 #include "generation/IconImageCommands.h"
 #include "mainframe/CommandIds.h"
+#include "collections/IconThumbnailCtrl.h"
+#include "collections/OverlayThumbnailCtrl.h"
 #include "mainframe/MainFrame.h"
-#include "ui/ThumbnailCtrl.h"
 
 // The generation layer names the same commands.
 constexpr bool SameId(int a, int b)
@@ -35,13 +36,13 @@ static_assert(SameId(vxID_ICON_IMAGE_LAST, ID_SAVE_COLLECTION_SMALL10X), "");
 
 void MainFrame::FillSelectedIconFileList()
 {
-    VxFillSelectedFileList(dynamic_cast<wxThumbnailCtrl*>(gpStockIconsThumbnail), gsaIconFiles,
+    VxFillSelectedFileList(gpStockIconsThumbnail, gsaIconFiles,
                            gsaSmallIconFiles, gsaSelectedIconFiles, gsaSelectedSmallIconFiles);
 }
 
 void MainFrame::FillSelectedOverlayFileList()
 {
-    VxFillSelectedFileList(dynamic_cast<wxThumbnailCtrl*>(gpStockOverlaysThumbnail),
+    VxFillSelectedFileList(gpStockOverlaysThumbnail,
                            gsaOverlayFiles, gsaSmallOverlayFiles, gsaSelectedOverlayFiles,
                            gsaSelectedSmallOverlayFiles);
 }

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int kVxviType = 101;
-
 const char* SourceTag(vxRenderSource source)
 {
     switch (source) {
@@ -32,7 +30,7 @@ const char* SourceTag(vxRenderSource source)
 
 vxNominalSizes vxMeasureJobIcons(const wxString& iconFile, const wxString& smallIconFile)
 {
-    const int divisor = DetermineImageType(iconFile) == kVxviType ? 10 : 1;
+    const int divisor = DetermineImageType(iconFile) == vxIMAGE_TYPE_VXVI ? 10 : 1;
     vxNominalSizes sizes;
     sizes.large = GetSvgSize(iconFile) / divisor;
     if (!smallIconFile.empty())
@@ -146,7 +144,7 @@ wxImage* CreateRasterImage(vxIconGenerationJob& job, wxString icon, wxString ove
                            bool fromSmall, int overlayOffset)
 {
     // The small icon is not measured here: half the large icon serves.
-    const bool vxvi = DetermineImageType(icon) == kVxviType;
+    const bool vxvi = DetermineImageType(icon) == vxIMAGE_TYPE_VXVI;
     const int measured = GetSvgSize(icon);
     const int large10 = vxvi ? measured : measured * 10;
     const int small10 = vxvi ? measured / 2 : 10 * (measured / 2);

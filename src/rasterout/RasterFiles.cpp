@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kVxviType = 101;
-
 wxString NamePart(const wxString& path)
 {
     wxString name;
@@ -92,7 +90,7 @@ vxJobResult CreateRasterIcon(const vxGenerationRequest& request, vxIconGeneratio
                              vxRasterKind kind, bool smallPass, int stripSlot, int scalePercent,
                              int overlayOffset, vxJobOutput& output)
 {
-    const bool vxvi = DetermineImageType(icon) == kVxviType;
+    const bool vxvi = DetermineImageType(icon) == vxIMAGE_TYPE_VXVI;
     const int measuredLarge = GetSvgSize(icon);
     const int large10 = vxvi ? measuredLarge : measuredLarge * 10;
     const int measuredSmall = smallIcon.empty() ? 0 : GetSvgSize(smallIcon);

@@ -76,6 +76,8 @@ public:
     void SetBitmap(const wxBitmap& bitmap) { m_bitmap = bitmap; }
     bool IsOverlay() const { return m_bOverlay; }
     int GetLastDrawnWidth() const { return m_lastDrawnWidth; }
+    // The picture area's width the next ReloadIfNecessary fits the picture to.
+    void SetLastDrawnWidth(int width) { m_lastDrawnWidth = width; }
     int GetDisplaySize() const { return m_displaySize; }
     int GetNativeSize() const { return m_nativeSize; }
 

@@ -6,19 +6,6 @@
 #include "library/SvgIconComposition.h"
 #include "vectorout/OutputNames.h"
 
-bool VxWriteUtf8TextFile(const wxString& path, const wxString& text)
-{
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    vxReplacingFile file(path);
-    if (!file.Open())
-        return false;
-    if (!file.Write(bytes.data(), bytes.length())) {
-        file.Discard();
-        return false;
-    }
-    return file.Commit();
-}
-
 vxJobResult VxCreateSVGIcon(vxIconGenerationJob& job, wxString name, wxString iconFile,
                             wxString overlayFile, wxString folder, wxString* outPath,
                             bool cutGeometrically, VxSvgTextFilter filter)

@@ -6,6 +6,7 @@
 
 #include <wx/string.h>
 
+#include "app/ReplacingFile.h"  // VxWriteUtf8TextFile, which the writers share
 #include "export/GenerationResult.h"
 
 class vxIconGenerationJob;
@@ -23,7 +24,3 @@ using VxSvgTextFilter = wxString (*)(const wxString& composed);
 vxJobResult VxCreateSVGIcon(vxIconGenerationJob& job, wxString name, wxString iconFile,
                             wxString overlayFile, wxString folder, wxString* outPath,
                             bool cutGeometrically, VxSvgTextFilter filter = nullptr);
-
-// Writes the text as UTF-8 bytes (no byte-order mark, no line-end
-// translation), replacing an existing file only when every byte was written.
-bool VxWriteUtf8TextFile(const wxString& path, const wxString& text);

@@ -627,13 +627,16 @@ TEST_F(IconCollectionViewTest, ClicksSelectAndRightClickReports)
     int hit = -1;
     ASSERT_FALSE(view->HitTest(empty, hit));
 
-    // A press on one of several selected items that ends without a drop
-    // selects only that item; with Ctrl it leaves the others.
+    // A press on one of several selected items that is released without a
+    // drag selects only that item; with Ctrl it leaves the others.
     SelectOnly({0, 1, 2});
     press(wxEVT_LEFT_DOWN, centre(1), false);
+    EXPECT_EQ(Selected(), (Indexes{0, 1, 2}));
+    press(wxEVT_LEFT_UP, centre(1), false);
     EXPECT_EQ(Selected(), (Indexes{1}));
     SelectOnly({0, 1, 2});
     press(wxEVT_LEFT_DOWN, centre(1), true);
+    press(wxEVT_LEFT_UP, centre(1), true);
     EXPECT_EQ(Selected(), (Indexes{0, 2}));
     press(wxEVT_LEFT_DOWN, empty, false);
     EXPECT_TRUE(Selected().empty());

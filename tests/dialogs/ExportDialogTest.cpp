@@ -466,24 +466,35 @@ TEST_F(ExportDialog, ControlsFollowTheBoxesTheyDependOn)
 
 TEST_F(ExportDialog, EveryBoxShowsAndWritesItsOwnGlobal)
 {
-    for (bool from : {true, false}) {
+    // Box i gets bit k of i, then of its complement: over six rounds every
+    // box sees a pattern no other box sees, so a box wired to another
+    // box's global shows up.
+    const std::vector<BoxGlobal>& boxes = AllBoxes();
+    ASSERT_EQ(boxes.size(), 47u);
+    for (int bit = 0; bit < 6; ++bit) {
+        SCOPED_TRACE(bit);
+        auto shown = [bit](size_t i) { return ((i >> bit) & 1) != 0; };
         ResetOptionGlobals();
-        for (const BoxGlobal& box : AllBoxes())
-            *box.global = from;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            *boxes[i].global = shown(i);
+        gbVectorFontIcons = true;   // OK then checks the font fields
+        gsFontName = "Icons";
+        gsFontCharStartIndex = "x41";
+        const size_t font = 8;      // the Font Icons box keeps its tick
+        ASSERT_EQ(boxes[font].id, ID_EXPORTDLG_FONT);
         EXPECT_EQ(Run(folder, [&](vxDlgExportTo& d) {
-                      for (const BoxGlobal& box : AllBoxes()) {
-                          EXPECT_EQ(Box(d, box.id)->GetValue(), from) << box.id;
-                          Box(d, box.id)->SetValue(!from);
+                      for (size_t i = 0; i < boxes.size(); ++i) {
+                          EXPECT_EQ(Box(d, boxes[i].id)->GetValue(), i == font || shown(i))
+                              << boxes[i].id;
+                          if (i != font)
+                              Box(d, boxes[i].id)->SetValue(!shown(i));
                       }
-                      SetText(d, ID_EXPORTDLG_FONTNAME, "Icons");
-                      SetText(d, ID_EXPORTDLG_FONTINDEX, "x41");
                       Press(d, wxID_OK);
                   }),
                   wxID_OK);
-        for (const BoxGlobal& box : AllBoxes())
-            EXPECT_EQ(*box.global, !from) << box.id;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            EXPECT_EQ(*boxes[i].global, i == font || !shown(i)) << boxes[i].id;
     }
-    EXPECT_EQ(AllBoxes().size(), 47u);
 }
 
 TEST_F(ExportDialog, WithoutPalettesAColourButtonOpensThePickerAtOnce)

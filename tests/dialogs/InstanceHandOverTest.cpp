@@ -8,7 +8,7 @@
 #include <wx/msgdlg.h>
 
 #include "FakeMainWindow.h"
-#include "ProgramRun.h"
+#include "support/ProgramRun.h"
 #include "app/MessageBox.h"
 #include "app/SingleInstance.h"
 #include "support/ScopedEnv.h"

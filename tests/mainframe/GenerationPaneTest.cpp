@@ -19,6 +19,7 @@
 #include "app/MainWindowHost.h"
 #include "browser/BrowserGlobals.h"
 #include "collections/IconCollectionView.h"
+#include "collections/IconThumbnailCtrl.h"
 #include "dialogs/SingleIconSaveDialogs.h"
 #include "generation/CurrentSelection.h"
 #include "generation/GenerationReportCtrl.h"
@@ -50,7 +51,6 @@ protected:
         library.reset();
         gsaIconFiles.Clear();
         gsaSmallIconFiles.Clear();
-        gpStockIconsThumbnail = nullptr;
         gLastFocusLocation = 0;
         MainFrameFixture::TearDown();
     }
@@ -244,8 +244,8 @@ TEST_F(GenerationPaneTest, FocusedPreviewIsLocationThree)
 
 TEST_F(GenerationPaneTest, SelectionFilledFromTheIconView)
 {
-    auto* view = new wxThumbnailCtrl(gpIconPanel, ID_ICONS_THUMBNAIL);
-    gpStockIconsThumbnail = view;
+    vxIconThumbnailCtrl* view = gpStockIconsThumbnail;
+    ASSERT_NE(view, nullptr);
     for (int i = 0; i < 40; ++i) {
         gsaIconFiles.Add(library->Icon(wxString::Format("i%d", i).ToStdString()));
         gsaSmallIconFiles.Add(library->SmallIcon(wxString::Format("i%d", i).ToStdString()));

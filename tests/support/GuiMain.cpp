@@ -9,6 +9,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "support/TestProgram.h"
 #include "ui/ToolkitDialogs.h"
 
 namespace {
@@ -34,22 +35,25 @@ bool IsListingOnly(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    VxPrepareTestProgram(argv[0]);
     ::testing::InitGoogleTest(&argc, argv);
     if (IsListingOnly(argc, argv))
         return RUN_ALL_TESTS();
 
+    // The toolkit's own word on a failed start goes to standard error.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv))
-        return 1;
+        return VxReportToolkitFailure(true);
     if (!wxTheApp->CallOnInit()) {
         wxEntryCleanup();
-        return 1;
+        return VxReportToolkitFailure(true);
     }
     std::setlocale(LC_NUMERIC, "C");
     // The window layers' dialogs, as the program installs them at start-up.
     VxInstallToolkitDialogs();
-    // Log messages go to standard error: the toolkit's log window is modal
-    // and would stop an unattended run.
+    // Again once it runs, since its start installs the log window, which is
+    // modal and would stop an unattended run.
     delete wxLog::SetActiveTarget(new wxLogStderr);
     const int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();

@@ -6,12 +6,15 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
+#include "support/TestProgram.h"
+
 int main(int argc, char** argv)
 {
+    VxPrepareTestProgram(argv[0]);
     ::testing::InitGoogleTest(&argc, argv);
     wxInitializer initializer;
     if (!initializer.IsOk())
-        return 1;
+        return VxReportToolkitFailure(false);
     wxInitAllImageHandlers();
     std::setlocale(LC_ALL, "C");
     return RUN_ALL_TESTS();

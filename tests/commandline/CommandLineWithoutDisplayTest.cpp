@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "GeneratedFileMasks.h"
-#include "ProgramRun.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -139,8 +139,10 @@ TEST_F(CommandLineWithoutDisplay, TheMainJobWritesWhatARunWithADisplayWrites)
     first.insert(first.end(), kMainJob.begin(), kMainJob.end());
     second.insert(second.end(), kMainJob.begin(), kMainJob.end());
 
+    // The limit only catches a run that hangs: on a busy machine two main jobs
+    // side by side take minutes (CTest's own limit for the program is 20).
     const std::vector<ProgramRunResult> runs = RunProgramsTogether(
-        {{m_program, first, m_environment}, {m_program, second, m_displayEnvironment}}, 400000);
+        {{m_program, first, m_environment}, {m_program, second, m_displayEnvironment}}, 900000);
     for (const ProgramRunResult& run : runs) {
         ASSERT_TRUE(run.finished);
         EXPECT_EQ(run.exitStatus, 0) << run.standardError;

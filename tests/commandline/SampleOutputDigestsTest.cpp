@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "GeneratedFileMasks.h"
-#include "ProgramRun.h"
+#include "support/ProgramRun.h"
 #include "app/TextDigest.h"
 #include "support/TempDir.h"
 
@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kDigestFile = std::string(EMBLEMIST_SOURCE_DIR) + "/tests/dialogs/SampleOutputDigests.txt";
+const std::string kDigestFile = std::string(EMBLEMIST_SOURCE_DIR) + "/tests/commandline/SampleOutputDigests.txt";
 
 // Named runs of the sample collection: the main job and the switches it
 // leaves out.

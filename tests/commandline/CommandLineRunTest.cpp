@@ -5,7 +5,7 @@
 
 #include <wx/filefn.h>
 
-#include "ProgramRun.h"
+#include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
 namespace {

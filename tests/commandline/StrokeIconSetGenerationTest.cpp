@@ -14,7 +14,7 @@
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
-#include "ProgramRun.h"
+#include "support/ProgramRun.h"
 #include "fixtures/StrokeIconSet.h"
 #include "support/ReferenceRendering.h"
 #include "support/TempDir.h"

@@ -1,0 +1,26 @@
+#include "propsheets/GridPreview.h"
+
+#include <algorithm>
+
+#include "library/RasterIconComposition.h"
+#include "render/GridBitmap.h"
+#include "render/ImageCompositing.h"
+
+int VxPreviewFactor(int span, int nativeSize)
+{
+    return nativeSize > 0 ? std::max(1, span / nativeSize) : 1;
+}
+
+wxBitmap VxMakeGridPreview(const wxString& iconPath, const wxString& overlayPath, int nativeSize,
+                           int factor, const vxIconCustomization& customization)
+{
+    const wxImage icon = LoadAndMakeComposedIcon(iconPath, overlayPath, nativeSize * factor,
+                                                 customization, nullptr, nullptr, nullptr);
+    wxImage grid = MakeGridBitmap(nativeSize, factor, customization.DarkMode != 0).ConvertToImage();
+    if (!grid.HasAlpha())
+        grid.InitAlpha();
+    if (icon.IsOk())
+        ApplyImageInImage(grid, icon);
+    grid.ClearAlpha();
+    return wxBitmap(grid, wxBITMAP_SCREEN_DEPTH, 1.0);
+}

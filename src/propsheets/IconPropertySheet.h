@@ -1,0 +1,82 @@
+#pragma once
+
+// "Generated Icon Properties": the read-only sheet over the icon the
+// generation pane composes (icon, optional overlay at a corner, one record).
+// A General page with the names, family, set and grid previews of both
+// variants, and an image page per variant with the code, a preview and the
+// copy and save commands. It edits nothing and hands nothing back.
+
+#include <wx/propdlg.h>
+#include <wx/string.h>
+
+#include "library/IconCustomization.h"
+#include "propsheets/IconImageSource.h"
+
+class wxBookCtrlBase;
+class wxPanel;
+
+class IconPropertySheet : public wxPropertySheetDialog, public vxIconImageSource {
+public:
+    // The overlay family is accepted and not used: overlays are always
+    // looked up in the icon's family. The record is copied.
+    IconPropertySheet(wxWindow* parent, wxString iconFile, wxString overlayFile, wxString family,
+                      wxString overlayFamily, wxString iconSet, vxIconCustomization& customization);
+
+    wxBookCtrlBase* CreateBookCtrl() override;
+    wxPanel* CreateGeneralPage(wxWindow* book);
+    wxPanel* CreateLargeImagePage(wxWindow* book);
+    wxPanel* CreateSmallImagePage(wxWindow* book);
+
+    // The default file name of the saves: "<icon>[-<overlay>]" without extensions.
+    wxString GetName() const override;
+    int GetLargeSize() const { return m_iLargeSize; }
+    int GetSmallSize() const { return m_iSmallSize; }
+
+    wxString GetImageCode(bool large, bool xaml) const override;
+    int GetImageNativeSize(bool large) const override;
+    wxString GetImageFileName() const override { return GetName(); }
+    bool GetImageInputs(bool large, wxString& iconPath, wxString& overlayPath,
+                        vxIconCustomization& customization) const override;
+
+    void OnOK(wxCommandEvent& event);
+    void OnCopy1(wxCommandEvent& event) { RunImageCommand(event); }
+    void OnCopy2(wxCommandEvent& event) { RunImageCommand(event); }
+    void OnCopy3(wxCommandEvent& event) { RunImageCommand(event); }
+    void OnCopy4(wxCommandEvent& event) { RunImageCommand(event); }
+    void OnCopy5(wxCommandEvent& event) { RunImageCommand(event); }
+    void OnSave1(wxCommandEvent& event) { RunImageCommand(event); }
+    void OnSave2(wxCommandEvent& event) { RunImageCommand(event); }
+    void OnSave3(wxCommandEvent& event) { RunImageCommand(event); }
+    void OnSave4(wxCommandEvent& event) { RunImageCommand(event); }
+    void OnSave5(wxCommandEvent& event) { RunImageCommand(event); }
+    void OnCopy1s(wxCommandEvent& event) { RunImageCommand(event); }
+    void OnCopy2s(wxCommandEvent& event) { RunImageCommand(event); }
+    void OnCopy3s(wxCommandEvent& event) { RunImageCommand(event); }
+    void OnCopy4s(wxCommandEvent& event) { RunImageCommand(event); }
+    void OnCopy5s(wxCommandEvent& event) { RunImageCommand(event); }
+    void OnSave1s(wxCommandEvent& event) { RunImageCommand(event); }
+    void OnSave2s(wxCommandEvent& event) { RunImageCommand(event); }
+    void OnSave3s(wxCommandEvent& event) { RunImageCommand(event); }
+    void OnSave4s(wxCommandEvent& event) { RunImageCommand(event); }
+    void OnSave5s(wxCommandEvent& event) { RunImageCommand(event); }
+
+private:
+    // The button's id names the command; the sheet supplies the inputs.
+    void RunImageCommand(wxCommandEvent& event);
+    wxBitmap MakeGeneralPreview(bool large) const;
+
+    wxString m_sIconFile;
+    wxString m_sOverlayFile;
+    wxString m_sFamily;
+    wxString m_sIconSet;
+    int m_iLargeSize = 0;
+    int m_iSmallSize = 0;
+    vxIconCustomization m_Customization;
+    wxString m_sSvgCodeLarge;
+    wxString m_sXamlCodeLarge;
+    wxString m_sSvgCodeSmall;
+    wxString m_sXamlCodeSmall;
+
+    wxDECLARE_CLASS(IconPropertySheet);
+    wxDECLARE_EVENT_TABLE();
+};

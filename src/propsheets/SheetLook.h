@@ -1,0 +1,25 @@
+#pragma once
+
+// The look the icon property sheets share: a tabbed book drawn by the
+// program's tab art, the light or dark interface's backgrounds and the bold
+// font of their group captions.
+
+#include <wx/font.h>
+
+class wxAuiNotebook;
+class wxPropertySheetDialog;
+class wxWindow;
+
+// The sheets' book control: tabs on top with scroll buttons (not movable,
+// splittable or closable), laid out automatically and fitted to the current
+// page; recorded as the dialog's book control.
+wxAuiNotebook* VxCreateSheetBook(wxPropertySheetDialog* sheet);
+
+// The program's tab art and the backgrounds of the interface mode: notebook
+// (30,30,30) and dialog (40,40,40) when dark, else (250,250,250) and
+// (230,230,230).
+void VxApplySheetLook(wxPropertySheetDialog* sheet);
+
+// The window's font in bold, made on first use and kept for the run (made
+// again only when it is not valid).
+const wxFont& VxSheetBoldFont(const wxWindow* window);
