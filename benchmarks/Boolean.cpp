@@ -2,44 +2,25 @@
 // (in the ten-times units of a 32 px icon, a few hundred edges, with a hole)
 // intersected with the mask of an overlay (the canvas minus a round badge in
 // the lower right corner). The union shows the cost of the other selection.
+// The workloads shared with the comparison against other clippers time the
+// whole road, uncrossing both drawn operands included: noisy stars of growing
+// size and tile grids cut by the canvas minus a badge.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <random>
 
+#include "ClippingWorkloads.h"
 #include "clipping/Shape.h"
 
 namespace {
 
-using Ring = std::vector<Geom::Point>;
-
-void AddRing(Shape& shape, Ring const& ring)
-{
-    int base = shape.numberOfPoints();
-    for (Geom::Point const& p : ring)
-        shape.AddPoint(p);
-    int n = static_cast<int>(ring.size());
-    for (int i = 0; i < n; i++)
-        shape.AddEdge(base + i, base + (i + 1) % n);
-}
-
-// Points on a circle; counter-clockwise on the screen (y down) when
-// clockwise is false.
-Ring Circle(double cx, double cy, double r, int n, bool clockwise)
-{
-    Ring ring;
-    for (int i = 0; i < n; i++) {
-        double a = 2 * M_PI * i / n;
-        ring.emplace_back(cx + r * std::cos(a), cy + (clockwise ? r : -r) * std::sin(a));
-    }
-    return ring;
-}
+using workload::Circle;
+using workload::Ring;
 
 Shape Uncrossed(std::vector<Ring> const& rings, FillRule rule)
 {
-    Shape drawn;
-    for (Ring const& ring : rings)
-        AddRing(drawn, ring);
+    Shape drawn = workload::Graph(rings);
     Shape result;
     result.ConvertToShape(&drawn, rule);
     return result;
@@ -63,23 +44,14 @@ Shape IconShape(int edges)
 // The canvas minus a badge of radius 90 centred at (250, 250).
 Shape MaskShape(int badgeEdges)
 {
-    Ring canvas{{0, 0}, {0, 320}, {320, 320}, {320, 0}};
-    return Uncrossed({canvas, Circle(250, 250, 90, badgeEdges, true)}, FillNonZero);
+    return Uncrossed(workload::CanvasMinusBadge(badgeEdges), FillNonZero);
 }
 
 // A texture of perSide x perSide small squares in rows, as in a grid or
 // calendar icon: many components whose top corners share rows.
 Shape TiledShape(int perSide)
 {
-    std::vector<Ring> tiles;
-    double step = 300.0 / perSide;
-    for (int row = 0; row < perSide; row++) {
-        for (int col = 0; col < perSide; col++) {
-            double x = 10 + col * step, y = 10 + row * step, size = step * 0.6;
-            tiles.push_back(Ring{{x, y}, {x, y + size}, {x + size, y + size}, {x + size, y}});
-        }
-    }
-    return Uncrossed(tiles, FillNonZero);
+    return Uncrossed(workload::Tiles(perSide), FillNonZero);
 }
 
 void RunBoolean(benchmark::State& state, Shape const& icon, BooleanOp op)
@@ -127,6 +99,48 @@ void BM_IntersectTilesWithMask(benchmark::State& state)
     RunBoolean(state, TiledShape(static_cast<int>(state.range(0))), BoolIntersection);
 }
 BENCHMARK(BM_IntersectTilesWithMask)->Args({10, 64})->Args({40, 64})->Unit(benchmark::kMicrosecond);
+
+// The whole road on drawn operands: both uncrossed, then combined.
+void RunDrawnBoolean(benchmark::State& state, workload::Rings const& a, workload::Rings const& b, BooleanOp op)
+{
+    workload::OwnBoolean road(a, b);
+    int code = SweepOk;
+    for (auto _ : state) {
+        code = road.Run(op);
+        benchmark::DoNotOptimize(road.result.numberOfEdges());
+    }
+    if (code != SweepOk)
+        state.SkipWithError("the boolean operation failed");
+    int vertices = workload::PointCount(a) + workload::PointCount(b);
+    state.counters["vertices"] = vertices;
+    state.counters["resultEdges"] = road.result.numberOfEdges();
+    state.counters["nsPerVertex"] =
+        benchmark::Counter(vertices, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetComplexityN(vertices);
+}
+
+// Two overlapping simple stars of n points each.
+void BM_IntersectDrawnStars(benchmark::State& state)
+{
+    int n = static_cast<int>(state.range(0));
+    RunDrawnBoolean(state, {workload::NoisyStar(n, false)}, {workload::NoisyStar(n, true)}, BoolIntersection);
+}
+BENCHMARK(BM_IntersectDrawnStars)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_UniteDrawnStars(benchmark::State& state)
+{
+    int n = static_cast<int>(state.range(0));
+    RunDrawnBoolean(state, {workload::NoisyStar(n, false)}, {workload::NoisyStar(n, true)}, BoolUnion);
+}
+BENCHMARK(BM_UniteDrawnStars)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// perSide x perSide tiles cut by the canvas minus a badge of 256 points.
+void BM_CutDrawnTileGrid(benchmark::State& state)
+{
+    int perSide = static_cast<int>(state.range(0));
+    RunDrawnBoolean(state, workload::Tiles(perSide), workload::CanvasMinusBadge(), BoolIntersection);
+}
+BENCHMARK(BM_CutDrawnTileGrid)->Arg(10)->Arg(40)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

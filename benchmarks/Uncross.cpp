@@ -1,11 +1,15 @@
 // Uncrossing polygons into clean shapes under a fill rule: simple polygons of
 // growing size (the cost should grow about as n log n), a self-crossing star
-// and many overlapping circles.
+// and many overlapping circles; the workloads shared with the comparison
+// against other clippers: simple noisy stars (already uncrossed and oriented,
+// which should cost little), tile grids and random rings with many
+// self-crossings.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <random>
 
+#include "ClippingWorkloads.h"
 #include "clipping/Shape.h"
 
 namespace {
@@ -102,6 +106,24 @@ void BM_UncrossOverlappingCircles(benchmark::State& state)
     RunUncross(state, Circles(static_cast<int>(state.range(0)), 64), FillNonZero);
 }
 BENCHMARK(BM_UncrossOverlappingCircles)->Arg(4)->Arg(12)->Unit(benchmark::kMicrosecond);
+
+void BM_UncrossNoisyStar(benchmark::State& state)
+{
+    RunUncross(state, workload::Graph({workload::NoisyStar(static_cast<int>(state.range(0)), false)}), FillNonZero);
+}
+BENCHMARK(BM_UncrossNoisyStar)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Complexity();
+
+void BM_UncrossTileGrid(benchmark::State& state)
+{
+    RunUncross(state, workload::Graph(workload::Tiles(static_cast<int>(state.range(0)))), FillNonZero);
+}
+BENCHMARK(BM_UncrossTileGrid)->Arg(10)->Arg(40)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+void BM_UncrossRandomCrossings(benchmark::State& state)
+{
+    RunUncross(state, workload::Graph({workload::RandomRing(static_cast<int>(state.range(0)))}), FillNonZero);
+}
+BENCHMARK(BM_UncrossRandomCrossings)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -15,6 +15,7 @@ packages=(
   icoutils icnsutils python3-pil poppler-utils libxml2-utils opentype-sanitizer librsvg2-dev libbrotli-dev
   librsvg2-bin
   faketime
+  libpolyclipping-dev
 )
 
 missing=()

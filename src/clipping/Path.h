@@ -164,6 +164,16 @@ public:
     static double RaffineTk(Geom::Point pt, Geom::Point p0, Geom::Point p1, Geom::Point p2, Geom::Point p3,
                             double t);
 
+    // --- dashing ---
+    // Replaces every run of the polyline by its dashes: head and tail are
+    // left out at both ends of a run; positions (ascending, within period)
+    // flip the drawn state; startOffset is the pattern position at head.
+    void DashPolyline(float head, float tail, float period, int positionCount, const float* positions,
+                      bool startsDrawn, float startOffset);
+    void DashSubPath(int pointCount, int first, std::vector<path_lineto> const& saved, float head, float tail,
+                     float period, int positionCount, const float* positions, bool startsDrawn,
+                     float startOffset);
+
     // --- path data output ---
     std::string svg_dump_path() const;
 

@@ -114,8 +114,9 @@ Geom::Point Shape::RoundToGrid(Geom::Point const& p)
 
 double Shape::RoundToGrid(double v)
 {
-    // 512 is a power of two, so the scaling is exact; rint rounds ties to even.
-    return std::ldexp(std::rint(std::ldexp(v, 9)), -9);
+    // 512 is a power of two, so both scalings are exact; rint rounds ties to
+    // even.
+    return std::rint(v * 512.0) * (1.0 / 512.0);
 }
 
 // ---------------------------------------------------------------------------
@@ -428,35 +429,121 @@ void Shape::SwapPoints(int a, int b, int c)
     SwapPoints(b, c);
 }
 
-// Three-way quicksort over an inclusive range; points move only through
-// SwapPoints so that edges and per-point records stay consistent.
-// cmp(i, pivotIndexKeyHolder) compares point i with the pivot key.
-template <typename Key> void Shape::quickSortPoints(int lo, int hi, Key const& keyOf)
+// The order of a three-way quicksort with the middle element as pivot (equal
+// keys grouped with the pivot), computed on a scratch array of keys and point
+// indices. This is the order the point sorts have always given, equal keys
+// included, which the sweeps' treatment of coincident points follows.
+// Inputs that would make it quadratic (organ pipes: the points of a ring
+// sorted by y) use up the budget; false then, and the caller sorts otherwise.
+template <typename K> static bool pivotOrder(std::vector<std::pair<K, int>>& a, long long budget)
 {
-    using K = decltype(keyOf(0));
-    while (lo < hi) {
-        if (hi == lo + 1) {
-            if (keyOf(hi) < keyOf(lo))
-                SwapPoints(lo, hi);
-            return;
+    std::vector<std::pair<int, int>> ranges{{0, static_cast<int>(a.size()) - 1}};
+    while (!ranges.empty()) {
+        auto [lo, hi] = ranges.back();
+        ranges.pop_back();
+        while (lo < hi) {
+            if (hi == lo + 1) {
+                if (a[hi].first < a[lo].first)
+                    std::swap(a[lo], a[hi]);
+                break;
+            }
+            K pivot = a[(lo + hi) / 2].first;
+            int lt = lo, i = lo, gt = hi;
+            budget -= gt - i + 1;
+            if (budget < 0)
+                return false;
+            while (i <= gt) {
+                if (a[i].first < pivot) {
+                    std::swap(a[lt], a[i]);
+                    lt++;
+                    i++;
+                } else if (pivot < a[i].first) {
+                    std::swap(a[i], a[gt]);
+                    gt--;
+                } else {
+                    i++;
+                }
+            }
+            // The lower part and the upper part are independent.
+            ranges.emplace_back(lo, lt - 1);
+            lo = gt + 1;
         }
-        K pivot = keyOf((lo + hi) / 2);
-        int lt = lo, i = lo, gt = hi;
-        while (i <= gt) {
-            K k = keyOf(i);
-            if (k < pivot) {
-                SwapPoints(lt, i);
-                lt++;
-                i++;
-            } else if (pivot < k) {
-                SwapPoints(i, gt);
-                gt--;
+    }
+    return true;
+}
+
+// Sorts an inclusive range of points by key. The order is computed on a
+// scratch array; then the point records (and per-point records) move once
+// and the edge ends that named them are renamed, found through the incidence
+// lists of the moved points.
+template <typename Key> void Shape::sortPointRange(int lo, int hi, Key const& keyOf)
+{
+    if (lo < 0 || hi >= numberOfPoints() || hi - lo < 1)
+        return;
+    using K = decltype(keyOf(0));
+    const int count = hi - lo + 1;
+    std::vector<std::pair<K, int>> order;
+    order.reserve(count);
+    for (int i = lo; i <= hi; i++)
+        order.emplace_back(keyOf(i), i);
+    long long budget = 64LL * count;
+    for (int n = count; n > 1; n /= 2)
+        budget += 64LL * count;
+    if (!pivotOrder(order, budget)) {
+        // Equal keys then keep the order they had.
+        for (int i = lo; i <= hi; i++)
+            order[i - lo] = {keyOf(i), i};
+        std::sort(order.begin(), order.end(), [](std::pair<K, int> const& a, std::pair<K, int> const& b) {
+            if (a.first < b.first)
+                return true;
+            if (b.first < a.first)
+                return false;
+            return a.second < b.second;
+        });
+    }
+    bool moved = false;
+    for (int k = 0; k < count && !moved; k++)
+        moved = order[k].second != lo + k;
+    if (!moved)
+        return;
+
+    // Every edge end at a moved point, gathered before any is renamed (the
+    // list walks rely on the ends naming their point).
+    std::vector<int>& newIndex = sortScratch;
+    newIndex.assign(count, 0);
+    for (int k = 0; k < count; k++)
+        newIndex[order[k].second - lo] = lo + k;
+    std::vector<std::pair<int, bool>> ends; // edge, end is its start
+    const int edgeCount = numberOfEdges();
+    for (int p = lo; p <= hi; p++) {
+        int e = points[p].firstEdge;
+        for (int guard = 0; validEdge(e) && guard <= edgeCount; guard++) {
+            dg_arete const& edge = edges[e];
+            if (edge.st == p) {
+                ends.emplace_back(e, true);
+                if (edge.en == p)
+                    ends.emplace_back(e, false);
+                e = edge.nextAtStart;
             } else {
-                i++;
+                ends.emplace_back(e, false);
+                e = edge.nextAtEnd;
             }
         }
-        quickSortPoints(lo, lt - 1, keyOf);
-        lo = gt + 1;
+    }
+    for (auto const& [e, atStart] : ends) {
+        int& end = atStart ? edges[e].st : edges[e].en;
+        end = newIndex[end - lo];
+    }
+
+    std::vector<dg_point> movedPoints(count);
+    for (int k = 0; k < count; k++)
+        movedPoints[k] = points[order[k].second];
+    std::copy(movedPoints.begin(), movedPoints.end(), points.begin() + lo);
+    if (hasPointData) {
+        std::vector<point_data> movedData(count);
+        for (int k = 0; k < count; k++)
+            movedData[k] = pointData[order[k].second];
+        std::copy(movedData.begin(), movedData.end(), pointData.begin() + lo);
     }
 }
 
@@ -491,7 +578,7 @@ void Shape::SortPoints()
 
 void Shape::SortPoints(int lo, int hi)
 {
-    quickSortPoints(lo, hi, [this](int i) { return PositionKey{points[i].x[Geom::Y], points[i].x[Geom::X]}; });
+    sortPointRange(lo, hi, [this](int i) { return PositionKey{points[i].x[Geom::Y], points[i].x[Geom::X]}; });
 }
 
 void Shape::SortPointsRounded()
@@ -502,14 +589,14 @@ void Shape::SortPointsRounded()
 
 void Shape::SortPointsRounded(int lo, int hi)
 {
-    quickSortPoints(lo, hi, [this](int i) {
+    sortPointRange(lo, hi, [this](int i) {
         return PositionKey{pointData[i].roundedPos[Geom::Y], pointData[i].roundedPos[Geom::X]};
     });
 }
 
 void Shape::SortPointsByOldInd(int lo, int hi)
 {
-    quickSortPoints(lo, hi, [this](int i) {
+    sortPointRange(lo, hi, [this](int i) {
         return PositionIndexKey{points[i].x[Geom::Y], points[i].x[Geom::X], pointData[i].previousIndex};
     });
 }
@@ -678,23 +765,19 @@ void Shape::SwapEdges(int a, int b)
 {
     if (a == b)
         return;
-    // Gather every link slot that may name a or b (in a and b, in their list
-    // neighbours and in the points they touch), each once, then exchange the
-    // two names in them and finally the records themselves.
-    int* slots[64];
+    // Every link slot that may name a or b (in a and b, in their list
+    // neighbours and in the points they touch) is gathered, possibly more than
+    // once; the names are exchanged through a placeholder in three passes,
+    // each harmless to repeat on a slot. Then the records change places.
+    constexpr int Placeholder = -2;
+    int* slots[48];
     int count = 0;
-    auto addSlot = [&](int* slot) {
-        for (int i = 0; i < count; i++)
-            if (slots[i] == slot)
-                return;
-        slots[count++] = slot;
-    };
     auto addEdgeSlots = [&](int e) {
         dg_arete& edge = edges[e];
-        addSlot(&edge.nextAtStart);
-        addSlot(&edge.prevAtStart);
-        addSlot(&edge.nextAtEnd);
-        addSlot(&edge.prevAtEnd);
+        slots[count++] = &edge.nextAtStart;
+        slots[count++] = &edge.prevAtStart;
+        slots[count++] = &edge.nextAtEnd;
+        slots[count++] = &edge.prevAtEnd;
     };
     for (int e : {a, b}) {
         addEdgeSlots(e);
@@ -704,17 +787,20 @@ void Shape::SwapEdges(int a, int b)
                 addEdgeSlots(n);
         for (int p : {edge.st, edge.en}) {
             if (p >= 0 && p < numberOfPoints()) {
-                addSlot(&points[p].firstEdge);
-                addSlot(&points[p].lastEdge);
+                slots[count++] = &points[p].firstEdge;
+                slots[count++] = &points[p].lastEdge;
             }
         }
     }
-    for (int i = 0; i < count; i++) {
+    for (int i = 0; i < count; i++)
         if (*slots[i] == a)
-            *slots[i] = b;
-        else if (*slots[i] == b)
+            *slots[i] = Placeholder;
+    for (int i = 0; i < count; i++)
+        if (*slots[i] == b)
             *slots[i] = a;
-    }
+    for (int i = 0; i < count; i++)
+        if (*slots[i] == Placeholder)
+            *slots[i] = b;
     std::swap(edges[a], edges[b]);
     if (hasEdgeData)
         std::swap(edgeData[a], edgeData[b]);

@@ -239,6 +239,30 @@ public:
     int ReFormeArcTo(int edge, Path* dest, Path* source, bool mergeAcrossCrossings);
     int ReFormeCubicTo(int edge, Path* dest, Path* source, bool mergeAcrossCrossings);
 
+    // --- orientation and checks ---
+    // This shape becomes source's graph on the grid, each kept edge with the
+    // odd-winding side on its left; no sweep, so source must be uncrossed.
+    int Reoriente(Shape* source);
+    // Prints every pair of properly crossing edges to the standard output.
+    void Validate();
+    // Whether two edges, given by index, cross properly (ends compared by
+    // index; a touch is no crossing). Reads the rounded positions.
+    bool TesteIntersection(Shape* sl, Shape* sr, int el, int er, Geom::Point& at, double& leftTime,
+                           double& rightTime, bool onlyDifferent);
+    // Adds a record (point, position on the edge) to this shape's incidence
+    // array, at the head of the list of source's edge; -1 when the position
+    // lies outside [0, 1].
+    int PushIncidence(Shape* source, int edge, int point, double position);
+    int CreateIncidence(Shape* source, int edge, int point);
+
+    // --- queries ---
+    void CalcBBox(bool onlyConnected = false);
+    // Winding number of p on the exact positions: the signed crossings of
+    // the vertical ray from p towards smaller y.
+    int PtWinding(Geom::Point const& p) const;
+    // Debug dump of the points and edges to the standard output.
+    void Affiche() const;
+
     static Geom::Point RoundToGrid(Geom::Point const& p);
     static double RoundToGrid(double v);
 
@@ -272,6 +296,7 @@ public:
     std::vector<point_data> pointData;
 
 private:
+    std::vector<int> sortScratch;
     // --- steps shared by the sweeps ---
     void queueCrossing(SweepTree* left, SweepTree* right, bool onlyDifferent);
     void sweepSourcePoint(Shape* src, int p, int r, int rowStart, Shape*& chainShape, int& chainEdge,
@@ -291,7 +316,7 @@ private:
     // Frees the pools and the per-edge blocks of this shape and the sources.
     void endSweep(Shape* a, Shape* b);
 
-    template <typename Less> void quickSortPoints(int lo, int hi, Less const& cmp);
+    template <typename Key> void sortPointRange(int lo, int hi, Key const& keyOf);
     void resizePointBlocks();
     void resizeEdgeBlocks();
     void pushIncidence(int edge, int point, double position);
@@ -306,3 +331,7 @@ private:
                       int* contourCount, int** parents, int** starts, bool mergeAcrossCrossings);
     int stretchEnd(int edge, bool mergeAcrossCrossings, Geom::Point& endPoint, double& endParam) const;
 };
+
+// Distance from p to the nearest point or edge of the shape (0 without points).
+double distance(Shape const* s, Geom::Point const& p);
+bool distanceLessThanOrEqual(Shape const* s, Geom::Point const& p, double limit);

@@ -1,6 +1,5 @@
 #include "generation/IconImageCommands.h"
 
-#include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 
 #include "generation/CurrentSelection.h"
@@ -11,23 +10,9 @@
 #include "library/RasterIconComposition.h"
 #include "library/SingleIconSaving.h"
 #include "render/IconFileTypes.h"
+#include "ui/ClipboardData.h"
 
 namespace {
-
-// Gives the clipboard one data object (taking it over); false, and the data
-// object freed, when the clipboard cannot be opened.
-bool PutOnClipboard(wxDataObject* data)
-{
-    if (!wxTheClipboard->Open()) {
-        delete data;
-        return false;
-    }
-    wxTheClipboard->Clear();
-    wxTheClipboard->SetData(data);
-    wxTheClipboard->Flush();
-    wxTheClipboard->Close();
-    return true;
-}
 
 int ScaleOf(int format)
 {
@@ -89,7 +74,7 @@ bool VxRunIconImageCommand(int id, wxWindow* parent)
         if (text.empty())
             return false;
         if (command.action == vxIMAGE_COPY)
-            return PutOnClipboard(new wxTextDataObject(text));
+            return VxPutOnClipboard(new wxTextDataObject(text));
         return command.format == vxIMAGE_SVG ? SaveAsSVG(text, name, parent)
                                              : SaveAsXAML(text, name, parent);
     }
@@ -105,6 +90,6 @@ bool VxRunIconImageCommand(int id, wxWindow* parent)
     if (!image.IsOk())
         return false;
     if (command.action == vxIMAGE_COPY)
-        return PutOnClipboard(new wxBitmapDataObject(wxBitmap(image)));
+        return VxPutOnClipboard(new wxBitmapDataObject(wxBitmap(image)));
     return SaveAsBitmap(image, name, parent);
 }

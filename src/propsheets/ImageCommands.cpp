@@ -1,31 +1,12 @@
 #include "propsheets/ImageCommands.h"
 
-#include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 
 #include "library/RasterIconComposition.h"
 #include "library/SingleIconSaving.h"
 #include "propsheets/IconImageSource.h"
 #include "propsheets/PropertySheetIds.h"
-
-namespace {
-
-// The clipboard takes the data object; it is freed here when the clipboard
-// cannot be opened. Flushed so the content outlives the program.
-bool PutOnClipboard(wxDataObject* data)
-{
-    if (!wxTheClipboard->Open()) {
-        delete data;
-        return false;
-    }
-    wxTheClipboard->Clear();
-    wxTheClipboard->SetData(data);
-    wxTheClipboard->Flush();
-    wxTheClipboard->Close();
-    return true;
-}
-
-} // namespace
+#include "ui/ClipboardData.h"
 
 bool VxDecodeSheetImageCommand(int id, vxSheetImageCommand& command)
 {
@@ -60,7 +41,7 @@ bool VxRunSheetImageCommand(int id, const vxIconImageSource& source, wxWindow* p
         if (text.empty())
             return false;
         if (!command.save)
-            return PutOnClipboard(new wxTextDataObject(text));
+            return VxPutOnClipboard(new wxTextDataObject(text));
         return xaml ? SaveAsXAML(text, source.GetImageFileName(), parent)
                     : SaveAsSVG(text, source.GetImageFileName(), parent);
     }
@@ -77,6 +58,6 @@ bool VxRunSheetImageCommand(int id, const vxIconImageSource& source, wxWindow* p
     if (!image.IsOk())
         return false;
     if (!command.save)
-        return PutOnClipboard(new wxBitmapDataObject(wxBitmap(image, wxBITMAP_SCREEN_DEPTH, 1.0)));
+        return VxPutOnClipboard(new wxBitmapDataObject(wxBitmap(image, wxBITMAP_SCREEN_DEPTH, 1.0)));
     return SaveAsBitmap(image, source.GetImageFileName(), parent);
 }

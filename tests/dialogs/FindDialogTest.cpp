@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include <gtk/gtk.h>
 #include <wx/combobox.h>
 #include <wx/fileconf.h>
 
@@ -20,6 +21,16 @@ using namespace dialogs_test;
 namespace {
 
 const char* const kKey = "Options/FindHistory";
+
+// The widget the dialog hands the keyboard to once it is active. The toolkit's
+// own focus query follows the display's focus, which another program on a
+// shared display can take at any moment.
+bool HoldsTheDialogFocus(wxWindow& dialog, wxWindow& control)
+{
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(dialog.GetHandle()));
+    GtkWidget* widget = control.GetHandle();
+    return focus && (focus == widget || gtk_widget_is_ancestor(focus, widget));
+}
 
 std::string Terms(int first, int last)
 {
@@ -140,7 +151,7 @@ TEST_F(FindDialogTest, OpensOnTheHistoryWithTheMostRecentTermShown)
     EXPECT_FALSE(Find(term, [&](vxFindDialog& dialog) {
         offered = dialog.GetComboBox()->GetStrings();
         shown = dialog.GetComboBox()->GetValue();
-        EXPECT_EQ(wxWindow::FindFocus(), dialog.GetComboBox());
+        EXPECT_TRUE(HoldsTheDialogFocus(dialog, *dialog.GetComboBox()));
         Press(dialog, wxID_CANCEL);
     }));
     EXPECT_EQ(wxJoin(offered, '|'), "a|b|arrow");

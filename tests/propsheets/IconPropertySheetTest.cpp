@@ -26,43 +26,12 @@
 #include "dialogs/SingleIconSaveDialogs.h"
 #include "propsheets/IconPropertySheet.h"
 #include "propsheets/PropertySheetIds.h"
+#include "support/ClipboardContents.h"
 #include "support/ClipboardLock.h"
 #include "support/TempDir.h"
 #include "vectorout/XamlIconText.h"
 
 namespace {
-
-wxString ClipboardText()
-{
-    wxString text;
-    if (wxTheClipboard->Open()) {
-        wxTextDataObject data;
-        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(data))
-            text = data.GetText();
-        wxTheClipboard->Close();
-    }
-    return text;
-}
-
-wxImage ClipboardImage()
-{
-    wxImage image;
-    if (wxTheClipboard->Open()) {
-        wxBitmapDataObject data;
-        if (wxTheClipboard->IsSupported(wxDF_BITMAP) && wxTheClipboard->GetData(data))
-            image = data.GetBitmap().ConvertToImage();
-        wxTheClipboard->Close();
-    }
-    return image;
-}
-
-void PutText(const wxString& text)
-{
-    ASSERT_TRUE(wxTheClipboard->Open());
-    wxTheClipboard->Clear();
-    wxTheClipboard->SetData(new wxTextDataObject(text));
-    wxTheClipboard->Close();
-}
 
 int PixelsNear(const wxImage& image, const wxColour& colour)
 {
