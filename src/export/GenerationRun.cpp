@@ -120,8 +120,12 @@ vxGenerationResult VxPerformGenerationRun(ArrayOfJobs* jobs, const vxGenerationR
     return vxGenerationResult::Cancelled;
 }
 
-vxGenerationResult VxGenerateJobItems(const vxJobItemSource& items, const wxString& folder,
-                                      vxGenerationHost& host)
+namespace {
+
+// The questions, the job list from either builder and the run.
+template <typename Source>
+vxGenerationResult GenerateFrom(const Source& source, const wxString& folder,
+                                vxGenerationHost& host)
 {
     if (!VxConfirmMissingOutsidePrograms(host))
         return vxGenerationResult::Declined;
@@ -131,9 +135,23 @@ vxGenerationResult VxGenerateJobItems(const vxJobItemSource& items, const wxStri
     gbIsInBatchProcessing = true;
     ArrayOfJobs jobs;
     vxGenerationResult result = vxGenerationResult::NoJob;
-    if (CreateExportJobList(items, &jobs))
+    if (CreateExportJobList(source, &jobs))
         result = VxPerformGenerationRun(&jobs, request, folder, host);
     gbIsInBatchProcessing = false;
     jobs.Clear();
     return result;
+}
+
+} // namespace
+
+vxGenerationResult VxGenerateJobItems(const vxJobItemSource& items, const wxString& folder,
+                                      vxGenerationHost& host)
+{
+    return GenerateFrom(items, folder, host);
+}
+
+vxGenerationResult VxGenerateSelection(const vxGenerationSelection& selection,
+                                       const wxString& folder, vxGenerationHost& host)
+{
+    return GenerateFrom(selection, folder, host);
 }

@@ -18,6 +18,7 @@
 
 class ArrayOfJobs;
 class vxJobItemSource;
+struct vxGenerationSelection;
 class vxJobWriter;
 
 // The caller's side of a generation.
@@ -85,3 +86,6 @@ vxGenerationResult VxPerformGenerationRun(ArrayOfJobs* jobs, const vxGenerationR
 // every outcome.
 vxGenerationResult VxGenerateJobItems(const vxJobItemSource& items, const wxString& folder,
                                       vxGenerationHost& host);
+// The same road for the icons and overlays selected for the generation pane.
+vxGenerationResult VxGenerateSelection(const vxGenerationSelection& selection,
+                                       const wxString& folder, vxGenerationHost& host);
