@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 
 #include "app/ApplicationGlobals.h"
@@ -138,6 +139,10 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU(ID_SAVE_COLLECTION_SMALL1X, MainFrame::OnSaveCollectionSmall1x)
     EVT_MENU(ID_SAVE_COLLECTION_SMALL2X, MainFrame::OnSaveCollectionSmall2x)
     EVT_MENU(ID_SAVE_COLLECTION_SMALL10X, MainFrame::OnSaveCollectionSmall10x)
+    EVT_MENU(ID_ADD_TO_COLLECTION, MainFrame::OnAddToCollection)
+    EVT_UPDATE_UI(ID_ADD_TO_COLLECTION, MainFrame::OnUpdateAddToCollection)
+    EVT_MENU(ID_ADD_THIS_TO_COLLECTION, MainFrame::OnAddThisToCollection)
+    EVT_UPDATE_UI(ID_ADD_THIS_TO_COLLECTION, MainFrame::OnUpdateAddThisToCollection)
     EVT_MENU(ID_ADD_ICONS_TO_COLLECTION, MainFrame::OnAddIconsToCollection)
     EVT_UPDATE_UI(ID_ADD_ICONS_TO_COLLECTION, MainFrame::OnUpdateAddIconsToCollection)
     EVT_MENU(ID_ADD_OVERLAYS_TO_COLLECTION, MainFrame::OnAddOverlaysToCollection)
@@ -166,6 +171,20 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_TREE_ITEM_RIGHT_CLICK(ID_ICON_SETS_TREE, MainFrame::OnDirTreeRightClick)
     EVT_MENU(wxID_EXIT, MainFrame::OnExit)
     EVT_MENU(ID_DO_PRELIMINARY_TASKS, MainFrame::OnDoPreliminaryTasks)
+    EVT_MENU(wxID_PREFERENCES, MainFrame::OnEditPreferences)
+    EVT_UPDATE_UI(wxID_PREFERENCES, MainFrame::OnUpdateEditPreferences)
+    EVT_MENU(ID_SELECT_LANGUAGE, MainFrame::OnSelectLanguage)
+    EVT_MENU(ID_RESTORE_DEFAULT_POSITIONS, MainFrame::OnRestoreDefaultPositions)
+    EVT_MENU(ID_VIEW_GENARATED_ICONS_WINDOW, MainFrame::OnViewGenaratedIconsWindow)
+    EVT_UPDATE_UI(ID_VIEW_GENARATED_ICONS_WINDOW, MainFrame::OnUpdateViewGenaratedIconsWindow)
+    EVT_MENU(ID_VIEW_ICON_COLLECTIONS_WINDOW, MainFrame::OnViewIconCollectionsWindow)
+    EVT_UPDATE_UI(ID_VIEW_ICON_COLLECTIONS_WINDOW, MainFrame::OnUpdateViewIconCollectionsWindow)
+    EVT_MENU(wxID_HELP, MainFrame::OnHelp)
+    EVT_MENU(ID_SUGGEST_FEATURE, MainFrame::OnSuggestFeature)
+    EVT_MENU(ID_CMD_LINE_USAGE, MainFrame::OnCmdLineUsage)
+    EVT_MENU(ID_WHATS_NEW, MainFrame::OnWhatsNew)
+    EVT_MENU(wxID_ABOUT, MainFrame::OnAbout)
+    EVT_AUITOOLBAR_TOOL_DROPDOWN(wxID_HELP, MainFrame::OnDropDownHelp)
     EVT_CLOSE(MainFrame::OnClose)
     EVT_ERASE_BACKGROUND(MainFrame::OnEraseBackground)
     EVT_SIZE(MainFrame::OnSize)
@@ -243,13 +262,15 @@ void MainFrame::OnTimer(wxTimerEvent&)
     }
 
     // The one-second check of changed icon files: the preview's own poll
-    // (the icon pane's joins here with the browser). The cache trimming and
-    // the download progress join here with the trimming thread and the
-    // update downloads.
+    // (the icon pane's joins here with the browser), and the cache trimming
+    // (every five minutes, or at once when the preferences asked). The
+    // download progress joins here with the update downloads.
     if (dwTick % 10 == 0 && gpGenerationWnd)
         gpGenerationWnd->CheckForIconUpdates();
-    if (bDeleteCacheNow || dwTick % 3000 == 0)
+    if (bDeleteCacheNow || dwTick % 3000 == 0) {
         bDeleteCacheNow = false;
+        LaunchCheckAndDeleteCacheFilesThread();
+    }
 
     bIsInTimer = false;
 }
