@@ -175,8 +175,16 @@ TEST_F(GenerationPaneTest, TimerRecomposesWhenTheShownIconFileChanges)
     const int composed = SettledCompositionCount();
     ASSERT_GE(composed, 1);
     int ticks = 0;
+    // The tick at whose start the preview was first seen marked for
+    // recomposing (or already recomposed): when it repaints is up to the
+    // toolkit and the machine's load, the poll itself is not.
+    int staleSeenAt = -1;
+    bool watching = false;
     frame->Bind(wxEVT_TIMER, [&](wxTimerEvent& event) {
         ++ticks;
+        if (watching && staleSeenAt < 0
+            && (preview->m_nCachedSize == 0 || preview->GetCompositionCount() > composed))
+            staleSeenAt = ticks;
         event.Skip();
     });
 
@@ -188,8 +196,10 @@ TEST_F(GenerationPaneTest, TimerRecomposesWhenTheShownIconFileChanges)
     // The icon file is: recomposed at the next poll (every 10th tick).
     Touch(library->Icon("home"), 20);
     const int touchedAt = ticks;
+    watching = true;
+    ASSERT_TRUE(RunEventsUntil([&] { return staleSeenAt >= 0; }));
+    EXPECT_LE(staleSeenAt - touchedAt, 11);
     ASSERT_TRUE(RunEventsUntil([&] { return preview->GetCompositionCount() == composed + 1; }));
-    EXPECT_LE(ticks - touchedAt, 11);
 }
 
 TEST_F(GenerationPaneTest, ViewCommandsToggleAndWriteTheirKeys)
