@@ -38,12 +38,16 @@ protected:
     void SetUp() override
     {
         BrowserLibraryTest::SetUp();
+        // Inserted items render at once; no cache files are written.
+        savedUseCache = gbUseImageCache;
+        gbUseImageCache = false;
         frame = new wxFrame(nullptr, wxID_ANY, "poll");
         view = new wxThumbnailCtrl(frame, wxID_ANY);
     }
     void TearDown() override
     {
         frame->Destroy();
+        gbUseImageCache = savedUseCache;
         BrowserLibraryTest::TearDown();
     }
 
@@ -73,6 +77,7 @@ protected:
         return Relative(files);
     }
 
+    bool savedUseCache = true;
     wxFrame* frame = nullptr;
     wxThumbnailCtrl* view = nullptr;
     wxArrayString icons, smallIcons;
