@@ -117,8 +117,12 @@ vxGenerationResult VxPerformGenerationRun(ArrayOfJobs* jobs, const wxString& fol
     return vxGenerationResult::Cancelled;
 }
 
-vxGenerationResult VxGenerateJobItems(const vxJobItemSource& items, const wxString& folder,
-                                      vxGenerationHost& host)
+namespace {
+
+// The questions, the job list from either builder and the run.
+template <typename Source>
+vxGenerationResult GenerateFrom(const Source& source, const wxString& folder,
+                                vxGenerationHost& host)
 {
     if (!VxConfirmMissingOutsidePrograms(host))
         return vxGenerationResult::Declined;
@@ -126,9 +130,23 @@ vxGenerationResult VxGenerateJobItems(const vxJobItemSource& items, const wxStri
     gbIsInBatchProcessing = true;
     ArrayOfJobs jobs;
     vxGenerationResult result = vxGenerationResult::NoJob;
-    if (CreateExportJobList(items, &jobs))
+    if (CreateExportJobList(source, &jobs))
         result = VxPerformGenerationRun(&jobs, folder, host);
     gbIsInBatchProcessing = false;
     jobs.Clear();
     return result;
+}
+
+} // namespace
+
+vxGenerationResult VxGenerateJobItems(const vxJobItemSource& items, const wxString& folder,
+                                      vxGenerationHost& host)
+{
+    return GenerateFrom(items, folder, host);
+}
+
+vxGenerationResult VxGenerateSelection(const vxGenerationSelection& selection,
+                                       const wxString& folder, vxGenerationHost& host)
+{
+    return GenerateFrom(selection, folder, host);
 }

@@ -17,6 +17,7 @@
 
 class ArrayOfJobs;
 class vxJobItemSource;
+struct vxGenerationSelection;
 class vxJobWriter;
 
 // The caller's side of a generation.
@@ -83,3 +84,6 @@ vxGenerationResult VxPerformGenerationRun(ArrayOfJobs* jobs, const wxString& fol
 // again and the jobs are freed in every outcome.
 vxGenerationResult VxGenerateJobItems(const vxJobItemSource& items, const wxString& folder,
                                       vxGenerationHost& host);
+// The same road for the icons and overlays selected for the generation pane.
+vxGenerationResult VxGenerateSelection(const vxGenerationSelection& selection,
+                                       const wxString& folder, vxGenerationHost& host);

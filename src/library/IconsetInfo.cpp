@@ -87,6 +87,12 @@ bool vxIconsetInfo::SaveInfo() const
     return true;
 }
 
+bool vxIconsetInfo::SetLineStroke(double stroke)
+{
+    LineStroke = stroke;
+    return SaveInfo();
+}
+
 ArrayOfIconsetInfo::ArrayOfIconsetInfo(const ArrayOfIconsetInfo& other)
 {
     *this = other;

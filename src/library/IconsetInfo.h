@@ -34,6 +34,8 @@ public:
     // Stores LineStroke under the family's configuration key; false when the
     // family is empty or there is no configuration object.
     bool SaveInfo() const;
+    // Sets LineStroke and stores it as SaveInfo does.
+    bool SetLineStroke(double stroke);
     double GetLineStroke() const { return LineStroke; }
 
     wxString Name;

@@ -94,6 +94,12 @@ void VxSetExportDialogFunction(vxExportDialogFunction function)
     ExportDialog() = std::move(function);
 }
 
+bool VxOpenRegisteredExportDialog(wxWindow* parent, const wxString& title, const wxString& folder,
+                                  wxString& chosenFolder)
+{
+    return ExportDialog() && ExportDialog()(parent, title, folder, chosenFolder);
+}
+
 void VxSetEndOfGenerationFunction(std::function<void(wxWindow*)> function)
 {
     EndOfGeneration() = std::move(function);

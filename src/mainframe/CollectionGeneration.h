@@ -41,6 +41,9 @@ using vxExportDialogFunction =
     std::function<bool(wxWindow* parent, const wxString& title, const wxString& folder,
                        wxString& chosenFolder)>;
 void VxSetExportDialogFunction(vxExportDialogFunction function);
+// Shows the registered export dialog; false (as cancelled) without one.
+bool VxOpenRegisteredExportDialog(wxWindow* parent, const wxString& title, const wxString& folder,
+                                  wxString& chosenFolder);
 
 // The generation-complete dialog (parent may be null); registered by the
 // dialogs layer.

@@ -1,5 +1,6 @@
 #include "mainframe/MainFrame.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
@@ -24,6 +25,7 @@
 #include "collections/IconPanel.h"
 #include "collections/IconThumbnailCtrl.h"
 #include "collections/OverlayThumbnailCtrl.h"
+#include "generation/GenerationPanel.h"
 #include "generation/GenerationReportCtrl.h"
 #include "library/LibraryFolders.h"
 #include "mainframe/CommandIds.h"
@@ -40,7 +42,7 @@ MainFrame* pAppFrame = nullptr;
 vxIconPanel* gpIconPanel = nullptr;
 vxOverlayThumbnailCtrl* gpStockOverlaysThumbnail = nullptr;
 vxIconThumbnailCtrl* gpStockIconsThumbnail = nullptr;
-wxWindow* gpGenerationPanel = nullptr;
+vxGenerationPanel* gpGenerationPanel = nullptr;
 wxMenuBar* gMainMenuBar = nullptr;
 wxMenu* gMainMenuFile = nullptr;
 wxMenu* gMainMenuEdit = nullptr;
@@ -93,15 +95,6 @@ void SetFaceIfAvailable(wxFont& font, const wxString& face)
     wxFont trial = font;
     if (trial.SetFaceName(face))
         font = trial;
-}
-
-// A pane whose content a later part of the program fills.
-wxWindow* MakeEmptyPane(wxWindow* parent, wxWindowID id)
-{
-    auto* pane = new wxWindow(parent, id, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
-    if (gPaneBackgroundColor.IsOk())
-        pane->SetBackgroundColour(gPaneBackgroundColor);
-    return pane;
 }
 
 } // namespace
@@ -238,6 +231,7 @@ void MainFrame::SetupFonts()
     caption.SetWeight(wxFONTWEIGHT_LIGHT);
     SetFaceIfAvailable(caption, "Helvetica Neue");
     art->SetFont(wxAUI_DOCKART_CAPTION_FONT, caption);
+    gPaneCaptionFont = art->GetFont(wxAUI_DOCKART_CAPTION_FONT);
     art->SetMetric(wxAUI_DOCKART_GRADIENT_TYPE, wxAUI_GRADIENT_NONE);
     art->SetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE, 0);
     art->SetMetric(wxAUI_DOCKART_SASH_SIZE, 3);
@@ -493,13 +487,9 @@ void MainFrame::CreatePanes(wxWindow* toolbar)
                                                 .MaximizeButton(false));
     PopulateOverlayListCtrl();
 
-    gpGenerationPanel = MakeEmptyPane(this, wxID_ANY);
-    // The preview fills the pane until the pane's own controls join it.
-    gpGenerationWnd = new vxGenerationReportCtrl(gpGenerationPanel, wxID_ANY, wxDefaultPosition,
-                                                 wxDefaultSize, &m_mgr);
-    auto* generationSizer = new wxBoxSizer(wxVERTICAL);
-    generationSizer->Add(gpGenerationWnd, 1, wxEXPAND);
-    gpGenerationPanel->SetSizer(generationSizer);
+    gpGenerationPanel = CreateGenerationPanel(80, 80);
+    if (gPaneBackgroundColor.IsOk())
+        gpGenerationPanel->SetBackgroundColour(gPaneBackgroundColor);
     m_mgr.AddPane(gpGenerationPanel,
                   wxAuiPaneInfo()
                       .Name(kVxPaneGeneration)
@@ -508,7 +498,8 @@ void MainFrame::CreatePanes(wxWindow* toolbar)
                       .Layer(1)
                       .Position(4)
                       .BestSize(gScreenWidth / 3 - ScreenScale(100), ScreenScale(500))
-                      .MinSize(ScreenScale(340), ScreenScale(500))
+                      .MinSize(std::max(ScreenScale(340), gpGenerationPanel->GetRowsMinWidth()),
+                               ScreenScale(500))
                       .CloseButton(true)
                       .MaximizeButton(false));
 

@@ -14,6 +14,7 @@
 #include "ui/InterfaceFonts.h"
 
 class VxIconCollectionView;
+class vxGenerationPanel;
 class vxIconPanel;
 class vxIconThumbnailCtrl;
 class vxOverlayThumbnailCtrl;
@@ -118,6 +119,8 @@ public:
 
     // The caption of the pane "generation"; a layout update only on change.
     void SetGeneratedPaneCaption(const wxString& caption);
+    // Builds the generation pane (preview width x height design pixels).
+    vxGenerationPanel* CreateGenerationPanel(int width, int height);
 
     // The six interface colours and the pane art's colours for an interface
     // mode (0 or 1 light, 2 dark; any other keeps the colours).
@@ -235,6 +238,33 @@ private:
     // Collection generation and the command-line run.
     void OnFileGenerateIconFiles(wxCommandEvent& event);
     void OnUpdateFileGenerateIconFiles(wxUpdateUIEvent& event);
+
+    // Generation of the selection, and the generation pane's overlay corner
+    // (the handlers named 3 set corner 4, those named 4 corner 3).
+    void CreateSelectionIconFiles();
+    void OnCreateGeneratedIconFiles(wxCommandEvent& event);
+    void OnUpdateCreateGeneratedIconFiles(wxUpdateUIEvent& event);
+    void SetGeneratedOverlayPos(int position);
+    void OnGeneratedOverlayPos1(wxCommandEvent& event);
+    void OnGeneratedOverlayPos2(wxCommandEvent& event);
+    void OnGeneratedOverlayPos3(wxCommandEvent& event);
+    void OnGeneratedOverlayPos4(wxCommandEvent& event);
+    void OnGeneratedOverlayNone(wxCommandEvent& event);
+    void OnUpdateGeneratedOverlayPos1(wxUpdateUIEvent& event);
+    void OnUpdateGeneratedOverlayPos2(wxUpdateUIEvent& event);
+    void OnUpdateGeneratedOverlayPos3(wxUpdateUIEvent& event);
+    void OnUpdateGeneratedOverlayPos4(wxUpdateUIEvent& event);
+    void OnUpdateGeneratedOverlayNone(wxUpdateUIEvent& event);
+    // F5 to F8: the focused collection view's items, else the pane.
+    bool CollectionHasFocus();
+    void OnOverlayPos1(wxCommandEvent& event);
+    void OnOverlayPos2(wxCommandEvent& event);
+    void OnOverlayPos3(wxCommandEvent& event);
+    void OnOverlayPos4(wxCommandEvent& event);
+    void OnUpdateOverlayPos1(wxUpdateUIEvent& event);
+    void OnUpdateOverlayPos2(wxUpdateUIEvent& event);
+    void OnUpdateOverlayPos3(wxUpdateUIEvent& event);
+    void OnUpdateOverlayPos4(wxUpdateUIEvent& event);
 
     // The generation preview's view options.
     void OnViewShowGrid(wxCommandEvent& event);
@@ -375,7 +405,7 @@ extern MainFrame* pAppFrame;
 extern vxIconPanel* gpIconPanel;
 extern vxOverlayThumbnailCtrl* gpStockOverlaysThumbnail;
 extern vxIconThumbnailCtrl* gpStockIconsThumbnail;
-extern wxWindow* gpGenerationPanel;
+extern vxGenerationPanel* gpGenerationPanel;
 extern wxMenuBar* gMainMenuBar;
 extern wxMenu* gMainMenuFile;
 extern wxMenu* gMainMenuEdit;

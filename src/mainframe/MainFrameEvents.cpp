@@ -13,11 +13,14 @@
 #include "app/OptionGlobals.h"
 #include "collections/IconCollectionView.h"
 #include "generation/CurrentSelection.h"
+#include "generation/GenerationPanel.h"
 #include "generation/GenerationReportCtrl.h"
+#include "library/IconsetInfo.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/MainFrame.h"
 #include "mainframe/PaneNames.h"
 #include "ui/ThumbnailEvent.h"
+#include "ui/VxSpinCtrlDouble.h"
 
 // Commands whose handlers live with the browser, the generation pane, the
 // edit and collection commands, updates and help are added here as those
@@ -69,6 +72,26 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_UPDATE_UI(ID_COLLECTION_OVERLAY_POS4, MainFrame::OnUpdateCollectionOverlayPos4)
     EVT_MENU(ID_REMOVE_OVERLAY, MainFrame::OnRemoveOverlay)
     EVT_UPDATE_UI(ID_REMOVE_OVERLAY, MainFrame::OnUpdateRemoveOverlay)
+    EVT_MENU(ID_CREATE_GENERATED_ICON_FILES, MainFrame::OnCreateGeneratedIconFiles)
+    EVT_UPDATE_UI(ID_CREATE_GENERATED_ICON_FILES, MainFrame::OnUpdateCreateGeneratedIconFiles)
+    EVT_MENU(ID_GENERATED_OVERLAY_POS1, MainFrame::OnGeneratedOverlayPos1)
+    EVT_UPDATE_UI(ID_GENERATED_OVERLAY_POS1, MainFrame::OnUpdateGeneratedOverlayPos1)
+    EVT_MENU(ID_GENERATED_OVERLAY_POS2, MainFrame::OnGeneratedOverlayPos2)
+    EVT_UPDATE_UI(ID_GENERATED_OVERLAY_POS2, MainFrame::OnUpdateGeneratedOverlayPos2)
+    EVT_MENU(ID_GENERATED_OVERLAY_POS3, MainFrame::OnGeneratedOverlayPos3)
+    EVT_UPDATE_UI(ID_GENERATED_OVERLAY_POS3, MainFrame::OnUpdateGeneratedOverlayPos3)
+    EVT_MENU(ID_GENERATED_OVERLAY_POS4, MainFrame::OnGeneratedOverlayPos4)
+    EVT_UPDATE_UI(ID_GENERATED_OVERLAY_POS4, MainFrame::OnUpdateGeneratedOverlayPos4)
+    EVT_MENU(ID_GENERATED_OVERLAY_NONE, MainFrame::OnGeneratedOverlayNone)
+    EVT_UPDATE_UI(ID_GENERATED_OVERLAY_NONE, MainFrame::OnUpdateGeneratedOverlayNone)
+    EVT_MENU(ID_OVERLAY_POS1, MainFrame::OnOverlayPos1)
+    EVT_UPDATE_UI(ID_OVERLAY_POS1, MainFrame::OnUpdateOverlayPos1)
+    EVT_MENU(ID_OVERLAY_POS2, MainFrame::OnOverlayPos2)
+    EVT_UPDATE_UI(ID_OVERLAY_POS2, MainFrame::OnUpdateOverlayPos2)
+    EVT_MENU(ID_OVERLAY_POS3, MainFrame::OnOverlayPos3)
+    EVT_UPDATE_UI(ID_OVERLAY_POS3, MainFrame::OnUpdateOverlayPos3)
+    EVT_MENU(ID_OVERLAY_POS4, MainFrame::OnOverlayPos4)
+    EVT_UPDATE_UI(ID_OVERLAY_POS4, MainFrame::OnUpdateOverlayPos4)
     EVT_MENU(ID_VIEW_SHOW_GRID, MainFrame::OnViewShowGrid)
     EVT_UPDATE_UI(ID_VIEW_SHOW_GRID, MainFrame::OnUpdateViewShowGrid)
     EVT_MENU(ID_VIEW_SHOW_ANCHOR_POINTS, MainFrame::OnViewShowAnchorPoints)
@@ -184,6 +207,9 @@ void MainFrame::OnTimer(wxTimerEvent&)
     if (m_bRefreshIconList) {
         FillIconFileList();
         PopulateIconListCtrl();
+        // The stroke field shows the stroke of the set now shown.
+        if (gpGenerationPanelLineStrokeCtl && gIconSetInfo.AdjustableLineStroke)
+            gpGenerationPanelLineStrokeCtl->SetValue(gIconSetInfo.LineStroke);
         if (!m_bShowIntroPage) {
             m_mgr.GetPane(kVxPaneOverlays).Show();
             m_mgr.Update();

@@ -7,12 +7,15 @@
 #include "browser/BrowserGlobals.h"
 #include "generation/CurrentSelection.h"
 #include "generation/GenerationCommandIds.h"
+#include "generation/GenerationPanel.h"
 #include "generation/GenerationReportCtrl.h"
 #include "generation/IconImageCommands.h"
 #include "mainframe/CommandIds.h"
 #include "collections/IconThumbnailCtrl.h"
 #include "collections/OverlayThumbnailCtrl.h"
 #include "mainframe/MainFrame.h"
+
+#include <wx/tglbtn.h>
 
 // The generation layer names the same commands.
 constexpr bool SameId(int a, int b)
@@ -52,13 +55,37 @@ void MainFrame::CalculateGeneratedIconCount()
     VxCalculateGeneratedIconCount();
 }
 
+vxGenerationPanel* MainFrame::CreateGenerationPanel(int width, int height)
+{
+    vxGenerationPanel* panel = VxCreateGenerationPanel(this, width, height, &m_mgr);
+    panel->setCaption = [this](const wxString& caption) { SetGeneratedPaneCaption(caption); };
+    panel->createIconFiles = [this] { CreateSelectionIconFiles(); };
+    panel->Bind(wxEVT_DESTROY, [panel](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == panel && gpGenerationPanel == panel)
+            gpGenerationPanel = nullptr;
+        event.Skip();
+    });
+    return panel;
+}
+
 void MainFrame::RefreshGenerationWnd()
 {
     if (!gpGenerationWnd)
         return;
-    // The pane's index text, corner toggles and same-colour toggle are
-    // brought up to date here once the pane's controls exist.
+    if (gpGenerationPanel)
+        gpGenerationPanel->RefreshIconIndexText();
     gpGenerationWnd->Refresh(true);
+    // The toggles named 3 and 4 stand for bottom-right (4) and bottom-left (3);
+    // any other corner leaves all four released.
+    const struct {
+        wxBitmapToggleButton* toggle;
+        int position;
+    } corners[] = {{gpToggleBtnOv1, 1}, {gpToggleBtnOv2, 2}, {gpToggleBtnOv3, 4}, {gpToggleBtnOv4, 3}};
+    for (const auto& corner : corners)
+        if (corner.toggle)
+            corner.toggle->SetValue(gGenerationPaneOverlayPos == corner.position);
+    if (gpBtnColorizeLinked)
+        gpBtnColorizeLinked->SetValue(gbGenerationPanelColorizeLinked);
 }
 
 bool MainFrame::HasSmallIconVersions()

@@ -2,6 +2,7 @@
 
 wxFont gBoldFont;
 wxFont gNormalFont;
+wxFont gPaneCaptionFont;
 
 void VxSetFontFaceName(wxFont& font)
 {

@@ -31,6 +31,7 @@ wxVxSpinCtrlDouble::wxVxSpinCtrlDouble(wxWindow* parent, wxWindowID id, const wx
     SetSizer(outer);
 
     spin->Bind(wxEVT_SPINCTRLDOUBLE, &wxVxSpinCtrlDouble::OnValueChanged, this);
+    spin->Bind(wxEVT_TEXT, &wxVxSpinCtrlDouble::OnTextChanged, this);
 
     const bool dark = gInterfaceColorMode == 2;
     customBackgroundColour = dark ? wxColour(10, 10, 10) : wxColour(250, 250, 250);
@@ -86,6 +87,11 @@ void wxVxSpinCtrlDouble::SetCustomBorder(const wxColour& colour, int width)
 void wxVxSpinCtrlDouble::OnPaint(wxPaintEvent& /*event*/)
 {
     wxPaintDC dc(this);
+    PaintFrame(dc);
+}
+
+void wxVxSpinCtrlDouble::PaintFrame(wxDC& dc)
+{
     const wxRect area(GetClientAreaOrigin(), GetClientSize());
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(wxBrush(customBackgroundColour));
@@ -106,4 +112,13 @@ void wxVxSpinCtrlDouble::OnValueChanged(wxSpinDoubleEvent& /*event*/)
     wxSpinDoubleEvent event(wxEVT_SPINCTRLDOUBLE, GetId(), spin->GetValue());
     event.SetEventObject(this);
     GetParent()->GetEventHandler()->ProcessEvent(event);
+}
+
+void wxVxSpinCtrlDouble::OnTextChanged(wxCommandEvent& event)
+{
+    // Owners bind text changes by this control's id, not the inner one's.
+    wxCommandEvent text(wxEVT_TEXT, GetId());
+    text.SetEventObject(this);
+    text.SetString(event.GetString());
+    GetParent()->GetEventHandler()->ProcessEvent(text);
 }

@@ -2,8 +2,9 @@
 
 // A number entry with arrows for fractional values, framed and filled in the
 // interface's light or dark colours. Its value changes reach the parent as
-// wxEVT_SPINCTRLDOUBLE events carrying this control's id; setting the value
-// from code sends none.
+// wxEVT_SPINCTRLDOUBLE events carrying this control's id, and every change of
+// its text as a wxEVT_TEXT event with this control's id; setting the value
+// from code sends neither.
 
 #include <wx/control.h>
 #include <wx/spinctrl.h>
@@ -24,6 +25,8 @@ public:
 
     void SetCustomBackgroundColour(const wxColour& colour);
     void SetCustomBorder(const wxColour& colour, int width);
+    // The filled, framed area behind the entry, drawn onto a device context.
+    void PaintFrame(wxDC& dc);
 
     wxSpinCtrlDouble* spin = nullptr;
     wxColour customBackgroundColour;
@@ -34,6 +37,7 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnValueChanged(wxSpinDoubleEvent& event);
+    void OnTextChanged(wxCommandEvent& event);
 
     wxDECLARE_EVENT_TABLE();
 };

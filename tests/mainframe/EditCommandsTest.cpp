@@ -302,3 +302,31 @@ TEST_F(EditCommandsTest, ContextMenuImageSizesFollowTheItemsIconFile)
     EXPECT_NE(menu->FindItem(ID_SAVE_COLLECTION_LARGE_SVG), nullptr);
     EXPECT_NE(menu->FindItem(menu->FindItem("Copy Image as")), nullptr);
 }
+
+TEST_F(EditCommandsTest, OverlayKeysGoToTheFocusedViewElseToThePane)
+{
+    // F8 is the bottom-right corner, 4.
+    gGenerationPaneOverlayPos = 2;
+    SelectOnly({0, 1});
+    view->SetFocus();
+    const auto focusInView = [&] {
+        for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+            if (w == view)
+                return true;
+        return false;
+    };
+    if (!RunEventsUntil(focusInView, 2000))
+        GTEST_SKIP() << "the display gives no keyboard focus";
+    Command(ID_OVERLAY_POS3);
+    EXPECT_EQ(view->GetItem(0)->customization.StockOverlayPos, 4);
+    EXPECT_EQ(view->GetItem(1)->customization.StockOverlayPos, 4);
+    EXPECT_TRUE(view->IsModified());
+    EXPECT_EQ(gGenerationPaneOverlayPos, 2);
+
+    // Elsewhere the keys set the pane's corner and leave the items alone.
+    gpIconSetsTreeCtrl->SetFocus();
+    RunEventsUntil([&] { return !focusInView(); }, 2000);
+    Command(ID_OVERLAY_POS4);
+    EXPECT_EQ(gGenerationPaneOverlayPos, 3);
+    EXPECT_EQ(view->GetItem(0)->customization.StockOverlayPos, 4);
+}
