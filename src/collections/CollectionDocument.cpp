@@ -1,5 +1,7 @@
 #include "collections/CollectionDocument.h"
 
+#include <vector>
+
 #include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/mstream.h>
@@ -111,10 +113,20 @@ int vxCollectionContent::AddIconToCollection(const wxString& name, const wxStrin
 
 int vxCollectionContent::UniqueValueID() const
 {
-    int value = 100;
-    while (ItemValueIDExists(value))
-        ++value;
-    return value;
+    // The smallest value from 100 on that no item has, in one pass over the
+    // items: adding a thousand items one by one must not rescan them for
+    // every candidate value. Of count + 1 candidates one is always free.
+    const size_t count = GetRecordCount();
+    std::vector<bool> used(count + 1, false);
+    for (size_t i = 0; i < count; ++i) {
+        const int value = GetRecord(i).resourceIdValue;
+        if (value >= 100 && static_cast<size_t>(value - 100) <= count)
+            used[static_cast<size_t>(value - 100)] = true;
+    }
+    size_t free = 0;
+    while (used[free])
+        ++free;
+    return 100 + static_cast<int>(free);
 }
 
 wxString vxCollectionContent::UniqueStringID(const wxString& name) const

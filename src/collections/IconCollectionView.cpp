@@ -1,6 +1,7 @@
 #include "collections/IconCollectionView.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include <wx/utils.h>
@@ -276,9 +277,12 @@ bool VxIconCollectionView::ModifyProperties(const wxString& name, const wxString
             if (!resourceId.empty())
                 item->resourceId =
                     gbIndexProperties ? wxString::Format("%s_%d", resourceId, number) : resourceId;
-            if (resourceIdValue != -2)
-                item->resourceIdValue =
-                    resourceIdValue + (gbIndexProperties ? static_cast<int>(i) : 0);
+            if (resourceIdValue != -2) {
+                // Counting up stops at the largest value instead of wrapping.
+                const long long value =
+                    static_cast<long long>(resourceIdValue) + (gbIndexProperties ? i : 0);
+                item->resourceIdValue = static_cast<int>(std::min<long long>(value, INT_MAX));
+            }
             if (overlayPosition != 0 && !item->overlayFile.empty())
                 custom.StockOverlayPos = overlayPosition;
             if (colorize != -1) {

@@ -346,6 +346,14 @@ private:
     void OnUpdateAddIconsToCollection(wxUpdateUIEvent& event);
     void OnUpdateAddOverlaysToCollection(wxUpdateUIEvent& event);
 
+    // Adding the selection's composed icons to the current collection.
+    // The current collection view, made first when no document is open.
+    VxIconCollectionView* GetOrCreateDocumentCollection();
+    void OnAddToCollection(wxCommandEvent& event);
+    void OnAddThisToCollection(wxCommandEvent& event);
+    void OnUpdateAddToCollection(wxUpdateUIEvent& event);
+    void OnUpdateAddThisToCollection(wxUpdateUIEvent& event);
+
     // Timer, start-up tasks and frame events.
     void OnTimer(wxTimerEvent& event);
     void OnDoPreliminaryTasks(wxCommandEvent& event);

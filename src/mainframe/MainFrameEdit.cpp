@@ -3,10 +3,15 @@
 
 #include <wx/aui/auibook.h>
 #include <wx/clipbrd.h>
+#include <wx/fileconf.h>
 
 #include "app/ApplicationGlobals.h"
 #include "app/EMDataObject.h"
+#include "app/FilePaths.h"
+#include "app/MessageBox.h"
+#include "app/OptionGlobals.h"
 #include "collections/IconCollectionView.h"
+#include "collections/IconThumbnailItem.h"
 #include "collections/IconThumbnailCtrl.h"
 #include "collections/OverlayThumbnailCtrl.h"
 #include "dialogs/IconsetInfoPropertySheet.h"
@@ -15,7 +20,9 @@
 #include "library/IconsetInfo.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/MainFrame.h"
+#include "propsheets/IconCollectionPropertySheet.h"
 #include "propsheets/IconPropertySheet.h"
+#include "propsheets/PropertySheetIds.h"
 #include "propsheets/SheetShowing.h"
 
 namespace {
@@ -238,9 +245,38 @@ bool MainFrame::ShowGeneratedIconProperties()
     return true;
 }
 
-void MainFrame::ShowCollectionItemProperties(VxIconCollectionView* /*view*/)
+void MainFrame::ShowCollectionItemProperties(VxIconCollectionView* view)
 {
-    // The collection items' sheet is not part of this program yet.
+    if (!view)
+        return;
+    gbIndexProperties = true;
+    if (gAppConfig)
+        gAppConfig->Read("Options/IndexProperties", &gbIndexProperties);
+    const wxArrayInt selection = view->GetSortedSelections();
+    if (selection.empty())
+        return;
+    if (selection.size() == 1) {
+        const vxIconThumbnailItem* item = view->GetItem(selection[0]);
+        if (!item)
+            return;
+        if (!VxFileExists(item->GetIconFullFileName(true))) {
+            vxMessageBox(wxString::Format(_("Can't find source icon named \"%s\" in set \"%s\"."),
+                                          item->iconFile, item->iconSet),
+                         wxOK | wxICON_ERROR);
+            return;
+        }
+    }
+    IconCollectionPropertySheet sheet(this, view);
+    if (VxShowPropertySheet(sheet) != vxSHEET_RETURN_OK)
+        return;
+    if (view->ModifyProperties(sheet.m_sName, sheet.m_sResourceID, sheet.m_iResourceIDValue,
+                               sheet.m_iOverlayPos, sheet.m_iColorizeIcon, sheet.m_IconColor,
+                               sheet.m_iColorizeOverlay, sheet.m_OverlayColor,
+                               sheet.m_iShowBackground, sheet.m_iColorizeBackground,
+                               sheet.m_BackgroundColor, sheet.m_iOpacity))
+        view->SetModified(true);
+    if (gAppConfig)
+        gAppConfig->Write("Options/IndexProperties", gbIndexProperties);
 }
 
 namespace {

@@ -10,20 +10,16 @@
 
 #include "library/IconCode.h"
 #include "library/IconFileNames.h"
-#include "library/IconImageLoading.h"
 #include "library/IconsetInfo.h"
 #include "propsheets/GridPreview.h"
 #include "propsheets/ImageCommands.h"
 #include "propsheets/ImagePage.h"
+#include "propsheets/NativeSizes.h"
 #include "propsheets/PropertySheetIds.h"
 #include "propsheets/SheetLook.h"
-#include "render/IconFileTypes.h"
 #include "ui/ScreenScale.h"
 
 namespace {
-
-// The composition's own stand-in for an icon that cannot be measured.
-constexpr int kUnknownNativeSize = 32;
 
 wxString WithoutExtension(const wxString& name)
 {
@@ -77,20 +73,8 @@ IconPropertySheet::IconPropertySheet(wxWindow* parent, wxString iconFile, wxStri
     VxApplySheetLook(this);
 
     const wxString largePath = GetFullIconFileName(m_sIconFile, m_sFamily, m_sIconSet, true);
-    if (const vxIconsetInfo* info = GetIconSetInfo(m_sFamily, m_sIconSet)) {
-        m_iLargeSize = info->Size;
-        m_iSmallSize = info->SizeSmall;
-    } else {
-        m_iLargeSize = GetSvgSize(largePath) /
-                       (DetermineImageType(largePath) == vxIMAGE_TYPE_VXVI ? 10 : 1);
-        m_iSmallSize = 0;
-    }
-    // Never 0, so every preview and bitmap has a size: the composition
-    // draws an icon it cannot measure at 32 pixels too.
-    if (m_iLargeSize <= 0)
-        m_iLargeSize = kUnknownNativeSize;
-    if (m_iSmallSize <= 0)
-        m_iSmallSize = m_iLargeSize / 2 > 0 ? m_iLargeSize / 2 : 1;
+    VxSheetNativeSizes(GetIconSetInfo(m_sFamily, m_sIconSet), largePath, m_iLargeSize,
+                       m_iSmallSize);
 
     wxBookCtrlBase* book = GetBookCtrl();
     book->AddPage(CreateGeneralPage(book), TabCaption(_("General")), true);

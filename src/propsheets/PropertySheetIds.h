@@ -18,6 +18,20 @@ enum : int {
     vxID_SHEET_IMAGE_FIRST = 1006,
     vxID_SHEET_SMALL_IMAGE_FIRST = 1016,
     vxID_SHEET_IMAGE_LAST = 1025,
+    // The collection sheet's overlay corner and colour controls.
+    vxID_SHEET_OVERLAY_POS = 1026,
+    vxID_SHEET_ICON_COLOUR = 1027,
+    vxID_SHEET_COLORIZE_ICON = 1028,
+    vxID_SHEET_OVERLAY_COLOUR = 1029,
+    vxID_SHEET_COLORIZE_OVERLAY = 1030,
+    vxID_SHEET_BACKGROUND_COLOUR = 1031,
+    vxID_SHEET_SHOW_BACKGROUND = 1032,
+    vxID_SHEET_COLORIZE_BACKGROUND = 1033,
+    // The colour menu: palette p, entry e is 7001 + 100 x p + e (ten
+    // palettes); "Choose Color..." takes 8000 out of the last block.
+    vxID_SHEET_PALETTE_FIRST = 7001,
+    vxID_SHEET_PALETTE_LAST = 8001,
+    vxID_SHEET_CHOOSE_COLOUR = 8000,
 };
 
 // OK ends a property sheet with this plain code, not the toolkit's OK id.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <wx/ffile.h>
 #include <wx/filename.h>
 
@@ -95,6 +97,32 @@ TEST(CollectionDocument, ReadsItemsKeepingUniqueIdentifiersAndDefaults)
     const vxCollectionItem& third = document.items[2];
     EXPECT_EQ(third.resourceIdValue, 101);   // duplicated: generated
     EXPECT_EQ(third.resourceId, "ID_DUP");
+}
+
+TEST(CollectionDocument, NewItemsTakeTheSmallestFreeValueFromOneHundred)
+{
+    struct Case {
+        std::vector<int> values;
+        int expected;
+    };
+    const Case cases[] = {
+        {{}, 100},
+        {{100, 101, 102}, 103},
+        {{100, 102}, 101},
+        {{102, 101}, 100},
+        {{5, 99, 100, 5000}, 101},
+    };
+    for (const Case& c : cases) {
+        vxCollectionDocument document;
+        for (int value : c.values) {
+            vxCollectionItem item;
+            item.resourceIdValue = value;
+            document.items.push_back(item);
+        }
+        document.AddIconToCollection("n", "n.vxvi", wxString(), "F", "S", false,
+                                     vxIconCustomization());
+        EXPECT_EQ(document.items.back().resourceIdValue, c.expected) << c.expected;
+    }
 }
 
 TEST(CollectionDocument, RefusesMissingBrokenAndForeignFiles)

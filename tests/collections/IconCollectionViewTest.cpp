@@ -7,6 +7,7 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,8 @@ TEST_F(IconCollectionViewTest, ModifyPropertiesOnSeveralItemsFollowsTheMarkers)
         {true, "Icon", "ID_ICON", 100, "Icon_1,Icon_2", "ID_ICON_1,ID_ICON_2", 100, 101},
         {false, "Icon", "ID_ICON", 100, "Icon,Icon", "ID_ICON,ID_ICON", 100, 100},
         {true, "", "", -2, "A,B", "ID_A,ID_B", 100, 101},
+        // Counting up from the largest value stays there instead of wrapping.
+        {true, "", "", INT_MAX, "A,B", "ID_A,ID_B", INT_MAX, INT_MAX},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.names);

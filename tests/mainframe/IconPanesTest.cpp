@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/clipbrd.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -16,6 +17,7 @@
 #include <wx/webview.h>
 
 #include "app/ApplicationGlobals.h"
+#include "app/EMDataObject.h"
 #include "browser/BrowserGlobals.h"
 #include "browser/IconSetTree.h"
 #include "browser/IntroPage.h"
@@ -28,6 +30,7 @@
 #include "library/IconsetInfo.h"
 #include "library/TreeDirData.h"
 #include "mainframe/CommandIds.h"
+#include "support/ClipboardLock.h"
 #include "ui/ContextMenuPopup.h"
 #include "ui/ScreenScale.h"
 #include "ui/ThumbnailItem.h"
@@ -625,6 +628,41 @@ TEST_F(IconPanesTest, SelectedIconsGoToTheCollectionAsOneStep)
     collection->Undo();
     EXPECT_EQ(collection->GetCount(), 2);
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(IconPanesTest, ComposedIconsOfThePanesGoToTheCollectionAndCopyIconMajor)
+{
+    ClipboardLock clipboard;
+    Open("stock/Alpha/Line");
+    VxIconCollectionView* collection = frame->GetCurrentDocumentCollection();
+    ASSERT_NE(collection, nullptr);
+    gpStockIconsThumbnail->Select(1, true);
+    gpStockIconsThumbnail->Select(0, true);
+    frame->FillSelectedIconFileList();
+    gpStockOverlaysThumbnail->Select(0, true);
+    gpStockOverlaysThumbnail->Select(1, true);
+    frame->FillSelectedOverlayFileList();
+    VxCalculateGeneratedIconCount();
+    ASSERT_EQ(gGeneratedIconCount, 4);
+
+    Command(ID_ADD_TO_COLLECTION);   // Ctrl+W
+    ASSERT_EQ(collection->GetCount(), 4);
+    Command(ID_EDIT_COPY);           // Ctrl+C
+    wxString text;
+    if (wxTheClipboard->Open()) {
+        wxEMDataObject data;
+        if (wxTheClipboard->IsSupported(wxDF_UNICODETEXT) && wxTheClipboard->GetData(data))
+            text = data.GetText();
+        wxTheClipboard->Close();
+    }
+    std::vector<wxString> names;
+    for (size_t at = text.find("<Icon>"); at != wxString::npos; at = text.find("<Icon>", at + 1)) {
+        const size_t from = text.find("<Name>", at) + 6;
+        names.push_back(text.Mid(from, text.find("</Name>", from) - from));
+    }
+    EXPECT_EQ(names, (std::vector<wxString>{"icon00-arrow", "icon00-star", "icon01-arrow",
+                                            "icon01-star"}))
+        << text;
 }
 
 TEST_F(IconPanesTest, OverlaysOfAnotherFamilyAreRefusedOnceAndChangeNothing)

@@ -32,6 +32,8 @@ protected:
         gsCurrentStockIconsIsSearch = false;
         gIconSetInfo.Empty();
         wxEvtHandler::AddFilter(&answerer);
+        // The collection's item has no icon file: its sheet is refused with a message.
+        VxSetMessageBoxResponder([](const vxMessageBoxRequest&, bool&) { return wxOK; });
         MakeFrame();
         ASSERT_TRUE(frame->DoFileOpen(wxString(dir.Write("One.vxicp", kOneItem))));
         view = frame->GetCurrentDocumentCollection();
