@@ -1,66 +1,18 @@
 #include "dialogs/CmdLineUsageDialog.h"
 
 #include <wx/button.h>
-#include <wx/convauto.h>
-#include <wx/ffile.h>
-#include <wx/html/htmlwin.h>
-#include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
-#include <wx/webview.h>
 
 #include "app/OptionGlobals.h"
 #include "dialogs/DialogLook.h"
+#include "dialogs/PageView.h"
 #include "platform/ResourcesFolder.h"
-
-namespace {
-
-// Reads a page file as text; false when it cannot be opened or read.
-bool ReadPage(const wxString& path, wxString& text)
-{
-    // A missing page leaves the view blank without a message.
-    wxLogNull quiet;
-    wxFFile file(path, "rb");
-    if (!file.IsOpened())
-        return false;
-    return file.ReadAll(&text, wxConvAuto());
-}
-
-// The page in a web view; a simple HTML view stands in where the WebKit back
-// end is missing. An empty address and empty text leave the view blank.
-wxWindow* CreatePageView(wxWindow* parent, const wxString& address, const wxString* text,
-                         const wxSize& size)
-{
-    if (wxWebView::IsBackendAvailable(wxWebViewBackendWebKit)) {
-        wxWebView* view = wxWebView::New(parent, wxID_ANY, address, wxDefaultPosition, size,
-                                         wxWebViewBackendWebKit, 0, "wxWebView");
-        if (view) {
-            if (text)
-                view->SetPage(*text, gsAppRoamingDataDir);
-            return view;
-        }
-    }
-    auto* html = new wxHtmlWindow(parent, wxID_ANY, wxDefaultPosition, size);
-    if (text)
-        html->SetPage(*text);
-    else if (!address.empty())
-        html->LoadPage(address);
-    return html;
-}
-
-} // namespace
 
 wxString VxCmdLineUsagePagePath()
 {
     return VxGetResourcesFolder() + "/usage.html";
-}
-
-wxString VxWebAddressOfPath(const wxString& path)
-{
-    wxString address = path;
-    address.Replace(" ", "%20");
-    return address;
 }
 
 wxString VxDarkCmdLineUsagePage(wxString text)
@@ -101,14 +53,14 @@ vxCmdLineUsageDialog::vxCmdLineUsageDialog(wxWindow* parent)
     const wxString path = VxCmdLineUsagePagePath();
     const wxSize viewSize = VxDialogSize(this, 900, 400);
     if (gInterfaceColorMode != 2) {
-        m_pWebView = CreatePageView(this, "file://" + VxWebAddressOfPath(path), nullptr, viewSize);
+        m_pWebView = VxCreatePageView(this, VxPageAddress(path), nullptr, viewSize);
     } else {
         wxString text;
-        if (ReadPage(path, text)) {
+        if (VxReadPageFile(path, text)) {
             text = VxDarkCmdLineUsagePage(text);
-            m_pWebView = CreatePageView(this, VxWebAddressOfPath(path), &text, viewSize);
+            m_pWebView = VxCreatePageView(this, VxPageAddress(path), &text, viewSize);
         } else {
-            m_pWebView = CreatePageView(this, wxString(), nullptr, viewSize);
+            m_pWebView = VxCreatePageView(this, wxString(), nullptr, viewSize);
         }
     }
     auto* viewRow = new wxBoxSizer(wxHORIZONTAL);

@@ -23,9 +23,6 @@ private:
 // Path of the usage page in the resources folder.
 wxString VxCmdLineUsagePagePath();
 
-// A path as a web address: every blank becomes "%20".
-wxString VxWebAddressOfPath(const wxString& path);
-
 // The usage page's colours swapped for the dark interface (exact,
 // case-sensitive replacements of every occurrence).
 wxString VxDarkCmdLineUsagePage(wxString text);

@@ -21,6 +21,7 @@ class vxOverlayThumbnailCtrl;
 class vxTreeDirData;
 class wxAuiNotebook;
 class wxAuiNotebookEvent;
+class wxAuiToolBarEvent;
 class wxFileHistory;
 class wxMenu;
 class wxMenuBar;
@@ -33,6 +34,13 @@ class wxTreeEvent;
 class wxMyAuiManager : public wxAuiManager {
 public:
     using wxAuiManager::wxAuiManager;
+
+    // The manager's own list of docks: the place of the dock that holds the
+    // named pane (-1 when the pane is hidden or unknown), and the docks'
+    // sizes by place.
+    int FindPaneDock(const wxString& name) const;
+    int GetDockSize(int index) const;
+    void SetDockSize(int index, int size);
 };
 
 class MainFrame : public wxFrame, public vxMainWindowHost {
@@ -135,6 +143,9 @@ public:
     // m_threadLock when it ends.
     wxThread* m_pThread = nullptr;
     wxCriticalSection m_threadLock;
+    // Starts a cache-trimming run unless one is under way
+    // (DeleteCacheThread.h).
+    void LaunchCheckAndDeleteCacheFilesThread();
     wxTimer* m_pTimer = nullptr;
     wxMyAuiManager m_mgr;
     wxAuiNotebook* m_pNotebook = nullptr;
@@ -399,6 +410,27 @@ private:
 
     // Puts the interface colours back into the pane art when they were lost.
     void OnIdle(wxIdleEvent& event);
+
+    // Help, preferences, language and the pane commands of the View menu.
+    void OnEditPreferences(wxCommandEvent& event);
+    void OnUpdateEditPreferences(wxUpdateUIEvent& event);
+    void OnSelectLanguage(wxCommandEvent& event);
+    void OnRestoreDefaultPositions(wxCommandEvent& event);
+    // Hides a shown pane, remembering the size of its dock, or shows a
+    // hidden one with its dock at that size again.
+    void TogglePane(const wxString& name, int& rememberedDockSize);
+    void OnViewGenaratedIconsWindow(wxCommandEvent& event);
+    void OnViewIconCollectionsWindow(wxCommandEvent& event);
+    void OnUpdateViewGenaratedIconsWindow(wxUpdateUIEvent& event);
+    void OnUpdateViewIconCollectionsWindow(wxUpdateUIEvent& event);
+    void OnHelp(wxCommandEvent& event);
+    void OnSuggestFeature(wxCommandEvent& event);
+    void OnCmdLineUsage(wxCommandEvent& event);
+    void OnWhatsNew(wxCommandEvent& event);
+    void OnAbout(wxCommandEvent& event);
+    void OnDropDownHelp(wxAuiToolBarEvent& event);
+    int m_generationDockSize = -1;
+    int m_documentsDockSize = -1;
 
     wxString m_lastOpenExtension;   // of the file last chosen in the open dialog
 

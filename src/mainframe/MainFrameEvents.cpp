@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 
 #include "app/ApplicationGlobals.h"
@@ -174,6 +175,20 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_TREE_ITEM_RIGHT_CLICK(ID_ICON_SETS_TREE, MainFrame::OnDirTreeRightClick)
     EVT_MENU(wxID_EXIT, MainFrame::OnExit)
     EVT_MENU(ID_DO_PRELIMINARY_TASKS, MainFrame::OnDoPreliminaryTasks)
+    EVT_MENU(wxID_PREFERENCES, MainFrame::OnEditPreferences)
+    EVT_UPDATE_UI(wxID_PREFERENCES, MainFrame::OnUpdateEditPreferences)
+    EVT_MENU(ID_SELECT_LANGUAGE, MainFrame::OnSelectLanguage)
+    EVT_MENU(ID_RESTORE_DEFAULT_POSITIONS, MainFrame::OnRestoreDefaultPositions)
+    EVT_MENU(ID_VIEW_GENARATED_ICONS_WINDOW, MainFrame::OnViewGenaratedIconsWindow)
+    EVT_UPDATE_UI(ID_VIEW_GENARATED_ICONS_WINDOW, MainFrame::OnUpdateViewGenaratedIconsWindow)
+    EVT_MENU(ID_VIEW_ICON_COLLECTIONS_WINDOW, MainFrame::OnViewIconCollectionsWindow)
+    EVT_UPDATE_UI(ID_VIEW_ICON_COLLECTIONS_WINDOW, MainFrame::OnUpdateViewIconCollectionsWindow)
+    EVT_MENU(wxID_HELP, MainFrame::OnHelp)
+    EVT_MENU(ID_SUGGEST_FEATURE, MainFrame::OnSuggestFeature)
+    EVT_MENU(ID_CMD_LINE_USAGE, MainFrame::OnCmdLineUsage)
+    EVT_MENU(ID_WHATS_NEW, MainFrame::OnWhatsNew)
+    EVT_MENU(wxID_ABOUT, MainFrame::OnAbout)
+    EVT_AUITOOLBAR_TOOL_DROPDOWN(wxID_HELP, MainFrame::OnDropDownHelp)
     EVT_CLOSE(MainFrame::OnClose)
     EVT_ERASE_BACKGROUND(MainFrame::OnEraseBackground)
     EVT_SIZE(MainFrame::OnSize)
@@ -251,12 +266,15 @@ void MainFrame::OnTimer(wxTimerEvent&)
     }
 
     // The one-second check of changed icon files (the preview's own poll
-    // runs with it). The cache trimming and the download progress join here
-    // with the trimming thread and the update downloads.
+    // runs with it), and the cache trimming (every five minutes, or at once
+    // when the preferences asked). The download progress joins here with the
+    // update downloads.
     if (dwTick % 10 == 0 && !gbCommandLineMode)
         CheckForIconUpdates();
-    if (bDeleteCacheNow || dwTick % 3000 == 0)
+    if (bDeleteCacheNow || dwTick % 3000 == 0) {
         bDeleteCacheNow = false;
+        LaunchCheckAndDeleteCacheFilesThread();
+    }
 
     bIsInTimer = false;
 }

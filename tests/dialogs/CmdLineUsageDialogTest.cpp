@@ -23,12 +23,6 @@ TEST(CmdLineUsagePage, DarkInterfaceSwapsExactlyTheListedDeclarations)
               "a { color: #F0F0F0; } b { color: #F0F0F0; }");
 }
 
-TEST(CmdLineUsagePage, WebAddressesCarryEscapedBlanks)
-{
-    EXPECT_EQ(VxWebAddressOfPath("/opt/my apps/share/usage.html"), "/opt/my%20apps/share/usage.html");
-    EXPECT_EQ(VxWebAddressOfPath("/plain/usage.html"), "/plain/usage.html");
-}
-
 TEST(CmdLineUsagePage, PageIsTakenFromTheResources)
 {
     ScopedEnv env;
