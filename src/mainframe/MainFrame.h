@@ -120,10 +120,6 @@ public:
     void FillSearchIconFileList(const wxString& familyFolder, const wxString& term);
     // One poll of the icon files shown (every second, window mode only).
     void CheckForIconUpdates();
-    // Icon files: edit the first selected icon in an editor (a stock icon is
-    // copied for edition first), and make the next numbered copy of an icon.
-    bool EditIcon(wxArrayInt& selection, wxString editor);
-    bool DuplicateIcon(wxString iconFile, wxString& newLargeFile, wxString& newSmallFile);
 
     // The caption of the pane "generation"; a layout update only on change.
     void SetGeneratedPaneCaption(const wxString& caption);
@@ -373,35 +369,14 @@ private:
     void OnEraseBackground(wxEraseEvent& event);
     void OnSize(wxSizeEvent& event);
 
-    // Icon search, live refresh and the icon file commands.
+    // Icon search and live refresh.
     bool IconViewShowsSearchResults() const;
     // The icon selection lists, the count and the generation pane again.
     void RefreshIconSelection();
-    // Whether entry index of the icon list is an icon file that can be
-    // changed (it exists and is not a compressed stock icon).
-    bool IsEditableIconEntry(int index) const;
-    // Deselects the selected compressed stock icons that exist (when the
-    // selection also holds other icons); true when any was deselected.
-    bool DeselectStockIcons();
-    // Enters a new icon file at its sorted place by key, in the lists and the
-    // view (with its small twin when not empty); returns the index.
-    int InsertIconSorted(const wxString& path, const wxString& key, const wxString& smallPath);
     void OnEditFind(wxCommandEvent& event);
     void OnUpdateEditFind(wxUpdateUIEvent& event);
     void OnLocateIcon(wxCommandEvent& event);
     void OnUpdateLocateIcon(wxUpdateUIEvent& event);
-    void OnEditIcon(wxCommandEvent& event);
-    void OnUpdateEditIcon(wxUpdateUIEvent& event);
-    void OnEditIconWith(wxCommandEvent& event);
-    void OnDuplicateIcon(wxCommandEvent& event);
-    void OnUpdateDuplicateIcon(wxUpdateUIEvent& event);
-    void OnViewIconInFolder(wxCommandEvent& event);
-    void OnUpdateViewIconInFolder(wxUpdateUIEvent& event);
-    void OnDeleteIcon(wxCommandEvent& event);
-    void OnUpdateDeleteIcon(wxUpdateUIEvent& event);
-    void OnRenameIcon(wxCommandEvent& event);
-    void OnUpdateRenameIcon(wxUpdateUIEvent& event);
-    void OnPathquill(wxCommandEvent& event);
 
     // The icon-set tree's events.
     void OnDirTreeSelChanging(wxTreeEvent& event);
