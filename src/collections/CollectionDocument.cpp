@@ -391,3 +391,9 @@ void vxCollectionDocument::InsertRecord(vxCollectionItem&& item, int index)
     else
         items.push_back(std::move(item));
 }
+
+void vxCollectionDocument::RemoveRecord(size_t index)
+{
+    if (index < items.size())
+        items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
+}

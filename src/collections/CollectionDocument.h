@@ -67,6 +67,8 @@ public:
     virtual vxCollectionItem& GetRecord(size_t index) = 0;
     // Takes a new item at index (0 .. count) or appends it (-1).
     virtual void InsertRecord(vxCollectionItem&& item, int index) = 0;
+    // Drops the item at index (0 .. count - 1).
+    virtual void RemoveRecord(size_t index) = 0;
     // The files or customisation of the item at index were changed in place
     // (the overlay reader); a view renders it again.
     virtual void RecordChanged(size_t /*index*/) {}
@@ -132,6 +134,7 @@ public:
     const vxCollectionItem& GetRecord(size_t index) const override { return items[index]; }
     vxCollectionItem& GetRecord(size_t index) override { return items[index]; }
     void InsertRecord(vxCollectionItem&& item, int index) override;
+    void RemoveRecord(size_t index) override;
 
     std::vector<vxCollectionItem> items;
 };

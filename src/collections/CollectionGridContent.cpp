@@ -36,6 +36,11 @@ void vxCollectionGridContent::InsertRecord(vxCollectionItem&& item, int index)
         m_grid->Append(iconItem);
 }
 
+void vxCollectionGridContent::RemoveRecord(size_t index)
+{
+    m_grid->Delete(static_cast<int>(index));
+}
+
 void vxCollectionGridContent::RecordChanged(size_t index)
 {
     vxIconThumbnailItem* item = GetIconItem(index);

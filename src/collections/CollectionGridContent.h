@@ -21,6 +21,7 @@ public:
     const vxCollectionItem& GetRecord(size_t index) const override;
     vxCollectionItem& GetRecord(size_t index) override;
     void InsertRecord(vxCollectionItem&& item, int index) override;
+    void RemoveRecord(size_t index) override;
     void RecordChanged(size_t index) override;
 
     // The grid's item at index, or null.

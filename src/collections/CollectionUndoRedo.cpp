@@ -2,64 +2,87 @@
 
 #include <algorithm>
 
-#include "collections/IconCollectionView.h"
+namespace {
 
-vxCollectionUndoRedo::vxCollectionUndoRedo(VxIconCollectionView* view, int kind)
-    : m_view(view), m_kind(kind)
+// The values of the items at the indexes (missing ones skipped).
+std::vector<vxCollectionItem> ReadItems(const vxCollectionContent& content,
+                                        const std::vector<int>& indexes)
 {
-}
-
-vxCollectionUndoRedo::~vxCollectionUndoRedo() = default;
-
-std::vector<int> vxCollectionUndoRedo::SortedSelection() const
-{
-    const wxArrayInt selection = m_view->GetSortedSelections();
-    return std::vector<int>(selection.begin(), selection.end());
-}
-
-void vxCollectionUndoRedo::CopyItems(const std::vector<int>& indexes, vxIconThumbnailItemArray& copies) const
-{
-    copies.clear();
+    std::vector<vxCollectionItem> items;
     for (int index : indexes)
-        if (vxIconThumbnailItem* item = m_view->GetItem(index))
-            copies.emplace_back(new vxIconThumbnailItem(item));
+        if (index >= 0 && static_cast<size_t>(index) < content.GetRecordCount())
+            items.push_back(content.GetRecord(static_cast<size_t>(index)));
+    return items;
 }
 
-void vxCollectionUndoRedo::SaveSelection()
+// Removes the items at the ascending indexes, the last one first, so the
+// other indexes stay valid; returns their values.
+std::vector<vxCollectionItem> TakeItems(vxCollectionContent& content,
+                                        const std::vector<int>& indexes)
 {
-    m_beforeIndexes = SortedSelection();
+    std::vector<vxCollectionItem> items = ReadItems(content, indexes);
+    for (auto it = indexes.rbegin(); it != indexes.rend(); ++it)
+        if (*it >= 0 && static_cast<size_t>(*it) < content.GetRecordCount())
+            content.RemoveRecord(static_cast<size_t>(*it));
+    return items;
 }
 
-void vxCollectionUndoRedo::SaveSelectedItems()
+// Inserts each value at its index (past the end: appended); the indexes of
+// the inserted items.
+std::vector<int> PutItems(vxCollectionContent& content, const std::vector<vxCollectionItem>& items,
+                          const std::vector<int>& indexes)
 {
-    m_beforeIndexes = SortedSelection();
-    CopyItems(m_beforeIndexes, m_beforeCopies);
+    std::vector<int> selection;
+    const size_t n = std::min(items.size(), indexes.size());
+    for (size_t i = 0; i < n; ++i) {
+        const int count = static_cast<int>(content.GetRecordCount());
+        const int index = std::max(0, std::min(indexes[i], count));
+        content.InsertRecord(vxCollectionItem(items[i]), index);
+        selection.push_back(index);
+    }
+    return selection;
 }
 
-void vxCollectionUndoRedo::RecordModifyCommandBefore()
+// The item at each index takes over its value; the indexes restored.
+std::vector<int> RestoreItems(vxCollectionContent& content,
+                              const std::vector<vxCollectionItem>& items,
+                              const std::vector<int>& indexes)
 {
-    m_kind = vxUNDO_MODIFY;
-    m_beforeIndexes = SortedSelection();
-    CopyItems(m_beforeIndexes, m_beforeCopies);
+    std::vector<int> selection;
+    const size_t n = std::min(items.size(), indexes.size());
+    for (size_t i = 0; i < n; ++i) {
+        if (indexes[i] < 0 || static_cast<size_t>(indexes[i]) >= content.GetRecordCount())
+            continue;
+        const size_t index = static_cast<size_t>(indexes[i]);
+        content.GetRecord(index) = items[i];
+        content.RecordChanged(index);
+        selection.push_back(indexes[i]);
+    }
+    return selection;
 }
 
-void vxCollectionUndoRedo::RecordModifyCommandAfter()
+} // namespace
+
+vxCollectionUndoRedo::vxCollectionUndoRedo(int kind, const std::vector<int>& selection,
+                                           const vxCollectionContent& content)
+    : m_kind(kind), m_beforeIndexes(selection)
 {
-    m_kind = vxUNDO_MODIFY;
-    m_afterIndexes = m_beforeIndexes;
-    CopyItems(m_afterIndexes, m_afterCopies);
+    std::sort(m_beforeIndexes.begin(), m_beforeIndexes.end());
+    if (kind == vxUNDO_MODIFY || kind == vxUNDO_MOVE || kind == vxUNDO_DELETE)
+        m_beforeItems = ReadItems(content, m_beforeIndexes);
+    if (kind == vxUNDO_MODIFY)
+        RecordModifyCommand();
+    else if (kind == vxUNDO_DELETE)
+        RecordDeleteCommand();
 }
 
 void vxCollectionUndoRedo::RecordBlock(int kind, int index, int count)
 {
     m_kind = kind;
-    m_afterCopies.clear();
+    m_afterItems.clear();
     m_afterIndexes.clear();
-    if (count < 1)
-        return;
     for (int i = 0; i < count; ++i)
         m_afterIndexes.push_back(index + i);
-    CopyItems(m_afterIndexes, m_afterCopies);
 }
 
 void vxCollectionUndoRedo::RecordMoveCommand(int index, int count)
@@ -80,101 +103,63 @@ void vxCollectionUndoRedo::RecordCopyCommand(int index, int count)
 void vxCollectionUndoRedo::RecordDeleteCommand()
 {
     m_kind = vxUNDO_DELETE;
-    m_beforeIndexes = SortedSelection();
     m_afterIndexes = m_beforeIndexes;
-    CopyItems(m_afterIndexes, m_afterCopies);
+    m_afterItems = m_beforeItems;
 }
 
-void vxCollectionUndoRedo::DeleteItems(const std::vector<int>& indexes)
+void vxCollectionUndoRedo::RecordModifyCommand()
 {
-    // Ascending lists: deleting from the end keeps the other indexes valid.
-    for (auto it = indexes.rbegin(); it != indexes.rend(); ++it)
-        m_view->Delete(*it);
+    m_kind = vxUNDO_MODIFY;
+    m_afterIndexes = m_beforeIndexes;
 }
 
-void vxCollectionUndoRedo::InsertCopies(const vxIconThumbnailItemArray& copies, const std::vector<int>& indexes)
+std::vector<int> vxCollectionUndoRedo::Undo(vxCollectionContent& content)
 {
-    // A fresh copy each time, so the record can be replayed again.
-    const size_t n = std::min(copies.size(), indexes.size());
-    for (size_t i = 0; i < n; ++i) {
-        const int index = m_view->Insert(new vxIconThumbnailItem(copies[i].get()), indexes[i]);
-        m_view->Select(index, true);
-    }
-}
-
-void vxCollectionUndoRedo::RestoreCopies(const vxIconThumbnailItemArray& copies, const std::vector<int>& indexes)
-{
-    const size_t n = std::min(copies.size(), indexes.size());
-    for (size_t i = 0; i < n; ++i) {
-        vxIconThumbnailItem* item = m_view->GetItem(indexes[i]);
-        if (!item)
-            continue;
-        item->SetFrom(copies[i].get());
-        m_view->Select(indexes[i], true);
-    }
-}
-
-void vxCollectionUndoRedo::Undo()
-{
-    m_view->Freeze();
     switch (m_kind) {
     case vxUNDO_MODIFY:
-        m_view->ClearSelections();
-        RestoreCopies(m_beforeCopies, m_beforeIndexes);
-        break;
+        m_afterItems = ReadItems(content, m_afterIndexes);
+        return RestoreItems(content, m_beforeItems, m_beforeIndexes);
     case vxUNDO_MOVE:
-        DeleteItems(m_afterIndexes);
-        m_view->ClearSelections();
-        InsertCopies(m_beforeCopies, m_beforeIndexes);
-        break;
+        m_afterItems = TakeItems(content, m_afterIndexes);
+        return PutItems(content, m_beforeItems, m_beforeIndexes);
     case vxUNDO_COPY:
-    case vxUNDO_ADD:
-        DeleteItems(m_afterIndexes);
-        m_view->ClearSelections();
+    case vxUNDO_ADD: {
+        m_afterItems = TakeItems(content, m_afterIndexes);
         // The selection as it was, its last index first.
+        std::vector<int> selection;
         for (auto it = m_beforeIndexes.rbegin(); it != m_beforeIndexes.rend(); ++it)
-            if (*it < m_view->GetCount())
-                m_view->Select(*it, true);
-        break;
-    case vxUNDO_DELETE:
-        m_view->ClearSelections();
-        InsertCopies(m_afterCopies, m_afterIndexes);
-        break;
-    default:
-        break;
+            if (*it < static_cast<int>(content.GetRecordCount()))
+                selection.push_back(*it);
+        return selection;
     }
-    m_view->Thaw();
+    case vxUNDO_DELETE:
+        return PutItems(content, m_afterItems, m_afterIndexes);
+    default:
+        return {};
+    }
 }
 
-void vxCollectionUndoRedo::Redo()
+std::vector<int> vxCollectionUndoRedo::Redo(vxCollectionContent& content)
 {
-    m_view->Freeze();
     switch (m_kind) {
     case vxUNDO_MODIFY:
-        m_view->ClearSelections();
-        RestoreCopies(m_afterCopies, m_afterIndexes);
-        break;
+        m_beforeItems = ReadItems(content, m_beforeIndexes);
+        return RestoreItems(content, m_afterItems, m_afterIndexes);
     case vxUNDO_MOVE:
-        DeleteItems(m_beforeIndexes);
-        m_view->ClearSelections();
-        InsertCopies(m_afterCopies, m_afterIndexes);
-        break;
+        m_beforeItems = TakeItems(content, m_beforeIndexes);
+        return PutItems(content, m_afterItems, m_afterIndexes);
     case vxUNDO_COPY:
     case vxUNDO_ADD:
-        m_view->ClearSelections();
-        InsertCopies(m_afterCopies, m_afterIndexes);
-        break;
+        return PutItems(content, m_afterItems, m_afterIndexes);
     case vxUNDO_DELETE: {
         const int first = m_afterIndexes.empty() ? -1 : m_afterIndexes.front();
-        DeleteItems(m_afterIndexes);
-        m_view->ClearSelections();
-        const int count = m_view->GetCount();
+        m_afterItems = TakeItems(content, m_afterIndexes);
+        const int count = static_cast<int>(content.GetRecordCount());
         if (count > 0 && first >= 0)
-            m_view->Select(std::min(first, count - 1), true);
-        break;
+            return {std::min(first, count - 1)};
+        return {};
     }
     default:
-        break;
+        return {};
     }
-    m_view->Thaw();
 }

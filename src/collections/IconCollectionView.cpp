@@ -1,8 +1,7 @@
 #include "collections/IconCollectionView.h"
 
-#include <algorithm>
-#include <climits>
 #include <utility>
+#include <vector>
 
 #include <wx/utils.h>
 
@@ -196,144 +195,75 @@ int VxIconCollectionView::LoadOverlaysFromXmlString(const wxString& text)
 
 // ---- editing commands
 
-void VxIconCollectionView::ReloadItem(int index)
+std::vector<int> VxIconCollectionView::Selection() const
 {
-    if (vxIconThumbnailItem* item = GetItem(index)) {
-        item->Load(this, true);
-        RefreshItem(index);
-    }
+    return ToVector(GetSortedSelections());
+}
+
+void VxIconCollectionView::ShowSelection(const std::vector<int>& selection)
+{
+    ClearSelections();
+    for (int index : selection)
+        Select(index, true);
 }
 
 bool VxIconCollectionView::SetOverlayPos(int position)
 {
     wxBusyCursor busy;
-    const wxArrayInt selection = GetSortedSelections();
-    if (selection.empty())
-        return false;
-    vxCollectionUndoRedo* record = CreateUndoRedo(vxUNDO_MODIFY);
-    record->RecordModifyCommandBefore();
-    for (int index : selection) {
-        // Also on items without overlay: the corner is kept for a later one.
-        GetItem(index)->customization.StockOverlayPos = position;
-        ReloadItem(index);
-    }
-    record->RecordModifyCommandAfter();
-    return true;
+    return m_editor.SetOverlayPos(position, Selection());
 }
 
 bool VxIconCollectionView::RemoveOverlays()
 {
     wxBusyCursor busy;
-    const wxArrayInt selection = GetSortedSelections();
-    if (selection.empty())
-        return false;
-    vxCollectionUndoRedo* record = CreateUndoRedo(vxUNDO_MODIFY);
-    record->RecordModifyCommandBefore();
-    for (int index : selection) {
-        GetItem(index)->overlayFile.clear();
-        ReloadItem(index);
-    }
-    record->RecordModifyCommandAfter();
-    return true;
+    return m_editor.RemoveOverlays(Selection());
 }
 
-bool VxIconCollectionView::ModifyProperties(const wxString& name, const wxString& resourceId,
-                                            int resourceIdValue, int overlayPosition,
-                                            int colorize, const wxColour& colour,
-                                            int colorizeOverlay, const wxColour& overlayColour,
-                                            int backgroundShow, int backgroundColorize,
-                                            const wxColour& backgroundColour, int opacity)
+bool VxIconCollectionView::ModifyProperties(const vxPropertyEdit& edit)
 {
     wxBusyCursor busy;
-    const wxArrayInt selection = GetSortedSelections();
-    if (selection.empty())
-        return false;
-    vxCollectionUndoRedo* record = CreateUndoRedo(vxUNDO_MODIFY);
-    record->RecordModifyCommandBefore();
-
-    const bool single = selection.size() == 1;
-    for (size_t i = 0; i < selection.size(); ++i) {
-        vxIconThumbnailItem* item = GetItem(selection[i]);
-        vxIconCustomization& custom = item->customization;
-        if (single) {
-            item->name = name;
-            item->resourceId = resourceId;
-            item->resourceIdValue = resourceIdValue;
-            if (overlayPosition != 0)
-                custom.StockOverlayPos = overlayPosition;
-            custom.Colorize = colorize == 1;
-            custom.ColorizeColor = colour;
-            custom.ColorizeOverlay = colorizeOverlay == 1;
-            custom.ColorizeOverlayColor = overlayColour;
-            custom.BackgroundShow = backgroundShow == 1;
-            custom.BackgroundColorize = backgroundColorize == 1;
-            custom.BackgroundColor = backgroundColour;
-            custom.Opacity = opacity;
-        } else {
-            // Empty texts, -2, 0 and -1 mean "leave as it is".
-            const int number = static_cast<int>(i) + 1;
-            if (!name.empty())
-                item->name = gbIndexProperties ? wxString::Format("%s_%d", name, number) : name;
-            if (!resourceId.empty())
-                item->resourceId =
-                    gbIndexProperties ? wxString::Format("%s_%d", resourceId, number) : resourceId;
-            if (resourceIdValue != -2) {
-                // Counting up stops at the largest value instead of wrapping.
-                const long long value =
-                    static_cast<long long>(resourceIdValue) + (gbIndexProperties ? i : 0);
-                item->resourceIdValue = static_cast<int>(std::min<long long>(value, INT_MAX));
-            }
-            if (overlayPosition != 0 && !item->overlayFile.empty())
-                custom.StockOverlayPos = overlayPosition;
-            if (colorize != -1) {
-                custom.Colorize = colorize == 1;
-                if (colorize == 1)
-                    custom.ColorizeColor = colour;
-            }
-            if (colorizeOverlay != -1) {
-                custom.ColorizeOverlay = colorizeOverlay == 1;
-                if (colorizeOverlay == 1)
-                    custom.ColorizeOverlayColor = overlayColour;
-            }
-            if (backgroundShow != -1)
-                custom.BackgroundShow = backgroundShow == 1;
-            if (backgroundColorize != -1) {
-                custom.BackgroundColorize = backgroundColorize == 1;
-                if (backgroundColorize == 1)
-                    custom.BackgroundColor = backgroundColour;
-            }
-        }
-        ReloadItem(selection[i]);
-    }
-    record->RecordModifyCommandAfter();
-    return true;
+    return m_editor.ModifyProperties(edit, Selection());
 }
 
 bool VxIconCollectionView::AddIcons(const wxString& xml)
 {
-    const wxArrayInt selection = GetSortedSelections();
-    // In front of the first selected item, unless the selection reaches the
-    // end of the document.
-    int index = -1;
-    if (!selection.empty() && selection.back() != GetCount() - 1)
-        index = selection.front();
     if (!StartsWithDeclaration(xml))
         return false;
-
-    vxCollectionUndoRedo* record = CreateUndoRedo(vxUNDO_ADD);
+    std::vector<int> selection = Selection();
+    const int index = vxCollectionEditor::AddIndex(selection, static_cast<size_t>(GetCount()));
+    wxBusyCursor busy;
     Freeze();
-    ClearSelections();
-    const int count = GetCount();
-    if (index >= count)
-        index = -1;
-    const int n = LoadItemsFromXmlString(xml, index);
-    const int first = index == -1 ? count : index;
-    for (int i = 0; i < n; ++i)
-        Select(first + i, true);
-    record->RecordAddCommand(first, n);
+    m_editor.Insert(xml, index, selection);
+    ShowSelection(selection);
     Thaw();
     SetModified(true);
     return true;
+}
+
+int VxIconCollectionView::PasteItems(const wxString& text)
+{
+    std::vector<int> selection = Selection();
+    const int index = vxCollectionEditor::PasteIndex(selection, static_cast<size_t>(GetCount()));
+    wxBusyCursor busy;
+    Freeze();
+    const int added = m_editor.Insert(text, index, selection);
+    ShowSelection(selection);
+    Thaw();
+    SetModified(true);
+    return added;
+}
+
+bool VxIconCollectionView::DeleteItems(const wxArrayInt& indexes)
+{
+    std::vector<int> selection = ToVector(indexes);
+    Freeze();
+    const bool removed = m_editor.Remove(selection);
+    if (removed)
+        ShowSelection(selection);
+    Thaw();
+    if (removed)
+        SetModified(true);
+    return removed;
 }
 
 bool VxIconCollectionView::AddOverlays(const wxString& xml)
@@ -351,11 +281,9 @@ bool VxIconCollectionView::AddOverlays(const wxString& xml)
         return false;
     }
 
-    vxCollectionUndoRedo* record = CreateUndoRedo(vxUNDO_MODIFY);
-    record->RecordModifyCommandBefore();
+    CreateUndoRedo(vxUNDO_MODIFY);
     LoadOverlaysFromXmlString(xml);
     SetModified(true);
-    record->RecordModifyCommandAfter();
     return true;
 }
 
@@ -371,38 +299,13 @@ void VxIconCollectionView::SortDescending()
 
 void VxIconCollectionView::Sort(bool ascending)
 {
-    wxArrayInt selection = GetSortedSelections();
-    if (selection.size() < 2) {
-        ClearSelections();
-        for (int i = 0; i < GetCount(); ++i)
-            Select(i, true);
-        selection = GetSortedSelections();
-        if (selection.size() < 2)
-            return;
-    }
-
-    const int first = selection.front();
-    vxCollectionUndoRedo* record = CreateUndoRedo(vxUNDO_MOVE);
-
-    std::vector<vxIconThumbnailItem*> copies;
-    for (int index : selection)
-        copies.push_back(new vxIconThumbnailItem(GetItem(index)));
-    std::stable_sort(copies.begin(), copies.end(),
-                     [ascending](const vxIconThumbnailItem* a, const vxIconThumbnailItem* b) {
-                         const int order = a->name.CmpNoCase(b->name);
-                         return ascending ? order < 0 : order > 0;
-                     });
-
+    std::vector<int> selection = Selection();
     Freeze();
-    for (size_t i = selection.size(); i-- > 0;)
-        Delete(selection[i]);
-    ClearSelections();
-    for (size_t i = 0; i < copies.size(); ++i) {
-        const int index = Insert(copies[i], first + static_cast<int>(i));
-        Select(index, true);
-    }
-    record->RecordMoveCommand(first, static_cast<int>(copies.size()));
+    const bool sorted = m_editor.Sort(ascending, selection);
+    ShowSelection(selection);
     Thaw();
+    if (!sorted)
+        return;
     SetModified(true);
     Update();
 }
@@ -411,39 +314,33 @@ void VxIconCollectionView::Sort(bool ascending)
 
 vxCollectionUndoRedo* VxIconCollectionView::CreateUndoRedo(int kind)
 {
-    PurgeRedos();
-    auto record = std::make_unique<vxCollectionUndoRedo>(this, kind);
-    if (kind == vxUNDO_MOVE)
-        record->SaveSelectedItems();
-    else
-        record->SaveSelection();
-    m_undoRecords.push_back(std::move(record));
-    m_undoCursor = GetUndoRecordCount();
-    return m_undoRecords.back().get();
-}
-
-void VxIconCollectionView::PurgeRedos()
-{
-    while (GetUndoRecordCount() > m_undoCursor)
-        m_undoRecords.pop_back();
+    return m_editor.CreateUndoRedo(kind, Selection());
 }
 
 void VxIconCollectionView::Undo()
 {
-    if (m_undoCursor <= 0)
+    std::vector<int> selection;
+    Freeze();
+    const bool replayed = m_editor.Undo(selection);
+    if (replayed)
+        ShowSelection(selection);
+    Thaw();
+    if (!replayed)
         return;
-    m_undoRecords[static_cast<size_t>(m_undoCursor - 1)]->Undo();
-    --m_undoCursor;
     SetModified(true);
     Update();
 }
 
 void VxIconCollectionView::Redo()
 {
-    if (m_undoCursor >= GetUndoRecordCount())
+    std::vector<int> selection;
+    Freeze();
+    const bool replayed = m_editor.Redo(selection);
+    if (replayed)
+        ShowSelection(selection);
+    Thaw();
+    if (!replayed)
         return;
-    ++m_undoCursor;
-    m_undoRecords[static_cast<size_t>(m_undoCursor - 1)]->Redo();
     SetModified(true);
     Update();
 }

@@ -5,8 +5,10 @@
 // document's file path, name, modified flag and undo stack. It loads the
 // thumbnails lazily when idle, handles clicks and the edit keys, and offers
 // the editing commands the main window calls (overlay position, remove
-// overlays, properties, add icons, add overlays, sort), each recorded for
-// undo. Reading and writing the ".vxicp" format and the clipboard texts goes
+// overlays, properties, add icons, add overlays, sort, paste, delete), each
+// recorded for undo: their rules live in the collection editor
+// (CollectionEditor.h), which the view hands its selection and whose new
+// selection it shows. Reading and writing the ".vxicp" format and the clipboard texts goes
 // through the document reader and writer (CollectionDocument.h).
 
 #include <functional>
@@ -15,6 +17,7 @@
 #include <wx/colour.h>
 #include <wx/dnd.h>
 
+#include "collections/CollectionEditor.h"
 #include "collections/CollectionGridContent.h"
 #include "collections/CollectionUndoRedo.h"
 #include "collections/IconThumbnailItem.h"
@@ -22,6 +25,7 @@
 #include "export/JobListBuilders.h"
 #include "ui/ThumbnailCtrl.h"
 
+class VxIconCollectionView;
 class wxXmlNode;
 
 // Called whenever a view's modified flag is set; the main window rewrites the
@@ -94,16 +98,10 @@ public:
     // Clears the overlay of every selected item; false with no selection. The
     // caller marks the document modified.
     bool RemoveOverlays();
-    // Applies the values of the collection icon properties dialog to the
-    // selected items. With several items the markers "" (name, resourceId),
-    // -2 (resourceIdValue), 0 (overlayPosition) and -1 (the flags) leave a
-    // field as it is and opacity is never changed. False with no selection.
+    // Applies the values of the collection icon properties sheet to the
+    // selected items (vxPropertyEdit says how). False with no selection.
     // The caller marks the document modified.
-    bool ModifyProperties(const wxString& name, const wxString& resourceId, int resourceIdValue,
-                          int overlayPosition, int colorize, const wxColour& colour,
-                          int colorizeOverlay, const wxColour& overlayColour,
-                          int backgroundShow, int backgroundColorize,
-                          const wxColour& backgroundColour, int opacity);
+    bool ModifyProperties(const vxPropertyEdit& edit);
     // Inserts the items of an icon-list or collection text in front of the
     // first selected item (at the end when nothing is selected or the last
     // item is) and selects them; marks the document modified. False, with
@@ -127,6 +125,15 @@ public:
     // selected item.
     bool DropIcons(int x, int y, const wxString& text);
 
+    // Inserts the items of a clipboard text in front of the first selected
+    // item (at the end when nothing is selected) and selects them; marks the
+    // document modified. The number inserted.
+    int PasteItems(const wxString& text);
+    // Deletes the items at the indexes and selects the item now at the first
+    // of them (the last item when that was past the end); marks the document
+    // modified. False, with nothing recorded, for no indexes.
+    bool DeleteItems(const wxArrayInt& indexes);
+
     // Sorts the selected items (all items when fewer than two are selected)
     // by name, ignoring case, into one block from the first selected index;
     // marks the document modified.
@@ -135,20 +142,20 @@ public:
 
     // ---- undo and redo
 
-    // Drops the redo tail, then appends a record of the kind holding the
-    // current selection (and, for Move, copies of the selected items). The
-    // caller fills it around its change. Owned by the view.
+    // Drops the redo tail, then appends a record of the kind starting from
+    // the current selection (vxCollectionEditor::CreateUndoRedo). The caller
+    // fills it around its change.
     vxCollectionUndoRedo* CreateUndoRedo(int kind);
     // Deletes the records from the cursor on.
-    void PurgeRedos();
+    void PurgeRedos() { m_editor.PurgeRedos(); }
     // Replay the record below / at the cursor and mark the document modified;
     // nothing when there is none.
     void Undo();
     void Redo();
-    int GetUndoCursor() const { return m_undoCursor; }
-    int GetUndoRecordCount() const { return static_cast<int>(m_undoRecords.size()); }
-    bool CanUndo() const { return m_undoCursor > 0; }
-    bool CanRedo() const { return m_undoCursor < GetUndoRecordCount(); }
+    int GetUndoCursor() const { return m_editor.GetUndoCursor(); }
+    int GetUndoRecordCount() const { return m_editor.GetUndoRecordCount(); }
+    bool CanUndo() const { return m_editor.CanUndo(); }
+    bool CanRedo() const { return m_editor.CanRedo(); }
 
     // ---- the export pipeline's view of the items
 
@@ -170,8 +177,10 @@ public:
 
 private:
     void Sort(bool ascending);
-    // Reloads the item's thumbnail and repaints its cell.
-    void ReloadItem(int index);
+    // The selection, ascending.
+    std::vector<int> Selection() const;
+    // Selects exactly the indexes, in their order.
+    void ShowSelection(const std::vector<int>& selection);
     // Loads the first item (visible ones only when asked) that has neither a
     // thumbnail nor a failed load; true when one was loaded.
     bool LoadNextThumbnail(bool visibleOnly);
@@ -191,8 +200,9 @@ private:
     wxString m_filePath;
     wxString m_collectionName;
     bool m_modified = false;
-    vxCollectionUndoRedoArray m_undoRecords;
-    int m_undoCursor = 0;
+    // The editor's view of the grid's items, and the editor itself.
+    vxCollectionGridContent m_content{this};
+    vxCollectionEditor m_editor{m_content};
     vxPendingDrag m_press;
 
     wxDECLARE_EVENT_TABLE();

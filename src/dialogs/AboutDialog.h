@@ -4,14 +4,12 @@
 
 #include <wx/dialog.h>
 
+#include "app/ProgramVersion.h"
+
 class vxAboutDialog : public wxDialog {
 public:
     explicit vxAboutDialog(wxWindow* parent);
 };
-
-// The version shown, compiled in.
-constexpr int kVxVersionMajor = 2;
-constexpr int kVxVersionMinor = 10;
 
 // "Version 2.10": the minor version always with two digits.
 wxString VxAboutVersionText(int major, int minor);

@@ -77,16 +77,8 @@ int MainFrame::GetEffectiveFocusLocation(VxIconCollectionView** view)
 
 void MainFrame::DeleteSelectedItems(VxIconCollectionView* view, const wxArrayInt& selected)
 {
-    vxCollectionUndoRedo* record = view->CreateUndoRedo(vxUNDO_DELETE);
-    record->RecordDeleteCommand();
-    const int first = selected[0];
     m_pNotebook->Freeze();
-    view->ClearSelections();
-    for (size_t i = selected.size(); i-- > 0;)
-        view->Delete(selected[i]);
-    if (view->GetCount() > 0)
-        view->Select(first < view->GetCount() ? first : view->GetCount() - 1, true);
-    view->SetModified(true);
+    view->DeleteItems(selected);
     m_pNotebook->Thaw();
     m_mgr.Update();
 }
@@ -152,18 +144,8 @@ void MainFrame::OnEditPaste(wxCommandEvent&)
     if (text.empty() || !text.StartsWith(kXmlDeclarationText))
         return;
 
-    vxCollectionUndoRedo* record = view->CreateUndoRedo(vxUNDO_ADD);
-    const wxArrayInt selected = view->GetSortedSelections();
-    int index = selected.empty() ? -1 : selected[0];
-    view->ClearSelections();
     m_pNotebook->Freeze();
-    if (index == -1)
-        index = view->GetCount();
-    const int count = view->LoadItemsFromXmlString(text, index);
-    for (int i = 0; i < count; ++i)
-        view->Select(index + i, true);
-    record->RecordAddCommand(index, count);
-    view->SetModified(true);
+    view->PasteItems(text);
     m_pNotebook->Thaw();
     m_mgr.Update();
 }
@@ -269,11 +251,7 @@ void MainFrame::ShowCollectionItemProperties(VxIconCollectionView* view)
     IconCollectionPropertySheet sheet(this, view);
     if (VxShowPropertySheet(sheet) != vxSHEET_RETURN_OK)
         return;
-    if (view->ModifyProperties(sheet.m_sName, sheet.m_sResourceID, sheet.m_iResourceIDValue,
-                               sheet.m_iOverlayPos, sheet.m_iColorizeIcon, sheet.m_IconColor,
-                               sheet.m_iColorizeOverlay, sheet.m_OverlayColor,
-                               sheet.m_iShowBackground, sheet.m_iColorizeBackground,
-                               sheet.m_BackgroundColor, sheet.m_iOpacity))
+    if (view->ModifyProperties(sheet.GetPropertyEdit()))
         view->SetModified(true);
     if (gAppConfig)
         gAppConfig->Write("Options/IndexProperties", gbIndexProperties);

@@ -203,6 +203,25 @@ void IconCollectionPropertySheet::OnOK(wxCommandEvent&)
     EndModal(vxSHEET_RETURN_OK);
 }
 
+vxPropertyEdit IconCollectionPropertySheet::GetPropertyEdit() const
+{
+    vxPropertyEdit edit;
+    edit.name = m_sName;
+    edit.resourceId = m_sResourceID;
+    edit.resourceIdValue = m_iResourceIDValue;
+    edit.overlayPosition = m_iOverlayPos;
+    edit.colorize = m_iColorizeIcon;
+    edit.colour = m_IconColor;
+    edit.colorizeOverlay = m_iColorizeOverlay;
+    edit.overlayColour = m_OverlayColor;
+    edit.backgroundShow = m_iShowBackground;
+    edit.backgroundColorize = m_iColorizeBackground;
+    edit.backgroundColour = m_BackgroundColor;
+    edit.opacity = m_iOpacity;
+    edit.indexProperties = gbIndexProperties;
+    return edit;
+}
+
 void IconCollectionPropertySheet::TakeResults()
 {
     m_sName = m_pNameText->GetValue();

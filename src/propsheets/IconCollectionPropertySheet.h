@@ -6,7 +6,8 @@
 // previews and image pages that follow every change; with several, only a
 // General page whose untouched boxes leave every item as it is. The sheet
 // never changes the document: OK ends it with 4 and leaves the results in
-// its public members for VxIconCollectionView::ModifyProperties.
+// its public members, which GetPropertyEdit hands to
+// VxIconCollectionView::ModifyProperties.
 
 #include <memory>
 #include <vector>
@@ -15,6 +16,7 @@
 #include <wx/propdlg.h>
 #include <wx/string.h>
 
+#include "collections/CollectionEditor.h"
 #include "library/IconCustomization.h"
 #include "propsheets/IconImageSource.h"
 
@@ -57,6 +59,9 @@ public:
     // Fills the results from the pages (with several items also
     // gbIndexProperties from the index box); OK does this, then ends with 4.
     void TakeResults();
+    // The results as the collection editor takes them, numbered when
+    // gbIndexProperties is set.
+    vxPropertyEdit GetPropertyEdit() const;
     void OnOK(wxCommandEvent& event);
     void OnCopy1(wxCommandEvent& event) { RunImageCommand(event); }
     void OnCopy2(wxCommandEvent& event) { RunImageCommand(event); }

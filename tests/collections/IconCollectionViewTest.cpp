@@ -7,7 +7,6 @@
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
 
-#include <climits>
 #include <string>
 #include <vector>
 
@@ -108,23 +107,6 @@ protected:
             view->Select(index, true);
     }
 
-    // The main window's Cut: a Delete record, then the selected items go and
-    // the item at the lowest deleted index is selected.
-    void Cut()
-    {
-        vxCollectionUndoRedo* record = view->CreateUndoRedo(vxUNDO_DELETE);
-        record->RecordDeleteCommand();
-        const std::vector<int> selection = Selected();
-        if (selection.empty())
-            return;
-        view->ClearSelections();
-        for (auto it = selection.rbegin(); it != selection.rend(); ++it)
-            view->Delete(*it);
-        if (view->GetCount() > 0)
-            view->Select(std::min(selection.front(), view->GetCount() - 1), true);
-        view->SetModified(true);
-    }
-
     TempDir dir;
     wxFrame* frame = nullptr;
     VxIconCollectionView* view = nullptr;
@@ -164,96 +146,23 @@ TEST_F(IconCollectionViewTest, SortUndoRedoRestoresOrderAndSelection)
     EXPECT_EQ(Names(), "E,D,C,B,A");
 }
 
-TEST_F(IconCollectionViewTest, SortGathersAGappedSelectionIntoOneBlock)
-{
-    AddAll({"A", "Z", "b", "Y", "c"});
-    SelectOnly({1, 3});
-    view->SortAscending();
-    EXPECT_EQ(Names(), "A,Y,Z,b,c");
-    EXPECT_EQ(Selected(), (Indexes{1, 2}));
-    view->Undo();
-    EXPECT_EQ(Names(), "A,Z,b,Y,c");
-    EXPECT_EQ(Selected(), (Indexes{1, 3}));
-
-    // Names compare character by character, without regard to case.
-    view->ClearSelections();
-    view->Clear();
-    AddAll({"Icon2", "Icon10", "b", "C"});
-    view->SortAscending();
-    EXPECT_EQ(Names(), "b,C,Icon10,Icon2");
-}
-
-TEST_F(IconCollectionViewTest, SortingOneItemOnlySelectsIt)
-{
-    Add("Only");
-    view->SortAscending();
-    EXPECT_EQ(Selected(), (Indexes{0}));
-    EXPECT_EQ(view->GetUndoRecordCount(), 0);
-    EXPECT_FALSE(view->IsModified());
-}
-
-TEST_F(IconCollectionViewTest, CutUndoRedoKeepTheSelectionTheyDescribe)
-{
-    AddAll({"A", "B", "C", "D", "E"});
-    SelectOnly({1, 3});
-    Cut();
-    EXPECT_EQ(Names(), "A,C,E");
-    EXPECT_EQ(Selected(), (Indexes{1}));
-
-    view->Undo();
-    EXPECT_EQ(Names(), "A,B,C,D,E");
-    EXPECT_EQ(Selected(), (Indexes{1, 3}));
-
-    view->Redo();
-    EXPECT_EQ(Names(), "A,C,E");
-    EXPECT_EQ(Selected(), (Indexes{1}));
-
-    // Removing the last item: redo selects the new last one.
-    SelectOnly({2});
-    Cut();
-    EXPECT_EQ(Names(), "A,C");
-    view->Undo();
-    EXPECT_EQ(Names(), "A,C,E");
-    view->Redo();
-    EXPECT_EQ(Selected(), (Indexes{1}));
-
-    // A cut with nothing selected still leaves a record; replaying it only
-    // clears the selection.
-    view->ClearSelections();
-    Cut();
-    const int records = view->GetUndoRecordCount();
-    view->SetModified(false);
-    view->Undo();
-    view->Redo();
-    EXPECT_EQ(Names(), "A,C");
-    EXPECT_TRUE(Selected().empty());
-    EXPECT_TRUE(view->IsModified());
-    EXPECT_EQ(view->GetUndoRecordCount(), records);
-}
-
-TEST_F(IconCollectionViewTest, ANewCommandDropsTheRedoTail)
-{
-    AddAll({"C", "B", "A"});
-    for (int i = 0; i < 3; ++i) {
-        SelectOnly({0});
-        view->SetOverlayPos(i + 1);
-    }
-    view->Undo();
-    view->Undo();
-    view->Undo();
-    EXPECT_EQ(view->GetUndoRecordCount(), 3);
-    EXPECT_TRUE(view->CanRedo());
-    view->SortAscending();
-    EXPECT_EQ(view->GetUndoRecordCount(), 1);
-    EXPECT_FALSE(view->CanRedo());
-}
-
 TEST_F(IconCollectionViewTest, ModifyPropertiesOnOneItemSetsEveryField)
 {
     AddAll({"A", "B"});
     SelectOnly({1});
     const wxColour red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255);
-    ASSERT_TRUE(view->ModifyProperties("Save", "ID_X", 300, 2, 1, red, 1, green, 1, 1, blue, 128));
+    vxPropertyEdit edit;
+    edit.name = "Save";
+    edit.resourceId = "ID_X";
+    edit.resourceIdValue = 300;
+    edit.overlayPosition = 2;
+    edit.colorize = edit.colorizeOverlay = vxPropertyEdit::kOn;
+    edit.colour = red;
+    edit.overlayColour = green;
+    edit.backgroundShow = edit.backgroundColorize = vxPropertyEdit::kOn;
+    edit.backgroundColour = blue;
+    edit.opacity = 128;
+    ASSERT_TRUE(view->ModifyProperties(edit));
     const vxIconThumbnailItem* item = view->GetItem(1);
     EXPECT_EQ(item->name, "Save");
     EXPECT_EQ(item->resourceId, "ID_X");
@@ -277,55 +186,8 @@ TEST_F(IconCollectionViewTest, ModifyPropertiesOnOneItemSetsEveryField)
     EXPECT_EQ(Selected(), (Indexes{1}));
 
     view->ClearSelections();
-    EXPECT_FALSE(view->ModifyProperties("X", "", 0, 0, 0, red, 0, red, 0, 0, red, 0));
+    EXPECT_FALSE(view->ModifyProperties(edit));
     EXPECT_EQ(view->GetUndoRecordCount(), 1);
-}
-
-TEST_F(IconCollectionViewTest, ModifyPropertiesOnSeveralItemsFollowsTheMarkers)
-{
-    const wxColour red(255, 0, 0), green(0, 255, 0);
-    struct Case {
-        bool indexed;
-        const char* name;
-        const char* id;
-        int value;
-        const char* names;
-        const char* ids;
-        int firstValue, secondValue;
-    } cases[] = {
-        {true, "Icon", "ID_ICON", 100, "Icon_1,Icon_2", "ID_ICON_1,ID_ICON_2", 100, 101},
-        {false, "Icon", "ID_ICON", 100, "Icon,Icon", "ID_ICON,ID_ICON", 100, 100},
-        {true, "", "", -2, "A,B", "ID_A,ID_B", 100, 101},
-        // Counting up from the largest value stays there instead of wrapping.
-        {true, "", "", INT_MAX, "A,B", "ID_A,ID_B", INT_MAX, INT_MAX},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.names);
-        view->Clear();
-        Add("A");
-        Add("B", "Basic", "add.vxvi");
-        view->GetItem(0)->customization.ColorizeColor = green;
-        SelectOnly({0, 1});
-        gbIndexProperties = test.indexed;
-        // Overlay corner 1 only where an overlay is; colorize off keeps the
-        // colour; overlay colorize -1 leaves it; opacity never changes.
-        ASSERT_TRUE(view->ModifyProperties(test.name, test.id, test.value, 1, 0, red, -1, red, -1,
-                                           1, red, 10));
-        EXPECT_EQ(Names(), test.names);
-        EXPECT_EQ(view->GetItem(0)->resourceId + "," + view->GetItem(1)->resourceId, test.ids);
-        EXPECT_EQ(view->GetItem(0)->resourceIdValue, test.firstValue);
-        EXPECT_EQ(view->GetItem(1)->resourceIdValue, test.secondValue);
-        for (int i = 0; i < 2; ++i) {
-            const vxIconCustomization& c = view->GetItem(i)->customization;
-            EXPECT_EQ(c.StockOverlayPos, i == 1 ? 1 : vxIconCustomization().StockOverlayPos);
-            EXPECT_FALSE(c.Colorize);
-            EXPECT_FALSE(c.ColorizeOverlay);
-            EXPECT_TRUE(c.BackgroundColorize);
-            EXPECT_EQ(c.BackgroundColor, red);
-            EXPECT_EQ(c.Opacity, 255);
-        }
-        EXPECT_EQ(view->GetItem(0)->customization.ColorizeColor, green);
-    }
 }
 
 TEST_F(IconCollectionViewTest, AddIconsInsertsAtTheSelectionOrAppends)

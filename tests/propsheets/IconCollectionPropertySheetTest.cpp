@@ -238,10 +238,7 @@ protected:
 
     bool ApplyResults(const IconCollectionPropertySheet& s)
     {
-        return view->ModifyProperties(s.m_sName, s.m_sResourceID, s.m_iResourceIDValue,
-                                      s.m_iOverlayPos, s.m_iColorizeIcon, s.m_IconColor,
-                                      s.m_iColorizeOverlay, s.m_OverlayColor, s.m_iShowBackground,
-                                      s.m_iColorizeBackground, s.m_BackgroundColor, s.m_iOpacity);
+        return view->ModifyProperties(s.GetPropertyEdit());
     }
 
     wxStringInputStream configText{""};
