@@ -1,10 +1,12 @@
 // Flattening and stroke outlining of the clipping engine's paths, at the
-// tolerances the overlay clipping uses (ten-times units).
+// tolerances the overlay clipping uses (ten-times units), and the polygon
+// stroke, dashing and coalescing of long polylines.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 #include "clipping/Path.h"
+#include "clipping/Shape.h"
 #include "clipping/SvgElementReaders.h"
 
 namespace {
@@ -66,6 +68,52 @@ void BM_TransformAndDump(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TransformAndDump);
+
+// A gently waving open polyline of the given number of points.
+void WavyPolyline(Path& path, int count)
+{
+    path.SetBackData(false);
+    path.ResetPoints();
+    path.AddPoint(Geom::Point(0, 0), true);
+    for (int i = 1; i < count; i++)
+        path.AddPoint(Geom::Point(i * 0.1, 5 * std::sin(i * 0.01)));
+}
+
+// Dashing a 100,000-point polyline, stroking the dashes into edges and
+// uncrossing them; target: under 100 ms.
+void BM_DashStrokeUncross(benchmark::State& state)
+{
+    Path path;
+    Shape stroke;
+    Shape result;
+    const float positions[] = {2, 4};
+    for (auto _ : state) {
+        WavyPolyline(path, static_cast<int>(state.range(0)));
+        path.DashPolyline(0, 0, 4, 2, positions, true, 0);
+        path.Stroke(&stroke, false, 0.5, JoinRound, CapButt, 4);
+        result.ConvertToShape(&stroke, FillNonZero);
+        benchmark::DoNotOptimize(result.numberOfEdges());
+    }
+    state.counters["edges"] = static_cast<double>(stroke.numberOfEdges());
+}
+BENCHMARK(BM_DashStrokeUncross)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Coalescing 2,000 short collinear lines; target: under 200 ms.
+void BM_CoalesceCollinearLines(benchmark::State& state)
+{
+    Path source;
+    source.MoveTo(Geom::Point(0, 0));
+    for (int i = 1; i <= 2000; i++)
+        source.LineTo(Geom::Point(i * 0.5, i * 0.25));
+    Path path;
+    for (auto _ : state) {
+        path.Copy(&source);
+        path.Coalesce(0.5);
+        benchmark::DoNotOptimize(path.commands.size());
+    }
+    state.counters["commands"] = static_cast<double>(path.commands.size());
+}
+BENCHMARK(BM_CoalesceCollinearLines)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

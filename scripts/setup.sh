@@ -16,6 +16,7 @@ packages=(
   librsvg2-bin
   faketime
   libpolyclipping-dev
+  python3 openssl
 )
 
 missing=()

@@ -174,6 +174,64 @@ public:
                      float period, int positionCount, const float* positions, bool startsDrawn,
                      float startOffset);
 
+    // --- coalescing ---
+    // Merges runs of consecutive commands into single cubics where one fits
+    // the flattened points within threshold; end points never move.
+    void Coalesce(double threshold);
+    // Appends command (the pending cubic for a cubic, command index's data
+    // for a moveto, lineto or arc) to dest.
+    void FlushPendingAddition(Path* dest, PathDescr* command, PathDescrCubicTo& pendingCubic, int index);
+
+    // --- stroking into a polygon graph ---
+    // Edges of the stroke of the whole polyline in dest (emptied first unless
+    // addToExisting); a run whose ends meet is stroked closed.
+    void Stroke(Shape* dest, bool doClose, double width, JoinType join, ButtType butt, double miter,
+                bool addToExisting = false);
+    void DoStroke(int first, int count, Shape* dest, bool doClose, double width, JoinType join, ButtType butt,
+                  double miter, bool unused);
+    // A cap at pos facing dir; leftNo and rightNo receive its side points.
+    static void DoButt(Shape* dest, double width, ButtType butt, Geom::Point const& pos, Geom::Point const& dir,
+                       int& leftNo, int& rightNo);
+    // A two-sided join; stNo and enNo receive (left, right) point indexes of
+    // the incoming and outgoing sides. Directions are unit vectors.
+    static void DoJoin(Shape* dest, double width, JoinType join, Geom::Point const& pos, Geom::Point const& prev,
+                       Geom::Point const& next, double miter, double prevLength, double nextLength, int* stNo,
+                       int* enNo);
+    // One side only; the edges made record (pathID, pieceID, tID) as their
+    // origin when dest keeps back data.
+    static void DoLeftJoin(Shape* dest, double width, JoinType join, Geom::Point const& pos,
+                           Geom::Point const& prev, Geom::Point const& next, double miter, double prevLength,
+                           double nextLength, int& stNo, int& enNo, int pathID, int pieceID, double tID);
+    static void DoRightJoin(Shape* dest, double width, JoinType join, Geom::Point const& pos,
+                            Geom::Point const& prev, Geom::Point const& next, double miter, double prevLength,
+                            double nextLength, int& stNo, int& enNo, int pathID, int pieceID, double tID);
+    // A polygonal arc about origine from point sNo to point eNo.
+    static void RecRound(Shape* dest, int sNo, int eNo, Geom::Point const& iS, Geom::Point const& iE,
+                         Geom::Point const& nS, Geom::Point const& nE, Geom::Point& origine, float width);
+
+    // --- cutting at positions along the path ---
+    // The measuring operations read a polyline flattened with back data.
+    // Positions of the given arc lengths (sorted in place); nothing, and
+    // positionCount untouched, without back data.
+    std::vector<cut_position> CurvilignToPosition(int count, double* lengths, int& positionCount) const;
+    // Position nearest q; segment names one polyline segment (0 for all).
+    cut_position PointToCurvilignPosition(Geom::Point const& q, unsigned segment = 0) const;
+    double PositionToLength(int piece, double param) const;
+    // Splits the commands at the positions (sorted and updated in place) with
+    // forced commands between the pieces; closes become lines back to the
+    // subpath start. Nothing on a path not starting with a moveto.
+    void ConvertPositionsToForced(int count, cut_position* positions);
+    // As above, then every cut starts a subpath; a closed subpath that was cut
+    // is rotated to start at its first cut.
+    void ConvertPositionsToMoveTo(int count, cut_position* positions);
+    void ConvertForcedToVoid();
+    void ConvertForcedToMoveTo();
+    // Subpaths as SubPaths does, with every contour whose start is listed in
+    // starts appended to the path of its parent contour (parents[l] indexes
+    // starts, negative for none).
+    std::vector<std::unique_ptr<Path>> SubPathsWithNesting(bool dropWithoutSurface, int nestingCount,
+                                                           int const* parents, int const* starts) const;
+
     // --- path data output ---
     std::string svg_dump_path() const;
 
@@ -230,6 +288,10 @@ public:
     std::vector<ForcedSubdivision> forcedSubdivisions;
 
 private:
+    static void RoundDot(Shape* dest, double width, Geom::Point const& pos);
+    static void DoSideJoin(Shape* dest, bool leftSide, double width, JoinType join, Geom::Point const& pos,
+                           Geom::Point const& prev, Geom::Point const& next, double miter, int& stNo, int& enNo,
+                           int pathID, int pieceID, double tID);
     int AppendCommand(PathDescr* command);
     int ForcedInsertIndex(int at) const;
 
@@ -247,6 +309,10 @@ private:
                bool largeArc, bool negativeSweep, double tolerance, int piece, bool relative,
                std::vector<double> const& forced);
 };
+
+// qsort orders: arc lengths ascending; positions by command, then parameter.
+int CmpCurv(void const* a, void const* b);
+int CmpPosition(void const* a, void const* b);
 
 // True when the library curve is straight within 1e-6.
 bool is_straight_curve(Geom::Curve const& curve);

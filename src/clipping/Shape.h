@@ -21,6 +21,7 @@
 
 #include <vector>
 
+#include <2geom/forward.h>
 #include <2geom/point.h>
 
 #include "clipping/ClippingTypes.h"
@@ -255,6 +256,20 @@ public:
     int PushIncidence(Shape* source, int edge, int point, double position);
     int CreateIncidence(Shape* source, int edge, int point);
 
+    // --- offsets and tweaks ---
+    // This shape becomes the source grown by distance (shrunk when negative)
+    // with joins at its corners; with profile and a transform, the amount
+    // falls off smoothly to 0 at radius from (cx, cy) in document space. The
+    // result must still be uncrossed. SweepInputRejected for a source that is
+    // no polygon, SweepNothingToDo when no corner moved.
+    int MakeOffset(Shape* source, double distance, JoinType join, double miter, bool profile = false,
+                   double cx = 0, double cy = 0, double radius = 0, Geom::Affine* toDocument = nullptr);
+    // Mode 1 pushes every point by push, mode 2 moves it along the line from
+    // center, mode 3 jitters it (C library rand()); other modes offset as
+    // above with the amount scaled to the document.
+    int MakeTweak(int mode, Shape* source, double amount, JoinType join, double miter, bool profile,
+                  Geom::Point center, Geom::Point push, double radius, Geom::Affine* toDocument);
+
     // --- queries ---
     void CalcBBox(bool onlyConnected = false);
     // Winding number of p on the exact positions: the signed crossings of
@@ -316,6 +331,10 @@ private:
     // Frees the pools and the per-edge blocks of this shape and the sources.
     void endSweep(Shape* a, Shape* b);
 
+    bool copyGraphOf(Shape const* source);
+    int offsetCorners(Shape* source, int mode, double amount, JoinType join, double miter, bool profile,
+                      Geom::Point const& center, Geom::Point const& push, double radius, Geom::Affine* toDocument,
+                      bool tweak);
     template <typename Key> void sortPointRange(int lo, int hi, Key const& keyOf);
     void resizePointBlocks();
     void resizeEdgeBlocks();

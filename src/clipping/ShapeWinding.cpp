@@ -1,7 +1,11 @@
 // After a sweep: merging edges that join the same two points, and the winding
 // numbers of the regions on both sides of every edge.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "clipping/Shape.h"
 
@@ -16,6 +20,152 @@ bool backDataNotAfter(Shape::back_data const& a, Shape::back_data const& b)
         return a.pieceIndex < b.pieceIndex;
     return a.tStart <= b.tStart;
 }
+
+// Adds edge e's crossing of the vertical ray from (px, py) towards smaller y
+// to full, or its half crossing at an end on the ray to half.
+inline void addRayCrossing(Shape const& s, int e, double px, double py, int& full, int& half)
+{
+    Shape::dg_arete const& edge = s.edges[e];
+    if (edge.st < 0 || edge.en < 0)
+        return;
+    Geom::Point a = s.pointData[edge.st].roundedPos;
+    Geom::Point b = s.pointData[edge.en].roundedPos;
+    int w = s.edgeData[e].weight;
+    double ax = a[Geom::X], ay = a[Geom::Y], bx = b[Geom::X], by = b[Geom::Y];
+    double minX = ax < bx ? ax : bx;
+    double maxX = ax < bx ? bx : ax;
+    if (px < minX || px > maxX)
+        return;
+    if (ax != px && bx != px) {
+        if ((ay < by ? ay : by) < py) {
+            Geom::Point d = s.edgeData[e].roundedDx;
+            double c = d[Geom::X] * (py - ay) - d[Geom::Y] * (px - ax);
+            if (c > 0 && ax < px)
+                full -= w;
+            else if (c < 0 && ax > px)
+                full += w;
+        }
+    } else if (ax == px && bx != px) {
+        if (ay < py)
+            half += bx >= px ? -w : w;
+    } else if (bx == px && ax != px) {
+        if (by < py)
+            half += ax < px ? -w : w;
+    }
+}
+
+// The edges meeting each of a row of equal-width columns, each column's list
+// ordered by the edges' upper y. Counting the winding at a point then reads
+// only the edges of its column that reach above it, and gives exactly what
+// the count over all edges gives: an edge whose x-range holds the point's x
+// is listed in the point's column. Shapes of many components (tile grids)
+// ask for one count per component, which over all edges made them quadratic.
+class ColumnIndex {
+public:
+    explicit ColumnIndex(Shape const& s) : shape(s)
+    {
+        const int edgeCount = s.numberOfEdges();
+        double right = 0, totalSpan = 0;
+        bool first = true;
+        for (int e = 0; e < edgeCount; e++) {
+            Shape::dg_arete const& edge = s.edges[e];
+            if (edge.st < 0 || edge.en < 0)
+                continue;
+            const double ax = s.pointData[edge.st].roundedPos[Geom::X];
+            const double bx = s.pointData[edge.en].roundedPos[Geom::X];
+            if (!std::isfinite(ax) || !std::isfinite(bx))
+                return;
+            const double lo = std::min(ax, bx), hi = std::max(ax, bx);
+            if (first) {
+                left = lo;
+                right = hi;
+                first = false;
+            }
+            left = std::min(left, lo);
+            right = std::max(right, hi);
+            totalSpan += hi - lo;
+        }
+        if (first)
+            return;
+        // Enough columns to make the lists short, few enough that long edges
+        // listed in many columns add at most about four entries per edge.
+        double columns = edgeCount / 2.0 + 1;
+        if (totalSpan > 0)
+            columns = std::min(columns, (right - left) * 4.0 * edgeCount / totalSpan);
+        columnCount = static_cast<int>(std::clamp(columns, 1.0, 4194304.0));
+        columnWidth = right > left ? (right - left) / columnCount : 1.0;
+
+        std::vector<int> counts(columnCount + 1, 0);
+        for (int e = 0; e < edgeCount; e++) {
+            int c0, c1;
+            if (columnsOf(e, c0, c1))
+                for (int c = c0; c <= c1; c++)
+                    counts[c + 1]++;
+        }
+        for (int c = 0; c < columnCount; c++)
+            counts[c + 1] += counts[c];
+        starts = counts;
+        entries.resize(counts[columnCount]);
+        for (int e = 0; e < edgeCount; e++) {
+            int c0, c1;
+            if (columnsOf(e, c0, c1)) {
+                const double top = topOf(e);
+                for (int c = c0; c <= c1; c++)
+                    entries[counts[c]++] = {top, e};
+            }
+        }
+        for (int c = 0; c < columnCount; c++)
+            std::sort(entries.begin() + starts[c], entries.begin() + starts[c + 1]);
+        usable = true;
+    }
+
+    bool ready() const { return usable; }
+
+    int winding(double px, double py) const
+    {
+        int full = 0, half = 0;
+        const int c = column(px);
+        for (int k = starts[c]; k < starts[c + 1] && entries[k].first < py; k++)
+            addRayCrossing(shape, entries[k].second, px, py, full, half);
+        return full + half / 2;
+    }
+
+private:
+    int column(double x) const
+    {
+        const double c = std::floor((x - left) / columnWidth);
+        if (!(c > 0))
+            return 0;
+        return c >= columnCount ? columnCount - 1 : static_cast<int>(c);
+    }
+    bool columnsOf(int e, int& c0, int& c1) const
+    {
+        Shape::dg_arete const& edge = shape.edges[e];
+        if (edge.st < 0 || edge.en < 0)
+            return false;
+        const double ax = shape.pointData[edge.st].roundedPos[Geom::X];
+        const double bx = shape.pointData[edge.en].roundedPos[Geom::X];
+        c0 = column(std::min(ax, bx));
+        c1 = column(std::max(ax, bx));
+        return true;
+    }
+    double topOf(int e) const
+    {
+        Shape::dg_arete const& edge = shape.edges[e];
+        return std::min(shape.pointData[edge.st].roundedPos[Geom::Y], shape.pointData[edge.en].roundedPos[Geom::Y]);
+    }
+
+    Shape const& shape;
+    bool usable = false;
+    double left = 0;
+    double columnWidth = 1;
+    int columnCount = 0;
+    std::vector<int> starts;
+    std::vector<std::pair<double, int>> entries; // (upper y, edge)
+};
+
+// Counts over all edges are cheaper than building the index for a few.
+constexpr int CountsBeforeIndexing = 8;
 
 } // namespace
 
@@ -148,13 +298,24 @@ void Shape::GetWindings(bool brutal)
     SortEdges();
 
     int walkOrder = 0;
+    int counts = 0;
+    std::unique_ptr<ColumnIndex> index;
+    // The winding at a point counted from the edges' positions and weights,
+    // which the walks below do not change (they only reverse edges of weight 0).
+    auto countAt = [&](Geom::Point const& p) {
+        if (!index && ++counts > CountsBeforeIndexing)
+            index = std::make_unique<ColumnIndex>(*this);
+        if (index && index->ready())
+            return index->winding(p[Geom::X], p[Geom::Y]);
+        return Winding(p);
+    };
     for (int f = 0; f < numberOfPoints(); f++) {
         int e = points[f].firstEdge;
         if (!validEdge(e) || sweepDestData[e].visited)
             continue;
         int w0 = 0;
         if (f > 0)
-            w0 = brutal || !requestSpansRow(f) ? Winding(points[f].x) : Winding(f);
+            w0 = brutal || !requestSpansRow(f) ? countAt(points[f].x) : Winding(f);
 
         if (points[f].dI + points[f].dO == 1 && edges[e].en == f) {
             if (edgeData[e].weight == 0)
@@ -238,37 +399,8 @@ int Shape::Winding(Geom::Point const& p) const
 {
     int full = 0;
     int half = 0;
-    double px = p[Geom::X];
-    double py = p[Geom::Y];
-    for (int e = 0; e < numberOfEdges(); e++) {
-        dg_arete const& edge = edges[e];
-        if (edge.st < 0 || edge.en < 0)
-            continue;
-        Geom::Point a = pointData[edge.st].roundedPos;
-        Geom::Point b = pointData[edge.en].roundedPos;
-        int w = edgeData[e].weight;
-        double ax = a[Geom::X], ay = a[Geom::Y], bx = b[Geom::X], by = b[Geom::Y];
-        double minX = ax < bx ? ax : bx;
-        double maxX = ax < bx ? bx : ax;
-        if (px < minX || px > maxX)
-            continue;
-        if (ax != px && bx != px) {
-            if ((ay < by ? ay : by) < py) {
-                Geom::Point d = edgeData[e].roundedDx;
-                double c = d[Geom::X] * (py - ay) - d[Geom::Y] * (px - ax);
-                if (c > 0 && ax < px)
-                    full -= w;
-                else if (c < 0 && ax > px)
-                    full += w;
-            }
-        } else if (ax == px && bx != px) {
-            if (ay < py)
-                half += bx >= px ? -w : w;
-        } else if (bx == px && ax != px) {
-            if (by < py)
-                half += ax < px ? -w : w;
-        }
-    }
+    for (int e = 0; e < numberOfEdges(); e++)
+        addRayCrossing(*this, e, p[Geom::X], p[Geom::Y], full, half);
     return full + half / 2;
 }
 

@@ -222,6 +222,22 @@ void CheckRandomPolygons(unsigned seed, bool onIntegerGrid)
                 EXPECT_EQ(Shape::RoundToGrid(x), x);
             }
             auto resultSegments = Segments(result);
+            // No two result edges cross. Validate works on a copy: it
+            // replaces the rounded positions by the exact ones.
+            Shape checked(result);
+            testing::internal::CaptureStdout();
+            checked.Validate();
+            EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "round " << round << " rule " << rule;
+            // The sweep's own count reads the rounded positions and the edge
+            // weights, which the result no longer carries.
+            Shape probe(result);
+            probe.MakePointData(true);
+            probe.initialisePointData();
+            probe.MakeEdgeData(true);
+            for (int e = 0; e < probe.numberOfEdges(); e++) {
+                probe.edgeData[e].weight = 1;
+                probe.edgeData[e].roundedDx = probe.getEdge(e).dx;
+            }
             int mismatches = 0, samples = 0;
             std::uniform_real_distribution<double> sample(0.0, 10.0);
             for (int k = 0; k < 400; k++) {
@@ -242,11 +258,47 @@ void CheckRandomPolygons(unsigned seed, bool onIntegerGrid)
                 bool inside = rule == FillOddEven ? (w % 2 != 0) : rule == FillNonZero ? w != 0 : w > 0;
                 int rw = ReferenceWinding(resultSegments, p);
                 EXPECT_TRUE(rw == 0 || rw == 1) << "round " << round << " rule " << rule;
+                EXPECT_EQ(result.PtWinding(p), probe.Winding(p)) << "round " << round << " rule " << rule;
                 if ((rw == 1) != inside)
                     mismatches++;
             }
             EXPECT_EQ(mismatches, 0) << "round " << round << " rule " << rule << " of " << samples;
         }
+    }
+}
+
+// Many components sharing rows, each inside a big ring or outside it, with
+// holes: every component's outside winding is counted afresh, from the
+// column index once there are more than a few.
+TEST(Uncross, ManyComponentsKeepTheirWindings)
+{
+    std::vector<Ring> rings{Square(-1, -1, 25, true), Square(-2, -2, 14, true)};
+    for (int row = 0; row < 12; row++) {
+        for (int col = 0; col < 12; col++) {
+            rings.push_back(Square(col * 2.0, row * 2.0, 1.5, (row + col) % 2 == 0));
+            if (col % 3 == 0)
+                rings.push_back(Square(col * 2.0 + 0.5, row * 2.0 + 0.5, 0.5, (row + col) % 2 != 0));
+            if (row % 4 == 1)
+                rings.push_back(Ring{{col * 2.0 + 1, row * 2.0 + 1}, {col * 2.0 + 1.75, row * 2.0 + 2.25},
+                                     {col * 2.0 + 0.25, row * 2.0 + 2.25}});
+        }
+    }
+    auto sourceSegments = Segments(rings);
+    for (FillRule rule : {FillOddEven, FillNonZero, FillPositive}) {
+        Shape source = FromRings(rings);
+        Shape result;
+        ASSERT_EQ(result.ConvertToShape(&source, rule), SweepOk);
+        auto resultSegments = Segments(result);
+        int mismatches = 0;
+        for (double y = -1.4173; y < 24.5; y += 0.2963) {
+            for (double x = -1.4173; x < 24.5; x += 0.3011) {
+                int w = ReferenceWinding(sourceSegments, Point(x, y));
+                bool inside = rule == FillOddEven ? (w % 2 != 0) : rule == FillNonZero ? w != 0 : w > 0;
+                if ((ReferenceWinding(resultSegments, Point(x, y)) == 1) != inside)
+                    mismatches++;
+            }
+        }
+        EXPECT_EQ(mismatches, 0) << "rule " << rule;
     }
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+
+// Blocking text fetches and file downloads over the program's web requests.
+// Both run on the main thread and wait by letting the event loop run, so
+// repaints, timers and a progress dialog go on during the wait. One request
+// at a time: the globals below hold its state.
+
+#include <wx/string.h>
+
+class vxWebRequest;
+class vxWebRequestEvent;
+class wxProgressDialog;
+
+extern bool gbWebRequestDone;                // the running request has ended
+extern int gbWebRequestType;                 // 1 text request, 2 file request
+extern wxString gsWebRequestReturnString;    // body of a completed text request
+extern wxString gsWebRequestDestFile;        // destination of a file request
+extern vxWebRequest* gpWebRequest;           // the running file request, if any
+extern wxProgressDialog* gpWebRequestProgressDialog;
+extern bool gbWebRequestStopRequested;       // Cancel pressed in the progress dialog
+// Result of the last request: 0 success, 1 nothing received, 2 cancelled.
+extern int gbWebRequestLastError;
+
+// The body at scheme + host + path as text; empty when nothing came. Over
+// https one attempt is made (never repeated over http, which a man in the
+// middle could answer); over http a failed fetch is tried a second time.
+wxString vxGetHttpUrlString(const wxString& host, const wxString& path, bool https);
+
+// Downloads into `destination`, replacing it only once the whole body has
+// arrived; a failed or cancelled download leaves it as it was and no partial
+// file behind. With a non-empty title a cancellable progress dialog shows
+// the transfer. True when the body was stored at `destination`.
+bool vxGetHttpUrlFile(const wxString& host, const wxString& path, const wxString& destination,
+                      const wxString& title, const wxString& message, bool https);
+
+// What the main window does with a request's state event: stores the text,
+// or moves a downloaded file over its destination, and ends the wait.
+// Events of requests that are no longer awaited are ignored.
+void VxHandleWebRequestState(const vxWebRequestEvent& event);
+
+// Reads "http=host:port;ftp=host:port" (the first five ";" fields) or a bare
+// "host:port" into host and port; false when no such address is there.
+bool GetHttpProxyAddressAndPort(const wxString& proxy, wxString& host, int& port);
+bool GetFtpProxyAddressAndPort(const wxString& proxy, wxString& host, int& port);
+
+// The HTTP Basic authorisation value: "Basic " + Base64 of "user:password".
+wxString vxGenerateAuthString(const wxString& user, const wxString& password);
