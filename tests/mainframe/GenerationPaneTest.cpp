@@ -28,6 +28,7 @@
 #include "mainframe/CommandIds.h"
 #include "support/ClipboardLock.h"
 #include "ui/ThumbnailCtrl.h"
+#include "ui/ThumbnailItem.h"
 
 namespace {
 
@@ -172,6 +173,9 @@ TEST_F(GenerationPaneTest, TimerRecomposesWhenTheShownIconFileChanges)
 {
     ShowFrame();
     SelectHome();
+    // The poll looks at the files only while the icon pane shows icons.
+    gsaIconFiles.Add(library->Icon("home"));
+    gpStockIconsThumbnail->Append(new wxImageThumbnailItem(library->Icon("home")));
     const int composed = SettledCompositionCount();
     ASSERT_GE(composed, 1);
     int ticks = 0;
