@@ -279,6 +279,13 @@ TEST_F(GenerationPaneTest, SelectionFilledFromTheIconView)
 {
     vxIconThumbnailCtrl* view = gpStockIconsThumbnail;
     ASSERT_NE(view, nullptr);
+    // The lists are the program's globals: start from none, whatever an
+    // earlier case in this process left in them.
+    view->Clear();
+    gsaIconFiles.Clear();
+    gsaSmallIconFiles.Clear();
+    gsaOverlayFiles.Clear();
+    gsaSmallOverlayFiles.Clear();
     for (int i = 0; i < 40; ++i) {
         gsaIconFiles.Add(library->Icon(wxString::Format("i%d", i).ToStdString()));
         gsaSmallIconFiles.Add(library->SmallIcon(wxString::Format("i%d", i).ToStdString()));
