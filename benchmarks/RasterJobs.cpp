@@ -15,7 +15,6 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
-#include "app/OptionGlobals.h"
 #include "export/IconGenerationJob.h"
 #include "fixtures/LibraryFixtures.h"
 #include "rasterout/RenderCache.h"
@@ -78,10 +77,9 @@ double PeakResidentMegabytes()
 void BM_PngAtFiveScales(benchmark::State& state)
 {
     static BenchFolder folder;
-    gbBitmap100 = gbBitmap150 = gbBitmap200 = gbBitmap300 = gbBitmap400 = true;
-    gbBitmap125 = gbBitmap500 = gbBitmap1000 = false;
-    gbBitmapCreateSubdirs = gbSaveAsImageStrips = gbBitmapHotAndDisabled = false;
-    gbBitmapCustom = false;
+    vxGenerationRequest request;
+    for (int percent : {100, 150, 200, 300, 400})
+        request.ChooseScale(percent);
     const wxString out = wxString::FromUTF8(folder.root + "/png");
     bool ok = true;
     for (auto _ : state) {
@@ -90,8 +88,10 @@ void BM_PngAtFiveScales(benchmark::State& state)
         for (const wxString& icon : folder.icons)
             jobs.Add(new vxIconGenerationJob(wxString(), icon, wxString(), wxString(),
                                              wxString(), vxIconCustomization()));
-        for (size_t i = 0; i < jobs.GetCount(); ++i)
-            ok = jobs[i].CreateRaster(out, 1) && ok;
+        for (size_t i = 0; i < jobs.GetCount(); ++i) {
+            vxJobOutput output;
+            ok = jobs[i].CreateRaster(request, out, vxRasterKind::PNG, output).ok && ok;
+        }
     }
     if (!ok)
         state.SkipWithError("a job failed");

@@ -12,26 +12,38 @@ function(emblemist_apply_common target)
   endif()
 endfunction()
 
-# emblemist_subsystem(<folder> [DEPENDS <other subsystems>] [LIBS <link items>])
+# emblemist_subsystem(<folder> [DEPENDS <other subsystems>] [LIBS <link items>]
+#                     [WITHOUT_WINDOWS])
+# A folder that holds no code yet gives no target, and a dependency on such
+# a folder is left out; both come with the folder's first source file.
+# WITHOUT_WINDOWS compiles the folder so that a source that includes one of
+# the toolkit's window headers (frames, dialogs, message, progress, file and
+# folder dialogs) does not build: a stop header of the same name comes first
+# on the include path, and the headers' include guards are defined for what
+# reaches them by another way. These layers run without a display.
 function(emblemist_subsystem name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WITHOUT_WINDOWS" "" "DEPENDS;LIBS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.c)
+  if(NOT sources)
+    return()
+  endif()
   set(target emblemist_${name})
-  if(sources)
-    add_library(${target} STATIC ${sources})
-    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    set(scope PUBLIC)
-  else()
-    add_library(${target} INTERFACE)
-    target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/src)
-    set(scope INTERFACE)
-  endif()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   foreach(dep IN LISTS ARG_DEPENDS)
-    target_link_libraries(${target} ${scope} emblemist_${dep})
+    if(TARGET emblemist_${dep})
+      target_link_libraries(${target} PUBLIC emblemist_${dep})
+    endif()
   endforeach()
-  target_link_libraries(${target} ${scope} ${ARG_LIBS} ${wxWidgets_LIBRARIES})
-  if(sources)
-    emblemist_apply_common(${target})
+  target_link_libraries(${target} PUBLIC ${ARG_LIBS} ${wxWidgets_LIBRARIES})
+  if(ARG_WITHOUT_WINDOWS)
+    target_compile_definitions(${target} PRIVATE ${EMBLEMIST_WINDOW_HEADER_GUARDS})
+    target_include_directories(${target} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/cmake/window-header-stops)
   endif()
+  emblemist_apply_common(${target})
 endfunction()
+
+set(EMBLEMIST_WINDOW_HEADER_GUARDS
+    _WX_FRAME_H_BASE_ _WX_DIALOG_H_BASE_ _WX_MSGDLG_H_BASE_ _WX_PROGDLG_H_BASE_
+    _WX_FILEDLG_H_BASE_ _WX_DIRDLG_H_BASE_)

@@ -24,6 +24,12 @@ echo "== tests"
 # and drops a test program that is connecting at that moment.
 xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \
   ctest --test-dir build --output-on-failure -j "$jobs" || status=1
+echo "== writer and driver tests in two shuffled orders"
+for seed in 1 2; do
+  for t in export vectorout rasterout; do
+    build/tests/test_$t --gtest_shuffle --gtest_random_seed=$seed --gtest_brief=1 || status=1
+  done
+done
 echo "== sanitizer tests (no display)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include <wx/cmdline.h>
-#include <wx/frame.h>
+#include <wx/toplevel.h>
 #include <wx/intl.h>
 #include <wx/settings.h>
 
@@ -105,7 +105,7 @@ bool EmblemistApp::CreateMainWindow()
         VxPrintCommandLineMessage("Emblemist: the main window could not be created.");
         return false;
     }
-    wxFrame* frame = host->GetFrame();
+    wxTopLevelWindow* frame = host->GetFrame();
     SetTopWindow(frame);
     if (gbCommandLineMode) {
         frame->Hide();

@@ -2,15 +2,25 @@
 
 #include <utility>
 
-#include <wx/dirdlg.h>
-#include <wx/filedlg.h>
-
 namespace {
 
 vxFileDialogResponder& Responder()
 {
     static vxFileDialogResponder responder;
     return responder;
+}
+
+vxFileDialogResponder& Dialogs()
+{
+    static vxFileDialogResponder dialogs;
+    return dialogs;
+}
+
+wxString Choose(const vxFileDialogRequest& request)
+{
+    if (Responder())
+        return Responder()(request);
+    return Dialogs() ? Dialogs()(request) : wxString();
 }
 
 } // namespace
@@ -20,36 +30,33 @@ void VxSetFileDialogResponder(vxFileDialogResponder responder)
     Responder() = std::move(responder);
 }
 
+void VxSetFileDialogFunction(vxFileDialogResponder dialogs)
+{
+    Dialogs() = std::move(dialogs);
+}
+
 wxString VxChooseFile(const wxString& message, const wxString& defaultDir,
                       const wxString& defaultFile, const wxString& wildcard, long style,
                       wxWindow* parent)
 {
-    if (Responder()) {
-        vxFileDialogRequest request;
-        request.message = message;
-        request.defaultDir = defaultDir;
-        request.defaultFile = defaultFile;
-        request.wildcard = wildcard;
-        request.style = style;
-        request.parent = parent;
-        return Responder()(request);
-    }
-    wxFileDialog dialog(parent, message, defaultDir, defaultFile, wildcard, style);
-    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+    vxFileDialogRequest request;
+    request.message = message;
+    request.defaultDir = defaultDir;
+    request.defaultFile = defaultFile;
+    request.wildcard = wildcard;
+    request.style = style;
+    request.parent = parent;
+    return Choose(request);
 }
 
 wxString VxChooseFolder(const wxString& message, const wxString& defaultDir, long style,
                         wxWindow* parent)
 {
-    if (Responder()) {
-        vxFileDialogRequest request;
-        request.chooseFolder = true;
-        request.message = message;
-        request.defaultDir = defaultDir;
-        request.style = style;
-        request.parent = parent;
-        return Responder()(request);
-    }
-    wxDirDialog dialog(parent, message, defaultDir, style);
-    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+    vxFileDialogRequest request;
+    request.chooseFolder = true;
+    request.message = message;
+    request.defaultDir = defaultDir;
+    request.style = style;
+    request.parent = parent;
+    return Choose(request);
 }

@@ -29,3 +29,7 @@ wxString VxChooseFolder(const wxString& message, const wxString& defaultDir, lon
 // Test seam; an empty function removes the responder.
 using vxFileDialogResponder = std::function<wxString(const vxFileDialogRequest&)>;
 void VxSetFileDialogResponder(vxFileDialogResponder responder);
+
+// The toolkit's file and folder dialogs, installed by the window layers at
+// start-up; without them every choice is cancelled.
+void VxSetFileDialogFunction(vxFileDialogResponder dialogs);

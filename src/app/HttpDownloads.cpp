@@ -2,6 +2,7 @@
 
 #include "app/MessageBox.h"
 #include "app/OptionGlobals.h"
+#include "app/TransferProgress.h"
 #include "platform/WebRequest.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/log.h>
-#include <wx/progdlg.h>
 #include <wx/time.h>
 #include <wx/utils.h>
 
@@ -23,7 +23,7 @@ int gbWebRequestType = 0;
 wxString gsWebRequestReturnString;
 wxString gsWebRequestDestFile;
 vxWebRequest* gpWebRequest = nullptr;
-wxProgressDialog* gpWebRequestProgressDialog = nullptr;
+vxTransferProgress* gpWebRequestProgressDialog = nullptr;
 bool gbWebRequestStopRequested = false;
 int gbWebRequestLastError = 0;
 
@@ -202,11 +202,10 @@ bool vxGetHttpUrlFile(const wxString& host, const wxString& path, const wxString
             return false;
         }
         gpWebRequest = request.get();
+        std::unique_ptr<vxTransferProgress> progress;
         if (!title.empty()) {
-            wxApp* app = wxDynamicCast(wxAppConsole::GetInstance(), wxApp);
-            wxWindow* parent = app != nullptr ? app->GetTopWindow() : nullptr;
-            gpWebRequestProgressDialog = new wxProgressDialog(
-                title, message, 100, parent, wxPD_CAN_ABORT | wxPD_APP_MODAL);
+            progress = VxMakeTransferProgress(title, message);
+            gpWebRequestProgressDialog = progress.get();
         }
         gbWebRequestStopRequested = false;
         bool cancelled = false;
@@ -236,10 +235,8 @@ bool vxGetHttpUrlFile(const wxString& host, const wxString& path, const wxString
             gAwaitedSerial = 0;
         }
         gpWebRequest = nullptr;
-        if (gpWebRequestProgressDialog != nullptr) {
-            gpWebRequestProgressDialog->Destroy();
-            gpWebRequestProgressDialog = nullptr;
-        }
+        gpWebRequestProgressDialog = nullptr;
+        progress.reset();
         // Joins the transfer and removes whatever part of the body it wrote;
         // the destination keeps what it held before.
         request.reset();

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include <wx/event.h>
-#include <wx/frame.h>
+#include <wx/toplevel.h>
 
 vxMainWindowHost* gpAppMainWindow = nullptr;
 
@@ -42,7 +42,7 @@ void VxSetMainWindow(vxMainWindowHost* host)
     gpAppMainWindow = host;
     if (!host || !host->GetFrame())
         return;
-    wxFrame* frame = host->GetFrame();
+    wxTopLevelWindow* frame = host->GetFrame();
     // Requests that arrive while the window is being torn down must find no
     // window rather than a dangling one.
     frame->Bind(wxEVT_DESTROY, [frame, host](wxWindowDestroyEvent& event) {

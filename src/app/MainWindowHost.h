@@ -9,7 +9,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
-class wxFrame;
+class wxTopLevelWindow;
 class wxWindow;
 
 class vxMainWindowHost {
@@ -17,7 +17,7 @@ public:
     virtual ~vxMainWindowHost() = default;
 
     // The frame itself (the same object as the host in the real window).
-    virtual wxFrame* GetFrame() = 0;
+    virtual wxTopLevelWindow* GetFrame() = 0;
     // Opens a collection document in a new page; false when it cannot be read.
     virtual bool DoFileOpen(const wxString& path) = 0;
     // Selects the page that shows exactly that file; false when none does.

@@ -2,8 +2,7 @@
 
 #include <utility>
 
-#include <wx/frame.h>
-#include <wx/msgdlg.h>
+#include <wx/toplevel.h>
 
 #include "app/MainWindowHost.h"
 
@@ -21,6 +20,19 @@ vxMessageDialogFunction& Responder()
     return function;
 }
 
+vxStandardMessageBoxFunction& StandardBox()
+{
+    static vxStandardMessageBoxFunction function;
+    return function;
+}
+
+int ShowStandardBox(const wxString& message, const wxString& caption, int style, wxWindow* parent)
+{
+    if (StandardBox())
+        return StandardBox()(message, caption, style, parent);
+    return VxDeclinedAnswer(style);
+}
+
 } // namespace
 
 void VxSetMessageDialogFunction(vxMessageDialogFunction function)
@@ -31,6 +43,20 @@ void VxSetMessageDialogFunction(vxMessageDialogFunction function)
 void VxSetMessageBoxResponder(vxMessageDialogFunction responder)
 {
     Responder() = std::move(responder);
+}
+
+void VxSetStandardMessageBoxFunction(vxStandardMessageBoxFunction function)
+{
+    StandardBox() = std::move(function);
+}
+
+int VxDeclinedAnswer(int style)
+{
+    if (style & wxCANCEL)
+        return wxCANCEL;
+    if (style & wxYES_NO)
+        return wxNO;
+    return wxOK;
 }
 
 int vxMessageBox(const wxString& message, int style, const wxString& caption,
@@ -50,7 +76,7 @@ int vxMessageBox(const wxString& message, int style, const wxString& caption,
             return Responder()(request, ignored);
         }
         // The standard box: the title is not used and the parent stays as given.
-        return wxMessageBox(message, caption, style, parent);
+        return ShowStandardBox(message, caption, style, parent);
     }
 
     if (!request.parent && gpAppMainWindow)
@@ -62,8 +88,8 @@ int vxMessageBox(const wxString& message, int style, const wxString& caption,
     else if (OwnDialog())
         answer = OwnDialog()(request, checked);
     else
-        answer = wxMessageBox(message, caption, style & ~(vxDONT_SHOW_AGAIN | vxICON_SUCCESS),
-                              request.parent);
+        answer = ShowStandardBox(message, caption, style & ~(vxDONT_SHOW_AGAIN | vxICON_SUCCESS),
+                                 request.parent);
     *dontShowAgain = (style & vxDONT_SHOW_AGAIN) ? checked : false;
     return answer;
 }

@@ -2,8 +2,9 @@
 
 // The one way the program shows messages and asks questions in window mode.
 // Without a don't-show-again flag it is the toolkit's standard message box;
-// with one, the program's own dialog (registered by the dialogs layer). A
-// test responder, when installed, answers instead of any window.
+// with one, the program's own dialog. Both are installed by the window
+// layers at start-up; without them nothing is shown and the question is
+// declined. A test responder, when installed, answers instead of any window.
 
 #include <functional>
 
@@ -36,6 +37,16 @@ struct vxMessageBoxRequest {
 // The program's own dialog: (request, out: don't-show-again state) -> answer.
 using vxMessageDialogFunction = std::function<int(const vxMessageBoxRequest&, bool&)>;
 void VxSetMessageDialogFunction(vxMessageDialogFunction function);
+
+// The toolkit's standard message box: (message, caption, style, parent) ->
+// answer.
+using vxStandardMessageBoxFunction =
+    std::function<int(const wxString& message, const wxString& caption, int style, wxWindow* parent)>;
+void VxSetStandardMessageBoxFunction(vxStandardMessageBoxFunction function);
+
+// The answer to a question nobody could be asked: Cancel where the style
+// offers it, else No where it offers Yes and No, else OK.
+int VxDeclinedAnswer(int style);
 
 // Test seam: answers every message box without showing anything; it receives
 // the request and may set the don't-show-again state. An empty function

@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
+#include <utility>
 
-#include <wx/dialog.h>
-#include <wx/frame.h>
 #include <wx/log.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
@@ -75,21 +75,31 @@ std::unique_ptr<wxSingleInstanceChecker> VxCreateSingleInstanceChecker()
     return checker;
 }
 
+namespace {
+
+std::function<bool()>& ModalDialogCheck()
+{
+    static std::function<bool()> check;
+    return check;
+}
+
+} // namespace
+
+void VxSetModalDialogCheck(std::function<bool()> check)
+{
+    ModalDialogCheck() = std::move(check);
+}
+
 bool VxIsModalDialogShown()
 {
-    for (wxWindow* window : wxTopLevelWindows) {
-        wxDialog* dialog = wxDynamicCast(window, wxDialog);
-        if (dialog && dialog->IsModal())
-            return true;
-    }
-    return false;
+    return ModalDialogCheck() && ModalDialogCheck()();
 }
 
 void VxHandleInstanceRequest(const wxString& text)
 {
     if (!gpAppMainWindow || !gpAppMainWindow->GetFrame())
         return;
-    wxFrame* frame = gpAppMainWindow->GetFrame();
+    wxTopLevelWindow* frame = gpAppMainWindow->GetFrame();
     if (frame->IsIconized())
         frame->Iconize(false);
     frame->Raise();

@@ -6,6 +6,7 @@
 // for its whole life. The socket and the lock live in a folder only the user
 // can enter, so no other user can drive the running instance.
 
+#include <functional>
 #include <memory>
 
 #include <wx/sckipc.h>
@@ -56,7 +57,10 @@ public:
 void VxHandleInstanceRequest(const wxString& text);
 
 // True while one of the toolkit's top-level windows is a dialog shown modally.
+// The window layer installs the check at start-up (the shell knows no
+// dialog class); without one no dialog is ever modal.
 bool VxIsModalDialogShown();
+void VxSetModalDialogCheck(std::function<bool()> check);
 
 // The server's rule: the topic "emblemist" in any letter case, and no modal
 // dialog open.

@@ -5,9 +5,11 @@
 #include "dialogs/CmdLineUsageDialog.h"
 #include "dialogs/SingleIconSaveDialogs.h"
 #include "dialogs/VxMessageDialog.h"
+#include "ui/ToolkitDialogs.h"
 
 void VxRegisterDialogs()
 {
+    VxInstallToolkitDialogs();
     VxSetMessageDialogFunction(VxShowMessageBoxDialog);
     VxSetCmdLineUsageDialogFunction([] {
         vxCmdLineUsageDialog dialog(nullptr);

@@ -1,17 +1,17 @@
 // The driver loop shared by every format and the run over the formats in
 // their fixed order; both take the writer from the caller.
 
-#include <memory>
-
+#include <wx/defs.h>
 #include <wx/fileconf.h>
 #include <wx/image.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 
 #include "app/FilePaths.h"
 #include "app/OptionGlobals.h"
 #include "export/ExportOptions.h"
 #include "export/FormatDrivers.h"
+#include "export/GenerationRequestOptions.h"
+#include "export/GenerationState.h"
 #include "export/IconGenerationJob.h"
 #include "export/JobWriter.h"
 
@@ -21,38 +21,6 @@ bool IsRasterFormat(vxOutputFormat format)
 {
     return vxGetOutputFormatInfo(format).rasterKind != 0;
 }
-
-// The strip arrays of one raster driver run: allocated before the job loop,
-// published in the strip globals for the raster writer, and released (the
-// globals cleared) whichever way the driver ends.
-class ImageStripArrays {
-public:
-    explicit ImageStripArrays(int jobCount)
-    {
-        const size_t slots = static_cast<size_t>(vxImageStripSlotCount());
-        m_normal.reset(new wxImage[slots]);
-        m_hot.reset(new wxImage[slots]);
-        m_disabled.reset(new wxImage[slots]);
-        gpImageStripNormal = m_normal.get();
-        gpImageStripHot = m_hot.get();
-        gpImageStripDisabled = m_disabled.get();
-        giImageStripCount = jobCount;
-        giImageStripIndex = 0;
-    }
-    ~ImageStripArrays()
-    {
-        gpImageStripNormal = nullptr;
-        gpImageStripHot = nullptr;
-        gpImageStripDisabled = nullptr;
-    }
-    ImageStripArrays(const ImageStripArrays&) = delete;
-    ImageStripArrays& operator=(const ImageStripArrays&) = delete;
-
-private:
-    std::unique_ptr<wxImage[]> m_normal;
-    std::unique_ptr<wxImage[]> m_hot;
-    std::unique_ptr<wxImage[]> m_disabled;
-};
 
 // One progress step after a job: false when the user confirmed cancelling.
 bool ProgressStep(vxGenerationProgress* progress, int counter, const wxString& message,
@@ -72,11 +40,19 @@ bool ProgressStep(vxGenerationProgress* progress, int counter, const wxString& m
     return true;
 }
 
+void Report(vxGenerationReport* report, vxOutputFormat format, int jobIndex,
+            const vxJobResult& result)
+{
+    if (report != nullptr)
+        report->Add(format, jobIndex, result);
+}
+
 } // namespace
 
-bool vxRunFormatDriver(vxOutputFormat format, vxJobWriter& writer, ArrayOfJobs* jobs,
-                       wxString folder, bool subFolder, vxGenerationProgress* progress,
-                       wxString* message, int* counter, bool* continueGeneration)
+bool vxRunFormatDriver(vxOutputFormat format, vxJobWriter& writer,
+                       const vxGenerationRequest& request, ArrayOfJobs* jobs, wxString folder,
+                       bool subFolder, vxGenerationProgress* progress, wxString* message,
+                       int* counter, bool* continueGeneration, vxGenerationReport* report)
 {
     // Callers always pass the progress state; stand-ins keep a careless call
     // from touching null.
@@ -91,25 +67,29 @@ bool vxRunFormatDriver(vxOutputFormat format, vxJobWriter& writer, ArrayOfJobs* 
         continueGeneration = &localContinue;
 
     const vxOutputFormatInfo& info = vxGetOutputFormatInfo(format);
-    wxString formatFolder = folder;
+    vxFormatRun run;
+    run.format = format;
+    run.folder = folder;
     if (subFolder)
-        formatFolder += wxString("/") + info.subFolder;
-    if (!VxEnsureFolderExists(formatFolder)) {
-        vxLastErrorCode = 1;
+        run.folder += wxString("/") + info.subFolder;
+    if (!VxEnsureFolderExists(run.folder)) {
+        Report(report, format, -1, vxJobResult::FolderFailure(run.folder));
         return false;
     }
 
-    const int jobCount = jobs != nullptr ? static_cast<int>(jobs->GetCount()) : 0;
-    const bool strips = IsRasterFormat(format) && gbSaveAsImageStrips;
-    std::unique_ptr<ImageStripArrays> stripArrays;
-    if (strips)
-        stripArrays = std::make_unique<ImageStripArrays>(jobCount);
+    run.jobCount = jobs != nullptr ? static_cast<int>(jobs->GetCount()) : 0;
+    if (IsRasterFormat(format) && request.imageStrips)
+        run.strips.Start(run.jobCount, request.StripSlotCount());
 
     int written = 0;
-    for (int i = 0; i < jobCount; ++i) {
-        if (IsRasterFormat(format))
-            giImageStripIndex = i;
-        writer.WriteJob(jobs->Item(i), format, formatFolder, i, jobCount);
+    for (int i = 0; i < run.jobCount; ++i) {
+        vxJobOutput output;
+        vxJobResult result = writer.WriteJob(request, jobs->Item(i), run, output);
+        const vxJobResult committed = writer.CommitJob(request, run, i, output);
+        if (result)
+            result = committed;
+        // A job that fails does not stop the driver.
+        Report(report, format, i, result);
         ++written;
         if (!ProgressStep(progress, *counter, *message, continueGeneration))
             break;
@@ -118,43 +98,61 @@ bool vxRunFormatDriver(vxOutputFormat format, vxJobWriter& writer, ArrayOfJobs* 
 
     // The strips are complete once the last job was written, also when the
     // user cancelled right after it.
-    if (strips && jobCount > 0 && written == jobCount)
-        writer.SaveImageStrips(format, formatFolder);
+    Report(report, format, -1,
+           writer.FinishRun(request, run, run.jobCount > 0 && written == run.jobCount));
     return true;
 }
 
-vxGenerationOutcome vxRunFormatDrivers(ArrayOfJobs* jobs, const wxString& folder,
-                                       vxGenerationProgress* progress, vxJobWriter& writer,
-                                       vxFormatDriver fontDriver)
+vxGenerationOutcome vxRunFormatDrivers(ArrayOfJobs* jobs, const vxGenerationRequest& request,
+                                       const wxString& folder, vxGenerationProgress* progress,
+                                       vxJobWriter& writer, vxFontDriver fontDriver,
+                                       vxGenerationReport* report)
 {
-    const bool subFolders = CalcNumOperationsGeneration() >= 2;
+    vxGenerationReport localReport;
+    if (report == nullptr)
+        report = &localReport;
+    // The raster file details are read again before the 24-bit BMP; the rest
+    // of the request stays as the run was given it.
+    vxGenerationRequest current = request;
+    const bool subFolders = CalcNumOperationsGeneration(current) >= 2;
     const wxString prefix = _("Icon Generation In Progress, Please Wait...\n");
     wxString message;
     int counter = 0;
     bool continueGeneration = true;
 
+    vxGenerationOutcome outcome = vxGenerationOutcome::Completed;
     for (size_t i = 0; i < kVxOutputFormatCount; ++i) {
         const vxOutputFormatInfo& info = vxGetOutputFormatInfo(i);
         // The raster file details are read here in every run, whether or not
         // a BMP format is chosen.
-        if (info.format == vxOutputFormat::BMP24)
+        if (info.format == vxOutputFormat::BMP24) {
             VxReadImageOptions(gAppConfig);
-        if (!vxFormatWillRun(info.format))
+            current.fileDetails = VxRasterFileDetailsFromOptions();
+        }
+        if (!vxFormatWillRun(current, info.format))
             continue;
         message = prefix + wxGetTranslation(info.label);
         if (progress != nullptr)
             progress->Update(counter, message);
         bool ok;
         if (info.format == vxOutputFormat::FONT)
-            ok = fontDriver != nullptr && fontDriver(jobs, folder, subFolders, progress, &message,
-                                                     &counter, &continueGeneration);
+            ok = fontDriver != nullptr && fontDriver(current, jobs, folder, subFolders, progress,
+                                                     &message, &counter, &continueGeneration,
+                                                     report);
         else
-            ok = vxRunFormatDriver(info.format, writer, jobs, folder, subFolders, progress,
-                                   &message, &counter, &continueGeneration);
-        if (!ok)
-            return vxGenerationOutcome::Failed;
-        if (!continueGeneration)
-            return vxGenerationOutcome::Cancelled;
+            ok = vxRunFormatDriver(info.format, writer, current, jobs, folder, subFolders,
+                                   progress, &message, &counter, &continueGeneration, report);
+        if (!ok) {
+            outcome = vxGenerationOutcome::Failed;
+            break;
+        }
+        if (!continueGeneration) {
+            outcome = vxGenerationOutcome::Cancelled;
+            break;
+        }
     }
-    return vxGenerationOutcome::Completed;
+    // The one place a run leaves its code for the callers that read it.
+    if (report->error != vxGenerationError::None)
+        vxLastErrorCode = static_cast<int>(report->error);
+    return outcome;
 }

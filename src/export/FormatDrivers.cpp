@@ -3,15 +3,37 @@
 
 #include "export/FormatDrivers.h"
 
+#include "export/GenerationRequestOptions.h"
+#include "export/GenerationState.h"
+#include "export/IconFontGeneration.h"
 #include "export/JobWriter.h"
+
+namespace {
+
+// A named driver is a generation of its own: its options are the globals'
+// and its error code is left for its caller.
+bool RunNamedDriver(vxOutputFormat format, ArrayOfJobs* jobs, const wxString& folder,
+                    bool subFolder, vxGenerationProgress* progress, wxString* message,
+                    int* counter, bool* continueGeneration)
+{
+    vxGenerationReport report;
+    const bool ok = vxRunFormatDriver(format, vxGetJobOperationsWriter(),
+                                      VxGenerationRequestFromOptions(), jobs, folder, subFolder,
+                                      progress, message, counter, continueGeneration, &report);
+    if (report.error != vxGenerationError::None)
+        vxLastErrorCode = static_cast<int>(report.error);
+    return ok;
+}
+
+} // namespace
 
 #define VX_DEFINE_FORMAT_DRIVER(driverName, outputFormat)                                        \
     bool driverName(ArrayOfJobs* jobs, wxString folder, bool subFolder,                          \
                     vxGenerationProgress* progress, wxString* message, int* counter,             \
                     bool* continueGeneration)                                                    \
     {                                                                                            \
-        return vxRunFormatDriver(outputFormat, vxGetJobOperationsWriter(), jobs, folder,         \
-                                 subFolder, progress, message, counter, continueGeneration);     \
+        return RunNamedDriver(outputFormat, jobs, folder, subFolder, progress, message, counter, \
+                              continueGeneration);                                               \
     }
 
 VX_DEFINE_FORMAT_DRIVER(GenerateSvgIcons, vxOutputFormat::SVG)
@@ -28,9 +50,10 @@ VX_DEFINE_FORMAT_DRIVER(GenerateIcnsIcons, vxOutputFormat::ICNS)
 
 #undef VX_DEFINE_FORMAT_DRIVER
 
-vxGenerationOutcome vxRunFormatDrivers(ArrayOfJobs* jobs, const wxString& folder,
-                                       vxGenerationProgress* progress)
+vxGenerationOutcome vxRunFormatDrivers(ArrayOfJobs* jobs, const vxGenerationRequest& request,
+                                       const wxString& folder, vxGenerationProgress* progress,
+                                       vxGenerationReport* report)
 {
-    return vxRunFormatDrivers(jobs, folder, progress, vxGetJobOperationsWriter(),
-                              GenerateFontIcons);
+    return vxRunFormatDrivers(jobs, request, folder, progress, vxGetJobOperationsWriter(),
+                              VxGenerateFontIcons, report);
 }

@@ -8,12 +8,17 @@
 // format gets its own sub-folder, the progress, the message shown with each
 // update, the progress counter (one step per job handled) and the continue
 // flag (cleared once the user confirmed a cancel). It returns false only when
-// its folder cannot be made (vxLastErrorCode 1); a cancel returns true and is
-// told by the continue flag alone.
+// its folder cannot be made (error code 1); a cancel returns true and is
+// told by the continue flag alone. The named drivers take their options from
+// the globals, as a generation started there would, and leave the error code
+// of a failure in vxLastErrorCode; the run over the drivers takes a request
+// and reports in a vxGenerationReport, setting vxLastErrorCode once at its end.
 
 #include <wx/string.h>
 
 #include "export/GenerationProgress.h"
+#include "export/GenerationRequest.h"
+#include "export/GenerationResult.h"
 #include "export/OutputFormats.h"
 
 class ArrayOfJobs;
@@ -64,11 +69,20 @@ bool GenerateIcnsIcons(ArrayOfJobs* jobs, wxString folder, bool subFolder,
                        vxGenerationProgress* progress, wxString* message, int* counter,
                        bool* continueGeneration);
 
-// One driver run of any format but the icon font, with the given writer:
-// what every named driver above does with the job's own operations.
-bool vxRunFormatDriver(vxOutputFormat format, vxJobWriter& writer, ArrayOfJobs* jobs,
-                       wxString folder, bool subFolder, vxGenerationProgress* progress,
-                       wxString* message, int* counter, bool* continueGeneration);
+// The icon-font driver as a run calls it: with the request, and the
+// failures added to the report (which may be null).
+using vxFontDriver = bool (*)(const vxGenerationRequest& request, ArrayOfJobs* jobs,
+                              wxString folder, bool subFolder, vxGenerationProgress* progress,
+                              wxString* message, int* counter, bool* continueGeneration,
+                              vxGenerationReport* report);
+
+// One driver run of any format but the icon font, with the given writer and
+// request: what every named driver above does with the job's own
+// operations. Failures are added to the report (which may be null).
+bool vxRunFormatDriver(vxOutputFormat format, vxJobWriter& writer,
+                       const vxGenerationRequest& request, ArrayOfJobs* jobs, wxString folder,
+                       bool subFolder, vxGenerationProgress* progress, wxString* message,
+                       int* counter, bool* continueGeneration, vxGenerationReport* report);
 
 // How a run over the drivers ended.
 enum class vxGenerationOutcome {
@@ -83,10 +97,14 @@ enum class vxGenerationOutcome {
 // starts, into its own sub-folder when two or more formats run; the raster
 // file details ("Options/Image/") are read between the 32-bit and the 24-bit
 // BMP. The counter starts at 0. The caller opens the progress with the
-// maximum CalcTotalIconsToGenerate and closes it afterwards.
-vxGenerationOutcome vxRunFormatDrivers(ArrayOfJobs* jobs, const wxString& folder,
-                                       vxGenerationProgress* progress);
+// maximum CalcTotalIconsToGenerate and closes it afterwards. The failures go
+// to the report (which may be null); a code among them is also left in
+// vxLastErrorCode.
+vxGenerationOutcome vxRunFormatDrivers(ArrayOfJobs* jobs, const vxGenerationRequest& request,
+                                       const wxString& folder, vxGenerationProgress* progress,
+                                       vxGenerationReport* report = nullptr);
 // The same with the given writer and icon-font driver.
-vxGenerationOutcome vxRunFormatDrivers(ArrayOfJobs* jobs, const wxString& folder,
-                                       vxGenerationProgress* progress, vxJobWriter& writer,
-                                       vxFormatDriver fontDriver);
+vxGenerationOutcome vxRunFormatDrivers(ArrayOfJobs* jobs, const vxGenerationRequest& request,
+                                       const wxString& folder, vxGenerationProgress* progress,
+                                       vxJobWriter& writer, vxFontDriver fontDriver,
+                                       vxGenerationReport* report = nullptr);

@@ -2,15 +2,11 @@
 
 // The progress dialog of a generation run as the drivers see it. The drivers
 // run headless (tests, a command-line run with the progress window hidden) or
-// under the toolkit's progress dialog in the window; both come through this
-// interface, so nothing here needs a display.
-
-#include <functional>
+// under the toolkit's progress dialog in the window, which the window layer
+// adapts to this interface; nothing here needs a display.
 
 #include <wx/defs.h>
 #include <wx/string.h>
-
-class wxProgressDialog;
 
 class vxGenerationProgress {
 public:
@@ -33,24 +29,4 @@ public:
     bool Update(int, const wxString&) override { return true; }
     void Resume() override {}
     int Ask(const wxString&, long) override { return wxNO; }
-};
-
-// The toolkit's progress dialog. Questions go through the given function
-// (the window passes vxMessageBox, so dialog tests can answer them); without
-// one, through the toolkit's standard message box with no parent, caption or
-// title, which is what vxMessageBox shows for these questions. The dialog is
-// borrowed, not owned.
-class vxProgressDialogAdapter : public vxGenerationProgress {
-public:
-    using AskFunction = std::function<int(const wxString& message, long style)>;
-
-    explicit vxProgressDialogAdapter(wxProgressDialog* dialog, AskFunction ask = AskFunction());
-
-    bool Update(int value, const wxString& message) override;
-    void Resume() override;
-    int Ask(const wxString& message, long style) override;
-
-private:
-    wxProgressDialog* m_dialog;
-    AskFunction m_ask;
 };

@@ -3,6 +3,7 @@
 #include <wx/intl.h>
 
 #include "app/OptionGlobals.h"
+#include "export/GenerationRequestOptions.h"
 #include "export/GenerationState.h"
 #include "export/IconGenerationJob.h"
 #include "export/JobListBuilders.h"
@@ -13,16 +14,16 @@
 namespace {
 
 vxJobWriter* gpGenerationWriter = nullptr;
-vxFormatDriver gGenerationFontDriver = nullptr;
+vxFontDriver gGenerationFontDriver = nullptr;
 
 // Writes nothing: the run still makes its folders and counts its steps.
 class vxNoWriter : public vxJobWriter {
 public:
-    bool WriteJob(vxIconGenerationJob&, vxOutputFormat, const wxString&, int, int) override
+    vxJobResult WriteJob(const vxGenerationRequest&, vxIconGenerationJob&, const vxFormatRun& run,
+                         vxJobOutput&) override
     {
-        return false;
+        return vxJobResult::Failure(run.folder, "no writer");
     }
-    bool SaveImageStrips(vxOutputFormat, const wxString&) override { return false; }
 };
 
 const char* const kInkscapeSite = "https://inkscape.org";
@@ -30,7 +31,7 @@ const char* const kFontForgeSite = "https://fontforge.org";
 
 } // namespace
 
-void VxSetGenerationWriters(vxJobWriter* writer, vxFormatDriver fontDriver)
+void VxSetGenerationWriters(vxJobWriter* writer, vxFontDriver fontDriver)
 {
     gpGenerationWriter = writer;
     gGenerationFontDriver = fontDriver;
@@ -80,14 +81,15 @@ bool VxConfirmMissingOutsidePrograms(vxGenerationHost& host)
     return true;
 }
 
-vxGenerationResult VxPerformGenerationRun(ArrayOfJobs* jobs, const wxString& folder,
-                                          vxGenerationHost& host)
+vxGenerationResult VxPerformGenerationRun(ArrayOfJobs* jobs, const vxGenerationRequest& request,
+                                          const wxString& folder, vxGenerationHost& host)
 {
-    if (CalcNumOperationsGeneration() == 0) {
+    if (CalcNumOperationsGeneration(request) == 0) {
         host.ReportNoFormat();
         return vxGenerationResult::NoFormat;
     }
-    const int total = CalcTotalIconsToGenerate(jobs ? static_cast<int>(jobs->GetCount()) : 0);
+    const int total =
+        CalcTotalIconsToGenerate(request, jobs ? static_cast<int>(jobs->GetCount()) : 0);
     if (total == 0)
         return vxGenerationResult::NoJob;
 
@@ -99,7 +101,8 @@ vxGenerationResult VxPerformGenerationRun(ArrayOfJobs* jobs, const wxString& fol
         std::unique_ptr<vxGenerationProgress> progress = host.OpenProgress(total);
         if (!progress)
             progress = std::make_unique<vxSilentProgress>();
-        outcome = vxRunFormatDrivers(jobs, folder, progress.get(), writer, gGenerationFontDriver);
+        outcome = vxRunFormatDrivers(jobs, request, folder, progress.get(), writer,
+                                     gGenerationFontDriver);
     }
 
     switch (outcome) {
@@ -127,11 +130,13 @@ vxGenerationResult GenerateFrom(const Source& source, const wxString& folder,
     if (!VxConfirmMissingOutsidePrograms(host))
         return vxGenerationResult::Declined;
 
+    // Every option of the generation stands: the run works from this.
+    const vxGenerationRequest request = VxGenerationRequestFromOptions();
     gbIsInBatchProcessing = true;
     ArrayOfJobs jobs;
     vxGenerationResult result = vxGenerationResult::NoJob;
     if (CreateExportJobList(source, &jobs))
-        result = VxPerformGenerationRun(&jobs, folder, host);
+        result = VxPerformGenerationRun(&jobs, request, folder, host);
     gbIsInBatchProcessing = false;
     jobs.Clear();
     return result;

@@ -14,6 +14,7 @@
 
 #include "export/FormatDrivers.h"
 #include "export/GenerationProgress.h"
+#include "export/GenerationRequest.h"
 
 class ArrayOfJobs;
 class vxJobItemSource;
@@ -51,9 +52,9 @@ enum class vxGenerationResult {
 
 // The per-format writers and the icon-font driver every run hands its jobs
 // to. The program's entry registers the real ones (vxGetJobOperationsWriter
-// and GenerateFontIcons); without a writer a run creates the format folders
+// and VxGenerateFontIcons); without a writer a run creates the format folders
 // and writes no file, and without a font driver the font format fails.
-void VxSetGenerationWriters(vxJobWriter* writer, vxFormatDriver fontDriver);
+void VxSetGenerationWriters(vxJobWriter* writer, vxFontDriver fontDriver);
 
 // Looks for the outside vector converter and font tool again and sets
 // gsInkscapeExePathname, bInkscapeInstalled, gsFontForgeExePathname and
@@ -71,17 +72,18 @@ wxString VxMissingFontForgeCaption();
 // host does not go on.
 bool VxConfirmMissingOutsidePrograms(vxGenerationHost& host);
 
-// The run over a job list: no format that will run -> ReportNoFormat; no
-// job -> nothing; else the drivers in their fixed order under the host's
-// progress, then ReportCompleted, ReportFailure with vxLastErrorCode, or
-// nothing after a confirmed cancel.
-vxGenerationResult VxPerformGenerationRun(ArrayOfJobs* jobs, const wxString& folder,
-                                          vxGenerationHost& host);
+// The run of the request over a job list: no format that will run ->
+// ReportNoFormat; no job -> nothing; else the drivers in their fixed order
+// under the host's progress, then ReportCompleted, ReportFailure with
+// vxLastErrorCode, or nothing after a confirmed cancel.
+vxGenerationResult VxPerformGenerationRun(ArrayOfJobs* jobs, const vxGenerationRequest& request,
+                                          const wxString& folder, vxGenerationHost& host);
 
-// The whole road for a set of items: the questions, the job list (with the
-// forced colours and dark mode of the options, gbIsInBatchProcessing set
-// meanwhile) and the run into the folder. gbIsInBatchProcessing is false
-// again and the jobs are freed in every outcome.
+// The whole road for a set of items: the questions, the request of the
+// options as they now stand, the job list (with the forced colours and dark
+// mode of the options, gbIsInBatchProcessing set meanwhile) and the run into
+// the folder. gbIsInBatchProcessing is false again and the jobs are freed in
+// every outcome.
 vxGenerationResult VxGenerateJobItems(const vxJobItemSource& items, const wxString& folder,
                                       vxGenerationHost& host);
 // The same road for the icons and overlays selected for the generation pane.

@@ -9,17 +9,15 @@
 #include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 #include <wx/process.h>
 #include <wx/stream.h>
 #include <wx/textfile.h>
 #include <wx/utils.h>
 
 #include "app/FilePaths.h"
-#include "app/OptionGlobals.h"
-#include "app/CommandLineGlobals.h"
 #include "export/FontToolScript.h"
 #include "export/FormatDrivers.h"
+#include "export/GenerationRequestOptions.h"
 #include "export/GenerationState.h"
 #include "export/IconFontStyleSheet.h"
 #include "export/IconGenerationJob.h"
@@ -86,27 +84,22 @@ long RunInFolder(const std::vector<wxString>& arguments, const wxString& folder,
 }
 
 // The script has no extension, so its language is named.
-bool RunFontForge(const wxString& runFolder)
+bool RunFontForge(const wxString& program, const wxString& runFolder)
 {
-    const long status =
-        RunInFolder({gsFontForgeExePathname, "-lang=py", "-nosplash", "-script", "svgtofonts", "default.json"},
-                    runFolder, nullptr);
+    const long status = RunInFolder({program, "-lang=py", "-nosplash", "-script", "svgtofonts", "default.json"},
+                                    runFolder, nullptr);
     return status == 0;
 }
 
 // Moves the fonts of one run to their destination; the ".eot" is made from
 // the TrueType font, as FontForge writes no Embedded OpenType.
-bool MoveFonts(const wxString& source, const wxString& destination, const wxString& fontName)
+vxJobResult MoveFonts(const wxString& source, const wxString& destination, const wxString& fontName)
 {
-    if (!VxEnsureFolderExists(destination)) {
-        vxLastErrorCode = 1;
-        return false;
-    }
+    if (!VxEnsureFolderExists(destination))
+        return vxJobResult::FolderFailure(destination);
     const wxString ttf = source + fontName + ".ttf";
-    if (!VxFileExists(ttf)) {
-        vxLastErrorCode = 3;
-        return false;
-    }
+    if (!VxFileExists(ttf))
+        return vxJobResult::Failure(ttf, "the font tool made no font", vxGenerationError::FontTool);
     if (VxFileExists(source + fontName + ".eot"))
         wxRemoveFile(source + fontName + ".eot");
     VxMakeEotFromTtf(ttf, source + fontName + ".eot");
@@ -120,17 +113,27 @@ bool MoveFonts(const wxString& source, const wxString& destination, const wxStri
     for (const char* ext : kByproducts)
         if (VxFileExists(source + fontName + ext))
             wxRemoveFile(source + fontName + ext);
-    return true;
+    return vxJobResult::Success();
 }
 
-void WritePages(const wxString& folder, wxArrayString& glyphs, int startCode, bool css)
+// The font tool's run in one folder and the move of its fonts.
+vxJobResult BuildFont(const vxGenerationRequest& request, const wxString& runFolder,
+                      const wxString& destination)
 {
-    const wxString path = folder + gsFontName + (css ? "-stylesheet.css" : "-demo.html");
+    if (!RunFontForge(request.fontToolProgram, runFolder))
+        return vxJobResult::Failure(runFolder, "the font tool failed");
+    return MoveFonts(runFolder, destination, request.fontName);
+}
+
+void WritePages(const vxGenerationRequest& request, const wxString& folder, wxArrayString& glyphs,
+                int startCode, bool css)
+{
+    const wxString path = folder + request.fontName + (css ? "-stylesheet.css" : "-demo.html");
     if (css) {
-        VxWriteFontCSS(path, gsFontName, glyphs, startCode);
+        VxWriteFontCSS(path, request.fontName, glyphs, startCode);
         return;
     }
-    if (VxWriteFontHTMLDemo(path, gsFontName, glyphs, startCode) && !gbCommandLineMode)
+    if (VxWriteFontHTMLDemo(path, request.fontName, glyphs, startCode) && request.openFontDemoPage)
         wxLaunchDefaultBrowser(path);
 }
 
@@ -217,21 +220,39 @@ bool VxMakeEotFromTtf(const wxString& ttfPath, const wxString& eotPath)
 bool GenerateFontIcons(ArrayOfJobs* jobs, wxString folder, bool subFolder, vxGenerationProgress* progress,
                        wxString* message, int* counter, bool* continueGeneration)
 {
+    vxGenerationReport report;
+    const bool ok = VxGenerateFontIcons(VxGenerationRequestFromOptions(), jobs, folder, subFolder, progress,
+                                        message, counter, continueGeneration, &report);
+    if (report.error != vxGenerationError::None)
+        vxLastErrorCode = static_cast<int>(report.error);
+    return ok;
+}
+
+bool VxGenerateFontIcons(const vxGenerationRequest& request, ArrayOfJobs* jobs, wxString folder,
+                         bool subFolder, vxGenerationProgress* progress, wxString* message,
+                         int* counter, bool* continueGeneration, vxGenerationReport* report)
+{
+    vxGenerationReport localReport;
+    if (report == nullptr)
+        report = &localReport;
+    const auto fail = [report](const vxJobResult& result) {
+        report->Add(vxOutputFormat::FONT, -1, result);
+        return false;
+    };
     if (jobs == nullptr || jobs->IsEmpty())
         return true;
 
-    const int startCode = VxParseFontStartCode(gsFontCharStartIndex);
+    const int startCode = VxParseFontStartCode(request.fontStartIndex);
+    const wxString& fontName = request.fontName;
 
     wxString out = folder;
     if (subFolder)
         out += "/font";
-    if (!VxEnsureFolderExists(out)) {
-        vxLastErrorCode = 1;
-        return false;
-    }
+    if (!VxEnsureFolderExists(out))
+        return fail(vxJobResult::FolderFailure(out));
     out = WithSlash(out);
 
-    const wxString work = gsAppDataDir + "Script" + "/";
+    const wxString work = request.fontWorkFolder;
     VxEnsureFolderExists(work);
     // Every process of the user builds its fonts in this one folder: a
     // command-line run beside the window or beside another run waits here
@@ -241,8 +262,8 @@ bool GenerateFontIcons(ArrayOfJobs* jobs, wxString folder, bool subFolder, vxGen
     const wxString settings = work + "default.json";
     if (!VxWriteFontForgeScript(script)) {
         RemoveIfThere(script);
-        vxLastErrorCode = 2;
-        return false;
+        return fail(vxJobResult::Failure(script, "the file cannot be written",
+                                         vxGenerationError::FontWorkFiles));
     }
 
     // The em size comes from the first job whose drawing can be read.
@@ -255,20 +276,20 @@ bool GenerateFontIcons(ArrayOfJobs* jobs, wxString folder, bool subFolder, vxGen
     if (em < 0)
         em = 0;
 
-    wxTextFile* json = VxFontForgeJSONStart(settings, gsFontName, em);
+    wxTextFile* json = VxFontForgeJSONStart(settings, fontName, em);
     if (json == nullptr) {
         RemoveIfThere(script);
-        vxLastErrorCode = 2;
-        return false;
+        return fail(vxJobResult::Failure(settings, "the file cannot be written",
+                                         vxGenerationError::FontWorkFiles));
     }
 
     const bool twoSizes = !jobs->Item(0).smallIconFile.empty();
     const wxString largeRun = work + "large/";
     const wxString smallRun = work + "small/";
-    RemoveFontFiles(work, gsFontName);
+    RemoveFontFiles(work, fontName);
     if (twoSizes) {
-        RemoveFontFiles(largeRun, gsFontName);
-        RemoveFontFiles(smallRun, gsFontName);
+        RemoveFontFiles(largeRun, fontName);
+        RemoveFontFiles(smallRun, fontName);
     }
 
     wxArrayString largeGlyphs;
@@ -277,7 +298,7 @@ bool GenerateFontIcons(ArrayOfJobs* jobs, wxString folder, bool subFolder, vxGen
     wxString pending;            // the entry written last gets no comma
     for (size_t i = 0; i < jobs->GetCount(); ++i) {
         vxIconGenerationJob& job = jobs->Item(i);
-        job.CreateFontIcons(work);
+        report->Add(vxOutputFormat::FONT, static_cast<int>(i), job.CreateFontIcons(work));
         const bool usable = VxFileExists(job.largeGlyphFile) && (!twoSizes || VxFileExists(job.smallGlyphFile));
         if (usable) {
             // A glyph that could not be written is left out; its code stays reserved.
@@ -308,7 +329,7 @@ bool GenerateFontIcons(ArrayOfJobs* jobs, wxString folder, bool subFolder, vxGen
     }
     if (!pending.empty())
         json->AddLine(pending + " ", wxTextFileType_Mac);
-    VxFontForgeJSONEnd(json, gsFontName);
+    VxFontForgeJSONEnd(json, fontName);
 
     if (twoSizes) {
         VxEnsureFolderExists(largeRun);
@@ -321,43 +342,48 @@ bool GenerateFontIcons(ArrayOfJobs* jobs, wxString folder, bool subFolder, vxGen
         wxRemoveFile(settings);
     }
 
-    bool result = true;
+    vxJobResult built;
     if (largeGlyphs.IsEmpty()) {
         // Nothing to build a font from.
-        vxLastErrorCode = 3;
-        result = false;
+        built = vxJobResult::Failure(out, "no glyph could be drawn", vxGenerationError::FontTool);
     } else if (!twoSizes) {
-        result = RunFontForge(work) && MoveFonts(work, out, gsFontName);
-        if (!result && vxLastErrorCode == 0)
-            vxLastErrorCode = 3;
-        if (result && gbCreateCss) {
-            WritePages(out, largeGlyphs, startCode, true);
-            WritePages(out, largeGlyphs, startCode, false);
+        built = BuildFont(request, work, out);
+        if (built && request.fontStyleSheet) {
+            WritePages(request, out, largeGlyphs, startCode, true);
+            WritePages(request, out, largeGlyphs, startCode, false);
         }
     } else {
-        result = RunFontForge(largeRun) && RunFontForge(smallRun) &&
-                 MoveFonts(largeRun, out + "large/", gsFontName) && MoveFonts(smallRun, out + "small/", gsFontName);
-        if (!result && vxLastErrorCode == 0)
-            vxLastErrorCode = 3;
-        if (result && gbCreateCss) {
-            WritePages(out + "large/", largeGlyphs, startCode, true);
-            WritePages(out + "small/", largeGlyphs, startCode, true);
-            WritePages(out + "large/", largeGlyphs, startCode, false);
-            WritePages(out + "small/", largeGlyphs, startCode, false);
+        // Both runs are made before either font is moved.
+        if (!RunFontForge(request.fontToolProgram, largeRun))
+            built = vxJobResult::Failure(largeRun, "the font tool failed");
+        else if (!RunFontForge(request.fontToolProgram, smallRun))
+            built = vxJobResult::Failure(smallRun, "the font tool failed");
+        else if ((built = MoveFonts(largeRun, out + "large/", fontName)))
+            built = MoveFonts(smallRun, out + "small/", fontName);
+        if (built && request.fontStyleSheet) {
+            WritePages(request, out + "large/", largeGlyphs, startCode, true);
+            WritePages(request, out + "small/", largeGlyphs, startCode, true);
+            WritePages(request, out + "large/", largeGlyphs, startCode, false);
+            WritePages(request, out + "small/", largeGlyphs, startCode, false);
         }
     }
+    // A failed build carries code 3 unless the run already has a code.
+    if (!built && built.error == vxGenerationError::None && report->error == vxGenerationError::None)
+        built.error = vxGenerationError::FontTool;
+    const bool result = built.ok;
+    report->Add(vxOutputFormat::FONT, -1, built);
 
     // Clean-up: nothing of this call stays in the work folders.
     if (twoSizes) {
         for (const wxString& run : {largeRun, smallRun}) {
             RemoveIfThere(run + "svgtofonts");
             RemoveIfThere(run + "default.json");
-            RemoveFontFiles(run, gsFontName);
+            RemoveFontFiles(run, fontName);
         }
     } else {
         RemoveIfThere(settings);
         RemoveIfThere(script);
-        RemoveFontFiles(work, gsFontName);
+        RemoveFontFiles(work, fontName);
     }
     for (const wxString& glyph : writtenGlyphs)
         RemoveIfThere(glyph);

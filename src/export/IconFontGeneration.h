@@ -5,6 +5,19 @@
 
 #include <wx/string.h>
 
+#include "export/GenerationRequest.h"
+#include "export/GenerationResult.h"
+
+class ArrayOfJobs;
+class vxGenerationProgress;
+
+// The icon-font driver with the run's request; the named GenerateFontIcons
+// takes its request from the globals. The failures go to the report (which
+// may be null).
+bool VxGenerateFontIcons(const vxGenerationRequest& request, ArrayOfJobs* jobs, wxString folder,
+                         bool subFolder, vxGenerationProgress* progress, wxString* message,
+                         int* counter, bool* continueGeneration, vxGenerationReport* report);
+
 // The code of the first glyph from its text: a leading "x" or "X" reads the
 // rest as hexadecimal (white space, a sign and "0x" allowed), anything else
 // as decimal; no digit gives 0. Values are limited to the int range.

@@ -13,7 +13,9 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
-#include "export/GenerationState.h"
+#include "export/FormatRun.h"
+#include "export/GenerationRequest.h"
+#include "export/GenerationResult.h"
 #include "library/IconCustomization.h"
 
 class vxIconGenerationJob {
@@ -29,18 +31,22 @@ public:
     vxIconGenerationJob& operator=(const vxIconGenerationJob&) = default;
     ~vxIconGenerationJob() = default;
 
-    // Vector writers.
-    bool CreateSVG(const wxString& folder);
-    bool CreateXAML(const wxString& folder, int jobIndex, int jobCount);
-    bool CreatePS(const wxString& folder);
-    bool CreateEPS(const wxString& folder);
-    bool CreatePDF(const wxString& folder);
-    bool CreateFontIcons(const wxString& folder);
+    // Vector writers. The XAML writer hands its resource dictionary entries
+    // back in output (the run adds them in job order).
+    vxJobResult CreateSVG(const vxGenerationRequest& request, const wxString& folder);
+    vxJobResult CreateXAML(const vxGenerationRequest& request, const wxString& folder,
+                           vxJobOutput& output);
+    vxJobResult CreatePS(const vxGenerationRequest& request, const wxString& folder);
+    vxJobResult CreateEPS(const vxGenerationRequest& request, const wxString& folder);
+    vxJobResult CreatePDF(const vxGenerationRequest& request, const wxString& folder);
+    vxJobResult CreateFontIcons(const wxString& folder);
 
-    // Raster writers; rasterKind 1 PNG, 2 BMP with alpha, 3 BMP 24 bits, 4 JPEG.
-    bool CreateRaster(const wxString& folder, int rasterKind);
-    bool CreateICO(const wxString& folder);
-    bool CreateICNS(const wxString& folder);
+    // Raster writers. With image strips, CreateRaster hands its cells back in
+    // output instead of writing files.
+    vxJobResult CreateRaster(const vxGenerationRequest& request, const wxString& folder,
+                             vxRasterKind kind, vxJobOutput& output);
+    vxJobResult CreateICO(const vxGenerationRequest& request, const wxString& folder);
+    vxJobResult CreateICNS(const vxGenerationRequest& request, const wxString& folder);
 
     wxString name;             // base name of every output file, no folder or extension
     wxString iconFile;         // large icon (".vxvi" or SVG)
@@ -75,9 +81,17 @@ private:
     std::vector<std::unique_ptr<vxIconGenerationJob>> m_jobs;
 };
 
-// Written by the raster writers: saves the image strips that the jobs of one
-// raster driver run pasted into gpImageStripNormal, gpImageStripHot and
-// gpImageStripDisabled, as files of the raster kind (as for CreateRaster) in
-// the folder. The raster drivers call it once, after the last job was
-// written, so a failure of that job does not lose the strips.
-bool vxSaveImageStrips(const wxString& folder, int rasterKind);
+// What the runs of the writers do with the jobs' shared output, in job
+// order, and after their last job.
+// Raster runs (rasterout/): puts a job's cells into the strips, stopping at
+// the first that does not fit; saves every strip as a file of the kind.
+vxJobResult vxPutStripCells(vxImageStrips& strips, int jobIndex,
+                            const std::vector<vxStripCell>& cells);
+vxJobResult vxSaveImageStrips(const vxImageStrips& strips, vxRasterKind kind,
+                              const vxRasterFileDetails& details);
+// XAML runs (vectorout/): appends a job's entries, beginning a dictionary
+// with its first entry, stopping at the first that cannot be written; ends
+// every dictionary begun, so each is well-formed however the run ended.
+vxJobResult VxAddXamlDictionaryEntries(std::vector<wxString>& openDictionaries,
+                                       const std::vector<vxDictionaryEntry>& entries);
+vxJobResult VxCloseXamlDictionaries(std::vector<wxString>& openDictionaries);

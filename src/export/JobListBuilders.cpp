@@ -6,6 +6,7 @@
 
 #include "app/FilePaths.h"
 #include "app/OptionGlobals.h"
+#include "export/GenerationState.h"
 #include "export/IconGenerationJob.h"
 #include "export/JobNames.h"
 #include "library/IconFileNames.h"

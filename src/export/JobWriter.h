@@ -5,9 +5,9 @@
 // through FormatDrivers.cpp, so a program that never calls the named drivers
 // (the export tests, with a writer of their own) links without the writers.
 
-#include <wx/string.h>
-
-#include "export/OutputFormats.h"
+#include "export/FormatRun.h"
+#include "export/GenerationRequest.h"
+#include "export/GenerationResult.h"
 
 class vxIconGenerationJob;
 
@@ -15,15 +15,29 @@ class vxJobWriter {
 public:
     virtual ~vxJobWriter() = default;
 
-    // Writes one job in the format into the folder; jobIndex and jobCount
-    // (from 0) matter to the XAML resource dictionaries. The drivers do not
-    // look at the result.
-    virtual bool WriteJob(vxIconGenerationJob& job, vxOutputFormat format, const wxString& folder,
-                          int jobIndex, int jobCount) = 0;
-    // Raster formats: saves the image strips gathered by the jobs of the run.
-    virtual bool SaveImageStrips(vxOutputFormat format, const wxString& folder) = 0;
+    // Writes the job's own files in the run's format into the run's folder;
+    // what belongs to files of the whole run (strip cells, dictionary
+    // entries) comes back in output. Reads the run, changes nothing of it.
+    virtual vxJobResult WriteJob(const vxGenerationRequest& request, vxIconGenerationJob& job,
+                                 const vxFormatRun& run, vxJobOutput& output) = 0;
+    // In job order, after the job was written: adds its output to the run's
+    // shared files.
+    virtual vxJobResult CommitJob(const vxGenerationRequest& /*request*/, vxFormatRun& /*run*/,
+                                  int /*jobIndex*/, vxJobOutput& /*output*/)
+    {
+        return vxJobResult::Success();
+    }
+    // Once after the run's last job or a cancel; complete when every job was
+    // written: saves the image strips (complete runs only) and ends the
+    // resource dictionaries.
+    virtual vxJobResult FinishRun(const vxGenerationRequest& /*request*/, vxFormatRun& /*run*/,
+                                  bool /*complete*/)
+    {
+        return vxJobResult::Success();
+    }
 };
 
 // The writer that calls the job's CreateSVG, CreateXAML, CreatePS, ... and
-// vxSaveImageStrips.
+// the runs' strip and dictionary operations. It keeps no state: a run's
+// state lives in its vxFormatRun.
 vxJobWriter& vxGetJobOperationsWriter();

@@ -3,6 +3,8 @@
 #include <wx/intl.h>
 
 #include "app/OptionGlobals.h"
+#include "export/GenerationRequest.h"
+#include "export/GenerationRequestOptions.h"
 
 namespace {
 
@@ -43,29 +45,44 @@ const vxOutputFormatInfo& vxGetOutputFormatInfo(vxOutputFormat format)
     return vxGetOutputFormatInfo(static_cast<size_t>(format));
 }
 
-bool vxFormatWillRun(vxOutputFormat format)
+bool vxFormatWillRun(const vxGenerationRequest& request, vxOutputFormat format)
 {
     const vxOutputFormatInfo& info = vxGetOutputFormatInfo(format);
-    if (!*info.chosen)
+    if (!request.Chosen(format))
         return false;
-    if (info.needsInkscape && !bInkscapeInstalled)
+    if (info.needsInkscape && !request.converterFound)
         return false;
-    if (info.needsFontForge && !bFontForgeInstalled)
+    if (info.needsFontForge && !request.fontToolFound)
         return false;
     return true;
 }
 
-int CalcNumOperationsGeneration()
+int CalcNumOperationsGeneration(const vxGenerationRequest& request)
 {
     int count = 0;
     for (size_t i = 0; i < kVxOutputFormatCount; ++i) {
-        if (vxFormatWillRun(kFormats[i].format))
+        if (vxFormatWillRun(request, kFormats[i].format))
             ++count;
     }
     return count;
 }
 
+int CalcTotalIconsToGenerate(const vxGenerationRequest& request, int jobCount)
+{
+    return jobCount * CalcNumOperationsGeneration(request);
+}
+
+bool vxFormatWillRun(vxOutputFormat format)
+{
+    return vxFormatWillRun(VxGenerationRequestFromOptions(), format);
+}
+
+int CalcNumOperationsGeneration()
+{
+    return CalcNumOperationsGeneration(VxGenerationRequestFromOptions());
+}
+
 int CalcTotalIconsToGenerate(int jobCount)
 {
-    return jobCount * CalcNumOperationsGeneration();
+    return CalcTotalIconsToGenerate(VxGenerationRequestFromOptions(), jobCount);
 }

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 
+struct vxGenerationRequest;
+
 // In the order in which a generation runs them.
 enum class vxOutputFormat {
     SVG,
@@ -37,10 +39,15 @@ const vxOutputFormatInfo& vxGetOutputFormatInfo(size_t index);
 const vxOutputFormatInfo& vxGetOutputFormatInfo(vxOutputFormat format);
 
 // The format is chosen and, for PS, EPS, PDF and the icon font, its outside
-// program was found (bInkscapeInstalled, bFontForgeInstalled).
-bool vxFormatWillRun(vxOutputFormat format);
+// program was found.
+bool vxFormatWillRun(const vxGenerationRequest& request, vxOutputFormat format);
 
 // The number of formats that will run (0 to 12).
-int CalcNumOperationsGeneration();
+int CalcNumOperationsGeneration(const vxGenerationRequest& request);
 // The progress maximum: job count times the number of formats that will run.
+int CalcTotalIconsToGenerate(const vxGenerationRequest& request, int jobCount);
+
+// The same for the options as the globals hold them now.
+bool vxFormatWillRun(vxOutputFormat format);
+int CalcNumOperationsGeneration();
 int CalcTotalIconsToGenerate(int jobCount);

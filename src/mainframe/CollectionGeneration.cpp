@@ -15,6 +15,7 @@
 #include "export/ExportOptions.h"
 #include "export/GenerationState.h"
 #include "mainframe/MainFrame.h"
+#include "mainframe/ProgressDialogAdapter.h"
 
 namespace {
 

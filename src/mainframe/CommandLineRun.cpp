@@ -15,6 +15,7 @@
 #include "export/CommandLineGeneration.h"
 #include "export/FormatDrivers.h"
 #include "export/GenerationRun.h"
+#include "export/IconFontGeneration.h"
 #include "export/JobWriter.h"
 #include "library/IconsetInfo.h"
 #include "library/LibraryFolders.h"
@@ -23,7 +24,7 @@
 void VxRegisterProgramWork()
 {
     VxRegisterXamlIconComposer();
-    VxSetGenerationWriters(&vxGetJobOperationsWriter(), GenerateFontIcons);
+    VxSetGenerationWriters(&vxGetJobOperationsWriter(), VxGenerateFontIcons);
     VxSetBeforeSaveConfigFunction([] { gIconSetInfo.SaveInfo(); });
 }
 

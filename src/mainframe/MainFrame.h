@@ -114,6 +114,13 @@ public:
     // True when the icon pane or the overlay pane lists small twins.
     bool HasSmallIconVersions();
 
+    // The icon search: the family's "Search Results" node selected and filled
+    // with the matches of the term at once.
+    void SelectSearchResults(const wxString& term);
+    void FillSearchIconFileList(const wxString& familyFolder, const wxString& term);
+    // One poll of the icon files shown (every second, window mode only).
+    void CheckForIconUpdates();
+
     // The caption of the pane "generation"; a layout update only on change.
     void SetGeneratedPaneCaption(const wxString& caption);
     // Builds the generation pane (preview width x height design pixels).
@@ -361,6 +368,15 @@ private:
     void OnPaneClose(wxAuiManagerEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
     void OnSize(wxSizeEvent& event);
+
+    // Icon search and live refresh.
+    bool IconViewShowsSearchResults() const;
+    // The icon selection lists, the count and the generation pane again.
+    void RefreshIconSelection();
+    void OnEditFind(wxCommandEvent& event);
+    void OnUpdateEditFind(wxUpdateUIEvent& event);
+    void OnLocateIcon(wxCommandEvent& event);
+    void OnUpdateLocateIcon(wxUpdateUIEvent& event);
 
     // The icon-set tree's events.
     void OnDirTreeSelChanging(wxTreeEvent& event);

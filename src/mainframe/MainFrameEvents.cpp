@@ -147,6 +147,10 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_UPDATE_UI(ID_ADD_ICONS_TO_COLLECTION, MainFrame::OnUpdateAddIconsToCollection)
     EVT_MENU(ID_ADD_OVERLAYS_TO_COLLECTION, MainFrame::OnAddOverlaysToCollection)
     EVT_UPDATE_UI(ID_ADD_OVERLAYS_TO_COLLECTION, MainFrame::OnUpdateAddOverlaysToCollection)
+    EVT_MENU(ID_EDIT_FIND, MainFrame::OnEditFind)
+    EVT_UPDATE_UI(ID_EDIT_FIND, MainFrame::OnUpdateEditFind)
+    EVT_MENU(ID_LOCATE_ICON, MainFrame::OnLocateIcon)
+    EVT_UPDATE_UI(ID_LOCATE_ICON, MainFrame::OnUpdateLocateIcon)
     EVT_MENU(ID_DARK_MODE, MainFrame::OnDarkMode)
     EVT_UPDATE_UI(ID_DARK_MODE, MainFrame::OnUpdateDarkMode)
     EVT_THUMBNAIL_ITEM_SELECTED(ID_ICONS_THUMBNAIL, MainFrame::OnIconsSelChanged)
@@ -261,12 +265,12 @@ void MainFrame::OnTimer(wxTimerEvent&)
         PostCommand(this, ID_NEW_VERSION_AVAILABLE);
     }
 
-    // The one-second check of changed icon files: the preview's own poll
-    // (the icon pane's joins here with the browser), and the cache trimming
-    // (every five minutes, or at once when the preferences asked). The
-    // download progress joins here with the update downloads.
-    if (dwTick % 10 == 0 && gpGenerationWnd)
-        gpGenerationWnd->CheckForIconUpdates();
+    // The one-second check of changed icon files (the preview's own poll
+    // runs with it), and the cache trimming (every five minutes, or at once
+    // when the preferences asked). The download progress joins here with the
+    // update downloads.
+    if (dwTick % 10 == 0 && !gbCommandLineMode)
+        CheckForIconUpdates();
     if (bDeleteCacheNow || dwTick % 3000 == 0) {
         bDeleteCacheNow = false;
         LaunchCheckAndDeleteCacheFilesThread();

@@ -1,7 +1,6 @@
 #include <wx/filename.h>
 
 #include "app/FilePaths.h"
-#include "app/OptionGlobals.h"
 #include "export/IconGenerationJob.h"
 #include "rasterout/JobRenders.h"
 #include "rasterout/RasterSizePlan.h"
@@ -19,40 +18,36 @@ struct PlanEntry {
 
 // The ICNS container knows only some widths: the scales, then its fixed
 // sizes, with the small icon drawn at 32 pixels right after the large one.
-std::vector<PlanEntry> IcnsPlan(int nominal, int smallNominal, bool hasSmallFile)
+std::vector<PlanEntry> IcnsPlan(const vxGenerationRequest& request, int nominal,
+                                int smallNominal, bool hasSmallFile)
 {
     std::vector<PlanEntry> plan;
-    for (const vxRasterSizeRow& row : vxRasterSizePlan(nominal, smallNominal)) {
+    for (const vxRasterSizeRow& row : vxRasterSizePlan(request, nominal, smallNominal)) {
         if (row.scalePercent != 0)
             plan.push_back({row.size, row.smallPass});
     }
-    const struct {
-        const bool* setting;
-        int size;
-    } fixed[] = {{&gbBitmap16x16, 16},   {&gbBitmap32x32, 32},   {&gbBitmap48x48, 48},
-                 {&gbBitmap64x64, 64},   {&gbBitmap128x128, 128}, {&gbBitmap256x256, 256},
-                 {&gbBitmap512x512, 512}, {&gbBitmap1024x1024, 1024}};
-    for (const auto& entry : fixed) {
-        if (!*entry.setting)
+    for (int size : {16, 32, 48, 64, 128, 256, 512, 1024}) {
+        if (!request.SizeChosen(size))
             continue;
-        plan.push_back({entry.size, false});
-        if (entry.size == 32 && hasSmallFile)
+        plan.push_back({size, false});
+        if (size == 32 && hasSmallFile)
             plan.push_back({32, true});
     }
     return plan;
 }
 
-std::vector<PlanEntry> IcoPlan(int nominal, int smallNominal)
+std::vector<PlanEntry> IcoPlan(const vxGenerationRequest& request, int nominal, int smallNominal)
 {
     std::vector<PlanEntry> plan;
-    for (const vxRasterSizeRow& row : vxRasterSizePlan(nominal, smallNominal))
+    for (const vxRasterSizeRow& row : vxRasterSizePlan(request, nominal, smallNominal))
         plan.push_back({row.size, row.smallPass});
     return plan;
 }
 
-// Every image of the plan, or false (and an empty list) at the first failure.
-bool GatherImages(vxIconGenerationJob& job, const std::vector<PlanEntry>& plan,
-                  ArrayOfImages& images)
+// Every image of the plan, or a failure (and an empty list) at the first
+// that cannot be drawn.
+vxJobResult GatherImages(vxIconGenerationJob& job, const std::vector<PlanEntry>& plan,
+                         ArrayOfImages& images)
 {
     for (const PlanEntry& entry : plan) {
         wxImage* image = CreateRasterImage(job, job.iconFile, job.overlayFile, job.smallIconFile,
@@ -61,11 +56,12 @@ bool GatherImages(vxIconGenerationJob& job, const std::vector<PlanEntry>& plan,
                                            entry.fromSmall, job.customization.OverlayOffset);
         if (image == nullptr) {
             images.Clear();
-            return false;
+            return vxJobResult::Failure(entry.fromSmall ? job.smallIconFile : job.iconFile,
+                                        "the icon cannot be drawn");
         }
         images.Add(image);
     }
-    return true;
+    return vxJobResult::Success();
 }
 
 wxString ContainerPath(const vxIconGenerationJob& job, const wxString& folder,
@@ -94,71 +90,75 @@ void MakeVariantList(const ArrayOfImages& images, bool (*change)(wxImage&),
     }
 }
 
-enum class VariantOutcome { Written, FolderFailed, SaveFailed };
-
-VariantOutcome WriteVariant(const ArrayOfImages& images, const wxString& mainPath,
-                            const char* subFolder, bool (*change)(wxImage&),
-                            bool (*save)(const ArrayOfImages&, const wxString&))
+vxJobResult WriteVariant(const ArrayOfImages& images, const wxString& mainPath,
+                         const char* subFolder, bool (*change)(wxImage&),
+                         bool (*save)(const ArrayOfImages&, const wxString&))
 {
     ArrayOfImages variants;
     MakeVariantList(images, change, variants);
     wxString folder, name, extension;
     wxFileName::SplitPath(mainPath, &folder, &name, &extension);
     folder += wxString("/") + subFolder;
-    if (!VxEnsureFolderExists(folder)) {
-        vxLastErrorCode = 1;
-        return VariantOutcome::FolderFailed;
-    }
-    return save(variants, folder + "/" + name + "." + extension) ? VariantOutcome::Written
-                                                                 : VariantOutcome::SaveFailed;
+    if (!VxEnsureFolderExists(folder))
+        return vxJobResult::FolderFailure(folder);
+    const wxString path = folder + "/" + name + "." + extension;
+    if (!save(variants, path))
+        return vxJobResult::Failure(path, "the file cannot be written");
+    return vxJobResult::Success();
 }
 
 } // namespace
 
-bool vxIconGenerationJob::CreateICO(const wxString& folder)
+vxJobResult vxIconGenerationJob::CreateICO(const vxGenerationRequest& request,
+                                           const wxString& folder)
 {
     const vxNominalSizes sizes = vxMeasureJobIcons(iconFile, smallIconFile);
     if (sizes.large <= 0)
-        return false;
+        return vxJobResult::Failure(iconFile, "the icon cannot be read");
     ArrayOfImages images;
-    if (!GatherImages(*this, IcoPlan(sizes.large, sizes.small), images))
-        return false;
+    vxJobResult result = GatherImages(*this, IcoPlan(request, sizes.large, sizes.small), images);
+    if (!result)
+        return result;
     const wxString path = ContainerPath(*this, folder, ".ico");
     if (!SaveICO(images, path))
-        return false;
-    if (!gbBitmapHotAndDisabled)
-        return true;
+        return vxJobResult::Failure(path, "the file cannot be written");
+    if (!request.hotAndDisabled)
+        return vxJobResult::Success();
     const bool dark = customization.DarkMode != 0;
-    if (WriteVariant(images, path, "hot", dark ? SetHotImageDark : SetHotImage, SaveICO) !=
-        VariantOutcome::Written)
-        return false;
+    result = WriteVariant(images, path, "hot", dark ? SetHotImageDark : SetHotImage, SaveICO);
+    if (!result)
+        return result;
     return WriteVariant(images, path, "disabled", dark ? SetDisabledImageDark : SetDisabledImage,
-                        SaveICO) == VariantOutcome::Written;
+                        SaveICO);
 }
 
-bool vxIconGenerationJob::CreateICNS(const wxString& folder)
+vxJobResult vxIconGenerationJob::CreateICNS(const vxGenerationRequest& request,
+                                            const wxString& folder)
 {
     const vxNominalSizes sizes = vxMeasureJobIcons(iconFile, smallIconFile);
     if (sizes.large <= 0)
-        return false;
+        return vxJobResult::Failure(iconFile, "the icon cannot be read");
     ArrayOfImages images;
-    if (!GatherImages(*this, IcnsPlan(sizes.large, sizes.small, !smallIconFile.empty()), images))
-        return false;
+    const vxJobResult gathered = GatherImages(
+        *this, IcnsPlan(request, sizes.large, sizes.small, !smallIconFile.empty()), images);
+    if (!gathered)
+        return gathered;
     if (images.IsEmpty())
-        return true;
+        return vxJobResult::Success();
     const wxString path = ContainerPath(*this, folder, ".icns");
     // A main file that cannot be written fails the job; its variants would
     // only stand beside a missing icon.
     if (!SaveICNS(images, path))
-        return false;
-    if (!gbBitmapHotAndDisabled)
-        return true;
+        return vxJobResult::Failure(path, "the file cannot be written");
+    if (!request.hotAndDisabled)
+        return vxJobResult::Success();
     const bool dark = customization.DarkMode != 0;
-    const VariantOutcome hot =
+    const vxJobResult hot =
         WriteVariant(images, path, "hot", dark ? SetHotImageDark : SetHotImage, SaveICNS);
-    if (hot == VariantOutcome::FolderFailed)
-        return false;
-    const VariantOutcome disabled = WriteVariant(
+    if (hot.error == vxGenerationError::OutputFolder)
+        return hot;
+    // A disabled set is still written when the hot one could not be saved.
+    const vxJobResult disabled = WriteVariant(
         images, path, "disabled", dark ? SetDisabledImageDark : SetDisabledImage, SaveICNS);
-    return hot == VariantOutcome::Written && disabled == VariantOutcome::Written;
+    return hot ? disabled : hot;
 }

@@ -3,25 +3,11 @@
 #include <cstring>
 #include <vector>
 
-#include "app/OptionGlobals.h"
 #include "export/IconGenerationJob.h"
 #include "render/ImageResampling.h"
 #include "render/ImageSaving.h"
 
 namespace {
-
-// File of each slot's strip, per variant, named by the job that created it.
-std::vector<wxString> gsaStripPaths[3];
-
-wxImage* StripArray(vxStripVariant variant)
-{
-    switch (variant) {
-    case vxStripNormal: return gpImageStripNormal;
-    case vxStripHot: return gpImageStripHot;
-    case vxStripDisabled: return gpImageStripDisabled;
-    }
-    return nullptr;
-}
 
 // Copies the cell's pixels (and alpha, transparent where the cell has none)
 // into the strip at column x.
@@ -50,79 +36,89 @@ void CopyCell(wxImage& strip, const wxImage& cell, int x)
 
 } // namespace
 
-wxBitmapType vxRasterBitmapType(int format)
+wxBitmapType vxRasterBitmapType(vxRasterKind kind)
 {
-    switch (format) {
-    case 2:
-    case 3: return wxBITMAP_TYPE_BMP;
-    case 4: return wxBITMAP_TYPE_JPEG;
-    default: return wxBITMAP_TYPE_PNG;
+    switch (kind) {
+    case vxRasterKind::BMP32:
+    case vxRasterKind::BMP24: return wxBITMAP_TYPE_BMP;
+    case vxRasterKind::JPEG: return wxBITMAP_TYPE_JPEG;
+    case vxRasterKind::PNG: break;
     }
+    return wxBITMAP_TYPE_PNG;
 }
 
-wxString vxRasterExtension(int format)
+wxString vxRasterExtension(vxRasterKind kind)
 {
-    switch (format) {
-    case 1: return "png";
-    case 2:
-    case 3: return "bmp";
-    case 4: return "jpg";
-    default: return wxString();
+    switch (kind) {
+    case vxRasterKind::PNG: return "png";
+    case vxRasterKind::BMP32:
+    case vxRasterKind::BMP24: return "bmp";
+    case vxRasterKind::JPEG: return "jpg";
     }
+    return wxString();
 }
 
-bool vxPutStripCell(vxStripVariant variant, int slot, const wxImage& image,
-                    const wxString& stripPath)
+namespace {
+
+// The first job to reach a slot creates its strip, jobCount cells of its
+// image's size, and names the file; the images of other jobs are resampled
+// to that cell size.
+bool PutCell(vxImageStrips& strips, int jobIndex, const vxStripCell& cell)
 {
-    wxImage* strips = StripArray(variant);
-    if (strips == nullptr || slot < 0 || slot >= vxImageStripSlotCount() || !image.IsOk() ||
-        giImageStripCount <= 0 || giImageStripIndex < 0 ||
-        giImageStripIndex >= giImageStripCount)
+    if (cell.variant < 0 || cell.variant >= kVxStripVariantCount || cell.slot < 0 ||
+        cell.slot >= strips.SlotCount() || !cell.image.IsOk() || strips.jobCount <= 0 ||
+        jobIndex < 0 || jobIndex >= strips.jobCount)
         return false;
-    wxImage& strip = strips[slot];
-    std::vector<wxString>& paths = gsaStripPaths[variant];
+    wxImage& strip = strips.images[cell.variant][size_t(cell.slot)];
     if (!strip.IsOk()) {
-        const int width = image.GetWidth() * giImageStripCount;
-        strip = wxImage(width, image.GetHeight(), true);
+        const int width = cell.image.GetWidth() * strips.jobCount;
+        strip = wxImage(width, cell.image.GetHeight(), true);
         if (!strip.IsOk())
             return false;
-        if (image.HasAlpha()) {
+        if (cell.image.HasAlpha()) {
             strip.InitAlpha();
-            std::memset(strip.GetAlpha(), 0, size_t(width) * image.GetHeight());
+            std::memset(strip.GetAlpha(), 0, size_t(width) * cell.image.GetHeight());
         }
-        if (paths.size() < size_t(vxImageStripSlotCount()))
-            paths.resize(size_t(vxImageStripSlotCount()));
-        paths[size_t(slot)] = stripPath;
+        strips.paths[cell.variant][size_t(cell.slot)] = cell.stripPath;
     }
-    const int cellWidth = strip.GetWidth() / giImageStripCount;
+    const int cellWidth = strip.GetWidth() / strips.jobCount;
     const int cellHeight = strip.GetHeight();
-    wxImage cell = image;
-    if (cell.GetWidth() != cellWidth || cell.GetHeight() != cellHeight)
-        cell = ResampleRgbaImage(cell, cellWidth, cellHeight);
-    if (!cell.IsOk())
+    wxImage image = cell.image;
+    if (image.GetWidth() != cellWidth || image.GetHeight() != cellHeight)
+        image = ResampleRgbaImage(image, cellWidth, cellHeight);
+    if (!image.IsOk())
         return false;
-    CopyCell(strip, cell, giImageStripIndex * cellWidth);
+    CopyCell(strip, image, jobIndex * cellWidth);
     return true;
 }
 
-bool vxSaveImageStrips(const wxString& folder, int rasterKind)
+} // namespace
+
+vxJobResult vxPutStripCells(vxImageStrips& strips, int jobIndex,
+                            const std::vector<vxStripCell>& cells)
 {
-    (void)folder; // each strip was named, inside the folder, by the job that created it
-    bool ok = true;
-    for (int variant = vxStripNormal; variant <= vxStripDisabled; ++variant) {
-        wxImage* strips = StripArray(static_cast<vxStripVariant>(variant));
-        std::vector<wxString>& paths = gsaStripPaths[variant];
-        if (strips != nullptr) {
-            const size_t slots = std::min(paths.size(), size_t(vxImageStripSlotCount()));
-            for (size_t slot = 0; slot < slots; ++slot) {
-                if (!strips[slot].IsOk() || paths[slot].empty())
-                    continue;
-                if (!SaveImage(strips[slot], paths[slot], vxRasterBitmapType(rasterKind),
-                               gDefaultSaveBitmapPPI))
-                    ok = false;
-            }
-        }
-        paths.clear();
+    for (const vxStripCell& cell : cells) {
+        if (!PutCell(strips, jobIndex, cell))
+            return vxJobResult::Failure(cell.stripPath, "the image does not fit its strip");
     }
-    return ok;
+    return vxJobResult::Success();
+}
+
+vxJobResult vxSaveImageStrips(const vxImageStrips& strips, vxRasterKind kind,
+                              const vxRasterFileDetails& details)
+{
+    vxJobResult result;
+    for (int variant = vxStripNormal; variant <= vxStripDisabled; ++variant) {
+        for (size_t slot = 0; slot < strips.images[variant].size(); ++slot) {
+            const wxImage& strip = strips.images[variant][slot];
+            const wxString& path = strips.paths[variant][slot];
+            if (!strip.IsOk() || path.empty())
+                continue;
+            if (!SaveImage(strip, path, vxRasterBitmapType(kind), details.ppi,
+                           details.bmpHeaderV4) &&
+                result.ok)
+                result = vxJobResult::Failure(path, "the file cannot be written");
+        }
+    }
+    return result;
 }

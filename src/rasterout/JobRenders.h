@@ -36,13 +36,14 @@ wxImage vxComposeJobImage(const vxIconGenerationJob& job, wxString icon, wxStrin
                           int overlayOffset, vxRenderSource source, int size,
                           int smallSource10, int largeSource10);
 
-// The file of one size (format 1 PNG, 2 BMP 32-bit, 3 BMP 24-bit, 4 JPEG),
-// or the job's cell of the slot's image strip, with hot and disabled
-// variants when asked. False at the first failure.
-bool CreateRasterIcon(vxIconGenerationJob& job, wxString name, wxString icon, wxString overlay,
-                      wxString smallIcon, wxString smallOverlay, int position, wxString folder,
-                      int size, int format, bool smallPass, int stripSlot, int scalePercent,
-                      int overlayOffset);
+// The file of one size, or the job's cell of the slot's image strip (handed
+// back in output), with hot and disabled variants when the request asks for
+// them. A failure at the first step that fails.
+vxJobResult CreateRasterIcon(const vxGenerationRequest& request, vxIconGenerationJob& job,
+                             wxString name, wxString icon, wxString overlay, wxString smallIcon,
+                             wxString smallOverlay, int position, wxString folder, int size,
+                             vxRasterKind kind, bool smallPass, int stripSlot, int scalePercent,
+                             int overlayOffset, vxJobOutput& output);
 
 // A new composed image for the ICO and ICNS lists, owned by the caller; null
 // when the composition failed.

@@ -1,7 +1,6 @@
 #include <wx/filename.h>
 
 #include "app/FilePaths.h"
-#include "app/OptionGlobals.h"
 #include "export/IconGenerationJob.h"
 #include "library/IconFileNames.h"
 #include "rasterout/ImageStrips.h"
@@ -23,16 +22,17 @@ wxString NamePart(const wxString& path)
 }
 
 // The 24-bit forms; the RGBA image passed in is not touched.
-wxImage ConvertedForFormat(const wxImage& image, int format, const wxColour& matte,
+wxImage ConvertedForFormat(const wxImage& image, vxRasterKind kind,
+                           const vxRasterFileDetails& details, const wxColour& matte,
                            int threshold)
 {
-    if (format != 3 && format != 4)
+    if (kind != vxRasterKind::BMP24 && kind != vxRasterKind::JPEG)
         return image;
     wxImage converted = image.Copy();
-    if (format == 3)
-        ConvertTo24bppTransparentImage(converted, gBmp24bppTransparencyColor, matte, threshold);
+    if (kind == vxRasterKind::BMP24)
+        ConvertTo24bppTransparentImage(converted, details.bmp24Transparency, matte, threshold);
     else
-        ConvertTo24bppImage(converted, gJpgBackgroundColor);
+        ConvertTo24bppImage(converted, details.jpegBackground);
     return converted;
 }
 
@@ -40,48 +40,55 @@ struct OutputTarget {
     wxString fileFolder; // folder of the file, no trailing "/"
     wxString fileName;   // with extension
     wxString sizeSuffix; // empty with size folders
-    int format;
+    vxRasterKind kind;
     int stripSlot;
 };
 
 wxString StripPath(const OutputTarget& target, const wxString& folder)
 {
     return wxString::Format("%s%simage_strip%s.%s", folder, "/", target.sizeSuffix,
-                            vxRasterExtension(target.format));
+                            vxRasterExtension(target.kind));
 }
 
-bool WriteOutput(const wxImage& image, const OutputTarget& target, const wxString& folder,
-                 vxStripVariant variant)
+// The file, or with image strips the job's cell handed back to the run.
+vxJobResult WriteOutput(const vxGenerationRequest& request, const wxImage& image,
+                        const OutputTarget& target, const wxString& folder,
+                        vxStripVariant variant, vxJobOutput& output)
 {
-    if (gbSaveAsImageStrips)
-        return vxPutStripCell(variant, target.stripSlot, image, StripPath(target, folder));
-    return SaveImage(image, folder + "/" + target.fileName, vxRasterBitmapType(target.format),
-                     gDefaultSaveBitmapPPI);
+    if (request.imageStrips) {
+        output.stripCells.push_back({variant, target.stripSlot, image, StripPath(target, folder)});
+        return vxJobResult::Success();
+    }
+    const wxString path = folder + "/" + target.fileName;
+    if (!SaveImage(image, path, vxRasterBitmapType(target.kind), request.fileDetails.ppi,
+                   request.fileDetails.bmpHeaderV4))
+        return vxJobResult::Failure(path, "the file cannot be written");
+    return vxJobResult::Success();
 }
 
 // A hot or disabled variant in its folder beside the file.
-bool WriteVariant(const wxImage& composed, const OutputTarget& target, const char* subFolder,
-                  bool (*change)(wxImage&), vxStripVariant variant)
+vxJobResult WriteVariant(const vxGenerationRequest& request, const wxImage& composed,
+                         const OutputTarget& target, const char* subFolder,
+                         bool (*change)(wxImage&), vxStripVariant variant, vxJobOutput& output)
 {
     const wxString folder = target.fileFolder + "/" + subFolder;
-    if (!VxEnsureFolderExists(folder)) {
-        vxLastErrorCode = 1;
-        return false;
-    }
+    if (!VxEnsureFolderExists(folder))
+        return vxJobResult::FolderFailure(folder);
     wxImage image = composed.Copy();
     change(image);
     // The variants are made for light interface backgrounds: a fixed matte
     // and threshold, whatever the settings of the normal image say.
-    image = ConvertedForFormat(image, target.format, wxColour(225, 225, 225), 64);
-    return WriteOutput(image, target, folder, variant);
+    image = ConvertedForFormat(image, target.kind, request.fileDetails, wxColour(225, 225, 225), 64);
+    return WriteOutput(request, image, target, folder, variant, output);
 }
 
 } // namespace
 
-bool CreateRasterIcon(vxIconGenerationJob& job, wxString name, wxString icon, wxString overlay,
-                      wxString smallIcon, wxString smallOverlay, int position, wxString folder,
-                      int size, int format, bool smallPass, int stripSlot, int scalePercent,
-                      int overlayOffset)
+vxJobResult CreateRasterIcon(const vxGenerationRequest& request, vxIconGenerationJob& job,
+                             wxString name, wxString icon, wxString overlay, wxString smallIcon,
+                             wxString smallOverlay, int position, wxString folder, int size,
+                             vxRasterKind kind, bool smallPass, int stripSlot, int scalePercent,
+                             int overlayOffset, vxJobOutput& output)
 {
     const bool vxvi = DetermineImageType(icon) == vxIMAGE_TYPE_VXVI;
     const int measuredLarge = GetSvgSize(icon);
@@ -96,7 +103,7 @@ bool CreateRasterIcon(vxIconGenerationJob& job, wxString name, wxString icon, wx
                                                position, overlayOffset, source, size, small10,
                                                large10);
     if (!composed.IsOk())
-        return false;
+        return vxJobResult::Failure(icon, "the icon cannot be drawn");
 
     const bool fromSmall = source == vxRenderSource::SmallSource && hasSmall;
     const wxString iconBase = NamePart(fromSmall ? smallIcon : icon);
@@ -104,18 +111,16 @@ bool CreateRasterIcon(vxIconGenerationJob& job, wxString name, wxString icon, wx
     const wxString sizeLabel = scalePercent != 0 ? vxScaleText(scalePercent)
                                                  : wxString::Format("%dpx", size);
     OutputTarget target;
-    target.format = format;
+    target.kind = kind;
     target.stripSlot = stripSlot;
     target.fileFolder = folder;
-    if (gbBitmapCreateSubdirs) {
+    if (request.sizeFolders) {
         target.fileFolder += "/" + sizeLabel;
         if (hasSmall)
             target.fileFolder += smallPass ? "/small" : "/large";
     }
-    if (!VxEnsureFolderExists(target.fileFolder)) {
-        vxLastErrorCode = 1;
-        return false;
-    }
+    if (!VxEnsureFolderExists(target.fileFolder))
+        return vxJobResult::FolderFailure(target.fileFolder);
 
     wxString baseName = name;
     if (baseName.empty()) {
@@ -126,31 +131,31 @@ bool CreateRasterIcon(vxIconGenerationJob& job, wxString name, wxString icon, wx
         if (hadOverlay && !positioned.empty())
             baseName += "-" + NamePart(positioned);
     }
-    if (!gbBitmapCreateSubdirs) {
+    if (!request.sizeFolders) {
         if (scalePercent != 0) {
             if (hasSmall)
                 target.sizeSuffix = smallPass ? "_small" : "_large";
-            target.sizeSuffix += gsIconFormatSeparatorChar + sizeLabel;
+            target.sizeSuffix += request.sizeSeparator + sizeLabel;
         } else {
-            target.sizeSuffix = gsIconFormatSeparatorChar + sizeLabel;
+            target.sizeSuffix = request.sizeSeparator + sizeLabel;
         }
     }
-    const wxString extension = vxRasterExtension(format);
+    const wxString extension = vxRasterExtension(kind);
     target.fileName = baseName + target.sizeSuffix + (extension.empty() ? "" : "." + extension);
 
+    const vxRasterFileDetails& details = request.fileDetails;
     const wxImage image =
-        ConvertedForFormat(composed, format, gBmp24bppMatteColor, gBmp24bppThreshold);
-    if (!WriteOutput(image, target, target.fileFolder, vxStripNormal))
-        return false;
+        ConvertedForFormat(composed, kind, details, details.bmp24Matte, details.bmp24Threshold);
+    vxJobResult result =
+        WriteOutput(request, image, target, target.fileFolder, vxStripNormal, output);
+    if (!result || !request.hotAndDisabled)
+        return result;
 
-    if (gbBitmapHotAndDisabled) {
-        const bool dark = job.customization.DarkMode != 0;
-        if (!WriteVariant(composed, target, "hot", dark ? SetHotImageDark : SetHotImage,
-                          vxStripHot))
-            return false;
-        if (!WriteVariant(composed, target, "disabled",
-                          dark ? SetDisabledImageDark : SetDisabledImage, vxStripDisabled))
-            return false;
-    }
-    return true;
+    const bool dark = job.customization.DarkMode != 0;
+    result = WriteVariant(request, composed, target, "hot", dark ? SetHotImageDark : SetHotImage,
+                          vxStripHot, output);
+    if (!result)
+        return result;
+    return WriteVariant(request, composed, target, "disabled",
+                        dark ? SetDisabledImageDark : SetDisabledImage, vxStripDisabled, output);
 }

@@ -1,34 +1,9 @@
 #include "rasterout/RasterSizePlan.h"
 
-#include "app/OptionGlobals.h"
 #include "export/IconGenerationJob.h"
 #include "rasterout/JobRenders.h"
 
 namespace {
-
-struct ScaleRow {
-    const bool* setting;
-    int percent;
-};
-
-const ScaleRow kScales[] = {
-    {&gbBitmap100, 100}, {&gbBitmap125, 125}, {&gbBitmap150, 150},  {&gbBitmap200, 200},
-    {&gbBitmap300, 300}, {&gbBitmap400, 400}, {&gbBitmap500, 500}, {&gbBitmap1000, 1000},
-};
-
-struct FixedRow {
-    const bool* setting;
-    int size;
-};
-
-const FixedRow kFixedSizes[] = {
-    {&gbBitmap16x16, 16},     {&gbBitmap20x20, 20},       {&gbBitmap24x24, 24},
-    {&gbBitmap32x32, 32},     {&gbBitmap40x40, 40},       {&gbBitmap48x48, 48},
-    {&gbBitmap60x60, 60},     {&gbBitmap64x64, 64},       {&gbBitmap80x80, 80},
-    {&gbBitmap96x96, 96},     {&gbBitmap128x128, 128},    {&gbBitmap256x256, 256},
-    {&gbBitmap512x512, 512},  {&gbBitmap768x768, 768},    {&gbBitmap1024x1024, 1024},
-    {&gbBitmap2048x2048, 2048},
-};
 
 // Sizes truncate: 1.25 x 18 is 22.
 int ScaledSize(int nominal, int percent)
@@ -42,28 +17,29 @@ int ScaledSize(int nominal, int percent)
 
 } // namespace
 
-std::vector<vxRasterSizeRow> vxRasterSizePlan(int nominal, int smallNominal)
+std::vector<vxRasterSizeRow> vxRasterSizePlan(const vxGenerationRequest& request, int nominal,
+                                              int smallNominal)
 {
     std::vector<vxRasterSizeRow> rows;
     int slot = 0;
-    for (const ScaleRow& scale : kScales) {
-        if (*scale.setting) {
-            rows.push_back({ScaledSize(nominal, scale.percent), false, slot, scale.percent});
+    for (size_t i = 0; i < kVxRasterScaleCount; ++i) {
+        const int percent = kVxRasterScales[i];
+        if (request.scales[i]) {
+            rows.push_back({ScaledSize(nominal, percent), false, slot, percent});
             if (smallNominal != 0)
-                rows.push_back(
-                    {ScaledSize(smallNominal, scale.percent), true, slot + 1, scale.percent});
+                rows.push_back({ScaledSize(smallNominal, percent), true, slot + 1, percent});
         }
         slot += 2;
     }
-    for (const FixedRow& fixed : kFixedSizes) {
-        if (*fixed.setting)
-            rows.push_back({fixed.size, false, slot, 0});
+    for (size_t i = 0; i < kVxRasterFixedSizeCount; ++i) {
+        if (request.fixedSizes[i])
+            rows.push_back({kVxRasterFixedSizes[i], false, slot, 0});
         ++slot;
     }
-    if (gbBitmapCustom) {
-        const size_t count = giaCustomSizes.size();
+    if (request.customSizesOn) {
+        const size_t count = request.customSizes.size();
         for (size_t i = 0; i < count; ++i)
-            rows.push_back({giaCustomSizes[i], false, slot + static_cast<int>(i), 0});
+            rows.push_back({request.customSizes[i], false, slot + static_cast<int>(i), 0});
     }
     return rows;
 }
@@ -77,18 +53,22 @@ wxString vxScaleText(int scalePercent)
     return wxString::Format("%d.%dx", whole, rest % 10 == 0 ? rest / 10 : rest);
 }
 
-bool vxIconGenerationJob::CreateRaster(const wxString& folder, int rasterKind)
+vxJobResult vxIconGenerationJob::CreateRaster(const vxGenerationRequest& request,
+                                              const wxString& folder, vxRasterKind kind,
+                                              vxJobOutput& output)
 {
     const vxNominalSizes sizes = vxMeasureJobIcons(iconFile, smallIconFile);
     // An icon that cannot be measured would ask for images of no size.
     if (sizes.large <= 0)
-        return false;
-    for (const vxRasterSizeRow& row : vxRasterSizePlan(sizes.large, sizes.small)) {
-        if (!CreateRasterIcon(*this, name, iconFile, overlayFile, smallIconFile,
-                              smallOverlayFile, customization.StockOverlayPos, folder, row.size,
-                              rasterKind, row.smallPass, row.stripSlot, row.scalePercent,
-                              customization.OverlayOffset))
-            return false;
+        return vxJobResult::Failure(iconFile, "the icon cannot be read");
+    for (const vxRasterSizeRow& row : vxRasterSizePlan(request, sizes.large, sizes.small)) {
+        const vxJobResult result =
+            CreateRasterIcon(request, *this, name, iconFile, overlayFile, smallIconFile,
+                             smallOverlayFile, customization.StockOverlayPos, folder, row.size,
+                             kind, row.smallPass, row.stripSlot, row.scalePercent,
+                             customization.OverlayOffset, output);
+        if (!result)
+            return result;
     }
-    return true;
+    return vxJobResult::Success();
 }

@@ -8,6 +8,8 @@
 
 #include <wx/string.h>
 
+#include "export/GenerationRequest.h"
+
 struct vxRasterSizeRow {
     int size;
     bool smallPass;
@@ -15,8 +17,9 @@ struct vxRasterSizeRow {
     int scalePercent; // 0 for fixed and custom sizes
 };
 
-// The due rows for the nominal sizes (small 0: no small rows).
-std::vector<vxRasterSizeRow> vxRasterSizePlan(int nominal, int smallNominal);
+// The due rows of the request for the nominal sizes (small 0: no small rows).
+std::vector<vxRasterSizeRow> vxRasterSizePlan(const vxGenerationRequest& request, int nominal,
+                                              int smallNominal);
 
 // Size label of a scale percentage: "1x", "1.25x", "1.5x", ...
 wxString vxScaleText(int scalePercent);

@@ -8,9 +8,15 @@
 
 bool SaveImage(const wxImage& image, const wxString& path, wxBitmapType type, int ppi)
 {
+    return SaveImage(image, path, type, ppi, gBmpSaveHeaderV4);
+}
+
+bool SaveImage(const wxImage& image, const wxString& path, wxBitmapType type, int ppi,
+               bool bmpHeaderV4)
+{
     switch (type) {
     case wxBITMAP_TYPE_BMP:
-        return SaveAsBmp(image, path, ppi, gBmpSaveHeaderV4, nullptr, false);
+        return SaveAsBmp(image, path, ppi, bmpHeaderV4, nullptr, false);
     case wxBITMAP_TYPE_PNG:
     case wxBITMAP_TYPE_JPEG: {
         std::vector<unsigned char> bytes;

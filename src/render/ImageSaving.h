@@ -9,3 +9,7 @@
 // other type writes nothing and gives false. An existing file is replaced; a
 // failed write leaves no file behind.
 bool SaveImage(const wxImage& image, const wxString& path, wxBitmapType type, int ppi);
+// The same with the BMP header version given (ppi 0 still meaning
+// gDefaultSaveBitmapPPI).
+bool SaveImage(const wxImage& image, const wxString& path, wxBitmapType type, int ppi,
+               bool bmpHeaderV4);

@@ -92,10 +92,8 @@ void wxThumbnailCtrl::Init(const wxSize& imageSize)
     m_freezeCount = 0;
     m_spacing = ScreenScale(3);
     m_thumbnailMargin = ScreenScale(16);
-    m_anchor = -1;
-    m_lastSelected = -1;
+    m_selection.ForgetPlaces();
     m_sortMode = 1;
-    m_focusItem = -1;
     m_bDarkView = false;
     m_bShowBackground = false;
 }
@@ -181,7 +179,7 @@ int wxThumbnailCtrl::Append(wxThumbnailItem* item)
 {
     const int index = GetCount();
     m_items.emplace_back(item);
-    m_anchor = m_lastSelected = m_focusItem = -1;
+    m_selection.ForgetPlaces();
     RefreshAllIfLive();
     return index;
 }
@@ -191,10 +189,7 @@ int wxThumbnailCtrl::Insert(wxThumbnailItem* item, int pos)
     // Outside 0..count the item goes to the nearest end.
     pos = std::max(0, std::min(pos, GetCount()));
     m_items.emplace(m_items.begin() + pos, item);
-    m_anchor = m_lastSelected = m_focusItem = -1;
-    for (int& index : m_selections)
-        if (index >= pos)
-            ++index;
+    m_selection.ItemInserted(pos);
     for (int& index : m_tags)
         if (index >= pos)
             ++index;
@@ -205,28 +200,18 @@ int wxThumbnailCtrl::Insert(wxThumbnailItem* item, int pos)
 
 void wxThumbnailCtrl::Clear()
 {
-    m_anchor = m_lastSelected = m_focusItem = -1;
+    m_selection.Clear();
     m_items.clear();
-    m_selections.clear();
     m_tags.clear();
     RefreshAllIfLive();
 }
 
 void wxThumbnailCtrl::Delete(int index)
 {
-    if (m_anchor == index)
-        m_anchor = -1;
-    if (m_lastSelected == index)
-        m_lastSelected = -1;
-    if (m_focusItem == index)
-        m_focusItem = -1;
-    Remove(m_selections, index);
+    m_selection.ItemDeleted(index);
     Remove(m_tags, index);
     if (index >= 0 && index < GetCount())
         m_items.erase(m_items.begin() + index);
-    for (int& i : m_selections)
-        if (i > index)
-            --i;
     for (int& i : m_tags)
         if (i > index)
             --i;
@@ -305,16 +290,16 @@ void wxThumbnailCtrl::Sort(int sortMode)
     };
     std::stable_sort(m_items.begin(), m_items.end(), before);
 
-    m_selections.clear();
+    std::vector<int> selections;
     m_tags.clear();
     for (int i = 0; i < GetCount(); ++i) {
         if (m_items[i]->GetState() & 1)
-            m_selections.push_back(i);
+            selections.push_back(i);
         if (m_items[i]->GetState() & 2)
             m_tags.push_back(i);
         m_items[i]->SetState(0);
     }
-    m_anchor = m_lastSelected = m_focusItem = -1;
+    m_selection.Reset(std::move(selections));
     RefreshAllIfLive();
 }
 
@@ -322,14 +307,8 @@ void wxThumbnailCtrl::Sort(int sortMode)
 
 void wxThumbnailCtrl::Select(int index, bool select)
 {
-    if (select) {
-        if (!Contains(m_selections, index))
-            m_selections.push_back(index);
-    } else {
-        Remove(m_selections, index);
-    }
-    const int oldFocus = m_focusItem;
-    m_anchor = m_lastSelected = m_focusItem = index;
+    const int oldFocus = m_selection.Focus();
+    m_selection.Select(index, select);
     if (m_freezeCount == 0) {
         RefreshItem(index);
         if (oldFocus != -1 && oldFocus != index)
@@ -354,7 +333,7 @@ void wxThumbnailCtrl::SelectAll()
     Freeze();
     for (int i = 0; i < GetCount(); ++i)
         Select(i, true);
-    m_focusItem = GetCount() - 1;
+    m_selection.SetFocusOnly(GetCount() - 1);
     Thaw();
 }
 
@@ -368,81 +347,39 @@ void wxThumbnailCtrl::SelectNone()
 
 void wxThumbnailCtrl::ClearSelections()
 {
-    m_selections.clear();
-    m_anchor = m_lastSelected = m_focusItem = -1;
+    m_selection.Clear();
     if (GetCount() > 0 && m_freezeCount == 0)
         Refresh();
 }
 
 bool wxThumbnailCtrl::IsSelected(int index) const
 {
-    return Contains(m_selections, index);
+    return m_selection.IsSelected(index);
 }
 
 int wxThumbnailCtrl::GetSelection() const
 {
-    return m_selections.empty() ? -1 : m_selections.front();
+    return m_selection.Selections().empty() ? -1 : m_selection.Selections().front();
 }
 
 wxArrayInt wxThumbnailCtrl::GetSortedSelections() const
 {
-    std::vector<int> sorted = m_selections;
-    std::sort(sorted.begin(), sorted.end());
     wxArrayInt result;
-    for (int index : sorted)
+    for (int index : m_selection.SortedSelections())
         result.Add(index);
     return result;
 }
 
 void wxThumbnailCtrl::DoSelection(int index, int flags)
 {
-    const bool multi = (GetWindowStyle() & wxTH_MULTIPLE_SELECT) != 0;
-    std::vector<int> touched;
-    auto touch = [&touched](int i) {
-        if (!Contains(touched, i))
-            touched.push_back(i);
-    };
-
-    if (index == -1) {
-        for (int i : m_selections) {
-            RefreshItem(i);
-            touched.push_back(i);
-        }
-        m_selections.clear();
-    } else if (multi && (flags & wxTHUMBNAIL_CMD_DOWN)) {
-        Select(index, !IsSelected(index));
-        touched.push_back(index);
-    } else if (!multi || !(flags & wxTHUMBNAIL_SHIFT_DOWN)) {
-        for (int i : m_selections) {
-            RefreshItem(i);
-            touched.push_back(i);
-        }
-        m_selections.clear();
-        Select(index, true);
-        touch(index);
-    } else {
-        const int anchor = m_anchor;
-        const std::vector<int> old = m_selections;
-        m_selections.clear();
-        bool walked = false;
-        if (anchor != -1 && anchor < GetCount() && anchor != index) {
-            const int step = anchor < index ? 1 : -1;
-            for (int k = anchor; k != index; k += step) {
-                if (!Contains(m_selections, k))
-                    m_selections.push_back(k);
-                touch(k);
-                RefreshItem(k);
-            }
-            walked = true;
-        }
-        for (int i : old)
-            if (!IsSelected(i))
-                RefreshItem(i);
-        Select(index, true);
-        touch(index);
-        if (walked)
-            m_anchor = anchor;
-    }
+    std::vector<int> repaint = m_selection.Selections();
+    repaint.push_back(m_selection.Focus());
+    const std::vector<int> touched =
+        m_selection.Click(index, (flags & wxTHUMBNAIL_CMD_DOWN) != 0, (flags & wxTHUMBNAIL_SHIFT_DOWN) != 0,
+                          (GetWindowStyle() & wxTH_MULTIPLE_SELECT) != 0, GetCount());
+    repaint.insert(repaint.end(), touched.begin(), touched.end());
+    repaint.push_back(m_selection.Focus());
+    RefreshItems(repaint);
 
     for (int i : touched)
         SendThumbnailEvent(IsSelected(i) ? wxEVT_COMMAND_THUMBNAIL_ITEM_SELECTED
@@ -476,8 +413,8 @@ void wxThumbnailCtrl::ClearTags()
 
 void wxThumbnailCtrl::SetFocusItem(int index)
 {
-    const int old = m_focusItem;
-    m_focusItem = m_lastSelected = index;
+    const int old = m_selection.Focus();
+    m_selection.SetFocus(index);
     if (m_freezeCount == 0) {
         if (old != -1)
             RefreshItem(old);
@@ -572,79 +509,49 @@ bool wxThumbnailCtrl::HitTest(const wxPoint& pt, int& index)
     return true;
 }
 
+void wxThumbnailCtrl::ScrollToShow(int index, bool preferTop)
+{
+    vxGridScrollView view;
+    wxRect cell;
+    if (GetItemRect(index, cell, false)) {
+        view.itemTop = cell.y;
+        view.itemHeight = cell.height;
+    }
+    int ppuX = 0;
+    GetScrollPixelsPerUnit(&ppuX, &view.pixelsPerUnit);
+    if (view.pixelsPerUnit == 0)
+        return;
+    view.viewTop = view.pixelsPerUnit * GetViewStart().y;
+    view.clientHeight = GetClientSize().y;
+    view.rowStep = m_thumbnailOverallSize.y + m_spacing;
+    const int position = vxGridScrollPosition(view, preferTop);
+    if (position != -1)
+        SetScrollbars(ppuX, view.pixelsPerUnit, 0, GetVirtualSize().y / view.pixelsPerUnit, 0, position);
+}
+
 void wxThumbnailCtrl::EnsureVisible(int index)
 {
-    wxRect cell;
-    int y = 0, h = 0;
-    if (GetItemRect(index, cell, false)) {
-        y = cell.y;
-        h = cell.height;
-    }
-    int ppuX = 0, ppuY = 0;
-    GetScrollPixelsPerUnit(&ppuX, &ppuY);
-    if (ppuY == 0)
-        return;
-    const int top = ppuY * GetViewStart().y;
-    const int units = GetVirtualSize().y / ppuY;
-    const int clientHeight = GetClientSize().y;
-    int position;
-    if (y + h > top + clientHeight)
-        position = (y + m_thumbnailOverallSize.y + m_spacing - clientHeight) / ppuY;
-    else if (y < top)
-        position = y / ppuY;
-    else
-        return;
-    SetScrollbars(ppuX, ppuY, 0, units, 0, position);
+    ScrollToShow(index, false);
 }
 
 void wxThumbnailCtrl::ScrollIntoView(int index, int keyCode)
 {
-    wxRect cell;
-    int y = 0, h = 0;
-    if (GetItemRect(index, cell, false)) {
-        y = cell.y;
-        h = cell.height;
-    }
-    int ppuX = 0, ppuY = 0;
-    GetScrollPixelsPerUnit(&ppuX, &ppuY);
-    if (ppuY == 0)
-        return;
-    const int top = ppuY * GetViewStart().y;
-    const int units = GetVirtualSize().y / ppuY;
-    const int clientHeight = GetClientSize().y;
-    const bool below = y + h > top + clientHeight;
-    const bool above = y < top;
-    const int bottomPosition = (y + m_thumbnailOverallSize.y + m_spacing - clientHeight) / ppuY;
-    const int topPosition = y / ppuY;
-
-    int position;
     switch (keyCode) {
     case WXK_HOME:
     case WXK_LEFT:
     case WXK_UP:
     case WXK_PAGEUP:
-        if (above)
-            position = topPosition;
-        else if (below)
-            position = bottomPosition;
-        else
-            return;
+        ScrollToShow(index, true);
         break;
     case WXK_END:
     case WXK_RIGHT:
     case WXK_DOWN:
     case WXK_PAGEDOWN:
-        if (below)
-            position = bottomPosition;
-        else if (above)
-            position = topPosition;
-        else
-            return;
+        ScrollToShow(index, false);
         break;
     default:
-        return;
+        break;
     }
-    SetScrollbars(ppuX, ppuY, 0, units, 0, position);
 }
 
 bool wxThumbnailCtrl::IsVisible(int index)
@@ -668,32 +575,19 @@ bool wxThumbnailCtrl::Navigate(int keyCode, int flags)
     const int n = GetCount();
     if (n == 0)
         return false;
-    const int perRow = GetColumnCount();
     const int stepY = m_spacing + m_thumbnailOverallSize.y;
     const int rowsPerPage = std::max(1, stepY > 0 ? GetClientSize().y / stepY : 1);
 
-    int current = m_focusItem;
+    int current = m_selection.Focus();
     if (current == -1)
-        current = m_lastSelected;
+        current = m_selection.LastSelected();
     if (current == -1 || current >= n) {
-        m_lastSelected = 0;
         DoSelection(0, flags);
         ScrollIntoView(0, keyCode);
         return true;
     }
 
-    int target = -1;
-    switch (keyCode) {
-    case WXK_END: target = n - 1; break;
-    case WXK_HOME: target = 0; break;
-    case WXK_LEFT: if (current > 0) target = current - 1; break;
-    case WXK_RIGHT: if (current + 1 < n) target = current + 1; break;
-    case WXK_UP: if (current - perRow >= 0) target = current - perRow; break;
-    case WXK_DOWN: if (current + perRow < n) target = current + perRow; break;
-    case WXK_PAGEUP: target = std::max(0, current - perRow * rowsPerPage); break;
-    case WXK_PAGEDOWN: target = std::min(n - 1, current + perRow * rowsPerPage); break;
-    default: break;
-    }
+    const int target = vxGridKeyTarget(keyCode, current, n, GetColumnCount(), rowsPerPage);
     if (target != -1) {
         DoSelection(target, flags);
         ScrollIntoView(target, keyCode);
@@ -726,6 +620,18 @@ void wxThumbnailCtrl::RecreateBuffer(const wxSize& size)
 }
 
 // ---- drawing
+
+void wxThumbnailCtrl::RefreshItems(const std::vector<int>& indexes)
+{
+    if (m_freezeCount != 0)
+        return;
+    std::vector<int> unique = indexes;
+    std::sort(unique.begin(), unique.end());
+    unique.erase(std::unique(unique.begin(), unique.end()), unique.end());
+    for (int index : unique)
+        if (index != -1)
+            RefreshItem(index);
+}
 
 void wxThumbnailCtrl::RefreshItem(int index)
 {
@@ -785,7 +691,7 @@ void wxThumbnailCtrl::OnPaint(wxPaintEvent& /*event*/)
             style |= wxTHUMBNAIL_TAGGED;
         if (focused)
             style |= wxTHUMBNAIL_FOCUSSED;
-        if (focused && i == m_focusItem)
+        if (focused && i == m_selection.Focus())
             style |= wxTHUMBNAIL_IS_FOCUS;
         wxRect cell, image;
         GetItemRect(i, cell, false);
@@ -836,9 +742,9 @@ void wxThumbnailCtrl::OnRightClick(wxMouseEvent& event)
     int index = -1;
     if (!HitTest(event.GetPosition(), index))
         return;
-    if (index != m_focusItem && index < GetCount()) {
-        const int old = m_focusItem;
-        m_focusItem = index;
+    if (index != m_selection.Focus() && index < GetCount()) {
+        const int old = m_selection.Focus();
+        m_selection.SetFocusOnly(index);
         if (m_freezeCount == 0) {
             if (old != -1)
                 RefreshItem(old);

@@ -13,6 +13,7 @@
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
 
+#include "ui/GridSelection.h"
 #include "ui/ThumbnailEvent.h"
 
 class wxThumbnailItem;
@@ -94,7 +95,7 @@ public:
     bool IsSelected(int index) const;
     int GetSelection() const;
     wxArrayInt GetSortedSelections() const;
-    const std::vector<int>& GetSelections() const { return m_selections; }
+    const std::vector<int>& GetSelections() const { return m_selection.Selections(); }
     // The click rule, with ITEM_SELECTED and ITEM_DESELECTED events.
     void DoSelection(int index, int flags);
 
@@ -103,9 +104,9 @@ public:
     void ClearTags();
 
     void SetFocusItem(int index);
-    int GetFocusItem() const { return m_focusItem; }
-    int GetAnchor() const { return m_anchor; }
-    int GetLastSelected() const { return m_lastSelected; }
+    int GetFocusItem() const { return m_selection.Focus(); }
+    int GetAnchor() const { return m_selection.Anchor(); }
+    int GetLastSelected() const { return m_selection.LastSelected(); }
 
     // Geometry and scrolling.
     bool GetItemRect(int index, wxRect& rect, bool transform = true);
@@ -161,6 +162,10 @@ protected:
     // Sends one thumbnail event and lets it run to the end.
     void SendThumbnailEvent(wxEventType type, int index, int flags);
     void RefreshItem(int index);
+    // Repaints the items whose selection may have changed, unless frozen.
+    void RefreshItems(const std::vector<int>& indexes);
+    // Scrolls to the position vxGridScrollPosition gives for the item.
+    void ScrollToShow(int index, bool preferTop);
     void RefreshAllIfLive();
     int VerticalScrollOffset() const;
 
@@ -169,7 +174,7 @@ protected:
     wxBitmap m_errorBadge;
     wxBitmap m_errorBadgeDark;
     wxThumbnailItemArray m_items;
-    std::vector<int> m_selections;
+    vxGridSelection m_selection;
     std::vector<int> m_tags;
     wxSize m_thumbnailOverallSize;
     wxSize m_thumbnailImageSize;
@@ -177,9 +182,6 @@ protected:
     int m_thumbnailMargin = 0;
     int m_thumbnailTextHeight = 0;
     int m_freezeCount = 0;
-    int m_anchor = -1;
-    int m_lastSelected = -1;
-    int m_focusItem = -1;
     wxBitmap m_tagBitmap;
     int m_sortMode = 1;
     wxBitmap m_bufferBitmap;

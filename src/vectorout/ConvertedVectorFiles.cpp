@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include "app/FilePaths.h"
-#include "app/OptionGlobals.h"
 #include "export/IconGenerationJob.h"
 #include "library/SvgIconComposition.h"
 #include "vectorout/OutputNames.h"
@@ -65,64 +64,72 @@ private:
     std::string m_path;
 };
 
-bool CreateConvertedVariant(const vxIconGenerationJob& job, const wxString& iconFile,
-                            const wxString& overlayFile, const wxString& folder, const wxString& type)
+vxJobResult CreateConvertedVariant(const vxGenerationRequest& request,
+                                   const vxIconGenerationJob& job, const wxString& iconFile,
+                                   const wxString& overlayFile, const wxString& folder,
+                                   const wxString& type)
 {
-    const wxString text =
-        CreateSVGIconString(iconFile, overlayFile, job.customization, gbApplyOverlaysWithoutMasks);
+    const wxString text = CreateSVGIconString(iconFile, overlayFile, job.customization,
+                                              request.cutGeometrically);
     if (text.empty())
-        return false;
+        return vxJobResult::Failure(iconFile, "the icon cannot be composed");
     const wxString base =
         VxVectorOutputBaseName(job.name, iconFile, overlayFile, job.customization.StockOverlayPos);
     const wxString target = VxVectorOutputPath(folder, base, "." + type);
     if (target.empty())
-        return false;
+        return vxJobResult::Failure(base, "the name would leave the output folder");
 
     TemporaryFile svg(folder, ".svg");
     if (!svg.IsOk() || !VxWriteUtf8TextFile(svg.Path(), text))
-        return false;
+        return vxJobResult::Failure(target, "the temporary drawing cannot be written");
     TemporaryFile output(folder, "." + std::string(type.utf8_str()));
     if (!output.IsOk())
-        return false;
-    if (!VxConvertSvgFile(gsInkscapeExePathname, svg.Path(), type, output.Path()))
-        return false;
-    return output.MoveTo(target);
+        return vxJobResult::Failure(target, "the file cannot be written");
+    if (!VxConvertSvgFile(request.converterProgram, svg.Path(), type, output.Path()))
+        return vxJobResult::Failure(target, "the vector converter made no file");
+    if (!output.MoveTo(target))
+        return vxJobResult::Failure(target, "the file cannot be written");
+    return vxJobResult::Success();
 }
 
-bool CreateConvertedFiles(const vxIconGenerationJob& job, const wxString& folder, const wxString& type)
+vxJobResult CreateConvertedFiles(const vxGenerationRequest& request,
+                                 const vxIconGenerationJob& job, const wxString& folder,
+                                 const wxString& type)
 {
     if (job.smallIconFile.empty())
-        return CreateConvertedVariant(job, job.iconFile, job.overlayFile, folder, type);
+        return CreateConvertedVariant(request, job, job.iconFile, job.overlayFile, folder, type);
 
     const wxString largeFolder = VxVariantFolder(folder, true);
-    if (!VxEnsureFolderExists(largeFolder)) {
-        vxLastErrorCode = 1;
-        return false;
-    }
-    if (!CreateConvertedVariant(job, job.iconFile, job.overlayFile, largeFolder, type))
-        return false;
+    if (!VxEnsureFolderExists(largeFolder))
+        return vxJobResult::FolderFailure(largeFolder);
+    const vxJobResult large =
+        CreateConvertedVariant(request, job, job.iconFile, job.overlayFile, largeFolder, type);
+    if (!large)
+        return large;
 
     const wxString smallFolder = VxVariantFolder(folder, false);
-    if (!VxEnsureFolderExists(smallFolder)) {
-        vxLastErrorCode = 1;
-        return false;
-    }
-    return CreateConvertedVariant(job, job.smallIconFile, job.smallOverlayFile, smallFolder, type);
+    if (!VxEnsureFolderExists(smallFolder))
+        return vxJobResult::FolderFailure(smallFolder);
+    return CreateConvertedVariant(request, job, job.smallIconFile, job.smallOverlayFile,
+                                  smallFolder, type);
 }
 
 } // namespace
 
-bool vxIconGenerationJob::CreatePS(const wxString& folder)
+vxJobResult vxIconGenerationJob::CreatePS(const vxGenerationRequest& request,
+                                          const wxString& folder)
 {
-    return CreateConvertedFiles(*this, folder, "ps");
+    return CreateConvertedFiles(request, *this, folder, "ps");
 }
 
-bool vxIconGenerationJob::CreateEPS(const wxString& folder)
+vxJobResult vxIconGenerationJob::CreateEPS(const vxGenerationRequest& request,
+                                           const wxString& folder)
 {
-    return CreateConvertedFiles(*this, folder, "eps");
+    return CreateConvertedFiles(request, *this, folder, "eps");
 }
 
-bool vxIconGenerationJob::CreatePDF(const wxString& folder)
+vxJobResult vxIconGenerationJob::CreatePDF(const vxGenerationRequest& request,
+                                           const wxString& folder)
 {
-    return CreateConvertedFiles(*this, folder, "pdf");
+    return CreateConvertedFiles(request, *this, folder, "pdf");
 }

@@ -297,7 +297,7 @@ wxString VxGlyphSvgText(const wxString& composed)
     return text;
 }
 
-bool vxIconGenerationJob::CreateFontIcons(const wxString& folder)
+vxJobResult vxIconGenerationJob::CreateFontIcons(const wxString& folder)
 {
     // Cleared first: the font step deletes the files these name after the
     // font was built, and must never find the job's ordinary SVG here.
@@ -308,10 +308,8 @@ bool vxIconGenerationJob::CreateFontIcons(const wxString& folder)
     wxString largeFolder = folder;
     if (hasSmall) {
         largeFolder = folder.EndsWith("/") ? folder + "large" : folder + "/large";
-        if (!VxEnsureFolderExists(largeFolder)) {
-            vxLastErrorCode = 1;
-            return false;
-        }
+        if (!VxEnsureFolderExists(largeFolder))
+            return vxJobResult::FolderFailure(largeFolder);
     }
 
     const vxIconCustomization saved = customization;
@@ -323,17 +321,15 @@ bool vxIconGenerationJob::CreateFontIcons(const wxString& folder)
     customization.DarkMode = 0;
     customization.FlattenToPaths = true;
 
-    bool result = VxCreateSVGIcon(*this, name, iconFile, overlayFile, largeFolder, &largeGlyphFile, true,
-                                  VxGlyphSvgText);
+    vxJobResult result = VxCreateSVGIcon(*this, name, iconFile, overlayFile, largeFolder,
+                                         &largeGlyphFile, true, VxGlyphSvgText);
     if (result && hasSmall) {
         const wxString smallFolder = VxVariantFolder(folder, false);
-        if (!VxEnsureFolderExists(smallFolder)) {
-            vxLastErrorCode = 1;
-            result = false;
-        } else {
+        if (!VxEnsureFolderExists(smallFolder))
+            result = vxJobResult::FolderFailure(smallFolder);
+        else
             result = VxCreateSVGIcon(*this, name, smallIconFile, smallOverlayFile, smallFolder,
                                      &smallGlyphFile, true, VxGlyphSvgText);
-        }
     }
     customization = saved;
     return result;

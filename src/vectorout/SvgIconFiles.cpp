@@ -1,51 +1,51 @@
 #include "vectorout/SvgIconFiles.h"
 
 #include "app/FilePaths.h"
-#include "app/OptionGlobals.h"
 #include "app/ReplacingFile.h"
 #include "export/IconGenerationJob.h"
 #include "library/SvgIconComposition.h"
 #include "vectorout/OutputNames.h"
 
-bool VxCreateSVGIcon(vxIconGenerationJob& job, wxString name, wxString iconFile, wxString overlayFile,
-                     wxString folder, wxString* outPath, bool cutGeometrically, VxSvgTextFilter filter)
+vxJobResult VxCreateSVGIcon(vxIconGenerationJob& job, wxString name, wxString iconFile,
+                            wxString overlayFile, wxString folder, wxString* outPath,
+                            bool cutGeometrically, VxSvgTextFilter filter)
 {
     wxString text = CreateSVGIconString(iconFile, overlayFile, job.customization, cutGeometrically);
     if (!text.empty() && filter)
         text = filter(text);
     if (text.empty())
-        return false;
+        return vxJobResult::Failure(iconFile, "the icon cannot be composed");
 
     const wxString base =
         VxVectorOutputBaseName(name, iconFile, overlayFile, job.customization.StockOverlayPos);
     const wxString path = VxVectorOutputPath(folder, base, ".svg");
     if (path.empty())
-        return false;
+        return vxJobResult::Failure(base, "the name would leave the output folder");
     if (outPath)
         *outPath = path;
-    return VxWriteUtf8TextFile(path, text);
+    if (!VxWriteUtf8TextFile(path, text))
+        return vxJobResult::Failure(path, "the file cannot be written");
+    return vxJobResult::Success();
 }
 
-bool vxIconGenerationJob::CreateSVG(const wxString& folder)
+vxJobResult vxIconGenerationJob::CreateSVG(const vxGenerationRequest& request,
+                                           const wxString& folder)
 {
+    const bool cut = request.cutGeometrically;
     if (smallIconFile.empty())
-        return VxCreateSVGIcon(*this, name, iconFile, overlayFile, folder, &largeGlyphFile,
-                               gbApplyOverlaysWithoutMasks);
+        return VxCreateSVGIcon(*this, name, iconFile, overlayFile, folder, &largeGlyphFile, cut);
 
     const wxString largeFolder = VxVariantFolder(folder, true);
-    if (!VxEnsureFolderExists(largeFolder)) {
-        vxLastErrorCode = 1;
-        return false;
-    }
-    if (!VxCreateSVGIcon(*this, name, iconFile, overlayFile, largeFolder, &largeGlyphFile,
-                         gbApplyOverlaysWithoutMasks))
-        return false;
+    if (!VxEnsureFolderExists(largeFolder))
+        return vxJobResult::FolderFailure(largeFolder);
+    const vxJobResult large =
+        VxCreateSVGIcon(*this, name, iconFile, overlayFile, largeFolder, &largeGlyphFile, cut);
+    if (!large)
+        return large;
 
     const wxString smallFolder = VxVariantFolder(folder, false);
-    if (!VxEnsureFolderExists(smallFolder)) {
-        vxLastErrorCode = 1;
-        return false;
-    }
-    return VxCreateSVGIcon(*this, name, smallIconFile, smallOverlayFile, smallFolder, &smallGlyphFile,
-                           gbApplyOverlaysWithoutMasks);
+    if (!VxEnsureFolderExists(smallFolder))
+        return vxJobResult::FolderFailure(smallFolder);
+    return VxCreateSVGIcon(*this, name, smallIconFile, smallOverlayFile, smallFolder,
+                           &smallGlyphFile, cut);
 }

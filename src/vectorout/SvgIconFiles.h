@@ -7,6 +7,7 @@
 #include <wx/string.h>
 
 #include "app/ReplacingFile.h"  // VxWriteUtf8TextFile, which the writers share
+#include "export/GenerationResult.h"
 
 class vxIconGenerationJob;
 
@@ -20,6 +21,6 @@ using VxSvgTextFilter = wxString (*)(const wxString& composed);
 // False when the composition is empty, the base name would leave the folder
 // or the file could not be written completely (no partial file is left, an
 // existing file is kept).
-bool VxCreateSVGIcon(vxIconGenerationJob& job, wxString name, wxString iconFile, wxString overlayFile,
-                     wxString folder, wxString* outPath, bool cutGeometrically,
-                     VxSvgTextFilter filter = nullptr);
+vxJobResult VxCreateSVGIcon(vxIconGenerationJob& job, wxString name, wxString iconFile,
+                            wxString overlayFile, wxString folder, wxString* outPath,
+                            bool cutGeometrically, VxSvgTextFilter filter = nullptr);

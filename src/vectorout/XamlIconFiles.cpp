@@ -11,8 +11,6 @@
 #include <wx/filename.h>
 
 #include "app/FilePaths.h"
-#include "app/OptionGlobals.h"
-#include "export/GenerationState.h"
 #include "export/IconGenerationJob.h"
 #include "vectorout/OutputNames.h"
 #include "vectorout/SvgIconFiles.h"
@@ -24,16 +22,6 @@ const char* const kDictionaryOpening =
     "<ResourceDictionary xmlns=\"http://schemas.microsoft.com/winfx/2006/xaml/presentation\"\n"
     "                    xmlns:x=\"http://schemas.microsoft.com/winfx/2006/xaml\">\n";
 const char* const kDictionaryClosing = "\n</ResourceDictionary>\n";
-
-// Dictionaries the running generation has opened, in the order it opened
-// them. The jobs of one run come one after another on the main thread; the
-// run with job index 0 starts a new list and the last job closes them all,
-// so every dictionary is well-formed whatever the last job composed.
-std::vector<wxString>& OpenDictionaries()
-{
-    static std::vector<wxString> dictionaries;
-    return dictionaries;
-}
 
 wxString EscapeAttribute(wxString text)
 {
@@ -87,66 +75,36 @@ bool AppendText(const wxString& path, const wxString& text)
     return AppendBytes(path, bytes.data(), bytes.length());
 }
 
-bool AddDictionaryEntry(const vxIconGenerationJob& job, const wxString& folder, bool large,
-                        const wxString& iconFile, const wxString& overlayFile)
+// The job's entry of its variant's dictionary, handed back for the run.
+vxJobResult ComposeDictionaryEntry(const vxGenerationRequest& request,
+                                   const vxIconGenerationJob& job, const wxString& folder,
+                                   bool large, const wxString& iconFile,
+                                   const wxString& overlayFile, vxJobOutput& output)
 {
     const wxString path = folder + "/" +
                           (large ? "icons.large.resource.dictionary.xaml"
                                  : "icons.small.resource.dictionary.xaml");
     const wxString text =
-        gbVectorXamlGeometry
+        request.xamlGeometry
             ? CreateXAMLGeometryIconString(iconFile, overlayFile, job.customization,
-                                           gbApplyOverlaysWithoutMasks)
+                                           request.cutGeometrically)
             : CreateXAMLIconString(iconFile, overlayFile, job.customization,
-                                   gbApplyOverlaysWithoutMasks);
+                                   request.cutGeometrically);
     if (text.empty())
-        return false;
-
-    std::vector<wxString>& open = OpenDictionaries();
-    if (std::find(open.begin(), open.end(), path) == open.end()) {
-        if (!VxWriteUtf8TextFile(path, kDictionaryOpening))
-            return false;
-        open.push_back(path);
-    }
-    return AppendText(path, VxXamlDictionaryEntry(text, VxXamlResourceKey(job, large)));
+        return vxJobResult::Failure(iconFile, "the icon cannot be composed");
+    output.dictionaryEntries.push_back(
+        {path, VxXamlDictionaryEntry(text, VxXamlResourceKey(job, large))});
+    return vxJobResult::Success();
 }
 
-bool CloseDictionaries()
-{
-    bool ok = true;
-    for (const wxString& path : OpenDictionaries())
-        ok = AppendText(path, kDictionaryClosing) && ok;
-    OpenDictionaries().clear();
-    return ok;
-}
-
-bool CreateVariant(vxIconGenerationJob& job, const wxString& folder, bool large)
+vxJobResult CreateVariant(const vxGenerationRequest& request, vxIconGenerationJob& job,
+                          const wxString& folder, bool large, vxJobOutput& output)
 {
     const wxString& iconFile = large ? job.iconFile : job.smallIconFile;
     const wxString& overlayFile = large ? job.overlayFile : job.smallOverlayFile;
-    if (gbVectorXamlDictionary)
-        return AddDictionaryEntry(job, folder, large, iconFile, overlayFile);
-    return VxCreateXAMLIcon(job, job.name, iconFile, overlayFile, folder);
-}
-
-bool CreateVariants(vxIconGenerationJob& job, const wxString& folder)
-{
-    if (job.smallIconFile.empty())
-        return CreateVariant(job, folder, true);
-
-    const wxString largeFolder = VxVariantFolder(folder, true);
-    if (!VxEnsureFolderExists(largeFolder)) {
-        vxLastErrorCode = 1;
-        return false;
-    }
-    if (!CreateVariant(job, largeFolder, true))
-        return false;
-    const wxString smallFolder = VxVariantFolder(folder, false);
-    if (!VxEnsureFolderExists(smallFolder)) {
-        vxLastErrorCode = 1;
-        return false;
-    }
-    return CreateVariant(job, smallFolder, false);
+    if (request.xamlDictionary)
+        return ComposeDictionaryEntry(request, job, folder, large, iconFile, overlayFile, output);
+    return VxCreateXAMLIcon(request, job, job.name, iconFile, overlayFile, folder);
 }
 
 } // namespace
@@ -178,28 +136,67 @@ wxString VxXamlDictionaryEntry(wxString text, const wxString& key)
     return text;
 }
 
-bool VxCreateXAMLIcon(const vxIconGenerationJob& job, wxString name, wxString iconFile,
-                      wxString overlayFile, wxString folder)
+vxJobResult VxCreateXAMLIcon(const vxGenerationRequest& request, const vxIconGenerationJob& job,
+                             wxString name, wxString iconFile, wxString overlayFile,
+                             wxString folder)
 {
     // Per-icon files are always Canvas XAML.
     const wxString text = CreateXAMLIconString(iconFile, overlayFile, job.customization,
-                                               gbApplyOverlaysWithoutMasks);
+                                               request.cutGeometrically);
     if (text.empty())
-        return false;
+        return vxJobResult::Failure(iconFile, "the icon cannot be composed");
     const wxString base =
         VxVectorOutputBaseName(name, iconFile, overlayFile, job.customization.StockOverlayPos);
     const wxString path = VxVectorOutputPath(folder, base, ".xaml");
     if (path.empty())
-        return false;
-    return VxWriteUtf8TextFile(path, text);
+        return vxJobResult::Failure(base, "the name would leave the output folder");
+    if (!VxWriteUtf8TextFile(path, text))
+        return vxJobResult::Failure(path, "the file cannot be written");
+    return vxJobResult::Success();
 }
 
-bool vxIconGenerationJob::CreateXAML(const wxString& folder, int jobIndex, int jobCount)
+vxJobResult vxIconGenerationJob::CreateXAML(const vxGenerationRequest& request,
+                                            const wxString& folder, vxJobOutput& output)
 {
-    if (jobIndex == 0)
-        OpenDictionaries().clear();
-    bool ok = CreateVariants(*this, folder);
-    if (jobIndex == jobCount - 1)
-        ok = CloseDictionaries() && ok;
-    return ok;
+    if (smallIconFile.empty())
+        return CreateVariant(request, *this, folder, true, output);
+
+    const wxString largeFolder = VxVariantFolder(folder, true);
+    if (!VxEnsureFolderExists(largeFolder))
+        return vxJobResult::FolderFailure(largeFolder);
+    const vxJobResult large = CreateVariant(request, *this, largeFolder, true, output);
+    if (!large)
+        return large;
+    const wxString smallFolder = VxVariantFolder(folder, false);
+    if (!VxEnsureFolderExists(smallFolder))
+        return vxJobResult::FolderFailure(smallFolder);
+    return CreateVariant(request, *this, smallFolder, false, output);
+}
+
+vxJobResult VxAddXamlDictionaryEntries(std::vector<wxString>& openDictionaries,
+                                       const std::vector<vxDictionaryEntry>& entries)
+{
+    for (const vxDictionaryEntry& entry : entries) {
+        const wxString& path = entry.dictionaryPath;
+        if (std::find(openDictionaries.begin(), openDictionaries.end(), path) ==
+            openDictionaries.end()) {
+            if (!VxWriteUtf8TextFile(path, kDictionaryOpening))
+                return vxJobResult::Failure(path, "the file cannot be written");
+            openDictionaries.push_back(path);
+        }
+        if (!AppendText(path, entry.text))
+            return vxJobResult::Failure(path, "the file cannot be written");
+    }
+    return vxJobResult::Success();
+}
+
+vxJobResult VxCloseXamlDictionaries(std::vector<wxString>& openDictionaries)
+{
+    vxJobResult result;
+    for (const wxString& path : openDictionaries) {
+        if (!AppendText(path, kDictionaryClosing) && result.ok)
+            result = vxJobResult::Failure(path, "the file cannot be written");
+    }
+    openDictionaries.clear();
+    return result;
 }

@@ -4,9 +4,13 @@
 // or one entry per job in the resource dictionaries
 // "icons.large.resource.dictionary.xaml" and
 // "icons.small.resource.dictionary.xaml" of a generation run.
-// vxIconGenerationJob::CreateXAML is the entry; it is defined here.
+// vxIconGenerationJob::CreateXAML is the entry; it is defined here with the
+// run's dictionary operations (declared with the job record).
 
 #include <wx/string.h>
+
+#include "export/GenerationRequest.h"
+#include "export/GenerationResult.h"
 
 class vxIconGenerationJob;
 
@@ -14,8 +18,9 @@ class vxIconGenerationJob;
 // ".xaml" (base as VxVectorOutputBaseName gives it). False when the
 // composition is empty, the name would leave the folder or the file could not
 // be written completely (no partial file is left).
-bool VxCreateXAMLIcon(const vxIconGenerationJob& job, wxString name, wxString iconFile,
-                      wxString overlayFile, wxString folder);
+vxJobResult VxCreateXAMLIcon(const vxGenerationRequest& request, const vxIconGenerationJob& job,
+                             wxString name, wxString iconFile, wxString overlayFile,
+                             wxString folder);
 
 // The resource key of a job's entry: the job's name, or the large icon's file
 // name without extension (an overlay variant named as the plain icon)

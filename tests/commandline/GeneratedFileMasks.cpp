@@ -251,6 +251,11 @@ bool MaskRunStamps(const std::string& fileName, const std::string& bytes, std::s
         masked = ReplaceAll(bytes, dates, "/$1 (D:#)");
         return true;
     }
+    if (EndsWith(fileName, ".eps") || EndsWith(fileName, ".ps")) {
+        static const std::regex date(R"((%%CreationDate:)[^\n]*)");
+        masked = ReplaceAll(bytes, date, "$1 #");
+        return true;
+    }
     if (EndsWith(fileName, ".html")) {
         static const std::regex stamp(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})");
         masked = ReplaceAll(bytes, stamp, "####-##-## ##:##:##");

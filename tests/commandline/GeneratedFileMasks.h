@@ -1,7 +1,7 @@
 #pragma once
 
 // Comparison of two generated output trees where the outside tools and the
-// icon font stamp the time of the run: PDF creation dates, the font's
+// icon font stamp the time of the run: PDF, PostScript and EPS creation dates, the font's
 // unique id, the dates in its tables, its SVG form and its demo page. Everything else must
 // be the same byte for byte.
 

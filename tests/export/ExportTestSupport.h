@@ -1,8 +1,10 @@
 #pragma once
 
-// Shared pieces of the export tests: a clean option state per test, a writer
-// that records what the drivers hand it and leaves marker files, and a
-// progress that records its updates and cancels where a test asks.
+// Shared pieces of the export tests: a clean option state for the tests of
+// what reads and writes the option globals (the export options, the job list
+// builders), a writer that records what the drivers hand it and leaves
+// marker files, and a progress that records its updates and cancels where a
+// test asks.
 
 #include <set>
 #include <string>
@@ -34,8 +36,6 @@ private:
         gAppConfig = config;
         vxLastErrorCode = 0;
         gbIsInBatchProcessing = false;
-        gpImageStripNormal = gpImageStripHot = gpImageStripDisabled = nullptr;
-        giImageStripCount = giImageStripIndex = 0;
     }
 };
 
@@ -44,37 +44,54 @@ struct WriterCall {
     std::string jobName;
     vxOutputFormat format;
     std::string folder;
-    int jobIndex;
     int jobCount;
-    // What the raster writer would see of the strip state.
-    bool stripsAllocated;
+    // What the raster writer would see of the strips.
+    bool stripsOn;
     int stripCount;
-    int stripIndex;
+    int stripSlots;
     int bmp24Threshold; // the raster file detail in force at the call
+};
+
+// One end of a run the drivers reported.
+struct RunEnd {
+    vxOutputFormat format;
+    std::string folder;
+    bool complete;
+    bool stripsOn;
 };
 
 class RecordingWriter : public vxJobWriter {
 public:
     std::vector<WriterCall> calls;
-    std::vector<std::pair<vxOutputFormat, std::string>> stripSaves;
+    std::vector<int> commits; // job indexes, in the order they were committed
+    std::vector<RunEnd> ends;
 
-    bool WriteJob(vxIconGenerationJob& job, vxOutputFormat format, const wxString& folder,
-                  int jobIndex, int jobCount) override
+    vxJobResult WriteJob(const vxGenerationRequest& request, vxIconGenerationJob& job,
+                         const vxFormatRun& run, vxJobOutput&) override
     {
-        calls.push_back({job.name.utf8_string(), format, folder.utf8_string(), jobIndex, jobCount,
-                         gpImageStripNormal != nullptr && gpImageStripHot != nullptr &&
-                             gpImageStripDisabled != nullptr,
-                         giImageStripCount, giImageStripIndex, gBmp24bppThreshold});
+        calls.push_back({job.name.utf8_string(), run.format, run.folder.utf8_string(),
+                         run.jobCount, run.strips.IsOn(), run.strips.jobCount,
+                         run.strips.SlotCount(), request.fileDetails.bmp24Threshold});
         // A marker file, as a writer leaves one file per job.
         wxFile marker;
-        const wxString path = folder + "/" + job.name + "." + vxGetOutputFormatInfo(format).subFolder;
-        return marker.Create(path, true) && marker.Write("x", 1) == 1;
+        const wxString path =
+            run.folder + "/" + job.name + "." + vxGetOutputFormatInfo(run.format).subFolder;
+        if (!marker.Create(path, true) || marker.Write("x", 1) != 1)
+            return vxJobResult::Failure(path, "marker not written");
+        return vxJobResult::Success();
     }
 
-    bool SaveImageStrips(vxOutputFormat format, const wxString& folder) override
+    vxJobResult CommitJob(const vxGenerationRequest&, vxFormatRun&, int jobIndex,
+                          vxJobOutput&) override
     {
-        stripSaves.emplace_back(format, folder.utf8_string());
-        return true;
+        commits.push_back(jobIndex);
+        return vxJobResult::Success();
+    }
+
+    vxJobResult FinishRun(const vxGenerationRequest&, vxFormatRun& run, bool complete) override
+    {
+        ends.push_back({run.format, run.folder.utf8_string(), complete, run.strips.IsOn()});
+        return vxJobResult::Success();
     }
 };
 

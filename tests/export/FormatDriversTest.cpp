@@ -20,52 +20,49 @@ bool Exists(const std::string& path)
     return VxFileExists(wxString::FromUTF8(path));
 }
 
-void ChooseOnly(std::initializer_list<bool*> flags)
+vxGenerationRequest Choosing(std::initializer_list<vxOutputFormat> formats,
+                             bool converter = true, bool fontTool = true)
 {
+    vxGenerationRequest request;
+    for (vxOutputFormat format : formats)
+        request.Choose(format);
+    request.converterFound = converter;
+    request.fontToolFound = fontTool;
+    return request;
+}
+
+vxGenerationRequest ChoosingAll(bool converter, bool fontTool)
+{
+    vxGenerationRequest request = Choosing({}, converter, fontTool);
     for (size_t i = 0; i < kVxOutputFormatCount; ++i)
-        *const_cast<bool*>(vxGetOutputFormatInfo(i).chosen) = false;
-    for (bool* flag : flags)
-        *flag = true;
+        request.Choose(vxGetOutputFormatInfo(i).format);
+    return request;
 }
 
 TEST(FormatCount, CountsOnlyFormatsThatWillRun)
 {
-    CleanGenerationState state;
+    using F = vxOutputFormat;
     const struct {
         const char* what;
-        std::vector<bool*> chosen;
-        bool inkscape, fontForge;
+        vxGenerationRequest request;
         int count;
     } cases[] = {
-        {"nothing chosen", {}, true, true, 0},
-        {"SVG", {&gbVectorSvgIcons}, false, false, 1},
-        {"SVG and font without FontForge", {&gbVectorSvgIcons, &gbVectorFontIcons}, true, false, 1},
-        {"SVG and font with FontForge", {&gbVectorSvgIcons, &gbVectorFontIcons}, false, true, 2},
-        {"PS, EPS, PDF without Inkscape", {&gbVectorPsIcons, &gbVectorEpsIcons, &gbVectorPdfIcons},
-         false, true, 0},
-        {"PS, EPS, PDF with Inkscape", {&gbVectorPsIcons, &gbVectorEpsIcons, &gbVectorPdfIcons},
-         true, false, 3},
+        {"nothing chosen", Choosing({}), 0},
+        {"SVG", Choosing({F::SVG}, false, false), 1},
+        {"SVG and font without FontForge", Choosing({F::SVG, F::FONT}, true, false), 1},
+        {"SVG and font with FontForge", Choosing({F::SVG, F::FONT}, false, true), 2},
+        {"PS, EPS, PDF without Inkscape", Choosing({F::PS, F::EPS, F::PDF}, false, true), 0},
+        {"PS, EPS, PDF with Inkscape", Choosing({F::PS, F::EPS, F::PDF}, true, false), 3},
         {"raster and containers",
-         {&gbBitmapPngIcons, &gbBitmapBmpIcons, &gbBitmapBmp24Icons, &gbBitmapJpgIcons,
-          &gbBitmapIcoIcons, &gbBitmapIcnsIcons, &gbVectorXamlIcons},
-         false, false, 7},
+         Choosing({F::PNG, F::BMP32, F::BMP24, F::JPEG, F::ICO, F::ICNS, F::XAML}, false, false),
+         7},
+        {"everything, both programs", ChoosingAll(true, true), 12},
+        {"everything, no program", ChoosingAll(false, false), 8},
     };
     for (const auto& c : cases) {
-        ChooseOnly({});
-        for (bool* flag : c.chosen)
-            *flag = true;
-        bInkscapeInstalled = c.inkscape;
-        bFontForgeInstalled = c.fontForge;
-        EXPECT_EQ(CalcNumOperationsGeneration(), c.count) << c.what;
-        EXPECT_EQ(CalcTotalIconsToGenerate(7), 7 * c.count) << c.what;
+        EXPECT_EQ(CalcNumOperationsGeneration(c.request), c.count) << c.what;
+        EXPECT_EQ(CalcTotalIconsToGenerate(c.request, 7), 7 * c.count) << c.what;
     }
-
-    for (size_t i = 0; i < kVxOutputFormatCount; ++i)
-        *const_cast<bool*>(vxGetOutputFormatInfo(i).chosen) = true;
-    bInkscapeInstalled = bFontForgeInstalled = true;
-    EXPECT_EQ(CalcNumOperationsGeneration(), 12);
-    bInkscapeInstalled = bFontForgeInstalled = false;
-    EXPECT_EQ(CalcNumOperationsGeneration(), 8);
 }
 
 // One driver run with a recording writer.
@@ -73,16 +70,18 @@ class DriverRun : public ::testing::Test {
 protected:
     bool Run(vxOutputFormat format, bool subFolder)
     {
-        return vxRunFormatDriver(format, writer, &jobs, wxString::FromUTF8(out), subFolder,
-                                 &progress, &message, &counter, &continueGeneration);
+        return vxRunFormatDriver(format, writer, request, &jobs, wxString::FromUTF8(out),
+                                 subFolder, &progress, &message, &counter, &continueGeneration,
+                                 &report);
     }
 
-    CleanGenerationState state;
     TempDir dir;
     std::string out = dir.Path() + "/out/nested";
+    vxGenerationRequest request;
     ArrayOfJobs jobs;
     RecordingWriter writer;
     ScriptedProgress progress;
+    vxGenerationReport report;
     wxString message = "running";
     int counter = 10;
     bool continueGeneration = true;
@@ -102,23 +101,16 @@ TEST_F(DriverRun, WritesEveryJobIntoTheFormatFolder)
         EXPECT_EQ(progress.updates[i].value, 10 + i);
         EXPECT_EQ(progress.updates[i].message, "running");
     }
+    // Each job's output reaches the run in job order; the run ends once.
+    EXPECT_EQ(writer.commits, (std::vector<int>{0, 1, 2}));
+    ASSERT_EQ(writer.ends.size(), 1u);
+    EXPECT_TRUE(writer.ends[0].complete);
+    EXPECT_TRUE(report.failures.empty());
 
     ASSERT_TRUE(Run(vxOutputFormat::PNG, true));
     EXPECT_TRUE(Exists(out + "/png/A.png"));
     EXPECT_EQ(writer.calls.back().folder, out + "/png");
-}
-
-TEST_F(DriverRun, XamlGetsIndexAndCount)
-{
-    AddJobs(jobs, {"A", "B"});
-    ASSERT_TRUE(Run(vxOutputFormat::XAML, true));
-    ASSERT_EQ(writer.calls.size(), 2u);
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(writer.calls[i].format, vxOutputFormat::XAML);
-        EXPECT_EQ(writer.calls[i].jobIndex, i);
-        EXPECT_EQ(writer.calls[i].jobCount, 2);
-        EXPECT_EQ(writer.calls[i].folder, out + "/xaml");
-    }
+    EXPECT_EQ(writer.calls.back().jobCount, 3);
 }
 
 TEST_F(DriverRun, EmptyListStillMakesTheFolder)
@@ -128,19 +120,40 @@ TEST_F(DriverRun, EmptyListStillMakesTheFolder)
     EXPECT_TRUE(progress.updates.empty());
     EXPECT_EQ(counter, 10);
     EXPECT_TRUE(continueGeneration);
+    ASSERT_EQ(writer.ends.size(), 1u);
+    EXPECT_FALSE(writer.ends[0].complete);
 }
 
 TEST_F(DriverRun, FolderThatCannotBeMadeFails)
 {
     dir.Write("out/nested", "a file where the folder should be");
     AddJobs(jobs, {"A"});
-    continueGeneration = true;
     EXPECT_FALSE(Run(vxOutputFormat::SVG, false));
-    EXPECT_EQ(vxLastErrorCode, 1);
+    EXPECT_EQ(report.error, vxGenerationError::OutputFolder);
+    ASSERT_EQ(report.failures.size(), 1u);
+    EXPECT_EQ(report.failures[0].jobIndex, -1);
+    EXPECT_EQ(report.failures[0].result.file, wxString::FromUTF8(out));
     EXPECT_TRUE(writer.calls.empty());
+    EXPECT_TRUE(writer.ends.empty());
     EXPECT_TRUE(progress.updates.empty());
     EXPECT_EQ(counter, 10);
     EXPECT_TRUE(continueGeneration);
+}
+
+TEST_F(DriverRun, FailingJobsAreReportedAndTheOthersWritten)
+{
+    // The marker of job "B" cannot be made: a folder stands in its place.
+    dir.Write("out/nested/B.svg/inside", "x");
+    AddJobs(jobs, {"A", "B", "C"});
+    ASSERT_TRUE(Run(vxOutputFormat::SVG, false)); // a job's failure is no driver failure
+    EXPECT_TRUE(Exists(out + "/A.svg"));
+    EXPECT_TRUE(Exists(out + "/C.svg"));
+    EXPECT_EQ(counter, 13);
+    ASSERT_EQ(report.failures.size(), 1u);
+    EXPECT_EQ(report.failures[0].format, vxOutputFormat::SVG);
+    EXPECT_EQ(report.failures[0].jobIndex, 1);
+    EXPECT_EQ(report.failures[0].result.file, wxString::FromUTF8(out + "/B.svg"));
+    EXPECT_EQ(report.error, vxGenerationError::None); // no code: nothing to show
 }
 
 TEST_F(DriverRun, CancelTakenBackGoesOnWithTheNextJob)
@@ -169,47 +182,30 @@ TEST_F(DriverRun, CancelConfirmedStopsAfterTheJob)
     EXPECT_EQ(counter, 11); // job 1 is not counted
     EXPECT_FALSE(continueGeneration);
     EXPECT_EQ(progress.resumes, 0);
+    // The run still ends, as an incomplete one.
+    ASSERT_EQ(writer.ends.size(), 1u);
+    EXPECT_FALSE(writer.ends[0].complete);
 }
 
 TEST_F(DriverRun, ImageStripsLiveForOneRasterRun)
 {
-    gbSaveAsImageStrips = true;
-    for (int size : {20, 30, 40})
-        giaCustomSizes.push_back(size);
+    request.imageStrips = true;
+    request.customSizes = {20, 30, 40};
     AddJobs(jobs, {"A", "B", "C"});
-    EXPECT_EQ(vxImageStripSlotCount(), 35);
-    // The writer pastes into the last slot: 32 + 3 custom sizes.
-    struct SlotWriter : RecordingWriter {
-        bool WriteJob(vxIconGenerationJob& job, vxOutputFormat format, const wxString& folder,
-                      int jobIndex, int jobCount) override
-        {
-            if (gpImageStripNormal != nullptr) {
-                gpImageStripNormal[34] = wxImage(3, 1);
-                gpImageStripHot[34] = wxImage(3, 1);
-                gpImageStripDisabled[34] = wxImage(3, 1);
-            }
-            return RecordingWriter::WriteJob(job, format, folder, jobIndex, jobCount);
-        }
-    } slotWriter;
-    ASSERT_TRUE(vxRunFormatDriver(vxOutputFormat::JPEG, slotWriter, &jobs,
-                                  wxString::FromUTF8(out), true, &progress, &message, &counter,
-                                  &continueGeneration));
-    ASSERT_EQ(slotWriter.calls.size(), 3u);
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_TRUE(slotWriter.calls[i].stripsAllocated);
-        EXPECT_EQ(slotWriter.calls[i].stripCount, 3);
-        EXPECT_EQ(slotWriter.calls[i].stripIndex, i);
+    ASSERT_TRUE(Run(vxOutputFormat::JPEG, true));
+    ASSERT_EQ(writer.calls.size(), 3u);
+    for (const WriterCall& call : writer.calls) {
+        EXPECT_TRUE(call.stripsOn);
+        EXPECT_EQ(call.stripCount, 3);
+        EXPECT_EQ(call.stripSlots, 35); // 32 + 3 custom sizes
     }
-    // Saved once, after the last job, into the format folder.
-    ASSERT_EQ(slotWriter.stripSaves.size(), 1u);
-    EXPECT_EQ(slotWriter.stripSaves[0].first, vxOutputFormat::JPEG);
-    EXPECT_EQ(slotWriter.stripSaves[0].second, out + "/jpeg");
-    EXPECT_EQ(gpImageStripNormal, nullptr);
-    EXPECT_EQ(gpImageStripHot, nullptr);
-    EXPECT_EQ(gpImageStripDisabled, nullptr);
+    ASSERT_EQ(writer.ends.size(), 1u);
+    EXPECT_EQ(writer.ends[0].format, vxOutputFormat::JPEG);
+    EXPECT_EQ(writer.ends[0].folder, out + "/jpeg");
+    EXPECT_TRUE(writer.ends[0].complete);
 }
 
-TEST_F(DriverRun, ImageStripsAreSavedOnlyWhenEveryJobWasWritten)
+TEST_F(DriverRun, ARunIsCompleteOnlyWhenEveryJobWasWritten)
 {
     const struct {
         const char* what;
@@ -217,17 +213,18 @@ TEST_F(DriverRun, ImageStripsAreSavedOnlyWhenEveryJobWasWritten)
         bool strips;
         std::set<size_t> cancelAt;
         int jobs;
-        size_t saves;
+        bool complete;
+        bool stripsOn;
     } cases[] = {
-        {"strips off", vxOutputFormat::PNG, false, {}, 3, 0},
-        {"not a raster driver", vxOutputFormat::SVG, true, {}, 3, 0},
-        {"containers have no strips", vxOutputFormat::ICO, true, {}, 3, 0},
-        {"cancelled before the last job", vxOutputFormat::BMP24, true, {0}, 3, 0},
-        {"cancelled after the last job", vxOutputFormat::BMP32, true, {2}, 3, 1},
-        {"no job", vxOutputFormat::PNG, true, {}, 0, 0},
+        {"strips off", vxOutputFormat::PNG, false, {}, 3, true, false},
+        {"not a raster driver", vxOutputFormat::SVG, true, {}, 3, true, false},
+        {"containers have no strips", vxOutputFormat::ICO, true, {}, 3, true, false},
+        {"cancelled before the last job", vxOutputFormat::BMP24, true, {0}, 3, false, true},
+        {"cancelled after the last job", vxOutputFormat::BMP32, true, {2}, 3, true, true},
+        {"no job", vxOutputFormat::PNG, true, {}, 0, false, true},
     };
     for (const auto& c : cases) {
-        gbSaveAsImageStrips = c.strips;
+        request.imageStrips = c.strips;
         jobs.Clear();
         for (int i = 0; i < c.jobs; ++i)
             AddJobs(jobs, {"J" + std::to_string(i)});
@@ -236,15 +233,15 @@ TEST_F(DriverRun, ImageStripsAreSavedOnlyWhenEveryJobWasWritten)
         scripted.cancelAt = c.cancelAt;
         scripted.answer = wxYES;
         continueGeneration = true;
-        ASSERT_TRUE(vxRunFormatDriver(c.format, fresh, &jobs, wxString::FromUTF8(out), true,
-                                      &scripted, &message, &counter, &continueGeneration))
+        ASSERT_TRUE(vxRunFormatDriver(c.format, fresh, request, &jobs, wxString::FromUTF8(out),
+                                      true, &scripted, &message, &counter, &continueGeneration,
+                                      nullptr))
             << c.what;
-        EXPECT_EQ(fresh.stripSaves.size(), c.saves) << c.what;
+        ASSERT_EQ(fresh.ends.size(), 1u) << c.what;
+        EXPECT_EQ(fresh.ends[0].complete, c.complete) << c.what;
+        EXPECT_EQ(fresh.ends[0].stripsOn, c.stripsOn) << c.what;
         for (const WriterCall& call : fresh.calls)
-            EXPECT_EQ(call.stripsAllocated, c.strips && c.format != vxOutputFormat::SVG &&
-                                                c.format != vxOutputFormat::ICO)
-                << c.what;
-        EXPECT_EQ(gpImageStripNormal, nullptr) << c.what;
+            EXPECT_EQ(call.stripsOn, c.stripsOn) << c.what;
     }
 }
 
@@ -255,18 +252,20 @@ struct FontDriverCall {
     bool subFolder = false;
     wxString message;
     int counterAtStart = 0;
+    wxString fontName;
 };
 FontDriverCall gFontCall;
 
-bool FakeFontDriver(ArrayOfJobs* jobs, wxString folder, bool subFolder,
-                    vxGenerationProgress* progress, wxString* message, int* counter,
-                    bool* continueGeneration)
+bool FakeFontDriver(const vxGenerationRequest& request, ArrayOfJobs* jobs, wxString folder,
+                    bool subFolder, vxGenerationProgress* progress, wxString* message,
+                    int* counter, bool* continueGeneration, vxGenerationReport*)
 {
     ++gFontCall.calls;
     gFontCall.folder = folder;
     gFontCall.subFolder = subFolder;
     gFontCall.message = *message;
     gFontCall.counterAtStart = *counter;
+    gFontCall.fontName = request.fontName;
     for (size_t i = 0; i < jobs->GetCount(); ++i) {
         *continueGeneration = progress->Update(*counter, *message);
         ++*counter;
@@ -282,15 +281,13 @@ protected:
         gFontCall = FontDriverCall();
         m_savedConfig = gAppConfig;
         gAppConfig = nullptr;
-        bInkscapeInstalled = true;
-        bFontForgeInstalled = true;
     }
     void TearDown() override { gAppConfig = m_savedConfig; }
 
-    vxGenerationOutcome Run()
+    vxGenerationOutcome Run(const vxGenerationRequest& request)
     {
-        return vxRunFormatDrivers(&jobs, wxString::FromUTF8(out), &progress, writer,
-                                  FakeFontDriver);
+        return vxRunFormatDrivers(&jobs, request, wxString::FromUTF8(out), &progress, writer,
+                                  FakeFontDriver, &report);
     }
     std::vector<vxOutputFormat> FormatsWritten() const
     {
@@ -301,20 +298,19 @@ protected:
         return formats;
     }
 
-    CleanGenerationState state;
     TempDir dir;
     std::string out = dir.Path() + "/out";
     ArrayOfJobs jobs;
     RecordingWriter writer;
     ScriptedProgress progress;
+    vxGenerationReport report;
     wxFileConfig* m_savedConfig = nullptr;
 };
 
 TEST_F(GenerationRun, OneFormatWritesStraightIntoTheOutputFolder)
 {
-    ChooseOnly({&gbVectorSvgIcons});
     AddJobs(jobs, {"A", "B"});
-    EXPECT_EQ(Run(), vxGenerationOutcome::Completed);
+    EXPECT_EQ(Run(Choosing({vxOutputFormat::SVG})), vxGenerationOutcome::Completed);
     EXPECT_TRUE(Exists(out + "/A.svg"));
     EXPECT_TRUE(Exists(out + "/B.svg"));
     ASSERT_FALSE(progress.updates.empty());
@@ -324,9 +320,9 @@ TEST_F(GenerationRun, OneFormatWritesStraightIntoTheOutputFolder)
 
 TEST_F(GenerationRun, TwoFormatsGetASubFolderEach)
 {
-    ChooseOnly({&gbVectorSvgIcons, &gbBitmapPngIcons});
     AddJobs(jobs, {"A", "B"});
-    EXPECT_EQ(Run(), vxGenerationOutcome::Completed);
+    EXPECT_EQ(Run(Choosing({vxOutputFormat::SVG, vxOutputFormat::PNG})),
+              vxGenerationOutcome::Completed);
     EXPECT_TRUE(Exists(out + "/svg/A.svg"));
     EXPECT_TRUE(Exists(out + "/png/B.png"));
     EXPECT_FALSE(Exists(out + "/A.svg"));
@@ -338,10 +334,10 @@ TEST_F(GenerationRun, TwoFormatsGetASubFolderEach)
 
 TEST_F(GenerationRun, EveryFormatInTheFixedOrder)
 {
-    for (size_t i = 0; i < kVxOutputFormatCount; ++i)
-        *const_cast<bool*>(vxGetOutputFormatInfo(i).chosen) = true;
+    vxGenerationRequest request = ChoosingAll(true, true);
+    request.fontName = "Glyphs";
     AddJobs(jobs, {"A", "B", "C"});
-    EXPECT_EQ(Run(), vxGenerationOutcome::Completed);
+    EXPECT_EQ(Run(request), vxGenerationOutcome::Completed);
     const std::vector<vxOutputFormat> expected = {
         vxOutputFormat::SVG,   vxOutputFormat::XAML,  vxOutputFormat::PS,
         vxOutputFormat::EPS,   vxOutputFormat::PDF,   vxOutputFormat::PNG,
@@ -351,25 +347,25 @@ TEST_F(GenerationRun, EveryFormatInTheFixedOrder)
     for (const char* sub : {"svg", "xaml", "ps", "eps", "pdf", "png", "bmp32", "bmp24", "jpeg",
                             "ico", "icns"})
         EXPECT_TRUE(Exists(out + "/" + sub + "/C." + sub)) << sub;
-    // The font runs between PDF and PNG with the same contract.
+    // The font runs between PDF and PNG with the same contract and request.
     EXPECT_EQ(gFontCall.calls, 1);
     EXPECT_EQ(gFontCall.folder, wxString::FromUTF8(out));
     EXPECT_TRUE(gFontCall.subFolder);
     EXPECT_EQ(gFontCall.message, wxString(kPrefix) + "FONT Icons...");
     EXPECT_EQ(gFontCall.counterAtStart, 5 * 3);
+    EXPECT_EQ(gFontCall.fontName, "Glyphs");
     // Each update shows the counter before it is advanced: the last one is
     // the maximum minus 1.
-    EXPECT_EQ(progress.updates.back().value, CalcTotalIconsToGenerate(3) - 1);
+    EXPECT_EQ(progress.updates.back().value, CalcTotalIconsToGenerate(request, 3) - 1);
 }
 
 TEST_F(GenerationRun, FormatsWhoseProgramIsMissingAreSkipped)
 {
-    ChooseOnly({&gbVectorSvgIcons, &gbVectorPsIcons, &gbVectorPdfIcons, &gbVectorFontIcons});
-    bInkscapeInstalled = false;
-    bFontForgeInstalled = false;
+    using F = vxOutputFormat;
+    const vxGenerationRequest request = Choosing({F::SVG, F::PS, F::PDF, F::FONT}, false, false);
     AddJobs(jobs, {"A"});
-    EXPECT_EQ(CalcTotalIconsToGenerate(1), 1);
-    EXPECT_EQ(Run(), vxGenerationOutcome::Completed);
+    EXPECT_EQ(CalcTotalIconsToGenerate(request, 1), 1);
+    EXPECT_EQ(Run(request), vxGenerationOutcome::Completed);
     EXPECT_EQ(FormatsWritten(), std::vector<vxOutputFormat>{vxOutputFormat::SVG});
     EXPECT_TRUE(Exists(out + "/A.svg")); // one format left: no sub-folder
     EXPECT_EQ(gFontCall.calls, 0);
@@ -377,52 +373,60 @@ TEST_F(GenerationRun, FormatsWhoseProgramIsMissingAreSkipped)
 
 TEST_F(GenerationRun, AFailingFormatEndsTheRunAndKeepsEarlierOutput)
 {
-    ChooseOnly({&gbVectorSvgIcons, &gbBitmapPngIcons, &gbBitmapIcoIcons});
     dir.Write("out/png", "a file where the folder should be");
     AddJobs(jobs, {"A"});
-    EXPECT_EQ(Run(), vxGenerationOutcome::Failed);
+    const int saved = vxLastErrorCode;
+    vxLastErrorCode = 0;
+    EXPECT_EQ(Run(Choosing({vxOutputFormat::SVG, vxOutputFormat::PNG, vxOutputFormat::ICO})),
+              vxGenerationOutcome::Failed);
+    EXPECT_EQ(report.error, vxGenerationError::OutputFolder);
+    // The run leaves its code for the callers that read the global.
     EXPECT_EQ(vxLastErrorCode, 1);
+    vxLastErrorCode = saved;
     EXPECT_TRUE(Exists(out + "/svg/A.svg"));
     EXPECT_EQ(FormatsWritten(), std::vector<vxOutputFormat>{vxOutputFormat::SVG});
 }
 
 TEST_F(GenerationRun, AConfirmedCancelEndsTheRun)
 {
-    ChooseOnly({&gbVectorSvgIcons, &gbBitmapPngIcons});
     AddJobs(jobs, {"A", "B"});
     progress.cancelAt = {1}; // the update after the first SVG job
     progress.answer = wxYES;
-    EXPECT_EQ(Run(), vxGenerationOutcome::Cancelled);
+    EXPECT_EQ(Run(Choosing({vxOutputFormat::SVG, vxOutputFormat::PNG})),
+              vxGenerationOutcome::Cancelled);
     EXPECT_EQ(writer.calls.size(), 1u);
     EXPECT_FALSE(VxFolderExists(wxString::FromUTF8(out + "/png")));
 }
 
 TEST_F(GenerationRun, RasterFileDetailsAreReadBetweenTheTwoBmpFormats)
 {
+    // The run reads the keys into their globals, as every run does.
+    const int savedThreshold = gBmp24bppThreshold;
     wxStringInputStream stream("[Options/Image]\nBmp24bppThreshold=10\n");
     wxFileConfig config(stream);
     gAppConfig = &config;
-    ChooseOnly({&gbBitmapBmpIcons, &gbBitmapBmp24Icons});
+    vxGenerationRequest request = Choosing({vxOutputFormat::BMP32, vxOutputFormat::BMP24});
+    request.fileDetails.bmp24Threshold = 64;
     AddJobs(jobs, {"A"});
-    EXPECT_EQ(Run(), vxGenerationOutcome::Completed);
+    EXPECT_EQ(Run(request), vxGenerationOutcome::Completed);
     ASSERT_EQ(writer.calls.size(), 2u);
     EXPECT_EQ(writer.calls[0].bmp24Threshold, 64);
     EXPECT_EQ(writer.calls[1].bmp24Threshold, 10);
 
     // Read in every run that gets that far, whatever is chosen ...
     gBmp24bppThreshold = 64;
-    ChooseOnly({&gbBitmapJpgIcons});
-    EXPECT_EQ(Run(), vxGenerationOutcome::Completed);
+    EXPECT_EQ(Run(Choosing({vxOutputFormat::JPEG})), vxGenerationOutcome::Completed);
     EXPECT_EQ(gBmp24bppThreshold, 10);
 
     // ... and not in one that stops before.
     gBmp24bppThreshold = 64;
-    ChooseOnly({&gbBitmapPngIcons, &gbBitmapJpgIcons});
     progress.cancelAt = {progress.updates.size() + 1};
     progress.answer = wxYES;
-    EXPECT_EQ(Run(), vxGenerationOutcome::Cancelled);
+    EXPECT_EQ(Run(Choosing({vxOutputFormat::PNG, vxOutputFormat::JPEG})),
+              vxGenerationOutcome::Cancelled);
     EXPECT_EQ(gBmp24bppThreshold, 64);
     gAppConfig = nullptr;
+    gBmp24bppThreshold = savedThreshold;
 }
 
 } // namespace

@@ -59,8 +59,8 @@ public:
 
 // The formats the font driver was run for: it only records.
 std::vector<std::string> gFontDriverFolders;
-bool RecordFontDriver(ArrayOfJobs*, wxString folder, bool, vxGenerationProgress*, wxString*, int*,
-                      bool*)
+bool RecordFontDriver(const vxGenerationRequest&, ArrayOfJobs*, wxString folder, bool,
+                      vxGenerationProgress*, wxString*, int*, bool*, vxGenerationReport*)
 {
     gFontDriverFolders.push_back(folder.utf8_string());
     return true;

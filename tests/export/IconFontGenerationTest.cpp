@@ -19,7 +19,7 @@ TEST(IconFontGenerationTest, EmptyJobListMakesNothing)
 {
     FontRun run;
     const std::string target = run.out.File("sub");
-    EXPECT_TRUE(GenerateFontIcons(&run.jobs, target, true, &run.progress, &run.message, &run.counter, &run.go));
+    EXPECT_TRUE(run.Run(nullptr, target, true));
     EXPECT_FALSE(VxFolderExists(target));
     EXPECT_FALSE(VxFolderExists(run.data.File("Script")));
 }
@@ -110,10 +110,10 @@ TEST(IconFontGenerationTest, TwoSizeFontWritesLargeAndSmallFolders)
 TEST(IconFontGenerationTest, FailingFontForgeIsAnError)
 {
     FontRun run;
-    gsFontForgeExePathname = "/bin/false";
+    run.request.fontToolProgram = "/bin/false";
     run.jobs.Add(run.library.Job("home", 0, false).release());
     EXPECT_FALSE(run.Run());
-    EXPECT_EQ(vxLastErrorCode, 3);
+    EXPECT_EQ(run.report.error, vxGenerationError::FontTool);
     EXPECT_TRUE(vectortest::Entries(run.out.Path()).empty());
     EXPECT_TRUE(vectortest::Entries(run.data.File("Script")).empty());
 }
@@ -123,6 +123,6 @@ TEST(IconFontGenerationTest, UnreadableIconsGiveNoFont)
     FontRun run;
     run.jobs.Add(new vxIconGenerationJob("gone", run.data.File("missing.svg"), "", "", "", vxIconCustomization()));
     EXPECT_FALSE(run.Run());
-    EXPECT_EQ(vxLastErrorCode, 3);
+    EXPECT_EQ(run.report.error, vxGenerationError::FontTool);
     EXPECT_TRUE(vectortest::Entries(run.data.File("Script")).empty());
 }

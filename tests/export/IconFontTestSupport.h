@@ -11,6 +11,7 @@
 #include "app/CommandLineGlobals.h"
 #include "app/FilePaths.h"
 #include "export/FormatDrivers.h"
+#include "export/IconFontGeneration.h"
 #include "support/TempDir.h"
 #include "vectorout/VectorTestLibrary.h"
 
@@ -49,11 +50,12 @@ inline std::string Python(const TempDir& folder, const std::string& program)
 }
 
 struct FontRun {
-    CleanGenerationState state;
     vectortest::Library library;
     TempDir data;
     TempDir out;
     ArrayOfJobs jobs;
+    vxGenerationRequest request;
+    vxGenerationReport report;
     vxSilentProgress progress;
     wxString message = "FONT Icons...";
     int counter = 0;
@@ -61,16 +63,20 @@ struct FontRun {
 
     FontRun()
     {
-        gsAppDataDir = data.Path() + "/";
-        gsFontForgeExePathname = "/usr/bin/fontforge";
-        gsFontName = "Icons";
-        gsFontCharStartIndex = "xE000";
-        gbCreateCss = true;
-        gbCommandLineMode = true;
+        request.Choose(vxOutputFormat::FONT);
+        request.fontToolFound = true;
+        request.fontWorkFolder = data.Path() + "/Script/";
+        request.fontToolProgram = "/usr/bin/fontforge";
+        request.fontName = "Icons";
+        request.fontStartIndex = "xE000";
+        request.fontStyleSheet = true;
+        request.openFontDemoPage = false;
     }
-    bool Run(vxGenerationProgress* with = nullptr)
+    bool Run(vxGenerationProgress* with = nullptr, const std::string& folder = std::string(),
+             bool subFolder = false)
     {
-        return GenerateFontIcons(&jobs, out.Path(), false, with ? with : &progress, &message, &counter, &go);
+        return VxGenerateFontIcons(request, &jobs, folder.empty() ? out.Path() : folder, subFolder,
+                                   with ? with : &progress, &message, &counter, &go, &report);
     }
     // A job of a drawing of our own, 32 pixels square (drawn at 320).
     void AddIcon(const std::string& name, const std::string& content)

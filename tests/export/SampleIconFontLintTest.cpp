@@ -71,7 +71,7 @@ TEST(SampleIconFontLint, SampleCollectionFontsPassTheValidator)
     } guard;
     gsStockIconsRootPathname = root;
     ASSERT_TRUE(AddSampleJobs(run, root, collection));
-    ASSERT_TRUE(run.Run()) << "code " << vxLastErrorCode;
+    ASSERT_TRUE(run.Run()) << "code " << static_cast<int>(run.report.error);
 
     for (const char* size : {"large", "small"}) {
         for (const char* extension : {".ttf", ".otf"}) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "export/IconFontGeneration.h"
 #include "export/FormatDrivers.h"
 #include "export/GenerationRun.h"
 #include "export/GenerationState.h"
@@ -65,7 +66,7 @@ TEST_F(CollectionGenerationRoads, TheWindowCommandWritesWhatTheCommandLineWrites
     // The window: the sample opened in a page, the export dialog choosing
     // what the command line below chooses.
     VxRegisterXamlIconComposer();
-    VxSetGenerationWriters(&vxGetJobOperationsWriter(), GenerateFontIcons);
+    VxSetGenerationWriters(&vxGetJobOperationsWriter(), VxGenerateFontIcons);
     const std::string windowOut = dir.File("window");
     VxSetExportDialogFunction([&](wxWindow*, const wxString&, const wxString&, wxString& chosen) {
         for (const vxCommandLineSwitch& entry : VxCommandLineSwitches())

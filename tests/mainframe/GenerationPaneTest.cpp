@@ -28,6 +28,7 @@
 #include "mainframe/CommandIds.h"
 #include "support/ClipboardLock.h"
 #include "ui/ThumbnailCtrl.h"
+#include "ui/ThumbnailItem.h"
 
 namespace {
 
@@ -172,11 +173,22 @@ TEST_F(GenerationPaneTest, TimerRecomposesWhenTheShownIconFileChanges)
 {
     ShowFrame();
     SelectHome();
+    // The poll looks at the files only while the icon pane shows icons.
+    gsaIconFiles.Add(library->Icon("home"));
+    gpStockIconsThumbnail->Append(new wxImageThumbnailItem(library->Icon("home")));
     const int composed = SettledCompositionCount();
     ASSERT_GE(composed, 1);
     int ticks = 0;
+    // The tick at whose start the preview was first seen marked for
+    // recomposing (or already recomposed): when it repaints is up to the
+    // toolkit and the machine's load, the poll itself is not.
+    int staleSeenAt = -1;
+    bool watching = false;
     frame->Bind(wxEVT_TIMER, [&](wxTimerEvent& event) {
         ++ticks;
+        if (watching && staleSeenAt < 0
+            && (preview->m_nCachedSize == 0 || preview->GetCompositionCount() > composed))
+            staleSeenAt = ticks;
         event.Skip();
     });
 
@@ -188,8 +200,10 @@ TEST_F(GenerationPaneTest, TimerRecomposesWhenTheShownIconFileChanges)
     // The icon file is: recomposed at the next poll (every 10th tick).
     Touch(library->Icon("home"), 20);
     const int touchedAt = ticks;
+    watching = true;
+    ASSERT_TRUE(RunEventsUntil([&] { return staleSeenAt >= 0; }));
+    EXPECT_LE(staleSeenAt - touchedAt, 11);
     ASSERT_TRUE(RunEventsUntil([&] { return preview->GetCompositionCount() == composed + 1; }));
-    EXPECT_LE(ticks - touchedAt, 11);
 }
 
 TEST_F(GenerationPaneTest, ViewCommandsToggleAndWriteTheirKeys)
@@ -265,6 +279,13 @@ TEST_F(GenerationPaneTest, SelectionFilledFromTheIconView)
 {
     vxIconThumbnailCtrl* view = gpStockIconsThumbnail;
     ASSERT_NE(view, nullptr);
+    // The lists are the program's globals: start from none, whatever an
+    // earlier case in this process left in them.
+    view->Clear();
+    gsaIconFiles.Clear();
+    gsaSmallIconFiles.Clear();
+    gsaOverlayFiles.Clear();
+    gsaSmallOverlayFiles.Clear();
     for (int i = 0; i < 40; ++i) {
         gsaIconFiles.Add(library->Icon(wxString::Format("i%d", i).ToStdString()));
         gsaSmallIconFiles.Add(library->SmallIcon(wxString::Format("i%d", i).ToStdString()));

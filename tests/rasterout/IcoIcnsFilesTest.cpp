@@ -62,9 +62,12 @@ protected:
 
 TEST_F(IcoIcnsFilesTest, IcoHoldsTheScalesLargeThenSmall)
 {
-    gbBitmap100 = gbBitmap125 = gbBitmap150 = gbBitmap200 = true;
+    m_request.ChooseScale(100);
+    m_request.ChooseScale(125);
+    m_request.ChooseScale(150);
+    m_request.ChooseScale(200);
     vxIconGenerationJob job = Job(true);
-    ASSERT_TRUE(job.CreateICO(m_out));
+    ASSERT_TRUE(job.CreateICO(m_request, m_out));
     EXPECT_EQ(OutputFiles(), std::vector<std::string>{"Save.ico"});
     const std::string path = m_dir.File("out/Save.ico");
     EXPECT_EQ(IcoWidths(path), (std::vector<int>{32, 16, 40, 20, 48, 24, 64, 32}));
@@ -78,19 +81,23 @@ TEST_F(IcoIcnsFilesTest, IcoHoldsTheScalesLargeThenSmall)
 
 TEST_F(IcoIcnsFilesTest, IcoTakesEveryFixedAndCustomSize)
 {
-    gbBitmap20x20 = gbBitmap60x60 = gbBitmapCustom = true;
-    giaCustomSizes.Add(100);
+    m_request.ChooseSize(20);
+    m_request.ChooseSize(60);
+    m_request.customSizesOn = true;
+    m_request.customSizes.push_back(100);
     vxIconGenerationJob job = Job(false, "arrow_1");
-    ASSERT_TRUE(job.CreateICO(m_out));
+    ASSERT_TRUE(job.CreateICO(m_request, m_out));
     EXPECT_EQ(IcoWidths(m_dir.File("out/arrow_1.ico")), (std::vector<int>{20, 60, 100}));
 }
 
 TEST_F(IcoIcnsFilesTest, IcnsTakesTheSmallIconAt32AfterTheLargeOne)
 {
-    gbBitmap32x32 = gbBitmap20x20 = gbBitmapCustom = true;
-    giaCustomSizes.Add(100);
+    m_request.ChooseSize(32);
+    m_request.ChooseSize(20);
+    m_request.customSizesOn = true;
+    m_request.customSizes.push_back(100);
     vxIconGenerationJob job = Job(true);
-    ASSERT_TRUE(job.CreateICNS(m_out));
+    ASSERT_TRUE(job.CreateICNS(m_request, m_out));
     const std::string path = m_dir.File("out/Save.icns");
     const std::string listing = RunTool({"icns2png", "-l", path});
     ASSERT_FALSE(listing.empty());
@@ -110,10 +117,12 @@ TEST_F(IcoIcnsFilesTest, IcnsTakesTheSmallIconAt32AfterTheLargeOne)
 
 TEST_F(IcoIcnsFilesTest, VariantsLandBesideTheMainFile)
 {
-    gbBitmap16x16 = gbBitmap32x32 = gbBitmapHotAndDisabled = true;
+    m_request.ChooseSize(16);
+    m_request.ChooseSize(32);
+    m_request.hotAndDisabled = true;
     vxIconGenerationJob job = Job(false, "arrow_1");
-    ASSERT_TRUE(job.CreateICO(m_out));
-    ASSERT_TRUE(job.CreateICNS(m_out));
+    ASSERT_TRUE(job.CreateICO(m_request, m_out));
+    ASSERT_TRUE(job.CreateICNS(m_request, m_out));
     EXPECT_EQ(OutputFiles(),
               (std::vector<std::string>{"arrow_1.icns", "arrow_1.ico", "disabled/arrow_1.icns",
                                         "disabled/arrow_1.ico", "hot/arrow_1.icns",
@@ -123,37 +132,39 @@ TEST_F(IcoIcnsFilesTest, VariantsLandBesideTheMainFile)
 
 TEST_F(IcoIcnsFilesTest, HotFolderFailureKeepsTheMainFile)
 {
-    gbBitmap32x32 = gbBitmapHotAndDisabled = true;
+    m_request.ChooseSize(32);
+    m_request.hotAndDisabled = true;
     m_dir.Write("out/hot", "not a folder");
     vxIconGenerationJob job = Job(false);
-    EXPECT_FALSE(job.CreateICO(m_out));
-    EXPECT_EQ(vxLastErrorCode, 1);
-    vxLastErrorCode = 0;
-    EXPECT_FALSE(job.CreateICNS(m_out));
-    EXPECT_EQ(vxLastErrorCode, 1);
+    for (const vxJobResult& result : {job.CreateICO(m_request, m_out), job.CreateICNS(m_request, m_out)}) {
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.error, vxGenerationError::OutputFolder);
+        EXPECT_EQ(result.file, m_out + "/hot");
+    }
     EXPECT_EQ(OutputFiles(), (std::vector<std::string>{"Save.icns", "Save.ico", "hot"}));
 }
 
 TEST_F(IcoIcnsFilesTest, MainFileFailureWritesNoVariant)
 {
-    gbBitmap32x32 = gbBitmapHotAndDisabled = true;
+    m_request.ChooseSize(32);
+    m_request.hotAndDisabled = true;
     vxIconGenerationJob job = Job(false);
     const wxString missingFolder = m_out + "/missing";
-    EXPECT_FALSE(job.CreateICO(missingFolder));
-    EXPECT_FALSE(job.CreateICNS(missingFolder));
+    EXPECT_FALSE(job.CreateICO(m_request, missingFolder));
+    EXPECT_FALSE(job.CreateICNS(m_request, missingFolder));
     EXPECT_TRUE(OutputFiles().empty());
 }
 
 TEST_F(IcoIcnsFilesTest, OverlayOnDiskJoinsTheName)
 {
-    gbBitmap32x32 = true;
+    m_request.ChooseSize(32);
     const wxString overlay = wxString::FromUTF8(m_dir.Write("icons/plus.svg", SquareSvg(32)));
     vxIconGenerationJob job(wxString(), m_large, overlay, wxString(), wxString(),
                             vxIconCustomization());
-    ASSERT_TRUE(job.CreateICO(m_out));
+    ASSERT_TRUE(job.CreateICO(m_request, m_out));
     job.overlayFile = wxString::FromUTF8(m_dir.File("icons/cross.vxvi"));
     job.customization.StockOverlayPos = 2;
     m_dir.Write("icons/cross.2.vxvi", "");
-    EXPECT_TRUE(job.CreateICO(m_out));
+    EXPECT_TRUE(job.CreateICO(m_request, m_out));
     EXPECT_EQ(OutputFiles(), (std::vector<std::string>{"Save-plus.ico", "Save.ico"}));
 }

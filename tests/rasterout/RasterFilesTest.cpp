@@ -13,13 +13,6 @@
 
 namespace {
 
-void SetAllScales()
-{
-    for (bool* scale : {&gbBitmap100, &gbBitmap125, &gbBitmap150, &gbBitmap200, &gbBitmap300,
-                        &gbBitmap400, &gbBitmap500, &gbBitmap1000})
-        *scale = true;
-}
-
 int BitsPerPixel(const std::string& bmp)
 {
     if (bmp.size() < 30)
@@ -27,27 +20,21 @@ int BitsPerPixel(const std::string& bmp)
     return static_cast<unsigned char>(bmp[28]) | static_cast<unsigned char>(bmp[29]) << 8;
 }
 
-// Runs the jobs through a strip run as the raster driver does.
-class StripRun {
-public:
-    explicit StripRun(int jobCount)
-        : m_normal(new wxImage[vxImageStripSlotCount()]),
-          m_hot(new wxImage[vxImageStripSlotCount()]),
-          m_disabled(new wxImage[vxImageStripSlotCount()])
-    {
-        gpImageStripNormal = m_normal.get();
-        gpImageStripHot = m_hot.get();
-        gpImageStripDisabled = m_disabled.get();
-        giImageStripCount = jobCount;
+// The jobs written as a raster run with strips writes them: each job's
+// cells put in job order, the strips saved after the last.
+void RunStrips(const vxGenerationRequest& request, std::vector<vxIconGenerationJob>& jobs,
+               const wxString& folder)
+{
+    vxImageStrips strips;
+    strips.Start(int(jobs.size()), request.StripSlotCount());
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        vxJobOutput output;
+        ASSERT_TRUE(jobs[i].CreateRaster(request, folder, vxRasterKind::PNG, output));
+        ASSERT_FALSE(output.stripCells.empty());
+        ASSERT_TRUE(vxPutStripCells(strips, int(i), output.stripCells));
     }
-    ~StripRun()
-    {
-        gpImageStripNormal = gpImageStripHot = gpImageStripDisabled = nullptr;
-    }
-
-private:
-    std::unique_ptr<wxImage[]> m_normal, m_hot, m_disabled;
-};
+    ASSERT_TRUE(vxSaveImageStrips(strips, vxRasterKind::PNG, request.fileDetails));
+}
 
 } // namespace
 
@@ -55,10 +42,10 @@ using RasterFilesTest = RasterOptionsTest;
 
 TEST_F(RasterFilesTest, ScalesWithSizeFoldersGiveOneFilePerScaleAndPass)
 {
-    SetAllScales();
-    gbBitmapCreateSubdirs = true;
+    ChooseAllScales();
+    m_request.sizeFolders = true;
     vxIconGenerationJob job = Job(true);
-    ASSERT_TRUE(job.CreateRaster(m_out, 1));
+    ASSERT_TRUE(job.CreateRaster(m_request, m_out, vxRasterKind::PNG, m_output));
 
     const char* scales[] = {"1x", "1.25x", "1.5x", "2x", "3x", "4x", "5x", "10x"};
     const int large[] = {32, 40, 48, 64, 96, 128, 160, 320};
@@ -81,7 +68,8 @@ TEST_F(RasterFilesTest, ScalesWithSizeFoldersGiveOneFilePerScaleAndPass)
 
 TEST_F(RasterFilesTest, SuffixesNameTheSizeAndPass)
 {
-    gbBitmap200 = gbBitmap48x48 = true;
+    m_request.ChooseScale(200);
+    m_request.ChooseSize(48);
     const struct {
         bool withSmall;
         const char* separator;
@@ -93,9 +81,9 @@ TEST_F(RasterFilesTest, SuffixesNameTheSizeAndPass)
     };
     for (const auto& c : cases) {
         wxFileName::Rmdir(m_out, wxPATH_RMDIR_RECURSIVE);
-        gsIconFormatSeparatorChar = c.separator;
+        m_request.sizeSeparator = c.separator;
         vxIconGenerationJob job = Job(c.withSmall);
-        ASSERT_TRUE(job.CreateRaster(m_out, 1));
+        ASSERT_TRUE(job.CreateRaster(m_request, m_out, vxRasterKind::PNG, m_output));
         EXPECT_EQ(OutputFiles(), c.files);
     }
     EXPECT_EQ(Load("Save48px.png").GetWidth(), 48);
@@ -103,18 +91,19 @@ TEST_F(RasterFilesTest, SuffixesNameTheSizeAndPass)
 
 TEST_F(RasterFilesTest, JobNameReplacesTheIconName)
 {
-    gbBitmap100 = true;
+    m_request.ChooseScale(100);
     vxIconGenerationJob job = Job(false, "arrow_1");
-    ASSERT_TRUE(job.CreateRaster(m_out, 4));
+    ASSERT_TRUE(job.CreateRaster(m_request, m_out, vxRasterKind::JPEG, m_output));
     EXPECT_EQ(OutputFiles(), std::vector<std::string>{"arrow_1@1x.jpg"});
     EXPECT_FALSE(Load("arrow_1@1x.jpg").HasAlpha());
 }
 
 TEST_F(RasterFilesTest, Bmp24WithHotAndDisabledVariants)
 {
-    gbBitmap100 = gbBitmapHotAndDisabled = true;
+    m_request.ChooseScale(100);
+    m_request.hotAndDisabled = true;
     vxIconGenerationJob job = Job(false);
-    ASSERT_TRUE(job.CreateRaster(m_out, 3));
+    ASSERT_TRUE(job.CreateRaster(m_request, m_out, vxRasterKind::BMP24, m_output));
     EXPECT_EQ(OutputFiles(),
               (std::vector<std::string>{"Save@1x.bmp", "disabled/Save@1x.bmp", "hot/Save@1x.bmp"}));
     // Grey 128 at the centre: hot stretches the levels 50..230, disabled
@@ -139,20 +128,15 @@ TEST_F(RasterFilesTest, Bmp24WithHotAndDisabledVariants)
 
 TEST_F(RasterFilesTest, StripsGatherTheJobsSideBySide)
 {
-    gbBitmap16x16 = gbSaveAsImageStrips = gbBitmapHotAndDisabled = true;
+    m_request.ChooseSize(16);
+    m_request.imageStrips = true;
+    m_request.hotAndDisabled = true;
     for (bool folders : {false, true}) {
         wxFileName::Rmdir(m_out, wxPATH_RMDIR_RECURSIVE);
-        gbBitmapCreateSubdirs = folders;
+        m_request.sizeFolders = folders;
         std::vector<vxIconGenerationJob> jobs = {Job(false, "a"), Job(false, "b"),
                                                  Job(false, "c")};
-        {
-            StripRun run(3);
-            for (int i = 0; i < 3; ++i) {
-                giImageStripIndex = i;
-                ASSERT_TRUE(jobs[size_t(i)].CreateRaster(m_out, 1));
-            }
-            ASSERT_TRUE(vxSaveImageStrips(m_out, 1));
-        }
+        RunStrips(m_request, jobs, m_out);
         const std::string strip = folders ? "16px/image_strip.png" : "image_strip@16px.png";
         const std::string dir = folders ? "16px/" : "";
         std::vector<std::string> expected = {strip, dir + "disabled/image_strip" +
@@ -173,19 +157,14 @@ TEST_F(RasterFilesTest, StripsGatherTheJobsSideBySide)
 
 TEST_F(RasterFilesTest, StripCellsOfAnotherSizeAreResampled)
 {
-    gbBitmap100 = gbSaveAsImageStrips = true;
+    m_request.ChooseScale(100);
+    m_request.imageStrips = true;
     const wxString big = wxString::FromUTF8(m_dir.Write("icons/Big.svg", SquareSvg(48)));
-    vxIconGenerationJob first = Job(false, "a");
-    vxIconGenerationJob second(wxString("b"), big, wxString(), wxString(), wxString(),
-                               vxIconCustomization());
-    {
-        StripRun run(2);
-        giImageStripIndex = 0;
-        ASSERT_TRUE(first.CreateRaster(m_out, 1));
-        giImageStripIndex = 1;
-        ASSERT_TRUE(second.CreateRaster(m_out, 1));
-        ASSERT_TRUE(vxSaveImageStrips(m_out, 1));
-    }
+    std::vector<vxIconGenerationJob> jobs = {
+        Job(false, "a"),
+        vxIconGenerationJob(wxString("b"), big, wxString(), wxString(), wxString(),
+                            vxIconCustomization())};
+    RunStrips(m_request, jobs, m_out);
     const wxImage strip = Load("image_strip@1x.png");
     EXPECT_EQ(strip.GetWidth(), 64);
     EXPECT_EQ(strip.GetHeight(), 32);
@@ -194,23 +173,30 @@ TEST_F(RasterFilesTest, StripCellsOfAnotherSizeAreResampled)
 
 TEST_F(RasterFilesTest, UnmeasurableIconFailsWithoutWriting)
 {
-    gbBitmap100 = gbBitmap16x16 = true;
+    m_request.ChooseScale(100);
+    m_request.ChooseSize(16);
     vxIconGenerationJob job(wxString(), wxString::FromUTF8(m_dir.File("missing.svg")),
                             wxString(), wxString(), wxString(), vxIconCustomization());
-    EXPECT_FALSE(job.CreateRaster(m_out, 1));
-    EXPECT_FALSE(job.CreateICO(m_out));
-    EXPECT_FALSE(job.CreateICNS(m_out));
+    EXPECT_FALSE(job.CreateRaster(m_request, m_out, vxRasterKind::PNG, m_output));
+    EXPECT_FALSE(job.CreateICO(m_request, m_out));
+    EXPECT_FALSE(job.CreateICNS(m_request, m_out));
     EXPECT_TRUE(OutputFiles().empty());
     EXPECT_FALSE(wxDirExists(m_out));
 }
 
 TEST_F(RasterFilesTest, FolderFailureStopsTheJobAndKeepsEarlierFiles)
 {
-    gbBitmap100 = gbBitmap125 = gbBitmap150 = gbBitmap200 = gbBitmapCreateSubdirs = true;
+    m_request.ChooseScale(100);
+    m_request.ChooseScale(125);
+    m_request.ChooseScale(150);
+    m_request.ChooseScale(200);
+    m_request.sizeFolders = true;
     m_dir.Write("out/1.5x", "not a folder");
     vxIconGenerationJob job = Job(true);
-    EXPECT_FALSE(job.CreateRaster(m_out, 1));
-    EXPECT_EQ(vxLastErrorCode, 1);
+    const vxJobResult result = job.CreateRaster(m_request, m_out, vxRasterKind::PNG, m_output);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.error, vxGenerationError::OutputFolder);
+    EXPECT_EQ(result.file, m_out + "/1.5x/large");
     EXPECT_EQ(OutputFiles(),
               (std::vector<std::string>{"1.25x/large/Save.png", "1.25x/small/Save.png", "1.5x",
                                         "1x/large/Save.png", "1x/small/Save.png"}));
@@ -219,27 +205,30 @@ TEST_F(RasterFilesTest, FolderFailureStopsTheJobAndKeepsEarlierFiles)
 TEST_F(RasterFilesTest, NoSizeSelectedWritesNothing)
 {
     vxIconGenerationJob job = Job(true);
-    EXPECT_TRUE(job.CreateRaster(m_out, 1));
-    EXPECT_TRUE(job.CreateICNS(m_out));
-    EXPECT_FALSE(job.CreateICO(m_out));
+    EXPECT_TRUE(job.CreateRaster(m_request, m_out, vxRasterKind::PNG, m_output));
+    EXPECT_TRUE(job.CreateICNS(m_request, m_out));
+    EXPECT_FALSE(job.CreateICO(m_request, m_out));
     EXPECT_TRUE(OutputFiles().empty());
 }
 
 TEST_F(RasterFilesTest, RendersAreComposedOncePerSourceAndAgainAfterEviction)
 {
-    gbBitmap100 = gbBitmap200 = gbBitmap16x16 = gbBitmap64x64 = true;
+    m_request.ChooseScale(100);
+    m_request.ChooseScale(200);
+    m_request.ChooseSize(16);
+    m_request.ChooseSize(64);
     vxRenderCacheClear();
     vxIconGenerationJob job = Job(false);
     const size_t before = vxRenderCacheCompositions();
-    ASSERT_TRUE(job.CreateRaster(m_out, 1));
-    ASSERT_TRUE(job.CreateRaster(m_out, 2));
+    ASSERT_TRUE(job.CreateRaster(m_request, m_out, vxRasterKind::PNG, m_output));
+    ASSERT_TRUE(job.CreateRaster(m_request, m_out, vxRasterKind::BMP32, m_output));
     // Every size here is served by the 320 px large source.
     EXPECT_EQ(vxRenderCacheCompositions() - before, 1u);
     const std::string first = TempDir::Read(m_dir.File("out/Save@2x.png"));
 
     // With no room for any render every size composes again, to the same file.
     vxRenderCacheSetBudget(0);
-    ASSERT_TRUE(job.CreateRaster(m_out, 1));
+    ASSERT_TRUE(job.CreateRaster(m_request, m_out, vxRasterKind::PNG, m_output));
     EXPECT_EQ(vxRenderCacheCompositions() - before, 5u);
     EXPECT_EQ(vxRenderCacheBytes(), 0u);
     EXPECT_EQ(TempDir::Read(m_dir.File("out/Save@2x.png")), first);
@@ -248,7 +237,7 @@ TEST_F(RasterFilesTest, RendersAreComposedOncePerSourceAndAgainAfterEviction)
 
 TEST_F(RasterFilesTest, OverlaidVectorIconMovesAwayFromItsCorner)
 {
-    gbBitmap32x32 = true;
+    m_request.ChooseSize(32);
     const std::string square = SquareSvg(320);
     const wxString icon =
         wxString::FromUTF8(m_dir.Write("icons/arrow.vxvi", fixtures::MakeVxvi(square)));
@@ -261,7 +250,7 @@ TEST_F(RasterFilesTest, OverlaidVectorIconMovesAwayFromItsCorner)
     custom.OverlayOffset = 1;
     vxIconGenerationJob job(wxString(), icon, wxString::FromUTF8(m_dir.File("icons/plus.vxvi")),
                             wxString(), wxString(), custom);
-    ASSERT_TRUE(job.CreateRaster(m_out, 1));
+    ASSERT_TRUE(job.CreateRaster(m_request, m_out, vxRasterKind::PNG, m_output));
     EXPECT_EQ(OutputFiles(), std::vector<std::string>{"arrow-plus.2@32px.png"});
     const wxImage image = Load("arrow-plus.2@32px.png");
     ASSERT_TRUE(image.IsOk());
@@ -277,12 +266,13 @@ TEST_F(RasterFilesTest, OverlaidVectorIconMovesAwayFromItsCorner)
 
 TEST_F(RasterFilesTest, VariantsFollowTheDarkModeOfTheJob)
 {
-    gbBitmap100 = gbBitmapHotAndDisabled = true;
+    m_request.ChooseScale(100);
+    m_request.hotAndDisabled = true;
     for (int darkMode : {0, 1}) {
         wxFileName::Rmdir(m_out, wxPATH_RMDIR_RECURSIVE);
         vxIconGenerationJob job = Job(false);
         job.customization.DarkMode = darkMode;
-        ASSERT_TRUE(job.CreateRaster(m_out, 1));
+        ASSERT_TRUE(job.CreateRaster(m_request, m_out, vxRasterKind::PNG, m_output));
         const wxImage normal = Load("Save@1x.png");
         wxImage hot = normal.Copy();
         wxImage disabled = normal.Copy();

@@ -8,10 +8,8 @@ using RasterSizePlanTest = RasterOptionsTest;
 
 TEST_F(RasterSizePlanTest, AllScalesAlternateLargeAndSmallPasses)
 {
-    for (bool* scale : {&gbBitmap100, &gbBitmap125, &gbBitmap150, &gbBitmap200, &gbBitmap300,
-                        &gbBitmap400, &gbBitmap500, &gbBitmap1000})
-        *scale = true;
-    const std::vector<vxRasterSizeRow> rows = vxRasterSizePlan(32, 16);
+    ChooseAllScales();
+    const std::vector<vxRasterSizeRow> rows = vxRasterSizePlan(m_request, 32, 16);
     const int sizes[] = {32, 16, 40, 20, 48, 24, 64, 32, 96, 48, 128, 64, 160, 80, 320, 160};
     const int percents[] = {100, 125, 150, 200, 300, 400, 500, 1000};
     ASSERT_EQ(rows.size(), 16u);
@@ -22,19 +20,20 @@ TEST_F(RasterSizePlanTest, AllScalesAlternateLargeAndSmallPasses)
         EXPECT_EQ(rows[i].scalePercent, percents[i / 2]) << i;
     }
     // Without small icons only the large rows remain, with their own slots.
-    const std::vector<vxRasterSizeRow> large = vxRasterSizePlan(32, 0);
+    const std::vector<vxRasterSizeRow> large = vxRasterSizePlan(m_request, 32, 0);
     ASSERT_EQ(large.size(), 8u);
     EXPECT_EQ(large[3].stripSlot, 6);
 }
 
 TEST_F(RasterSizePlanTest, FractionalScalesTruncate)
 {
-    gbBitmap125 = gbBitmap150 = true;
+    m_request.ChooseScale(125);
+    m_request.ChooseScale(150);
     const struct {
         int nominal, at125, at150;
     } cases[] = {{18, 22, 27}, {7, 8, 10}, {32, 40, 48}};
     for (const auto& c : cases) {
-        const std::vector<vxRasterSizeRow> rows = vxRasterSizePlan(c.nominal, 0);
+        const std::vector<vxRasterSizeRow> rows = vxRasterSizePlan(m_request, c.nominal, 0);
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows[0].size, c.at125) << c.nominal;
         EXPECT_EQ(rows[1].size, c.at150) << c.nominal;
@@ -43,10 +42,12 @@ TEST_F(RasterSizePlanTest, FractionalScalesTruncate)
 
 TEST_F(RasterSizePlanTest, FixedAndCustomSizesHaveTheirOwnSlots)
 {
-    gbBitmap16x16 = gbBitmap2048x2048 = gbBitmapCustom = true;
-    giaCustomSizes.Add(100);
-    giaCustomSizes.Add(16);
-    const std::vector<vxRasterSizeRow> rows = vxRasterSizePlan(16, 8);
+    m_request.ChooseSize(16);
+    m_request.ChooseSize(2048);
+    m_request.customSizesOn = true;
+    m_request.customSizes.push_back(100);
+    m_request.customSizes.push_back(16);
+    const std::vector<vxRasterSizeRow> rows = vxRasterSizePlan(m_request, 16, 8);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].size, 16);
     EXPECT_EQ(rows[0].stripSlot, 16);
@@ -60,8 +61,8 @@ TEST_F(RasterSizePlanTest, FixedAndCustomSizesHaveTheirOwnSlots)
         EXPECT_FALSE(row.smallPass);
         EXPECT_EQ(row.scalePercent, 0);
     }
-    gbBitmapCustom = false;
-    EXPECT_EQ(vxRasterSizePlan(16, 8).size(), 2u);
+    m_request.customSizesOn = false;
+    EXPECT_EQ(vxRasterSizePlan(m_request, 16, 8).size(), 2u);
 }
 
 TEST(RasterScaleText, NamesEveryScale)

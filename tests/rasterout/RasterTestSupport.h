@@ -2,8 +2,7 @@
 
 // Icon files and option settings for the raster writer tests: a set with
 // large 32 px and small 16 px SVG icons (a grey square on a transparent
-// margin) in a private folder, and every raster option cleared for the
-// test's lifetime.
+// margin) in a private folder, and a request with no size chosen.
 
 #include <algorithm>
 #include <cstdio>
@@ -15,7 +14,6 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
-#include "app/OptionGlobals.h"
 #include "export/IconGenerationJob.h"
 #include "support/TempDir.h"
 
@@ -30,45 +28,21 @@ inline std::string SquareSvg(int side)
     return text;
 }
 
+// The raster options of a test are its request: nothing chosen to start
+// with. m_output receives what a job hands back to its run.
 class RasterOptionsTest : public ::testing::Test {
 protected:
-    RasterOptionsTest() : m_saved(Values(Settings()))
+    RasterOptionsTest()
     {
-        for (bool* setting : Settings())
-            *setting = false;
-        m_savedSizes = giaCustomSizes;
-        m_savedSeparator = gsIconFormatSeparatorChar;
-        giaCustomSizes.clear();
-        gsIconFormatSeparatorChar = "@";
-        gBmp24bppTransparencyColor = wxColour(255, 0, 255);
-        gBmp24bppMatteColor = wxColour(225, 225, 225);
-        gBmp24bppThreshold = 64;
-        gJpgBackgroundColor = wxColour(255, 255, 255);
-        gDefaultSaveBitmapPPI = 96;
-        vxLastErrorCode = 0;
         m_large = wxString::FromUTF8(m_dir.Write("icons/large/Save.svg", SquareSvg(32)));
         m_small = wxString::FromUTF8(m_dir.Write("icons/small/Save.svg", SquareSvg(16)));
         m_out = wxString::FromUTF8(m_dir.File("out"));
     }
-    ~RasterOptionsTest() override
-    {
-        const std::vector<bool*> settings = Settings();
-        for (size_t i = 0; i < settings.size(); ++i)
-            *settings[i] = m_saved[i];
-        giaCustomSizes = m_savedSizes;
-        gsIconFormatSeparatorChar = m_savedSeparator;
-    }
 
-    static std::vector<bool*> Settings()
+    void ChooseAllScales()
     {
-        return {&gbBitmap100,       &gbBitmap125,       &gbBitmap150,       &gbBitmap200,
-                &gbBitmap300,       &gbBitmap400,       &gbBitmap500,       &gbBitmap1000,
-                &gbBitmap16x16,     &gbBitmap20x20,     &gbBitmap24x24,     &gbBitmap32x32,
-                &gbBitmap40x40,     &gbBitmap48x48,     &gbBitmap60x60,     &gbBitmap64x64,
-                &gbBitmap80x80,     &gbBitmap96x96,     &gbBitmap128x128,   &gbBitmap256x256,
-                &gbBitmap512x512,   &gbBitmap768x768,   &gbBitmap1024x1024, &gbBitmap2048x2048,
-                &gbBitmapCustom,    &gbBitmapCreateSubdirs, &gbBitmapHotAndDisabled,
-                &gbSaveAsImageStrips};
+        for (int percent : kVxRasterScales)
+            m_request.ChooseScale(percent);
     }
 
     vxIconGenerationJob Job(bool withSmall, const wxString& name = wxString()) const
@@ -102,17 +76,6 @@ protected:
     wxString m_large;
     wxString m_small;
     wxString m_out;
-
-private:
-    std::vector<bool> m_saved;
-    wxArrayInt m_savedSizes;
-    wxString m_savedSeparator;
-
-    static std::vector<bool> Values(const std::vector<bool*>& settings)
-    {
-        std::vector<bool> values;
-        for (bool* setting : settings)
-            values.push_back(*setting);
-        return values;
-    }
+    vxGenerationRequest m_request;
+    vxJobOutput m_output;
 };

@@ -10,6 +10,7 @@
 #include <wx/log.h>
 
 #include "support/TestProgram.h"
+#include "ui/ToolkitDialogs.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ int main(int argc, char** argv)
         return VxReportToolkitFailure(true);
     }
     std::setlocale(LC_NUMERIC, "C");
+    // The window layers' dialogs, as the program installs them at start-up.
+    VxInstallToolkitDialogs();
     // Again once it runs, since its start installs the log window, which is
     // modal and would stop an unattended run.
     delete wxLog::SetActiveTarget(new wxLogStderr);

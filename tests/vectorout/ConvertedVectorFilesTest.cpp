@@ -6,7 +6,6 @@
 
 #include "VectorTestLibrary.h"
 #include "app/FilePaths.h"
-#include "app/OptionGlobals.h"
 #include "support/TempDir.h"
 #include "vectorout/VectorConverter.h"
 
@@ -17,20 +16,14 @@ using vectortest::Library;
 
 const char* const kInkscape = "/usr/bin/inkscape";
 
-// Points the converter option at a program for the test's lifetime.
-class ConverterProgram {
-public:
-    explicit ConverterProgram(const wxString& program) : m_saved(gsInkscapeExePathname)
-    {
-        gsInkscapeExePathname = program;
-    }
-    ~ConverterProgram() { gsInkscapeExePathname = m_saved; }
-    ConverterProgram(const ConverterProgram&) = delete;
-    ConverterProgram& operator=(const ConverterProgram&) = delete;
-
-private:
-    wxString m_saved;
-};
+// A request whose converter is the program.
+vxGenerationRequest ConverterRequest(const wxString& program)
+{
+    vxGenerationRequest request;
+    request.converterFound = true;
+    request.converterProgram = program;
+    return request;
+}
 
 bool HasInkscape()
 {
@@ -48,10 +41,10 @@ TEST(ConvertedVectorFiles, EachFormatLeavesOnlyItsFileInAFolderWithBlankAndQuote
         GTEST_SKIP() << "no converter installed";
     Library lib;
     TempDir root;
-    ConverterProgram program(kInkscape);
+    const vxGenerationRequest request = ConverterRequest(kInkscape);
     struct Case {
         const char* type;
-        bool (vxIconGenerationJob::*writer)(const wxString&);
+        vxJobResult (vxIconGenerationJob::*writer)(const vxGenerationRequest&, const wxString&);
         const char* header;
     };
     const Case cases[] = {
@@ -66,7 +59,7 @@ TEST(ConvertedVectorFiles, EachFormatLeavesOnlyItsFileInAFolderWithBlankAndQuote
         const std::string userSvg = folder + "/open-lock.4.svg";
         root.Write(userSvg.substr(root.Path().size() + 1), "mine");
         auto job = lib.Job("", 4, false);
-        ASSERT_TRUE((job.get()->*c.writer)(wxString::FromUTF8(folder))) << c.type;
+        ASSERT_TRUE((job.get()->*c.writer)(request, wxString::FromUTF8(folder))) << c.type;
         const std::string output = std::string("open-lock.4.") + c.type;
         EXPECT_EQ(Entries(folder), (std::vector<std::string>{output, "open-lock.4.svg"})) << c.type;
         EXPECT_EQ(TempDir::Read(userSvg), "mine");
@@ -84,9 +77,9 @@ TEST(ConvertedVectorFiles, SmallIconsGiveOneFilePerVariantFolder)
         GTEST_SKIP() << "no converter installed";
     Library lib;
     TempDir out;
-    ConverterProgram program(kInkscape);
+    const vxGenerationRequest request = ConverterRequest(kInkscape);
     auto job = lib.Job("mine", 0, true);
-    ASSERT_TRUE(job->CreatePDF(wxString::FromUTF8(out.Path())));
+    ASSERT_TRUE(job->CreatePDF(request, wxString::FromUTF8(out.Path())));
     EXPECT_EQ(Entries(out.Path()), (std::vector<std::string>{"large/", "small/"}));
     EXPECT_EQ(Entries(out.File("large")), std::vector<std::string>{"mine.pdf"});
     EXPECT_EQ(Entries(out.File("small")), std::vector<std::string>{"mine.pdf"});
@@ -110,9 +103,9 @@ TEST(ConvertedVectorFiles, AConverterThatFailsGivesFalseAndLeavesNothing)
     const std::string folder = out.File("out");
     ASSERT_TRUE(VxEnsureFolderExists(wxString::FromUTF8(folder)));
     for (const auto& c : cases) {
-        ConverterProgram program(wxString::FromUTF8(c.program));
+        const vxGenerationRequest request = ConverterRequest(wxString::FromUTF8(c.program));
         auto job = lib.Job("mine", 0, false);
-        EXPECT_FALSE(job->CreatePDF(wxString::FromUTF8(folder))) << c.what;
+        EXPECT_FALSE(job->CreatePDF(request, wxString::FromUTF8(folder))) << c.what;
         EXPECT_TRUE(Entries(folder).empty()) << c.what;
     }
 }
@@ -122,9 +115,9 @@ TEST(ConvertedVectorFiles, FailedConversionKeepsAnExistingOutput)
     Library lib;
     TempDir out;
     out.Write("mine.ps", "earlier");
-    ConverterProgram program("/bin/false");
+    const vxGenerationRequest request = ConverterRequest("/bin/false");
     auto job = lib.Job("mine", 0, false);
-    EXPECT_FALSE(job->CreatePS(wxString::FromUTF8(out.Path())));
+    EXPECT_FALSE(job->CreatePS(request, wxString::FromUTF8(out.Path())));
     EXPECT_EQ(TempDir::Read(out.File("mine.ps")), "earlier");
     EXPECT_EQ(Entries(out.Path()), std::vector<std::string>{"mine.ps"});
 }

@@ -161,12 +161,8 @@ TEST(GlyphSvgSources, NoClippingEvenWhenMasksWouldBeUsed)
 {
     Library lib;
     TempDir out;
-    const bool saved = gbApplyOverlaysWithoutMasks;
-    gbApplyOverlaysWithoutMasks = false;
     auto job = lib.Job("locked", 4, false);
-    const bool written = job->CreateFontIcons(wxString::FromUTF8(out.Path()));
-    gbApplyOverlaysWithoutMasks = saved;
-    ASSERT_TRUE(written);
+    ASSERT_TRUE(job->CreateFontIcons(wxString::FromUTF8(out.Path())));
     const Summary s = SummariseText(TempDir::Read(out.File("locked.svg")));
     EXPECT_FALSE(s.clipping);
     EXPECT_FALSE(s.pathData.empty());

@@ -64,8 +64,8 @@ TEST(SvgIconFiles, IconWithOverlayAtCornerFourIsNamedAfterBoth)
     TempDir out;
     auto withOverlay = lib.Job("", 4, false);
     auto alone = lib.Job("", 0, false);
-    EXPECT_TRUE(withOverlay->CreateSVG(wxString::FromUTF8(out.Path())));
-    EXPECT_TRUE(alone->CreateSVG(wxString::FromUTF8(out.Path())));
+    EXPECT_TRUE(withOverlay->CreateSVG(vxGenerationRequest(), wxString::FromUTF8(out.Path())));
+    EXPECT_TRUE(alone->CreateSVG(vxGenerationRequest(), wxString::FromUTF8(out.Path())));
     EXPECT_EQ(Entries(out.Path()), (std::vector<std::string>{"open-lock.4.svg", "open.svg"}));
     EXPECT_EQ(withOverlay->largeGlyphFile.utf8_string(), out.File("open-lock.4.svg"));
     for (const char* name : {"open-lock.4.svg", "open.svg"}) {
@@ -81,7 +81,7 @@ TEST(SvgIconFiles, SmallIconsGoIntoLargeAndSmallFolders)
     Library lib;
     TempDir out;
     auto job = lib.Job("mine", 4, true);
-    ASSERT_TRUE(job->CreateSVG(wxString::FromUTF8(out.Path())));
+    ASSERT_TRUE(job->CreateSVG(vxGenerationRequest(), wxString::FromUTF8(out.Path())));
     EXPECT_EQ(Entries(out.Path()), (std::vector<std::string>{"large/", "small/"}));
     EXPECT_EQ(Entries(out.File("large")), std::vector<std::string>{"mine.svg"});
     EXPECT_EQ(Entries(out.File("small")), std::vector<std::string>{"mine.svg"});
@@ -97,7 +97,7 @@ TEST(SvgIconFiles, FailedLargeCompositionLeavesSmallUntried)
     auto job = lib.Job("mine", 0, true);
     job->iconFile = lib.Icon("large/missing.vxvi");
     job->largeGlyphFile = "earlier";
-    EXPECT_FALSE(job->CreateSVG(wxString::FromUTF8(out.Path())));
+    EXPECT_FALSE(job->CreateSVG(vxGenerationRequest(), wxString::FromUTF8(out.Path())));
     EXPECT_EQ(Entries(out.Path()), std::vector<std::string>{"large/"});
     EXPECT_EQ(job->largeGlyphFile, "earlier");
 }
@@ -110,7 +110,7 @@ TEST(SvgIconFiles, UnsafeJobNamesWriteNothing)
     ASSERT_TRUE(VxEnsureFolderExists(wxString::FromUTF8(out)));
     for (const char* name : {"../escaped", "sub/dir", ".."}) {
         auto job = lib.Job(name, 0, false);
-        EXPECT_FALSE(job->CreateSVG(wxString::FromUTF8(out))) << name;
+        EXPECT_FALSE(job->CreateSVG(vxGenerationRequest(), wxString::FromUTF8(out))) << name;
     }
     EXPECT_EQ(Entries(root.Path()), std::vector<std::string>{"out/"});
     EXPECT_TRUE(Entries(out).empty());
@@ -122,12 +122,12 @@ TEST(SvgIconFiles, WritingAgainReplacesAndAFailedWriteKeepsThePath)
     TempDir out;
     const std::string path = out.Write("open.svg", "old content");
     auto job = lib.Job("", 0, false);
-    ASSERT_TRUE(job->CreateSVG(wxString::FromUTF8(out.Path()) + "/"));
+    ASSERT_TRUE(job->CreateSVG(vxGenerationRequest(), wxString::FromUTF8(out.Path()) + "/"));
     EXPECT_EQ(TempDir::Read(path).compare(0, kDeclaration.size(), kDeclaration), 0);
     EXPECT_EQ(job->largeGlyphFile.utf8_string(), out.Path() + "//open.svg");
 
     // A folder that does not exist cannot be written; the path is kept all the same.
-    EXPECT_FALSE(job->CreateSVG(wxString::FromUTF8(out.File("missing"))));
+    EXPECT_FALSE(job->CreateSVG(vxGenerationRequest(), wxString::FromUTF8(out.File("missing"))));
     EXPECT_EQ(job->largeGlyphFile.utf8_string(), out.File("missing") + "/open.svg");
 }
 
@@ -136,11 +136,11 @@ TEST(SvgIconFiles, SubFolderThatCannotBeMadeSetsTheErrorCode)
     Library lib;
     TempDir out;
     out.Write("large", "a file where the folder should be");
-    vxLastErrorCode = 0;
     auto job = lib.Job("mine", 0, true);
-    EXPECT_FALSE(job->CreateSVG(wxString::FromUTF8(out.Path())));
-    EXPECT_EQ(vxLastErrorCode, 1);
-    vxLastErrorCode = 0;
+    const vxJobResult result = job->CreateSVG(vxGenerationRequest(), wxString::FromUTF8(out.Path()));
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.error, vxGenerationError::OutputFolder);
+    EXPECT_EQ(result.file, wxString::FromUTF8(out.Path() + "/large"));
 }
 
 TEST(SvgIconFiles, TextIsWrittenAsUtf8)

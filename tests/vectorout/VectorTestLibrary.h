@@ -17,6 +17,7 @@
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
+#include "export/GenerationRequest.h"
 #include "export/IconGenerationJob.h"
 #include "library/LibraryTestSupport.h"
 

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -6,8 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "VectorTestLibrary.h"
-#include "app/OptionGlobals.h"
-#include "export/GenerationState.h"
+#include "export/IconGenerationJob.h"
 #include "support/TempDir.h"
 #include "vectorout/XamlIconFiles.h"
 
@@ -29,63 +29,78 @@ bool XmllintAccepts(const std::string& path)
     return vectortest::Run("xmllint --noout " + vectortest::Quoted(path)) == 0;
 }
 
-// Sets the XAML options for one test and restores them.
-struct XamlOptions {
-    bool dictionary = gbVectorXamlDictionary, geometry = gbVectorXamlGeometry,
-         cut = gbApplyOverlaysWithoutMasks;
-    XamlOptions(bool useDictionary, bool useGeometry)
-    {
-        gbVectorXamlDictionary = useDictionary;
-        gbVectorXamlGeometry = useGeometry;
-        gbApplyOverlaysWithoutMasks = false;
-    }
-    ~XamlOptions()
-    {
-        gbVectorXamlDictionary = dictionary;
-        gbVectorXamlGeometry = geometry;
-        gbApplyOverlaysWithoutMasks = cut;
-    }
-};
+vxGenerationRequest XamlRequest(bool dictionary, bool geometry)
+{
+    vxGenerationRequest request;
+    request.xamlDictionary = dictionary;
+    request.xamlGeometry = geometry;
+    request.cutGeometrically = false;
+    return request;
+}
 
 const std::string kOpening =
     "<ResourceDictionary xmlns=\"http://schemas.microsoft.com/winfx/2006/xaml/presentation\"\n"
     "                    xmlns:x=\"http://schemas.microsoft.com/winfx/2006/xaml\">\n";
 
-void RunJobs(const Library& lib, const std::vector<wxString>& names, const std::string& folder,
-             bool small = false)
+// The jobs written as one XAML run writes them: each job's dictionary
+// entries added in job order, the dictionaries ended after the last job.
+// The job results, in order.
+std::vector<bool> RunJobs(const vxGenerationRequest& request,
+                          const std::vector<std::unique_ptr<vxIconGenerationJob>>& jobs,
+                          const std::string& folder)
 {
-    const int count = int(names.size());
-    for (int i = 0; i < count; ++i)
-        lib.Job(names[i], 0, small)->CreateXAML(wxString::FromUTF8(folder), i, count);
+    std::vector<bool> results;
+    std::vector<wxString> open;
+    for (const auto& job : jobs) {
+        vxJobOutput output;
+        vxJobResult result = job->CreateXAML(request, wxString::FromUTF8(folder), output);
+        const vxJobResult added = VxAddXamlDictionaryEntries(open, output.dictionaryEntries);
+        results.push_back(result.ok && added.ok);
+    }
+    EXPECT_TRUE(VxCloseXamlDictionaries(open));
+    EXPECT_TRUE(open.empty());
+    return results;
+}
+
+std::vector<bool> RunJobs(const vxGenerationRequest& request, const Library& lib,
+                          const std::vector<wxString>& names, const std::string& folder,
+                          bool small = false)
+{
+    std::vector<std::unique_ptr<vxIconGenerationJob>> jobs;
+    for (const wxString& name : names)
+        jobs.push_back(lib.Job(name, 0, small));
+    return RunJobs(request, jobs, folder);
 }
 
 TEST(XamlIconFiles, PerIconFilesAreCanvasXamlNamedAfterTheJob)
 {
     Library lib;
     TempDir out;
-    XamlOptions options(false, true); // geometry has no effect on per-icon files
-    EXPECT_TRUE(lib.Job("first", 0, false)->CreateXAML(wxString::FromUTF8(out.Path()), 0, 1));
+    const vxGenerationRequest request = XamlRequest(false, true); // geometry: no effect here
+    vxJobOutput output;
+    EXPECT_TRUE(lib.Job("first", 0, false)->CreateXAML(request, wxString::FromUTF8(out.Path()), output));
     EXPECT_EQ(Entries(out.Path()), std::vector<std::string>({"first.xaml"}));
     const std::string text = ReadFile(out.Path() + "/first.xaml");
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Viewbox ", 0), 0u) << text;
     EXPECT_TRUE(XmllintAccepts(out.Path() + "/first.xaml"));
 
     // Without a job name the file carries the positioned overlay's name.
-    EXPECT_TRUE(lib.Job("", 4, true)->CreateXAML(wxString::FromUTF8(out.Path()), 0, 1));
+    EXPECT_TRUE(lib.Job("", 4, true)->CreateXAML(request, wxString::FromUTF8(out.Path()), output));
     EXPECT_EQ(Entries(out.Path() + "/large"), std::vector<std::string>({"open-lock.4.xaml"}));
     EXPECT_EQ(Entries(out.Path() + "/small"), std::vector<std::string>({"open-lock.4.xaml"}));
 
     // A name that would leave the folder writes nothing.
-    EXPECT_FALSE(lib.Job("../escape", 0, false)->CreateXAML(wxString::FromUTF8(out.Path()), 0, 1));
+    EXPECT_FALSE(lib.Job("../escape", 0, false)->CreateXAML(request, wxString::FromUTF8(out.Path()), output));
     EXPECT_EQ(Entries(out.Path()).size(), 3u);
+    EXPECT_TRUE(output.dictionaryEntries.empty());
 }
 
 TEST(XamlIconFiles, DictionaryOfARunHoldsOneEntryPerJobInOrder)
 {
     Library lib;
     TempDir out;
-    XamlOptions options(true, false);
-    RunJobs(lib, {"first", "second", wxString::FromUTF8("Café")}, out.Path());
+    const vxGenerationRequest request = XamlRequest(true, false);
+    RunJobs(request, lib, {"first", "second", wxString::FromUTF8("Café")}, out.Path());
     EXPECT_EQ(Entries(out.Path()),
               std::vector<std::string>({"icons.large.resource.dictionary.xaml"}));
     const std::string path = out.Path() + "/icons.large.resource.dictionary.xaml";
@@ -112,7 +127,7 @@ TEST(XamlIconFiles, DictionaryOfARunHoldsOneEntryPerJobInOrder)
     EXPECT_TRUE(XmllintAccepts(path));
 
     // A second run into the same folder starts the dictionary afresh.
-    RunJobs(lib, {"only"}, out.Path());
+    RunJobs(request, lib, {"only"}, out.Path());
     const std::string again = ReadFile(path);
     EXPECT_EQ(again.find("first"), std::string::npos);
     EXPECT_NE(again.find("x:Key=\"only\""), std::string::npos);
@@ -123,8 +138,7 @@ TEST(XamlIconFiles, GeometryEntriesAndSizeVariants)
 {
     Library lib;
     TempDir out;
-    XamlOptions options(true, true);
-    RunJobs(lib, {"first", "a&b \"q\""}, out.Path(), true);
+    RunJobs(XamlRequest(true, true), lib, {"first", "a&b \"q\""}, out.Path(), true);
     EXPECT_EQ(Entries(out.Path()), std::vector<std::string>({"large/", "small/"}));
     const std::string large = out.Path() + "/large/icons.large.resource.dictionary.xaml";
     const std::string small = out.Path() + "/small/icons.small.resource.dictionary.xaml";
@@ -144,15 +158,15 @@ TEST(XamlIconFiles, DictionaryIsClosedWhenTheLastJobFails)
 {
     Library lib;
     TempDir out;
-    XamlOptions options(true, false);
-    const wxString folder = wxString::FromUTF8(out.Path());
-    auto missing = lib.Job("missing", 0, false);
-    missing->iconFile = lib.Icon("large/missing.vxvi");
+    std::vector<std::unique_ptr<vxIconGenerationJob>> jobs;
+    for (const char* name : {"missing", "good", "missing"}) {
+        jobs.push_back(lib.Job(name, 0, false));
+        if (jobs.back()->name == "missing")
+            jobs.back()->iconFile = lib.Icon("large/missing.vxvi");
+    }
     // The first job fails too: the dictionary opens with the first entry.
-    EXPECT_FALSE(missing->CreateXAML(folder, 0, 3));
-    EXPECT_TRUE(Entries(out.Path()).empty());
-    EXPECT_TRUE(lib.Job("good", 0, false)->CreateXAML(folder, 1, 3));
-    EXPECT_FALSE(missing->CreateXAML(folder, 2, 3));
+    EXPECT_EQ(RunJobs(XamlRequest(true, false), jobs, out.Path()),
+              (std::vector<bool>{false, true, false}));
     const std::string path = out.Path() + "/icons.large.resource.dictionary.xaml";
     const std::string text = ReadFile(path);
     EXPECT_EQ(text.rfind(kOpening, 0), 0u);
@@ -175,16 +189,16 @@ TEST(XamlIconFiles, ResourceKeysWithoutAJobName)
     EXPECT_EQ(VxXamlResourceKey(*job, false), "open-small");
 }
 
-TEST(XamlIconFiles, UnmakeableSubFolderSetsTheErrorCode)
+TEST(XamlIconFiles, UnmakeableSubFolderIsAFolderFailure)
 {
     Library lib;
     TempDir out;
-    XamlOptions options(false, false);
     const std::string blocker = out.Write("file", "x");
-    vxLastErrorCode = 0;
-    EXPECT_FALSE(lib.Job("first", 0, true)->CreateXAML(wxString::FromUTF8(blocker), 0, 1));
-    EXPECT_EQ(vxLastErrorCode, 1);
-    vxLastErrorCode = 0;
+    vxJobOutput output;
+    const vxJobResult result = lib.Job("first", 0, true)->CreateXAML(
+        XamlRequest(false, false), wxString::FromUTF8(blocker), output);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.error, vxGenerationError::OutputFolder);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
-#include "export/GenerationProgress.h"
+#include "mainframe/ProgressDialogAdapter.h"
+
+#include <utility>
 
 #include <wx/msgdlg.h>
 #include <wx/progdlg.h>

@@ -1,0 +1,68 @@
+#pragma once
+
+// One driver run of a format and what its jobs share. A job writes its own
+// files by itself; what goes into files of the whole run (its cells of the
+// image strips, its entries of the XAML resource dictionaries) it hands back
+// in a vxJobOutput, and the run adds those in job order. So the files of a
+// run do not depend on the order in which jobs finish. Included by the
+// writers; includes nothing above the icon library.
+
+#include <vector>
+
+#include <wx/image.h>
+#include <wx/string.h>
+
+#include "export/OutputFormats.h"
+
+enum vxStripVariant { vxStripNormal = 0, vxStripHot = 1, vxStripDisabled = 2 };
+constexpr int kVxStripVariantCount = 3;
+
+// A job's image of one size for the strip of that size: the strip's file
+// is named by the first job that reaches the slot.
+struct vxStripCell {
+    vxStripVariant variant;
+    int slot;
+    wxImage image;
+    wxString stripPath;
+};
+
+// A job's entry of a resource dictionary.
+struct vxDictionaryEntry {
+    wxString dictionaryPath;
+    wxString text;
+};
+
+// What one job hands back to its run.
+struct vxJobOutput {
+    std::vector<vxStripCell> stripCells;
+    std::vector<vxDictionaryEntry> dictionaryEntries;
+};
+
+// The image strips of a raster run: per variant one image and one file name
+// per slot; an image is created by the first cell put into its slot, with
+// one cell per job.
+struct vxImageStrips {
+    int jobCount = 0;
+    std::vector<wxImage> images[kVxStripVariantCount];
+    std::vector<wxString> paths[kVxStripVariantCount];
+
+    bool IsOn() const { return !images[vxStripNormal].empty(); }
+    int SlotCount() const { return int(images[vxStripNormal].size()); }
+    void Start(int jobs, int slots)
+    {
+        jobCount = jobs;
+        for (int variant = 0; variant < kVxStripVariantCount; ++variant) {
+            images[variant].assign(size_t(slots), wxImage());
+            paths[variant].assign(size_t(slots), wxString());
+        }
+    }
+};
+
+// One driver run: its format, folder and jobs, and the state its jobs share.
+struct vxFormatRun {
+    vxOutputFormat format = vxOutputFormat::SVG;
+    wxString folder;
+    int jobCount = 0;
+    vxImageStrips strips;                  // raster runs with image strips
+    std::vector<wxString> openDictionaries; // XAML dictionaries begun, in order
+};
