@@ -5,6 +5,8 @@
 // The target is under 0.5 s a run.
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkSupport.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -27,11 +29,7 @@ struct BenchCache {
 
     BenchCache()
     {
-        char pattern[] = "/tmp/emblemist-cachetrim-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (made == nullptr)
-            std::abort();
-        root = made;
+        root = VxMakeBenchFolder("cachetrim");
         Fill();
     }
     ~BenchCache() { wxFileName::Rmdir(wxString::FromUTF8(root), wxPATH_RMDIR_RECURSIVE); }
@@ -76,13 +74,5 @@ BENCHMARK(BM_TrimCacheRun)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    wxInitializer initializer;
-    if (!initializer.IsOk())
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return VxRunBenchmarksWithToolkit(argc, argv);
 }

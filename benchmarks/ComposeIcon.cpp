@@ -5,6 +5,8 @@
 // temporary folder at start.
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkSupport.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -154,13 +156,5 @@ BENCHMARK(BM_ComposeImage)->Arg(256)->Arg(32)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    wxInitializer initializer;
-    if (!initializer.IsOk())
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return VxRunBenchmarksWithToolkit(argc, argv);
 }

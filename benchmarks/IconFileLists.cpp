@@ -5,6 +5,8 @@
 // list. Runs over a warm file cache; the target is under 100 ms a list.
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkSupport.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -27,11 +29,7 @@ struct BenchLibrary {
 
     BenchLibrary()
     {
-        char pattern[] = "/tmp/emblemist-iconlists-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (made == nullptr)
-            std::abort();
-        root = made;
+        root = VxMakeBenchFolder("iconlists");
         const std::string set = root + "/stock/F/Set";
         const std::string custom = root + "/custom/F/Set";
         Write(set + "/_iconset",
@@ -82,13 +80,5 @@ BENCHMARK(BM_SetIconList)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    wxInitializer initializer;
-    if (!initializer.IsOk())
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return VxRunBenchmarksWithToolkit(argc, argv);
 }

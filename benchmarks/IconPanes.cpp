@@ -4,6 +4,8 @@
 // lazily when idle). Needs a display: run it under xvfb-run.
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkWindow.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -34,46 +36,10 @@ void BM_RefillIconView(benchmark::State& state)
 }
 BENCHMARK(BM_RefillIconView)->Arg(5000)->Unit(benchmark::kMillisecond);
 
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    // A private user: the window's folders and configuration go there.
-    char pattern[] = "/tmp/emblemist-panes-XXXXXX";
-    const std::string home = mkdtemp(pattern);
-    setenv("HOME", home.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (home + "/config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (home + "/cache").c_str(), 1);
-
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    wxApp::SetInstance(new BenchApp);
-    if (!wxEntryStart(wxArgc, wxArgv) || !wxTheApp->CallOnInit())
-        return 1;
-    wxLog::EnableLogging(false);
-    wxInitAllImageHandlers();
-    ResetOptionGlobals();
-    gAppConfig = VxCreateAppConfig();
-    VxRegisterMainFrame();
-    new MainFrame(nullptr, wxID_ANY, "Vendrum Emblemist", wxDefaultPosition, wxSize(800, 600));
-
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    pAppFrame->Destroy();
-    wxTheApp->ProcessIdle();
-    delete gAppConfig;
-    gAppConfig = nullptr;
-    wxEntryCleanup();
-    wxFileName::Rmdir(home, wxPATH_RMDIR_RECURSIVE);
-    return 0;
+    return VxRunMainWindowBenchmarks(argc, argv, "panes");
 }

@@ -4,6 +4,8 @@
 // search.
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkSupport.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -25,11 +27,7 @@ struct BenchLibrary {
 
     BenchLibrary()
     {
-        char pattern[] = "/tmp/emblemist-search-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (made == nullptr)
-            std::abort();
-        root = made;
+        root = VxMakeBenchFolder("search");
         const std::string icon = fixtures::MakeVxvi("<svg/>");
         char name[48];
         for (int s = 0; s < kSets; ++s) {
@@ -71,13 +69,5 @@ BENCHMARK(BM_FamilySearch)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    wxInitializer initializer;
-    if (!initializer.IsOk())
-        return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return VxRunBenchmarksWithToolkit(argc, argv);
 }

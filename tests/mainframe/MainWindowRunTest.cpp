@@ -12,8 +12,10 @@
 #include <wx/filename.h>
 #include <wx/settings.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "app/ApplicationGlobals.h"
 #include "app/CommandLineGlobals.h"
@@ -153,17 +155,35 @@ void MainWindowRunTest::CheckShownWindow(int mode, const wxString& file)
         return;
     // Windows of tests running beside this one share the display: raise the
     // window until the capture shows its toolbar's empty end in the
-    // interface's background.
+    // interface's background. A loaded machine may show the bar before it
+    // has painted every tool, so the capture is taken again until the tools
+    // show or the time is up; a tool still blank then is a failure.
     const wxPoint origin = toolbar->GetScreenPosition() - frame->GetScreenPosition();
     const wxRect bar(origin, toolbar->GetSize());
     const wxRect barEnd(bar.GetRight() - 20, bar.y + 2, 10, 10);
+    std::vector<wxAuiToolBarItem*> imageTools;
+    for (size_t i = 0; i < toolbar->GetToolCount(); ++i) {
+        wxAuiToolBarItem* tool = toolbar->FindToolByIndex(static_cast<int>(i));
+        if (tool->GetKind() != wxITEM_SEPARATOR && tool->GetLabel().empty())
+            imageTools.push_back(tool);
+    }
+    auto toolArea = [&](wxAuiToolBarItem* tool) {
+        const wxRect rect = toolbar->GetToolRect(tool->GetId());
+        return wxRect(origin + rect.GetPosition(), rect.GetSize());
+    };
     wxImage shot;
     bool own = false;
-    for (int attempt = 0; attempt < 10 && !own; ++attempt) {
+    bool painted = false;
+    for (int attempt = 0; attempt < 40 && !(own && painted); ++attempt) {
         frame->Raise();
+        toolbar->Refresh();
+        toolbar->Update();
         RunEventsUntil([] { return false; }, 200);
         shot = Screenshot(frame);
         own = PixelsApartFrom(shot, barEnd, gAppBackgroundColor) < 5;
+        painted = std::all_of(imageTools.begin(), imageTools.end(), [&](wxAuiToolBarItem* tool) {
+            return PixelsApartFrom(shot, toolArea(tool), gAppBackgroundColor) > 15;
+        });
     }
     const wxString folder = wxString(EMBLEMIST_BINARY_DIR) + "/screenshots";
     wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
@@ -173,16 +193,9 @@ void MainWindowRunTest::CheckShownWindow(int mode, const wxString& file)
         return;
     }
     // On the screen as well.
-    for (size_t i = 0; i < toolbar->GetToolCount(); ++i) {
-        wxAuiToolBarItem* tool = toolbar->FindToolByIndex(static_cast<int>(i));
-        if (tool->GetKind() == wxITEM_SEPARATOR || !tool->GetLabel().empty())
-            continue;
-        const wxRect rect = toolbar->GetToolRect(tool->GetId());
-        EXPECT_GT(PixelsApartFrom(shot, wxRect(origin + rect.GetPosition(), rect.GetSize()),
-                                  gAppBackgroundColor),
-                  15)
+    for (wxAuiToolBarItem* tool : imageTools)
+        EXPECT_GT(PixelsApartFrom(shot, toolArea(tool), gAppBackgroundColor), 15)
             << "tool " << tool->GetId();
-    }
 }
 
 TEST_F(MainWindowRunTest, OpensWithSixPanesMenusAndAToolbarShowingImages)
