@@ -98,6 +98,17 @@ void vxCommandLineGenerationHost::ReportFailure(const wxString& message)
     VxPrintCommandLineMessage(message);
 }
 
+void vxCommandLineGenerationHost::ReportProblems(const wxArrayString& lines)
+{
+    for (const wxString& line : lines)
+        VxPrintCommandLineMessage("Error: " + line);
+    const int count = static_cast<int>(lines.size());
+    VxPrintCommandLineMessage(count == 1 ? wxString("Error: 1 item or file was not generated.")
+                                         : wxString::Format(
+                                               "Error: %d items or files were not generated.",
+                                               count));
+}
+
 int VxGenerateForCommandLine(const vxJobItemSource& items, const wxString& destination,
                              bool showProgress)
 {
@@ -126,6 +137,7 @@ int VxCommandLineExitStatus(vxGenerationResult result, bool leftFormatsOut)
     case vxGenerationResult::NoFormat:
     case vxGenerationResult::Failed:
     case vxGenerationResult::Declined:
+    case vxGenerationResult::Incomplete:
         return 1;
     case vxGenerationResult::NoJob:
     case vxGenerationResult::Completed:

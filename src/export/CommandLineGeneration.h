@@ -53,6 +53,8 @@ public:
     void ReportNoFormat() override;
     void ReportCompleted() override {}
     void ReportFailure(const wxString& message) override;
+    // "Error: <line>" for each, then one line with their number.
+    void ReportProblems(const wxArrayString& lines) override;
 
     // A format was left out because its outside program is missing.
     bool LeftFormatsOut() const { return m_leftFormatsOut; }
@@ -68,14 +70,16 @@ private:
 // outside programs are looked for, the folder is made with all missing
 // parents (or "Error: Unable to create destination folder ("%s"). Do you
 // have the required permissions?") and the items are generated. Returns the
-// exit status: 0, or 1 when the folder could not be made, no format was
-// given, a format was left out or a driver failed.
+// exit status: 0 when every requested file was written, else 1 (the folder
+// could not be made, no format was given, a format was left out, an item
+// was left out or a file not written).
 int VxGenerateForCommandLine(const vxJobItemSource& items, const wxString& destination,
                              bool showProgress);
 
 // The exit status of a command-line generation that ended so: 1 when no
-// format was given, the run declined or failed, or a format was left out
-// for a missing outside program; else 0 (also when there was no job).
+// format was given, the run declined, failed or was incomplete, or a format
+// was left out for a missing outside program; else 0 (also when there was
+// no job).
 int VxCommandLineExitStatus(vxGenerationResult result, bool leftFormatsOut);
 
 // True when standard error is a terminal, where a progress line can rewrite

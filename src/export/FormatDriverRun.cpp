@@ -84,6 +84,9 @@ bool vxRunFormatDriver(vxOutputFormat format, vxJobWriter& writer,
     int written = 0;
     for (int i = 0; i < run.jobCount; ++i) {
         vxJobOutput output;
+        // A failure names the drawing this job could not load, never one of
+        // an earlier job.
+        VxClearSvgLoadFailure();
         vxJobResult result = writer.WriteJob(request, jobs->Item(i), run, output);
         const vxJobResult committed = writer.CommitJob(request, run, i, output);
         if (result)

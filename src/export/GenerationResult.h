@@ -9,7 +9,9 @@
 
 #include <wx/string.h>
 
+#include "app/ReplacingFile.h"
 #include "export/OutputFormats.h"
+#include "library/SvgLoadFailure.h"
 
 // The error codes a generation shows in "Error while generating icons (code
 // %d)": None for success and for failures that carry no code.
@@ -43,6 +45,20 @@ struct vxJobResult {
     static vxJobResult FolderFailure(const wxString& folder)
     {
         return Failure(folder, "the folder cannot be made", vxGenerationError::OutputFolder);
+    }
+    // A file that could not be written, with the reason of this thread's
+    // failed write ("disk full", "name too long"...).
+    static vxJobResult WriteFailure(const wxString& path)
+    {
+        return Failure(path, VxLastWriteErrorReason());
+    }
+    // A drawing of the job that could not be used: the file the loader
+    // refused and why when a load failed since the job began (the driver
+    // clears it), else the given file and reason.
+    static vxJobResult DrawingFailure(const wxString& file, const wxString& reason)
+    {
+        const vxSvgLoadFailure load = VxLastSvgLoadFailure();
+        return load.reason.empty() ? Failure(file, reason) : Failure(load.file, load.reason);
     }
     explicit operator bool() const { return ok; }
 };

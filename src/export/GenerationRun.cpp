@@ -2,6 +2,7 @@
 
 #include <wx/intl.h>
 
+#include "app/FilePaths.h"
 #include "app/OptionGlobals.h"
 #include "export/GenerationRequestOptions.h"
 #include "export/GenerationState.h"
@@ -81,8 +82,28 @@ bool VxConfirmMissingOutsidePrograms(vxGenerationHost& host)
     return true;
 }
 
+wxArrayString VxGenerationProblemLines(const std::vector<vxSkippedItem>& skipped,
+                                       const vxGenerationReport& report, const ArrayOfJobs* jobs)
+{
+    const auto line = [](const wxString& name, const wxString& file, const wxString& reason) {
+        const wxString where = file.empty() ? wxString() : file + ": ";
+        return name.empty() ? where + reason : "\"" + name + "\" " + where + reason;
+    };
+    wxArrayString lines;
+    for (const vxSkippedItem& item : skipped)
+        lines.Add(line(item.name, item.file, item.reason));
+    for (const vxJobFailure& failure : report.failures) {
+        const bool named = jobs != nullptr && failure.jobIndex >= 0 &&
+                           static_cast<size_t>(failure.jobIndex) < jobs->GetCount();
+        lines.Add(line(named ? jobs->Item(failure.jobIndex).name : wxString(),
+                       failure.result.file, failure.result.reason));
+    }
+    return lines;
+}
+
 vxGenerationResult VxPerformGenerationRun(ArrayOfJobs* jobs, const vxGenerationRequest& request,
-                                          const wxString& folder, vxGenerationHost& host)
+                                          const wxString& folder, vxGenerationHost& host,
+                                          const std::vector<vxSkippedItem>& skipped)
 {
     if (CalcNumOperationsGeneration(request) == 0) {
         host.ReportNoFormat();
@@ -90,11 +111,19 @@ vxGenerationResult VxPerformGenerationRun(ArrayOfJobs* jobs, const vxGenerationR
     }
     const int total =
         CalcTotalIconsToGenerate(request, jobs ? static_cast<int>(jobs->GetCount()) : 0);
-    if (total == 0)
-        return vxGenerationResult::NoJob;
+    if (total == 0) {
+        if (skipped.empty())
+            return vxGenerationResult::NoJob;
+        host.ReportProblems(VxGenerationProblemLines(skipped, vxGenerationReport(), jobs));
+        return vxGenerationResult::Incomplete;
+    }
+
+    // What a killed run left in this folder goes before this run writes.
+    VxRemoveLeftoverTemporaries(folder);
 
     vxNoWriter noWriter;
     vxJobWriter& writer = gpGenerationWriter ? *gpGenerationWriter : noWriter;
+    vxGenerationReport report;
     vxGenerationOutcome outcome;
     {
         // The drivers always get a progress to report to.
@@ -102,17 +131,24 @@ vxGenerationResult VxPerformGenerationRun(ArrayOfJobs* jobs, const vxGenerationR
         if (!progress)
             progress = std::make_unique<vxSilentProgress>();
         outcome = vxRunFormatDrivers(jobs, request, folder, progress.get(), writer,
-                                     gGenerationFontDriver);
+                                     gGenerationFontDriver, &report);
     }
 
+    const wxArrayString problems = VxGenerationProblemLines(skipped, report, jobs);
     switch (outcome) {
     case vxGenerationOutcome::Completed:
+        if (!problems.empty()) {
+            host.ReportProblems(problems);
+            return vxGenerationResult::Incomplete;
+        }
         host.ReportCompleted();
         return vxGenerationResult::Completed;
     case vxGenerationOutcome::Failed:
         host.ReportFailure(wxString::Format(
             _("Error while generating icons (code %d). Please check configuration and try again."),
             vxLastErrorCode));
+        if (!problems.empty())
+            host.ReportProblems(problems);
         return vxGenerationResult::Failed;
     case vxGenerationOutcome::Cancelled:
         break;
@@ -121,6 +157,19 @@ vxGenerationResult VxPerformGenerationRun(ArrayOfJobs* jobs, const vxGenerationR
 }
 
 namespace {
+
+bool CreateJobList(const vxJobItemSource& items, ArrayOfJobs* jobs,
+                   std::vector<vxSkippedItem>* skipped)
+{
+    return CreateExportJobList(items, jobs, skipped);
+}
+
+// The selected drawings are there to be seen: none is left out.
+bool CreateJobList(const vxGenerationSelection& selection, ArrayOfJobs* jobs,
+                   std::vector<vxSkippedItem>*)
+{
+    return CreateExportJobList(selection, jobs);
+}
 
 // The questions, the job list from either builder and the run.
 template <typename Source>
@@ -135,8 +184,9 @@ vxGenerationResult GenerateFrom(const Source& source, const wxString& folder,
     gbIsInBatchProcessing = true;
     ArrayOfJobs jobs;
     vxGenerationResult result = vxGenerationResult::NoJob;
-    if (CreateExportJobList(source, &jobs))
-        result = VxPerformGenerationRun(&jobs, request, folder, host);
+    std::vector<vxSkippedItem> skipped;
+    if (CreateJobList(source, &jobs, &skipped))
+        result = VxPerformGenerationRun(&jobs, request, folder, host, skipped);
     gbIsInBatchProcessing = false;
     jobs.Clear();
     return result;

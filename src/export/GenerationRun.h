@@ -9,12 +9,15 @@
 // needs no display.
 
 #include <memory>
+#include <vector>
 
+#include <wx/arrstr.h>
 #include <wx/string.h>
 
 #include "export/FormatDrivers.h"
 #include "export/GenerationProgress.h"
 #include "export/GenerationRequest.h"
+#include "export/JobListBuilders.h"
 
 class ArrayOfJobs;
 class vxJobItemSource;
@@ -38,6 +41,9 @@ public:
     virtual void ReportCompleted() = 0;
     // A driver failed; the message names vxLastErrorCode.
     virtual void ReportFailure(const wxString& message) = 0;
+    // Once at the end of a run: every item left out and every output not
+    // written, one line each ("\"<item>\" <file>: <reason>").
+    virtual void ReportProblems(const wxArrayString& lines) = 0;
 };
 
 // How a generation ended.
@@ -45,7 +51,8 @@ enum class vxGenerationResult {
     NoJob,     // no job to write: nothing happened
     Declined,  // the host did not go on without a missing outside program
     NoFormat,  // no chosen format will run
-    Completed, // every format ran to its end
+    Completed, // every format ran to its end and wrote every file
+    Incomplete, // every format ran to its end, but an item was left out or a file not written
     Failed,    // a driver failed (vxLastErrorCode)
     Cancelled, // the user confirmed a cancel
 };
@@ -73,11 +80,20 @@ wxString VxMissingFontForgeCaption();
 bool VxConfirmMissingOutsidePrograms(vxGenerationHost& host);
 
 // The run of the request over a job list: no format that will run ->
-// ReportNoFormat; no job -> nothing; else the drivers in their fixed order
-// under the host's progress, then ReportCompleted, ReportFailure with
-// vxLastErrorCode, or nothing after a confirmed cancel.
+// ReportNoFormat; no job -> nothing (or the items left out, Incomplete);
+// else the temporary files an interrupted run left in the folder are
+// removed, the drivers run in their fixed order under the host's progress,
+// then ReportFailure with vxLastErrorCode, ReportProblems with the items
+// left out and the failures of the run (Incomplete when it ran to its end),
+// ReportCompleted when nothing failed, or nothing after a confirmed cancel.
 vxGenerationResult VxPerformGenerationRun(ArrayOfJobs* jobs, const vxGenerationRequest& request,
-                                          const wxString& folder, vxGenerationHost& host);
+                                          const wxString& folder, vxGenerationHost& host,
+                                          const std::vector<vxSkippedItem>& skipped = {});
+
+// The lines ReportProblems shows: the items left out, then the failures in
+// the order of the report, each with the job's name when it has one.
+wxArrayString VxGenerationProblemLines(const std::vector<vxSkippedItem>& skipped,
+                                       const vxGenerationReport& report, const ArrayOfJobs* jobs);
 
 // The whole road for a set of items: the questions, the request of the
 // options as they now stand, the job list (with the forced colours and dark

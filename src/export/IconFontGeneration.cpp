@@ -107,7 +107,14 @@ vxJobResult MoveFonts(const wxString& source, const wxString& destination, const
         const wxString from = source + fontName + ext;
         if (!VxFileExists(from))
             continue;
-        wxCopyFile(from, destination + fontName + ext, true);
+        // A new file renamed over the old one: a link in the destination is
+        // replaced, never written through.
+        const wxString to = destination + fontName + ext;
+        if (!VxCopyFileReplacing(from, to)) {
+            const vxJobResult failed = vxJobResult::WriteFailure(to);
+            wxRemoveFile(from);
+            return failed;
+        }
         wxRemoveFile(from);
     }
     for (const char* ext : kByproducts)
@@ -262,7 +269,7 @@ bool VxGenerateFontIcons(const vxGenerationRequest& request, ArrayOfJobs* jobs, 
     const wxString settings = work + "default.json";
     if (!VxWriteFontForgeScript(script)) {
         RemoveIfThere(script);
-        return fail(vxJobResult::Failure(script, "the file cannot be written",
+        return fail(vxJobResult::Failure(script, VxLastWriteErrorReason(),
                                          vxGenerationError::FontWorkFiles));
     }
 
@@ -279,11 +286,14 @@ bool VxGenerateFontIcons(const vxGenerationRequest& request, ArrayOfJobs* jobs, 
     wxTextFile* json = VxFontForgeJSONStart(settings, fontName, em);
     if (json == nullptr) {
         RemoveIfThere(script);
-        return fail(vxJobResult::Failure(settings, "the file cannot be written",
+        return fail(vxJobResult::Failure(settings, VxLastWriteErrorReason(),
                                          vxGenerationError::FontWorkFiles));
     }
 
-    const bool twoSizes = !jobs->Item(0).smallIconFile.empty();
+    // Two sizes as soon as one set has small drawings.
+    bool twoSizes = false;
+    for (size_t i = 0; i < jobs->GetCount() && !twoSizes; ++i)
+        twoSizes = !jobs->Item(i).smallIconFile.empty();
     const wxString largeRun = work + "large/";
     const wxString smallRun = work + "small/";
     RemoveFontFiles(work, fontName);
@@ -298,7 +308,8 @@ bool VxGenerateFontIcons(const vxGenerationRequest& request, ArrayOfJobs* jobs, 
     wxString pending;            // the entry written last gets no comma
     for (size_t i = 0; i < jobs->GetCount(); ++i) {
         vxIconGenerationJob& job = jobs->Item(i);
-        report->Add(vxOutputFormat::FONT, static_cast<int>(i), job.CreateFontIcons(work));
+        VxClearSvgLoadFailure();
+        report->Add(vxOutputFormat::FONT, static_cast<int>(i), job.CreateFontIcons(work, twoSizes));
         const bool usable = VxFileExists(job.largeGlyphFile) && (!twoSizes || VxFileExists(job.smallGlyphFile));
         if (usable) {
             // A glyph that could not be written is left out; its code stays reserved.

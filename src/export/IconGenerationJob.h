@@ -39,7 +39,9 @@ public:
     vxJobResult CreatePS(const vxGenerationRequest& request, const wxString& folder);
     vxJobResult CreateEPS(const vxGenerationRequest& request, const wxString& folder);
     vxJobResult CreatePDF(const vxGenerationRequest& request, const wxString& folder);
-    vxJobResult CreateFontIcons(const wxString& folder);
+    // twoSizes: the font comes in a large and a small size, so a job
+    // without a small drawing puts its large one in the small font too.
+    vxJobResult CreateFontIcons(const wxString& folder, bool twoSizes = false);
 
     // Raster writers. With image strips, CreateRaster hands its cells back in
     // output instead of writing files.

@@ -90,6 +90,17 @@ void vxWindowGenerationHost::ReportFailure(const wxString& message)
     vxMessageBox(message, wxOK | wxICON_ERROR, wxString(), wxString(), nullptr, nullptr);
 }
 
+void vxWindowGenerationHost::ReportProblems(const wxArrayString& lines)
+{
+    const size_t shown = 20;
+    wxString text = _("Some icons could not be generated:") + "\n";
+    for (size_t i = 0; i < lines.size() && i < shown; ++i)
+        text += "\n" + lines[i];
+    if (lines.size() > shown)
+        text += "\n" + wxString::Format(_("... and %d more."), static_cast<int>(lines.size() - shown));
+    vxMessageBox(text, wxOK | wxICON_WARNING, wxString(), wxString(), nullptr, nullptr);
+}
+
 void VxSetExportDialogFunction(vxExportDialogFunction function)
 {
     ExportDialog() = std::move(function);

@@ -27,6 +27,8 @@ public:
     void ReportNoFormat() override {}
     void ReportCompleted() override;
     void ReportFailure(const wxString& message) override;
+    // One message box with every line (the first 20, and how many more).
+    void ReportProblems(const wxArrayString& lines) override;
 
 private:
     wxWindow* m_parent;

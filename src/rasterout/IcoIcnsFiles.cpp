@@ -56,8 +56,8 @@ vxJobResult GatherImages(vxIconGenerationJob& job, const std::vector<PlanEntry>&
                                            entry.fromSmall, job.customization.OverlayOffset);
         if (image == nullptr) {
             images.Clear();
-            return vxJobResult::Failure(entry.fromSmall ? job.smallIconFile : job.iconFile,
-                                        "the icon cannot be drawn");
+            return vxJobResult::DrawingFailure(entry.fromSmall ? job.smallIconFile : job.iconFile,
+                                               "the icon cannot be drawn");
         }
         images.Add(image);
     }
@@ -103,7 +103,7 @@ vxJobResult WriteVariant(const ArrayOfImages& images, const wxString& mainPath,
         return vxJobResult::FolderFailure(folder);
     const wxString path = folder + "/" + name + "." + extension;
     if (!save(variants, path))
-        return vxJobResult::Failure(path, "the file cannot be written");
+        return vxJobResult::WriteFailure(path);
     return vxJobResult::Success();
 }
 
@@ -114,14 +114,14 @@ vxJobResult vxIconGenerationJob::CreateICO(const vxGenerationRequest& request,
 {
     const vxNominalSizes sizes = vxMeasureJobIcons(iconFile, smallIconFile);
     if (sizes.large <= 0)
-        return vxJobResult::Failure(iconFile, "the icon cannot be read");
+        return vxJobResult::DrawingFailure(iconFile, "the icon cannot be read");
     ArrayOfImages images;
     vxJobResult result = GatherImages(*this, IcoPlan(request, sizes.large, sizes.small), images);
     if (!result)
         return result;
     const wxString path = ContainerPath(*this, folder, ".ico");
     if (!SaveICO(images, path))
-        return vxJobResult::Failure(path, "the file cannot be written");
+        return vxJobResult::WriteFailure(path);
     if (!request.hotAndDisabled)
         return vxJobResult::Success();
     const bool dark = customization.DarkMode != 0;
@@ -137,7 +137,7 @@ vxJobResult vxIconGenerationJob::CreateICNS(const vxGenerationRequest& request,
 {
     const vxNominalSizes sizes = vxMeasureJobIcons(iconFile, smallIconFile);
     if (sizes.large <= 0)
-        return vxJobResult::Failure(iconFile, "the icon cannot be read");
+        return vxJobResult::DrawingFailure(iconFile, "the icon cannot be read");
     ArrayOfImages images;
     const vxJobResult gathered = GatherImages(
         *this, IcnsPlan(request, sizes.large, sizes.small, !smallIconFile.empty()), images);
@@ -149,7 +149,7 @@ vxJobResult vxIconGenerationJob::CreateICNS(const vxGenerationRequest& request,
     // A main file that cannot be written fails the job; its variants would
     // only stand beside a missing icon.
     if (!SaveICNS(images, path))
-        return vxJobResult::Failure(path, "the file cannot be written");
+        return vxJobResult::WriteFailure(path);
     if (!request.hotAndDisabled)
         return vxJobResult::Success();
     const bool dark = customization.DarkMode != 0;

@@ -117,7 +117,7 @@ vxJobResult vxSaveImageStrips(const vxImageStrips& strips, vxRasterKind kind,
             if (!SaveImage(strip, path, vxRasterBitmapType(kind), details.ppi,
                            details.bmpHeaderV4) &&
                 result.ok)
-                result = vxJobResult::Failure(path, "the file cannot be written");
+                result = vxJobResult::WriteFailure(path);
         }
     }
     return result;

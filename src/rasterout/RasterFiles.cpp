@@ -62,7 +62,7 @@ vxJobResult WriteOutput(const vxGenerationRequest& request, const wxImage& image
     const wxString path = folder + "/" + target.fileName;
     if (!SaveImage(image, path, vxRasterBitmapType(target.kind), request.fileDetails.ppi,
                    request.fileDetails.bmpHeaderV4))
-        return vxJobResult::Failure(path, "the file cannot be written");
+        return vxJobResult::WriteFailure(path);
     return vxJobResult::Success();
 }
 
@@ -103,7 +103,7 @@ vxJobResult CreateRasterIcon(const vxGenerationRequest& request, vxIconGeneratio
                                                position, overlayOffset, source, size, small10,
                                                large10);
     if (!composed.IsOk())
-        return vxJobResult::Failure(icon, "the icon cannot be drawn");
+        return vxJobResult::DrawingFailure(icon, "the icon cannot be drawn");
 
     const bool fromSmall = source == vxRenderSource::SmallSource && hasSmall;
     const wxString iconBase = NamePart(fromSmall ? smallIcon : icon);

@@ -60,7 +60,7 @@ vxJobResult vxIconGenerationJob::CreateRaster(const vxGenerationRequest& request
     const vxNominalSizes sizes = vxMeasureJobIcons(iconFile, smallIconFile);
     // An icon that cannot be measured would ask for images of no size.
     if (sizes.large <= 0)
-        return vxJobResult::Failure(iconFile, "the icon cannot be read");
+        return vxJobResult::DrawingFailure(iconFile, "the icon cannot be read");
     for (const vxRasterSizeRow& row : vxRasterSizePlan(request, sizes.large, sizes.small)) {
         const vxJobResult result =
             CreateRasterIcon(request, *this, name, iconFile, overlayFile, smallIconFile,

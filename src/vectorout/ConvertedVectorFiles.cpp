@@ -72,7 +72,7 @@ vxJobResult CreateConvertedVariant(const vxGenerationRequest& request,
     const wxString text = CreateSVGIconString(iconFile, overlayFile, job.customization,
                                               request.cutGeometrically);
     if (text.empty())
-        return vxJobResult::Failure(iconFile, "the icon cannot be composed");
+        return vxJobResult::DrawingFailure(iconFile, "the icon cannot be composed");
     const wxString base =
         VxVectorOutputBaseName(job.name, iconFile, overlayFile, job.customization.StockOverlayPos);
     const wxString target = VxVectorOutputPath(folder, base, "." + type);
@@ -84,11 +84,11 @@ vxJobResult CreateConvertedVariant(const vxGenerationRequest& request,
         return vxJobResult::Failure(target, "the temporary drawing cannot be written");
     TemporaryFile output(folder, "." + std::string(type.utf8_str()));
     if (!output.IsOk())
-        return vxJobResult::Failure(target, "the file cannot be written");
+        return vxJobResult::WriteFailure(target);
     if (!VxConvertSvgFile(request.converterProgram, svg.Path(), type, output.Path()))
         return vxJobResult::Failure(target, "the vector converter made no file");
     if (!output.MoveTo(target))
-        return vxJobResult::Failure(target, "the file cannot be written");
+        return vxJobResult::WriteFailure(target);
     return vxJobResult::Success();
 }
 

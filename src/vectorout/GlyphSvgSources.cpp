@@ -297,14 +297,14 @@ wxString VxGlyphSvgText(const wxString& composed)
     return text;
 }
 
-vxJobResult vxIconGenerationJob::CreateFontIcons(const wxString& folder)
+vxJobResult vxIconGenerationJob::CreateFontIcons(const wxString& folder, bool twoSizes)
 {
     // Cleared first: the font step deletes the files these name after the
     // font was built, and must never find the job's ordinary SVG here.
     largeGlyphFile.clear();
     smallGlyphFile.clear();
 
-    const bool hasSmall = !smallIconFile.empty();
+    const bool hasSmall = twoSizes || !smallIconFile.empty();
     wxString largeFolder = folder;
     if (hasSmall) {
         largeFolder = folder.EndsWith("/") ? folder + "large" : folder + "/large";
@@ -327,8 +327,11 @@ vxJobResult vxIconGenerationJob::CreateFontIcons(const wxString& folder)
         const wxString smallFolder = VxVariantFolder(folder, false);
         if (!VxEnsureFolderExists(smallFolder))
             result = vxJobResult::FolderFailure(smallFolder);
-        else
+        else if (!smallIconFile.empty())
             result = VxCreateSVGIcon(*this, name, smallIconFile, smallOverlayFile, smallFolder,
+                                     &smallGlyphFile, true, VxGlyphSvgText);
+        else // a set without small drawings: the large one stands in the small font
+            result = VxCreateSVGIcon(*this, name, iconFile, overlayFile, smallFolder,
                                      &smallGlyphFile, true, VxGlyphSvgText);
     }
     customization = saved;

@@ -14,7 +14,7 @@ vxJobResult VxCreateSVGIcon(vxIconGenerationJob& job, wxString name, wxString ic
     if (!text.empty() && filter)
         text = filter(text);
     if (text.empty())
-        return vxJobResult::Failure(iconFile, "the icon cannot be composed");
+        return vxJobResult::DrawingFailure(iconFile, "the icon cannot be composed");
 
     const wxString base =
         VxVectorOutputBaseName(name, iconFile, overlayFile, job.customization.StockOverlayPos);
@@ -24,7 +24,7 @@ vxJobResult VxCreateSVGIcon(vxIconGenerationJob& job, wxString name, wxString ic
     if (outPath)
         *outPath = path;
     if (!VxWriteUtf8TextFile(path, text))
-        return vxJobResult::Failure(path, "the file cannot be written");
+        return vxJobResult::WriteFailure(path);
     return vxJobResult::Success();
 }
 

@@ -91,7 +91,7 @@ vxJobResult ComposeDictionaryEntry(const vxGenerationRequest& request,
             : CreateXAMLIconString(iconFile, overlayFile, job.customization,
                                    request.cutGeometrically);
     if (text.empty())
-        return vxJobResult::Failure(iconFile, "the icon cannot be composed");
+        return vxJobResult::DrawingFailure(iconFile, "the icon cannot be composed");
     output.dictionaryEntries.push_back(
         {path, VxXamlDictionaryEntry(text, VxXamlResourceKey(job, large))});
     return vxJobResult::Success();
@@ -144,14 +144,14 @@ vxJobResult VxCreateXAMLIcon(const vxGenerationRequest& request, const vxIconGen
     const wxString text = CreateXAMLIconString(iconFile, overlayFile, job.customization,
                                                request.cutGeometrically);
     if (text.empty())
-        return vxJobResult::Failure(iconFile, "the icon cannot be composed");
+        return vxJobResult::DrawingFailure(iconFile, "the icon cannot be composed");
     const wxString base =
         VxVectorOutputBaseName(name, iconFile, overlayFile, job.customization.StockOverlayPos);
     const wxString path = VxVectorOutputPath(folder, base, ".xaml");
     if (path.empty())
         return vxJobResult::Failure(base, "the name would leave the output folder");
     if (!VxWriteUtf8TextFile(path, text))
-        return vxJobResult::Failure(path, "the file cannot be written");
+        return vxJobResult::WriteFailure(path);
     return vxJobResult::Success();
 }
 
@@ -181,11 +181,11 @@ vxJobResult VxAddXamlDictionaryEntries(std::vector<wxString>& openDictionaries,
         if (std::find(openDictionaries.begin(), openDictionaries.end(), path) ==
             openDictionaries.end()) {
             if (!VxWriteUtf8TextFile(path, kDictionaryOpening))
-                return vxJobResult::Failure(path, "the file cannot be written");
+                return vxJobResult::WriteFailure(path);
             openDictionaries.push_back(path);
         }
         if (!AppendText(path, entry.text))
-            return vxJobResult::Failure(path, "the file cannot be written");
+            return vxJobResult::WriteFailure(path);
     }
     return vxJobResult::Success();
 }
@@ -195,7 +195,7 @@ vxJobResult VxCloseXamlDictionaries(std::vector<wxString>& openDictionaries)
     vxJobResult result;
     for (const wxString& path : openDictionaries) {
         if (!AppendText(path, kDictionaryClosing) && result.ok)
-            result = vxJobResult::Failure(path, "the file cannot be written");
+            result = vxJobResult::WriteFailure(path);
     }
     openDictionaries.clear();
     return result;

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "ExportTestSupport.h"
@@ -34,6 +36,7 @@ public:
     int noFormat = 0;
     int completed = 0;
     std::vector<std::string> failures;
+    std::vector<std::string> problems;
 
     bool ContinueWithoutProgram(const wxString&, const wxString& caption) override
     {
@@ -55,6 +58,11 @@ public:
     void ReportNoFormat() override { ++noFormat; }
     void ReportCompleted() override { ++completed; }
     void ReportFailure(const wxString& message) override { failures.push_back(message.utf8_string()); }
+    void ReportProblems(const wxArrayString& lines) override
+    {
+        for (const wxString& line : lines)
+            problems.push_back(line.utf8_string());
+    }
 };
 
 // The formats the font driver was run for: it only records.
@@ -202,15 +210,62 @@ TEST_F(GenerationRoad, TheRunReportsHowItEnded)
     EXPECT_EQ(vxLastErrorCode, 1);
 
     // Items whose drawings the library does not hold make no job: no
-    // progress, no report.
+    // progress, but the item is named as not generated.
     host = RecordingHost();
     vxJobItemArray unknown;
     unknown.items.push_back(items.items[0]);
     unknown.items[0].iconFile = "Gone.vxvi";
-    EXPECT_EQ(VxGenerateJobItems(unknown, wxString::FromUTF8(out), host), vxGenerationResult::NoJob);
+    EXPECT_EQ(VxGenerateJobItems(unknown, wxString::FromUTF8(out), host),
+              vxGenerationResult::Incomplete);
     EXPECT_TRUE(host.progressTotals.empty());
     EXPECT_EQ(host.completed, 0);
+    EXPECT_EQ(host.problems,
+              std::vector<std::string>{"\"Home\" " + m_dir.File("stock/F/S/large/Gone.vxvi") +
+                                       ": not found"});
     EXPECT_FALSE(gbIsInBatchProcessing);
+}
+
+// A writer that fails the jobs it is told to, as a full disk would.
+class FailingWriter : public RecordingWriter {
+public:
+    std::set<std::string> failing;
+    vxJobResult WriteJob(const vxGenerationRequest& request, vxIconGenerationJob& job,
+                         const vxFormatRun& run, vxJobOutput& output) override
+    {
+        const vxJobResult written = RecordingWriter::WriteJob(request, job, run, output);
+        if (failing.count(job.name.utf8_string()) != 0)
+            return vxJobResult::Failure(run.folder + "/" + job.name + ".svg", "disk full");
+        return written;
+    }
+};
+
+TEST_F(GenerationRoad, EveryItemLeftOutAndEveryFileNotWrittenIsReportedOnce)
+{
+    FailingWriter failing;
+    failing.failing = {"Back"};
+    VxSetGenerationWriters(&failing, RecordFontDriver);
+    gbVectorSvgIcons = true;
+    vxJobItemArray some = items;
+    some.items.push_back(items.items[0]);
+    some.items.back().iconFile = "Gone.vxvi";
+    some.items.back().name = "Lost";
+    // A temporary file of a run that was killed, and one of this process.
+    m_dir.Write("out/Home.svg.vxtmp999999999_0", "partial");
+    m_dir.Write("out/Home.svg.vxtmp" + std::to_string(::getpid()) + "_0", "ours");
+
+    EXPECT_EQ(VxGenerateJobItems(some, wxString::FromUTF8(out), host),
+              vxGenerationResult::Incomplete);
+    EXPECT_EQ(host.completed, 0);
+    EXPECT_TRUE(host.failures.empty());
+    EXPECT_EQ(host.problems,
+              (std::vector<std::string>{
+                  "\"Lost\" " + m_dir.File("stock/F/S/large/Gone.vxvi") + ": not found",
+                  "\"Back\" " + out + "/Back.svg: disk full"}));
+    // Home was written all the same; only the dead run's leftover is gone.
+    EXPECT_EQ(failing.calls.size(), 2u);
+    EXPECT_FALSE(wxFileExists(m_dir.File("out/Home.svg.vxtmp999999999_0")));
+    EXPECT_TRUE(wxFileExists(m_dir.File("out/Home.svg.vxtmp" + std::to_string(::getpid()) + "_0")));
+    EXPECT_EQ(VxCommandLineExitStatus(vxGenerationResult::Incomplete, false), 1);
 }
 
 TEST(CommandLineGeneration, ExitStatusSaysWhetherEverythingAskedForWasWritten)

@@ -31,6 +31,7 @@ public:
     int noFormat = 0;
     int completed = 0;
     std::vector<std::string> failures;
+    std::vector<std::string> problems;
 
     bool ContinueWithoutProgram(const wxString&, const wxString& caption) override
     {
@@ -48,6 +49,11 @@ public:
     }
     void ReportNoFormat() override { ++noFormat; }
     void ReportCompleted() override { ++completed; }
+    void ReportProblems(const wxArrayString& lines) override
+    {
+        for (const wxString& line : lines)
+            problems.push_back(line.utf8_string());
+    }
     void ReportFailure(const wxString& message) override { failures.push_back(message.utf8_string()); }
 };
 
