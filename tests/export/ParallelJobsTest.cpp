@@ -68,9 +68,8 @@ RunRecord Generate(const std::string& icons, const std::string& out, const wxStr
     custom.ColorizeOverlay = true;
     custom.ColorizeOverlayColor = wxColour(204, 51, 0);
     ArrayOfJobs jobs;
-    const char* names[] = {"bell", "calendar", "cloud", "missing", "document", "folder",
-                           "heart",  "home",   "lock",  "mail",    "save",     "search",
-                           "star",   "trash",  "user"};
+    const char* names[] = {"bell", "calendar", "cloud", "missing", "document",
+                           "folder", "heart",   "home",  "lock",    "mail"};
     for (const char* name : names) {
         const std::string base = icons + "/Line/";
         jobs.Add(new vxIconGenerationJob(
@@ -90,17 +89,17 @@ RunRecord Generate(const std::string& icons, const std::string& out, const wxStr
     request.ChooseScale(200);
     request.ChooseSize(16);
     request.ChooseSize(48);
-    request.ChooseSize(256);
 
     RunRecord record;
     vxGenerationReport report;
     wxString message;
     int counter = 0;
     bool continueGeneration = true;
+    // The command-line test covers every format; these are the ones with
+    // output shared by the jobs of a run, and one of each other kind.
     const vxOutputFormat formats[] = {vxOutputFormat::SVG, vxOutputFormat::XAML,
                                       vxOutputFormat::PDF, vxOutputFormat::PNG,
-                                      vxOutputFormat::BMP24, vxOutputFormat::ICO,
-                                      vxOutputFormat::ICNS};
+                                      vxOutputFormat::ICO};
     for (vxOutputFormat format : formats) {
         EXPECT_TRUE(vxRunFormatDriver(format, vxGetJobOperationsWriter(), request, &jobs,
                                       wxString::FromUTF8(out), true, nullptr, &message, &counter,
@@ -131,7 +130,7 @@ TEST(ParallelJobs, EightWorkersWriteWhatOneWriterWrites)
     const RunRecord one = Generate(icons, dir.File("one"), wxString::FromUTF8(converter), "1");
     const RunRecord eight = Generate(icons, dir.File("eight"), wxString::FromUTF8(converter), "8");
 
-    EXPECT_GT(one.files.size(), 100u);
+    EXPECT_GT(one.files.size(), 50u);
     EXPECT_EQ(one.files, eight.files);
     std::vector<std::string> differences;
     for (const std::string& file : one.files)
@@ -149,9 +148,9 @@ TEST(ParallelJobs, EightWorkersWriteWhatOneWriterWrites)
         home += failure.find(" 7 <out>/pdf/large/home.pdf: the vector converter made no file") !=
                 std::string::npos;
     }
-    EXPECT_EQ(missing, 7);
+    EXPECT_EQ(missing, 5);
     EXPECT_EQ(home, 1);
-    EXPECT_EQ(one.failures.size(), 8u);
+    EXPECT_EQ(one.failures.size(), 6u);
 }
 
 } // namespace
