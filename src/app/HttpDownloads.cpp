@@ -145,6 +145,11 @@ void VxSetWebRequestStateHandler(wxEvtHandler* handler)
     gpStateHandler = handler;
 }
 
+wxEvtHandler* VxGetWebRequestStateHandler()
+{
+    return gpStateHandler;
+}
+
 void VxHandleWebRequestState(const vxWebRequestEvent& event)
 {
     if (gAwaitedSerial == 0 || event.GetSerial() != gAwaitedSerial)

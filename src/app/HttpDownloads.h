@@ -38,6 +38,7 @@ bool vxGetHttpUrlFile(const wxString& host, const wxString& path, const wxString
 // window, which passes them to VxHandleWebRequestState); without one they
 // are handled directly. The window removes itself before it is destroyed.
 void VxSetWebRequestStateHandler(wxEvtHandler* handler);
+wxEvtHandler* VxGetWebRequestStateHandler();
 
 // What the main window does with a request's state event: stores the text,
 // or moves a downloaded file over its destination, and ends the wait.

@@ -195,7 +195,8 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
 
 MainFrame::~MainFrame()
 {
-    VxSetWebRequestStateHandler(nullptr);
+    if (VxGetWebRequestStateHandler() == this)
+        VxSetWebRequestStateHandler(nullptr);
     if (gAppConfig)
         gAppConfig->Write("UI/perspective4", m_mgr.SavePerspective());
     delete m_pTimer;
