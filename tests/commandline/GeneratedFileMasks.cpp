@@ -262,13 +262,12 @@ bool MaskRunStamps(const std::string& fileName, const std::string& bytes, std::s
         return true;
     }
     if (EndsWith(fileName, ".svg")) {
-        // The SVG font says when the font tool made it: the day in its
-        // heading comment, the time in its metadata and the year of its
-        // copyright line.
-        static const std::regex day(R"(\d{4}-\d{2}-\d{2}(: Created with FontForge))");
+        // The SVG font says when the font tool made it: the moment, the day
+        // and the year of the copyright line.
         static const std::regex stamp(R"((Created by FontForge [^ ]+ at )[^\n]*)");
+        static const std::regex day(R"(\d{4}-\d{2}-\d{2}(: Created with FontForge))");
         static const std::regex year(R"((Copyright \(c\) )\d{4})");
-        masked = ReplaceAll(ReplaceAll(ReplaceAll(bytes, day, "####-##-##$1"), stamp, "$1#"), year,
+        masked = ReplaceAll(ReplaceAll(ReplaceAll(bytes, stamp, "$1#"), day, "####-##-##$1"), year,
                             "$1####");
         return true;
     }
