@@ -32,9 +32,10 @@ measure() {
   echo "$(echo "$end - $start" | bc -l) $(( $(cat "$work/rss") / 1024 ))"
 }
 
-# Our command line without a display, with a private configuration.
+# Our command line without a display, with a private configuration:
+# collection, output name, switches.
 ours() {
-  env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/user/home" XDG_CONFIG_HOME="$work/user/config" \
+  measure env -u DISPLAY -u WAYLAND_DISPLAY HOME="$work/user/home" XDG_CONFIG_HOME="$work/user/config" \
     XDG_DATA_HOME="$work/user/data" XDG_CACHE_HOME="$work/user/cache" XDG_RUNTIME_DIR="$work/user/run" \
     "$program" -g "$work/corpus/$1.vxicp" -d "$work/out-$2" "${@:3}" -hp
 }
@@ -50,10 +51,10 @@ row() { # label ours-seconds ours-MB peer-seconds
 
 # The peer writes each PNG beside its SVG file.
 read -r peer256 _ <<<"$(cd "$work/corpus/svg" && measure inkscape --export-type=png -w 256 -h 256 ./*.svg)"
-read -r png256 png256mb <<<"$(measure ours bench png256 -png -s256p)"
-read -r png48 png48mb <<<"$(measure ours bench png48 -png -s48p)"
-read -r pdf pdfmb <<<"$(measure ours bench pdf -pdf)"
-read -r empty emptymb <<<"$(measure ours empty empty -png -s48p)"
+read -r png256 png256mb <<<"$(ours bench png256 -png -s256p)"
+read -r png48 png48mb <<<"$(ours bench png48 -png -s48p)"
+read -r pdf pdfmb <<<"$(ours bench pdf -pdf)"
+read -r empty emptymb <<<"$(ours empty empty -png -s48p)"
 
 echo "$icons icons, $(nproc) cores, workers: ${EMBLEMIST_JOBS:-one per core}"
 row "PNG 256 px" "$png256" "$png256mb" "$peer256"
