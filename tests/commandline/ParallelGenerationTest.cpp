@@ -83,7 +83,14 @@ TEST(ParallelGeneration, ManyWorkersWriteWhatOneWorkerWrites)
         ASSERT_TRUE(runs[0].finished && runs[1].finished);
         EXPECT_EQ(runs[0].exitStatus, runs[1].exitStatus);
         EXPECT_EQ(runs[0].standardOutput, runs[1].standardOutput);
-        EXPECT_EQ(runs[0].standardError, runs[1].standardError);
+        // The lines name files in each run's own folder.
+        const auto withoutFolder = [](std::string text, const std::string& folder) {
+            for (size_t at; (at = text.find(folder)) != std::string::npos;)
+                text.replace(at, folder.size(), "<out>");
+            return text;
+        };
+        EXPECT_EQ(withoutFolder(runs[0].standardError, folders[0]),
+                  withoutFolder(runs[1].standardError, folders[1]));
 
         const std::vector<std::string> one = TreeFiles(folders[0]);
         EXPECT_GT(one.size(), 10u);
