@@ -28,6 +28,23 @@ public:
     {
     }
     vxIconGenerationJob(const vxIconGenerationJob&) = default;
+    // Gives the job colours of its own before it runs beside others: the
+    // toolkit's colours count their users without a lock, and the jobs of
+    // one collection share them.
+    void UnshareColours()
+    {
+        const auto own = [](wxColour& colour) {
+            if (colour.IsOk())
+                colour = wxColour(colour.Red(), colour.Green(), colour.Blue(), colour.Alpha());
+        };
+        own(customization.ColorizeColor);
+        own(customization.ColorizeOverlayColor);
+        own(customization.BackgroundColor);
+        for (wxColour& colour : customization.DarkModeColorsFrom)
+            own(colour);
+        for (wxColour& colour : customization.DarkModeColorsTo)
+            own(colour);
+    }
     vxIconGenerationJob& operator=(const vxIconGenerationJob&) = default;
     ~vxIconGenerationJob() = default;
 
@@ -95,3 +112,13 @@ vxJobResult vxSaveImageStrips(const vxImageStrips& strips, vxRasterKind kind,
 vxJobResult VxAddXamlDictionaryEntries(std::vector<wxString>& openDictionaries,
                                        const std::vector<vxDictionaryEntry>& entries);
 vxJobResult VxCloseXamlDictionaries(std::vector<wxString>& openDictionaries);
+// PS, EPS and PDF runs (vectorout/): a job composes its drawings (type "ps",
+// "eps" or "pdf") into output, making the variant folders; after the run's
+// last job the converter turns the run's drawings into files, one process
+// per worker, and a job whose drawing it made no file for fails.
+vxJobResult VxComposeConvertedDrawings(const vxGenerationRequest& request,
+                                       const vxIconGenerationJob& job, const wxString& folder,
+                                       const wxString& type, vxJobOutput& output);
+void VxConvertRunDrawings(const vxGenerationRequest& request, const wxString& folder,
+                          const wxString& type, const std::vector<vxConverterDrawing>& drawings,
+                          int workers, std::vector<vxJobResult>& results);
