@@ -963,6 +963,7 @@ void Shape::initialiseEdgeData()
         s.nextShape = nullptr;
         s.firstWaiting = s.startPoint = s.endPoint = s.leftPoint = s.rightPoint = -1;
         s.nextEdge = s.currentPoint = s.doneUpTo = -1;
+        s.leftWalkRow = s.rightWalkRow = -1;
     }
 }
 

@@ -87,6 +87,9 @@ public:
         int nextEdge;
         int currentPoint;
         int doneUpTo;
+        // The row (its first point) in which a walk along the status tree
+        // last went on from this edge to the left, and to the right.
+        int leftWalkRow, rightWalkRow;
     };
 
     struct sweep_dest_data {
