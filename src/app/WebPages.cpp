@@ -31,6 +31,11 @@ wxString VxSuggestPageAddress()
     return "https://" + VxWebServerAddress() + "/emblemist/suggest.html";
 }
 
+wxString VxPathquillPageAddress()
+{
+    return "https://" + VxWebServerAddress() + "/pathquill/";
+}
+
 bool VxOpenWebPage(const wxString& address)
 {
     if (Responder()) {

@@ -14,6 +14,8 @@ wxString VxWebServerAddress();
 // ".../emblemist/suggest.html".
 wxString VxHelpPageAddress();
 wxString VxSuggestPageAddress();
+// The product page of the maker's SVG editor: "https://" + server + "/pathquill/".
+wxString VxPathquillPageAddress();
 
 // Opens the address in the default browser; false when no browser started.
 // A test responder, when installed, receives the address instead.

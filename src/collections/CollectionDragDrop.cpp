@@ -2,7 +2,10 @@
 // it: collection items moved or copied, icons from the icon browser inserted,
 // overlays from the overlay browser applied.
 
+#include <wx/utils.h>
 #include <wx/xml/xml.h>
+
+#include <vector>
 
 #include "app/EMDataObject.h"
 #include "app/StringLists.h"
@@ -94,31 +97,22 @@ bool VxIconCollectionView::DropOverlays(int index, const wxString& text)
 
 bool VxIconCollectionView::DropItems(int index, bool move, const wxString& text)
 {
-    // The index under the pointer is taken before the dragged items leave:
-    // a move toward the end lands behind that item, toward the start in
-    // front of it.
-    vxCollectionUndoRedo* record = CreateUndoRedo(move ? vxUNDO_MOVE : vxUNDO_ADD);
+    std::vector<int> selection = Selection();
+    wxBusyCursor busy;
     Freeze();
-    if (move) {
-        const wxArrayInt selection = GetSortedSelections();
-        for (size_t i = selection.size(); i-- > 0;)
-            Delete(selection[i]);
-    }
-    ClearSelections();
-    const int count = GetCount();
-    if (index >= count)
-        index = -1;
-    const int added = LoadItemsFromXmlString(text, index);
-    const int first = index == -1 ? count : index;
-    for (int i = 0; i < added; ++i)
-        Select(first + i, true);
+    // A move takes the dragged items, which are the selection, from the
+    // document itself; other drops insert the text's items.
+    bool changed = true;
     if (move)
-        record->RecordMoveCommand(first, added);
+        changed = m_editor.Move(index, selection);
     else
-        record->RecordAddCommand(first, added);
+        m_editor.Insert(text, index, selection);
+    if (changed)
+        ShowSelection(selection);
     Thaw();
-    SetModified(true);
-    return true;
+    if (changed)
+        SetModified(true);
+    return changed;
 }
 
 // ---- the drop target

@@ -67,6 +67,46 @@ int vxCollectionEditor::Insert(const wxString& text, int index, std::vector<int>
     return added;
 }
 
+int vxCollectionEditor::Insert(const std::vector<vxCollectionItem>& items, int index,
+                               std::vector<int>& selection)
+{
+    vxCollectionUndoRedo* record = CreateUndoRedo(vxUNDO_ADD, Valid(selection));
+    const int count = static_cast<int>(m_content.GetRecordCount());
+    const int first = index < 0 || index > count ? count : index;
+    selection.clear();
+    for (const vxCollectionItem& item : items) {
+        const int at = first + static_cast<int>(selection.size());
+        m_content.AddIconToCollection(item.name, item.iconFile, item.overlayFile, item.family,
+                                      item.iconSet, item.hasBackground, item.customization, at);
+        selection.push_back(at);
+    }
+    const int added = static_cast<int>(selection.size());
+    record->RecordAddCommand(first, added);
+    return added;
+}
+
+bool vxCollectionEditor::Move(int target, std::vector<int>& selection)
+{
+    selection = Valid(selection);
+    if (selection.empty() ||
+        std::binary_search(selection.begin(), selection.end(), target))
+        return false;
+    vxCollectionUndoRedo* record = CreateUndoRedo(vxUNDO_MOVE, selection);
+    const wxString text = m_content.SaveItemsToXmlString(selection);
+    for (auto it = selection.rbegin(); it != selection.rend(); ++it)
+        m_content.RemoveRecord(static_cast<size_t>(*it));
+    // The target is not shifted by the items that left before it.
+    const int count = static_cast<int>(m_content.GetRecordCount());
+    const int index = target < 0 || target >= count ? -1 : target;
+    const int added = m_content.LoadItemsFromXmlString(text, index);
+    const int first = index == -1 ? count : index;
+    selection.clear();
+    for (int i = 0; i < added; ++i)
+        selection.push_back(first + i);
+    record->RecordMoveCommand(first, added);
+    return true;
+}
+
 bool vxCollectionEditor::Remove(std::vector<int>& selection)
 {
     selection = Valid(selection);
@@ -170,6 +210,20 @@ bool vxCollectionEditor::RemoveOverlays(const std::vector<int>& selection)
                       [](vxCollectionItem& item, size_t, size_t) { item.overlayFile.clear(); });
 }
 
+int vxCollectionEditor::ApplyOverlays(const wxString& text, const std::vector<int>& selection)
+{
+    const std::vector<int> valid = Valid(selection);
+    if (valid.empty())
+        return 0;
+    // The record joins the stack only when the overlays were applied: the
+    // reader changes all items or none, and a refusal keeps the redo tail.
+    auto record = std::make_unique<vxCollectionUndoRedo>(vxUNDO_MODIFY, valid, m_content);
+    const int changed = m_content.LoadOverlaysFromXmlString(text, valid);
+    if (changed > 0)
+        Push(std::move(record));
+    return changed;
+}
+
 int vxCollectionEditor::PasteIndex(const std::vector<int>& selection, size_t count)
 {
     return selection.empty() ? static_cast<int>(count)
@@ -190,8 +244,13 @@ int vxCollectionEditor::AddIndex(const std::vector<int>& selection, size_t count
 
 vxCollectionUndoRedo* vxCollectionEditor::CreateUndoRedo(int kind, const std::vector<int>& selection)
 {
+    return Push(std::make_unique<vxCollectionUndoRedo>(kind, selection, m_content));
+}
+
+vxCollectionUndoRedo* vxCollectionEditor::Push(std::unique_ptr<vxCollectionUndoRedo> record)
+{
     PurgeRedos();
-    m_undoRecords.push_back(std::make_unique<vxCollectionUndoRedo>(kind, selection, m_content));
+    m_undoRecords.push_back(std::move(record));
     m_undoCursor = GetUndoRecordCount();
     return m_undoRecords.back().get();
 }

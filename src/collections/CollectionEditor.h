@@ -8,6 +8,7 @@
 // to select them (the last becomes the focus). Commands leave the modified
 // flag to the caller.
 
+#include <memory>
 #include <vector>
 
 #include <wx/colour.h>
@@ -68,6 +69,19 @@ public:
     // past the end: appended) with fresh identifiers and selects them; the
     // number inserted (0 for a text that brings none, still recorded).
     int Insert(const wxString& text, int index, std::vector<int>& selection);
+    // Inserts items made of the values (name, files, customisation) with
+    // fresh identifiers at index (-1 or past the end: appended) and selects
+    // them; the number inserted (0 still recorded).
+    int Insert(const std::vector<vxCollectionItem>& items, int index,
+               std::vector<int>& selection);
+    // Moves the selected items to the target, the index of the item they
+    // are dropped on, taken before they leave: a move toward the end lands
+    // behind that item, toward the start in front of it; -1, or an index
+    // past the end once they have left, appends them. They are taken out
+    // and read back as a drag text, so their identifiers are assigned anew,
+    // and selected. False, with nothing changed or recorded, when nothing is
+    // selected or the target is one of the selected items.
+    bool Move(int target, std::vector<int>& selection);
     // Removes the selected items and selects the item now at the first
     // removed index (the last item when that was past the end). False, with
     // nothing recorded, when nothing is selected.
@@ -80,6 +94,12 @@ public:
     bool SetOverlayPos(int position, const std::vector<int>& selection);
     // Clears the overlay of every selected item; false with no selection.
     bool RemoveOverlays(const std::vector<int>& selection);
+    // Gives the selected items the overlays of an overlay collection text,
+    // the i-th item overlay i mod their number; the number of items changed.
+    // Every item is checked first: 0, with nothing changed or recorded, when
+    // nothing is selected, the text brings no overlays or an item belongs to
+    // another family than the overlays.
+    int ApplyOverlays(const wxString& text, const std::vector<int>& selection);
 
     // Where pasted items go: in front of the first selected item, else at
     // the end.
@@ -91,12 +111,6 @@ public:
 
     // ---- the undo stack
 
-    // Drops the redo tail and appends a record of the kind starting from the
-    // selection; the caller completes it (RecordAddCommand ...) around its
-    // change. Owned by the editor.
-    vxCollectionUndoRedo* CreateUndoRedo(int kind, const std::vector<int>& selection);
-    // Deletes the records from the cursor on.
-    void PurgeRedos();
     // Replay the record below / at the cursor; false when there is none.
     bool Undo(std::vector<int>& selection);
     bool Redo(std::vector<int>& selection);
@@ -106,6 +120,14 @@ public:
     bool CanRedo() const { return m_undoCursor < GetUndoRecordCount(); }
 
 private:
+    // Drops the redo tail and appends a record of the kind starting from the
+    // selection; the command completes it (RecordAddCommand ...) around its
+    // change.
+    vxCollectionUndoRedo* CreateUndoRedo(int kind, const std::vector<int>& selection);
+    // Drops the redo tail and appends a complete record.
+    vxCollectionUndoRedo* Push(std::unique_ptr<vxCollectionUndoRedo> record);
+    // Deletes the records from the cursor on.
+    void PurgeRedos();
     // The selection, ascending, without indexes outside the content.
     std::vector<int> Valid(const std::vector<int>& selection) const;
     // Changes each selected item in place under one Modify record.

@@ -40,14 +40,6 @@ std::vector<int> ToVector(const wxArrayInt& indexes)
     return std::vector<int>(indexes.begin(), indexes.end());
 }
 
-std::vector<int> Sequence(size_t count)
-{
-    std::vector<int> indexes(count);
-    for (size_t i = 0; i < count; ++i)
-        indexes[i] = static_cast<int>(i);
-    return indexes;
-}
-
 } // namespace
 
 void VxSetCollectionChangedFunction(vxCollectionChangedFunction function)
@@ -165,24 +157,6 @@ int VxIconCollectionView::LoadItemsFromXmlString(const wxString& text, int index
     return added;
 }
 
-namespace {
-
-// Applies an overlay collection text to copies of the items: what each item
-// would become. 0 when nothing would be applied (a bad text, no overlays, an
-// item of another family).
-int ComputeOverlays(const VxIconCollectionView& view, const std::vector<int>& selection,
-                    const wxString& text, vxCollectionDocument& result)
-{
-    for (int index : selection)
-        if (const vxIconThumbnailItem* item = view.GetItem(index))
-            result.items.push_back(item->GetRecord());
-    if (result.items.size() != selection.size())
-        return 0;
-    return result.LoadOverlaysFromXmlString(text, Sequence(result.items.size()));
-}
-
-} // namespace
-
 int VxIconCollectionView::LoadOverlaysFromXmlString(const wxString& text)
 {
     const std::vector<int> selection = ToVector(GetSortedSelections());
@@ -240,6 +214,18 @@ bool VxIconCollectionView::AddIcons(const wxString& xml)
     return true;
 }
 
+int VxIconCollectionView::InsertItems(const std::vector<vxCollectionItem>& items)
+{
+    std::vector<int> selection = Selection();
+    const int index = vxCollectionEditor::AddIndex(selection, static_cast<size_t>(GetCount()));
+    Freeze();
+    const int added = m_editor.Insert(items, index, selection);
+    ShowSelection(selection);
+    Thaw();
+    SetModified(true);
+    return added;
+}
+
 int VxIconCollectionView::PasteItems(const wxString& text)
 {
     std::vector<int> selection = Selection();
@@ -268,21 +254,15 @@ bool VxIconCollectionView::DeleteItems(const wxArrayInt& indexes)
 
 bool VxIconCollectionView::AddOverlays(const wxString& xml)
 {
-    const std::vector<int> selection = ToVector(GetSortedSelections());
+    const std::vector<int> selection = Selection();
     if (selection.empty() || !StartsWithDeclaration(xml))
         return false;
-
-    // Every selected item is checked before anything changes: a mismatch
-    // anywhere leaves the document and the undo stack as they were.
-    vxCollectionDocument changed;
-    if (ComputeOverlays(*this, selection, xml, changed) == 0) {
+    wxBusyCursor busy;
+    if (m_editor.ApplyOverlays(xml, selection) == 0) {
         vxMessageBox(_("Can't apply overlays from another icon family."), wxOK | wxICON_ERROR,
                      wxString(), wxString(), nullptr, nullptr);
         return false;
     }
-
-    CreateUndoRedo(vxUNDO_MODIFY);
-    LoadOverlaysFromXmlString(xml);
     SetModified(true);
     return true;
 }
@@ -311,11 +291,6 @@ void VxIconCollectionView::Sort(bool ascending)
 }
 
 // ---- undo and redo
-
-vxCollectionUndoRedo* VxIconCollectionView::CreateUndoRedo(int kind)
-{
-    return m_editor.CreateUndoRedo(kind, Selection());
-}
 
 void VxIconCollectionView::Undo()
 {

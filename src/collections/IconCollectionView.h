@@ -107,6 +107,11 @@ public:
     // item is) and selects them; marks the document modified. False, with
     // nothing recorded, when the text does not start with the declaration.
     bool AddIcons(const wxString& xml);
+    // Inserts items made of the values with fresh identifiers where added
+    // icons go (in front of the first selected item, at the end when nothing
+    // is selected or the last item is) and selects them; marks the document
+    // modified. The number inserted, all under one undo record.
+    int InsertItems(const std::vector<vxCollectionItem>& items);
     // Applies an overlay collection text to the selected items; marks the
     // document modified. False, with nothing changed or recorded, when
     // nothing is selected or the text brings no overlays; when the overlays
@@ -142,12 +147,6 @@ public:
 
     // ---- undo and redo
 
-    // Drops the redo tail, then appends a record of the kind starting from
-    // the current selection (vxCollectionEditor::CreateUndoRedo). The caller
-    // fills it around its change.
-    vxCollectionUndoRedo* CreateUndoRedo(int kind);
-    // Deletes the records from the cursor on.
-    void PurgeRedos() { m_editor.PurgeRedos(); }
     // Replay the record below / at the cursor and mark the document modified;
     // nothing when there is none.
     void Undo();

@@ -1,12 +1,8 @@
 #include "dialogs/CmdLineUsageDialog.h"
 
-#include <wx/button.h>
-#include <wx/sizer.h>
-#include <wx/statbmp.h>
-#include <wx/stattext.h>
-
 #include "app/OptionGlobals.h"
 #include "dialogs/DialogLook.h"
+#include "dialogs/PageDialogLayout.h"
 #include "dialogs/PageView.h"
 #include "platform/ResourcesFolder.h"
 
@@ -34,53 +30,20 @@ wxString VxDarkCmdLineUsagePage(wxString text)
 vxCmdLineUsageDialog::vxCmdLineUsageDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, _("Vendrum Emblemist - Command Line Usage"))
 {
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    left->Add(1, VxDialogScale(this, 10));
-    left->Add(new wxStaticBitmap(this, wxID_ANY, VxLoadDialogPicture("button_question", 110),
-                                 wxDefaultPosition, VxDialogSize(this, 110, 110)),
-              0, wxLEFT | wxRIGHT | wxTOP, VxDialogScale(this, 20));
-
-    auto* right = new wxBoxSizer(wxVERTICAL);
-    right->SetMinSize(VxDialogSize(this, 350, 200));
-    right->Add(1, VxDialogScale(this, 15));
-    auto* heading = new wxStaticText(this, wxID_ANY, _("Command Line Usage"), wxDefaultPosition,
-                                     VxDialogSize(this, 450, 35));
-    heading->SetFont(VxDialogTitleFont(this));
-    heading->SetForegroundColour(gPaneCaptionTextColor);
-    right->Add(heading, 0, wxLEFT | wxBOTTOM, VxDialogScale(this, 5));
-    right->Add(1, VxDialogScale(this, 4));
-
-    const wxString path = VxCmdLineUsagePagePath();
-    const wxSize viewSize = VxDialogSize(this, 900, 400);
-    if (gInterfaceColorMode != 2) {
-        m_pWebView = VxCreatePageView(this, VxPageAddress(path), nullptr, viewSize);
-    } else {
-        wxString text;
-        if (VxReadPageFile(path, text)) {
-            text = VxDarkCmdLineUsagePage(text);
-            m_pWebView = VxCreatePageView(this, VxPageAddress(path), &text, viewSize);
+    m_pWebView = VxLayOutPageDialog(this, "button_question", _("Command Line Usage"), [&]() -> wxWindow* {
+        const wxString path = VxCmdLineUsagePagePath();
+        const wxSize viewSize = VxDialogSize(this, 900, 400);
+        if (gInterfaceColorMode != 2) {
+            return VxCreatePageView(this, VxPageAddress(path), nullptr, viewSize);
         } else {
-            m_pWebView = VxCreatePageView(this, wxString(), nullptr, viewSize);
+            wxString text;
+            if (VxReadPageFile(path, text)) {
+                text = VxDarkCmdLineUsagePage(text);
+                return VxCreatePageView(this, VxPageAddress(path), &text, viewSize);
+            } else {
+                return VxCreatePageView(this, wxString(), nullptr, viewSize);
+            }
         }
-    }
-    auto* viewRow = new wxBoxSizer(wxHORIZONTAL);
-    viewRow->Add(m_pWebView, 0, wxRIGHT, VxDialogScale(this, 20));
-    right->Add(viewRow, 0, wxEXPAND | wxLEFT | wxRIGHT, VxDialogScale(this, 5));
-
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    buttons->Add(1, 1, 1);
-    auto* ok = new wxButton(this, wxID_OK, VxPaddedButtonLabel(_("Ok")));
-    buttons->Add(ok, 0, wxALL, VxDialogScale(this, 5));
-    buttons->Add(VxDialogScale(this, 10), 1);
-    right->Add(buttons, 0, wxEXPAND | wxALL, VxDialogScale(this, 10));
-
-    auto* top = new wxBoxSizer(wxHORIZONTAL);
-    top->Add(left, 0, wxEXPAND | wxALL, 1);
-    top->Add(right, 0, wxEXPAND | wxALL, 1);
-    SetSizerAndFit(top);
-
-    ok->SetDefault();
+    });
     SetEscapeId(wxID_OK);
-    SetAffirmativeId(wxID_OK);
-    m_pWebView->SetFocus();
 }

@@ -121,6 +121,16 @@ public:
     // One poll of the icon files shown (every second, window mode only).
     void CheckForIconUpdates();
 
+    // The icon file commands. EditIcon opens the first selected icon in the
+    // editor (an application as the configuration holds it), a stock icon
+    // through a new SVG copy; false when the file is missing, the copy was
+    // declined or failed. DuplicateIcon makes the next free numbered SVG
+    // copy of an icon file (with its small twin when the set has small
+    // icons), lists it in sorted place and selects it; on failure both
+    // outputs are empty.
+    bool EditIcon(wxArrayInt& selection, wxString editor);
+    bool DuplicateIcon(const wxString& iconFile, wxString& newFile, wxString& newSmallFile);
+
     // The caption of the pane "generation"; a layout update only on change.
     void SetGeneratedPaneCaption(const wxString& caption);
     // Builds the generation pane (preview width x height design pixels).
@@ -377,6 +387,31 @@ private:
     void OnUpdateEditFind(wxUpdateUIEvent& event);
     void OnLocateIcon(wxCommandEvent& event);
     void OnUpdateLocateIcon(wxUpdateUIEvent& event);
+
+    // Icon file commands: the icon view's selection (ascending), the icon
+    // file at an index (empty outside the list), the deselection of the
+    // selected stock icons, the sorted insertion of a new icon file with its
+    // key (the twin only when given; returns the index) and the removal of
+    // an entry with its listed twin.
+    wxArrayInt IconSelection() const;
+    wxString IconFileAt(int index) const;
+    bool HasEditableIconSelected() const;
+    void DeselectStockIcons();
+    int InsertIconFile(const wxString& file, const wxString& key, const wxString& smallFile);
+    void RemoveIconEntry(int index);
+    void RenameIcons(const wxArrayInt& selection, const wxString& folder, const wxString& typed);
+    void OnEditIcon(wxCommandEvent& event);
+    void OnUpdateEditIcon(wxUpdateUIEvent& event);
+    void OnEditIconWith(wxCommandEvent& event);
+    void OnDuplicateIcon(wxCommandEvent& event);
+    void OnUpdateDuplicateIcon(wxUpdateUIEvent& event);
+    void OnViewIconInFolder(wxCommandEvent& event);
+    void OnUpdateViewIconInFolder(wxUpdateUIEvent& event);
+    void OnDeleteIcon(wxCommandEvent& event);
+    void OnUpdateDeleteIcon(wxUpdateUIEvent& event);
+    void OnRenameIcon(wxCommandEvent& event);
+    void OnUpdateRenameIcon(wxUpdateUIEvent& event);
+    void OnPathquill(wxCommandEvent& event);
 
     // The icon-set tree's events.
     void OnDirTreeSelChanging(wxTreeEvent& event);

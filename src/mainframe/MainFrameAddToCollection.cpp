@@ -6,8 +6,10 @@
 #include <wx/utils.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "app/OptionGlobals.h"
+#include "collections/CollectionDocument.h"
 #include "collections/IconCollectionView.h"
 #include "generation/CurrentSelection.h"
 #include "library/IconFileNames.h"
@@ -15,22 +17,6 @@
 #include "mainframe/MainFrame.h"
 
 namespace {
-
-// Where new items go: in front of the selected block, or at the end when
-// nothing is selected or the selection reaches the last item. The old
-// selection is cleared and the view frozen; the caller thaws it.
-int TakeInsertionPoint(VxIconCollectionView& view)
-{
-    const wxArrayInt selection = view.GetSortedSelections();
-    int index = -1;
-    if (!selection.empty()) {
-        if (selection.back() != view.GetCount() - 1)
-            index = selection.front();
-        view.ClearSelections();
-    }
-    view.Freeze();
-    return index == -1 ? view.GetCount() : index;
-}
 
 // The generation pane's settings for an icon of the given colorize mode;
 // overlay offset, line stroke and the rest come from the set shown.
@@ -77,30 +63,25 @@ void MainFrame::OnAddToCollection(wxCommandEvent&)
     for (const wxString& path : gsaSelectedOverlayFiles)
         overlayFiles.Add(wxFileName(path).GetFullName());
 
-    vxCollectionUndoRedo* record = view->CreateUndoRedo(vxUNDO_ADD);
-    const int first = TakeInsertionPoint(*view);
-    int index = first;
+    // One item per icon and overlay, added as one block under one undo
+    // record where added icons go.
+    std::vector<vxCollectionItem> items;
     for (const wxString& path : gsaSelectedIconFiles) {
-        wxString iconFile, set, family;
-        VxSplitLibraryIconPath(path, iconFile, set, family);
+        vxCollectionItem item;
+        VxSplitLibraryIconPath(path, item.iconFile, item.iconSet, item.family);
+        item.hasBackground = gIconSetInfo.HasBackgroundOption;
         // Icons found by a search keep their own set's colorize mode and
         // dark-mode colours; one look-up per icon serves all its overlays.
-        vxIconCustomization customization =
-            PaneCustomization(GetColorizationModeFromIconFilename(path));
+        item.customization = PaneCustomization(GetColorizationModeFromIconFilename(path));
         if (gbIconPanelDarkMode)
-            customization.GetDarkModeColorsFromIconFilename(path);
+            item.customization.GetDarkModeColorsFromIconFilename(path);
         for (size_t j = 0; j < perIcon; ++j) {
-            const wxString overlayFile = overlays > 0 ? overlayFiles[j] : wxString();
-            view->AddIconToCollection(MakeGeneratedIconName(iconFile, overlayFile), iconFile,
-                                      overlayFile, family, set, gIconSetInfo.HasBackgroundOption,
-                                      customization, index);
-            view->Select(index, true);
-            ++index;
+            item.overlayFile = overlays > 0 ? overlayFiles[j] : wxString();
+            item.name = MakeGeneratedIconName(item.iconFile, item.overlayFile);
+            items.push_back(item);
         }
     }
-    record->RecordAddCommand(first, static_cast<int>(icons * perIcon));
-    view->SetModified(true);
-    view->Thaw();
+    view->InsertItems(items);
 }
 
 void MainFrame::OnAddThisToCollection(wxCommandEvent&)
@@ -115,19 +96,19 @@ void MainFrame::OnAddThisToCollection(wxCommandEvent&)
         !GetCurrentComposedIcon(iconFile, overlayFile, family, set))
         return;
 
-    vxCollectionUndoRedo* record = view->CreateUndoRedo(vxUNDO_ADD);
-    const int first = TakeInsertionPoint(*view);
+    vxCollectionItem item;
+    item.name = MakeGeneratedIconName(iconFile, overlayFile);
+    item.iconFile = iconFile;
+    item.overlayFile = overlayFile;
+    item.family = family;
+    item.iconSet = set;
+    item.hasBackground = gIconSetInfo.HasBackgroundOption;
     // The shown set's colorize mode and dark-mode colours.
-    vxIconCustomization customization = PaneCustomization(gIconSetInfo.Colorization);
+    item.customization = PaneCustomization(gIconSetInfo.Colorization);
     if (gbIconPanelDarkMode)
-        customization.SetDarkModeColorTransformation(gIconSetInfo.DarkModeColorsFrom,
-                                                      gIconSetInfo.DarkModeColorsTo);
-    view->AddIconToCollection(MakeGeneratedIconName(iconFile, overlayFile), iconFile, overlayFile,
-                              family, set, gIconSetInfo.HasBackgroundOption, customization, first);
-    view->Select(first, true);
-    record->RecordAddCommand(first, 1);
-    view->SetModified(true);
-    view->Thaw();
+        item.customization.SetDarkModeColorTransformation(gIconSetInfo.DarkModeColorsFrom,
+                                                          gIconSetInfo.DarkModeColorsTo);
+    view->InsertItems({item});
 }
 
 void MainFrame::OnUpdateAddToCollection(wxUpdateUIEvent& event)

@@ -347,9 +347,11 @@ void MainFrame::OnUpdateEditDelete(wxUpdateUIEvent& event)
 {
     VxIconCollectionView* view = nullptr;
     const int location = GetEffectiveFocusLocation(&view);
-    // The icon pane's rule (location 1) is the delete-icon-files command's,
-    // which comes with the browser.
-    event.Enable(location == 4 && HasItemsAndSelection(GetCurrentDocumentCollection()));
+    // The icon pane's rule is the delete-icon-files command's.
+    if (location == 1)
+        event.Enable(HasEditableIconSelected());
+    else
+        event.Enable(location == 4 && HasItemsAndSelection(GetCurrentDocumentCollection()));
 }
 
 void MainFrame::OnUpdateEditProperties(wxUpdateUIEvent& event)

@@ -253,28 +253,7 @@ wxPanel* IconCollectionPropertySheet::CreateGeneralPage(wxWindow* book)
     inside->Add(images, 0, wxEXPAND, 0);
     inside->Add(1, 10);
 
-    const auto addCentred = [&](wxSizer* row, const wxString& text, int width, int height,
-                                const wxFont* font) {
-        auto* label = new wxStaticText(page, wxID_ANY, text, wxDefaultPosition,
-                                       wxSize(ScreenScale(width), ScreenScale(height)),
-                                       wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
-        if (font)
-            label->SetFont(*font);
-        row->Add(label, 0, wxLEFT | wxRIGHT, ScreenScale(22));
-    };
-    auto* captions = new wxBoxSizer(wxHORIZONTAL);
-    addCentred(captions, hasSmall ? _("Large Image") : _("Image"), 320, 16, &bold);
-    if (hasSmall)
-        addCentred(captions, _("Small Image"), 160, 16, &bold);
-    inside->Add(captions, 0, wxEXPAND, 0);
-
-    auto* grids = new wxBoxSizer(wxHORIZONTAL);
-    const wxString gridFormat = _("aligned on %dx%d grid");
-    addCentred(grids, wxString::Format(gridFormat, m_iLargeSize, m_iLargeSize), 320, 22, nullptr);
-    if (hasSmall)
-        addCentred(grids, wxString::Format(gridFormat, m_iSmallSize, m_iSmallSize), 160, 22,
-                   nullptr);
-    inside->Add(grids, 0, wxEXPAND, 0);
+    VxAddPreviewCaptions(page, inside, hasSmall, m_iLargeSize, m_iSmallSize, 22, 22);
 
     page->SetSizer(outer);
     return page;

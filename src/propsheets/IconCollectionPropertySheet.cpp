@@ -45,30 +45,10 @@ int CheckValue(const wxCheckBox* box)
 
 } // namespace
 
-wxIMPLEMENT_CLASS(IconCollectionPropertySheet, wxPropertySheetDialog);
+wxIMPLEMENT_CLASS(IconCollectionPropertySheet, vxIconImageSheet);
 
-wxBEGIN_EVENT_TABLE(IconCollectionPropertySheet, wxPropertySheetDialog)
+wxBEGIN_EVENT_TABLE(IconCollectionPropertySheet, vxIconImageSheet)
     EVT_BUTTON(wxID_OK, IconCollectionPropertySheet::OnOK)
-    EVT_BUTTON(1006, IconCollectionPropertySheet::OnCopy1)
-    EVT_BUTTON(1008, IconCollectionPropertySheet::OnCopy2)
-    EVT_BUTTON(1010, IconCollectionPropertySheet::OnCopy3)
-    EVT_BUTTON(1012, IconCollectionPropertySheet::OnCopy4)
-    EVT_BUTTON(1014, IconCollectionPropertySheet::OnCopy5)
-    EVT_BUTTON(1007, IconCollectionPropertySheet::OnSave1)
-    EVT_BUTTON(1009, IconCollectionPropertySheet::OnSave2)
-    EVT_BUTTON(1011, IconCollectionPropertySheet::OnSave3)
-    EVT_BUTTON(1013, IconCollectionPropertySheet::OnSave4)
-    EVT_BUTTON(1015, IconCollectionPropertySheet::OnSave5)
-    EVT_BUTTON(1016, IconCollectionPropertySheet::OnCopy1s)
-    EVT_BUTTON(1018, IconCollectionPropertySheet::OnCopy2s)
-    EVT_BUTTON(1020, IconCollectionPropertySheet::OnCopy3s)
-    EVT_BUTTON(1022, IconCollectionPropertySheet::OnCopy4s)
-    EVT_BUTTON(1024, IconCollectionPropertySheet::OnCopy5s)
-    EVT_BUTTON(1017, IconCollectionPropertySheet::OnSave1s)
-    EVT_BUTTON(1019, IconCollectionPropertySheet::OnSave2s)
-    EVT_BUTTON(1021, IconCollectionPropertySheet::OnSave3s)
-    EVT_BUTTON(1023, IconCollectionPropertySheet::OnSave4s)
-    EVT_BUTTON(1025, IconCollectionPropertySheet::OnSave5s)
     EVT_CHOICE(vxID_SHEET_OVERLAY_POS, IconCollectionPropertySheet::OnChangeOverlayPos)
     EVT_CHECKBOX(vxID_SHEET_COLORIZE_ICON, IconCollectionPropertySheet::OnClickColorize)
     EVT_CHECKBOX(vxID_SHEET_COLORIZE_OVERLAY, IconCollectionPropertySheet::OnClickColorize)
@@ -185,11 +165,6 @@ bool IconCollectionPropertySheet::GetImageInputs(bool large, wxString& iconPath,
     overlayPath = m_pItem->GetOverlayFullFileName(large);
     m_pItem->GetIconCustomization(customization);
     return true;
-}
-
-void IconCollectionPropertySheet::RunImageCommand(wxCommandEvent& event)
-{
-    VxRunSheetImageCommand(event.GetId(), *this, this);
 }
 
 bool IconCollectionPropertySheet::HasBackgroundOption() const

@@ -13,12 +13,11 @@
 #include <vector>
 
 #include <wx/colour.h>
-#include <wx/propdlg.h>
 #include <wx/string.h>
 
 #include "collections/CollectionEditor.h"
 #include "library/IconCustomization.h"
-#include "propsheets/IconImageSource.h"
+#include "propsheets/IconImageSheet.h"
 
 class VxIconCollectionView;
 class vxIconThumbnailItem;
@@ -31,7 +30,7 @@ class wxPanel;
 class wxStaticBitmap;
 class wxTextCtrl;
 
-class IconCollectionPropertySheet : public wxPropertySheetDialog, public vxIconImageSource {
+class IconCollectionPropertySheet : public vxIconImageSheet {
 public:
     // The view's selection must not change while the sheet is open.
     IconCollectionPropertySheet(wxWindow* parent, VxIconCollectionView* view);
@@ -63,26 +62,6 @@ public:
     // gbIndexProperties is set.
     vxPropertyEdit GetPropertyEdit() const;
     void OnOK(wxCommandEvent& event);
-    void OnCopy1(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnCopy2(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnCopy3(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnCopy4(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnCopy5(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnSave1(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnSave2(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnSave3(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnSave4(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnSave5(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnCopy1s(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnCopy2s(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnCopy3s(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnCopy4s(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnCopy5s(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnSave1s(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnSave2s(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnSave3s(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnSave4s(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnSave5s(wxCommandEvent& event) { RunImageCommand(event); }
 
     // General page handlers.
     void OnChangeOverlayPos(wxCommandEvent& event);
@@ -109,7 +88,6 @@ public:
     int m_iOpacity = 0;
 
 private:
-    void RunImageCommand(wxCommandEvent& event);
     // Opens the palette menu under the button for a colour target (0 icon,
     // 1 overlay, 2 background), or the picker when no palette is loaded.
     void ChooseColourFor(int target, wxBitmapButton* button);

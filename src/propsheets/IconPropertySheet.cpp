@@ -33,30 +33,10 @@ wxString TabCaption(const wxString& translated)
 
 } // namespace
 
-wxIMPLEMENT_CLASS(IconPropertySheet, wxPropertySheetDialog);
+wxIMPLEMENT_CLASS(IconPropertySheet, vxIconImageSheet);
 
-wxBEGIN_EVENT_TABLE(IconPropertySheet, wxPropertySheetDialog)
+wxBEGIN_EVENT_TABLE(IconPropertySheet, vxIconImageSheet)
     EVT_BUTTON(wxID_OK, IconPropertySheet::OnOK)
-    EVT_BUTTON(1006, IconPropertySheet::OnCopy1)
-    EVT_BUTTON(1008, IconPropertySheet::OnCopy2)
-    EVT_BUTTON(1010, IconPropertySheet::OnCopy3)
-    EVT_BUTTON(1012, IconPropertySheet::OnCopy4)
-    EVT_BUTTON(1014, IconPropertySheet::OnCopy5)
-    EVT_BUTTON(1007, IconPropertySheet::OnSave1)
-    EVT_BUTTON(1009, IconPropertySheet::OnSave2)
-    EVT_BUTTON(1011, IconPropertySheet::OnSave3)
-    EVT_BUTTON(1013, IconPropertySheet::OnSave4)
-    EVT_BUTTON(1015, IconPropertySheet::OnSave5)
-    EVT_BUTTON(1016, IconPropertySheet::OnCopy1s)
-    EVT_BUTTON(1018, IconPropertySheet::OnCopy2s)
-    EVT_BUTTON(1020, IconPropertySheet::OnCopy3s)
-    EVT_BUTTON(1022, IconPropertySheet::OnCopy4s)
-    EVT_BUTTON(1024, IconPropertySheet::OnCopy5s)
-    EVT_BUTTON(1017, IconPropertySheet::OnSave1s)
-    EVT_BUTTON(1019, IconPropertySheet::OnSave2s)
-    EVT_BUTTON(1021, IconPropertySheet::OnSave3s)
-    EVT_BUTTON(1023, IconPropertySheet::OnSave4s)
-    EVT_BUTTON(1025, IconPropertySheet::OnSave5s)
 wxEND_EVENT_TABLE()
 
 IconPropertySheet::IconPropertySheet(wxWindow* parent, wxString iconFile, wxString overlayFile,
@@ -136,11 +116,6 @@ void IconPropertySheet::OnOK(wxCommandEvent&)
     EndModal(vxSHEET_RETURN_OK);
 }
 
-void IconPropertySheet::RunImageCommand(wxCommandEvent& event)
-{
-    VxRunSheetImageCommand(event.GetId(), *this, this);
-}
-
 wxBitmap IconPropertySheet::MakeGeneralPreview(bool large) const
 {
     // Both variants at the large one's magnification, so the small preview
@@ -194,28 +169,7 @@ wxPanel* IconPropertySheet::CreateGeneralPage(wxWindow* book)
     preview->Add(images, 0, wxEXPAND, 0);
     preview->Add(1, ScreenScale(10));
 
-    const auto addCentred = [&](wxSizer* row, const wxString& text, int width, int height,
-                                const wxFont* font) {
-        auto* label = new wxStaticText(page, wxID_ANY, text, wxDefaultPosition,
-                                       wxSize(ScreenScale(width), ScreenScale(height)),
-                                       wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
-        if (font)
-            label->SetFont(*font);
-        row->Add(label, 0, wxLEFT | wxRIGHT, ScreenScale(20));
-    };
-    auto* captions = new wxBoxSizer(wxHORIZONTAL);
-    addCentred(captions, hasSmall ? _("Large Image") : _("Image"), 320, 16, &bold);
-    if (hasSmall)
-        addCentred(captions, _("Small Image"), 160, 16, &bold);
-    preview->Add(captions, 0, wxEXPAND, 0);
-
-    auto* grids = new wxBoxSizer(wxHORIZONTAL);
-    const wxString gridFormat = _("aligned on %dx%d grid");
-    addCentred(grids, wxString::Format(gridFormat, m_iLargeSize, m_iLargeSize), 320, 20, nullptr);
-    if (hasSmall)
-        addCentred(grids, wxString::Format(gridFormat, m_iSmallSize, m_iSmallSize), 160, 20,
-                   nullptr);
-    preview->Add(grids, 0, wxEXPAND, 0);
+    VxAddPreviewCaptions(page, preview, hasSmall, m_iLargeSize, m_iSmallSize, 20, 20);
 
     page->SetSizer(outer);
     return page;

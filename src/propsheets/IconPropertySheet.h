@@ -6,16 +6,15 @@
 // variants, and an image page per variant with the code, a preview and the
 // copy and save commands. It edits nothing and hands nothing back.
 
-#include <wx/propdlg.h>
 #include <wx/string.h>
 
 #include "library/IconCustomization.h"
-#include "propsheets/IconImageSource.h"
+#include "propsheets/IconImageSheet.h"
 
 class wxBookCtrlBase;
 class wxPanel;
 
-class IconPropertySheet : public wxPropertySheetDialog, public vxIconImageSource {
+class IconPropertySheet : public vxIconImageSheet {
 public:
     // The overlay family is accepted and not used: overlays are always
     // looked up in the icon's family. The record is copied.
@@ -39,30 +38,8 @@ public:
                         vxIconCustomization& customization) const override;
 
     void OnOK(wxCommandEvent& event);
-    void OnCopy1(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnCopy2(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnCopy3(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnCopy4(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnCopy5(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnSave1(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnSave2(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnSave3(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnSave4(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnSave5(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnCopy1s(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnCopy2s(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnCopy3s(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnCopy4s(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnCopy5s(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnSave1s(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnSave2s(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnSave3s(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnSave4s(wxCommandEvent& event) { RunImageCommand(event); }
-    void OnSave5s(wxCommandEvent& event) { RunImageCommand(event); }
 
 private:
-    // The button's id names the command; the sheet supplies the inputs.
-    void RunImageCommand(wxCommandEvent& event);
     wxBitmap MakeGeneralPreview(bool large) const;
 
     wxString m_sIconFile;

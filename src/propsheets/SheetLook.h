@@ -23,3 +23,12 @@ void VxApplySheetLook(wxPropertySheetDialog* sheet);
 // The window's font in bold, made on first use and kept for the run (made
 // again only when it is not valid).
 const wxFont& VxSheetBoldFont(const wxWindow* window);
+
+class wxSizer;
+
+// The captions under a General page's previews, added to the sizer: "Large
+// Image" (or "Image" without a small variant) and "Small Image" in bold, and
+// under each "aligned on NxN grid"; centred over columns 320 and 160 wide,
+// with the given border on either side, the grid lines gridHeight high.
+void VxAddPreviewCaptions(wxWindow* page, wxSizer* sizer, bool hasSmall, int largeSize,
+                          int smallSize, int border, int gridHeight);

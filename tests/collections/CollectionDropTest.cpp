@@ -144,6 +144,8 @@ protected:
 
 } // namespace
 
+// Where moved items land is the editor's rule (CollectionEditorTest); here
+// the drop hands it the item under the pointer, or none, and Option copies.
 TEST_F(CollectionDropTest, ItemsDraggedWithinTheViewMoveBehindOrInFrontOfTheTarget)
 {
     struct Case {
@@ -155,11 +157,7 @@ TEST_F(CollectionDropTest, ItemsDraggedWithinTheViewMoveBehindOrInFrontOfTheTarg
     };
     const Case cases[] = {
         {{1}, 3, false, "A C D B E", {3}},
-        {{3}, 1, false, "A D B C E", {1}},
-        // Index 4 is past the end once A has left: appended.
-        {{0}, 4, false, "B C D E A", {4}},
-        {{1, 3}, 4, false, "A C E B D", {3, 4}},
-        {{1}, -1, false, "A C D E B", {4}},
+        {{1, 3}, -1, false, "A C E B D", {3, 4}},
         // With Option held the items are copied in front of the target.
         {{1}, 3, true, "A B C B D E", {3}},
     };

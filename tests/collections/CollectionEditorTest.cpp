@@ -442,3 +442,202 @@ TEST_F(CollectionEditorTest, PropertiesOfSeveralItemsFollowTheUnchangedStates)
         EXPECT_FALSE(document.items[0].customization.BackgroundColorize);
     }
 }
+
+TEST_F(CollectionEditorTest, MovedItemsLandBehindOrInFrontOfTheTargetAndUndoPutsThemBack)
+{
+    const struct Case {
+        Indexes dragged;
+        int target;   // the item dropped on, before the dragged ones leave
+        const char* moved;
+        Indexes selected;
+    } cases[] = {
+        // Toward the end: behind the target; toward the start: in front.
+        {{1}, 3, "A,C,D,B,E", {3}},
+        {{3}, 1, "A,D,B,C,E", {1}},
+        // Index 4 is past the end once A has left: appended.
+        {{0}, 4, "B,C,D,E,A", {4}},
+        {{1, 3}, 4, "A,C,E,B,D", {3, 4}},
+        // No item under the pointer: appended.
+        {{1}, -1, "A,C,D,E,B", {4}},
+        // A gapped selection lands as one block in index order.
+        {{4, 0}, 2, "B,C,A,E,D", {2, 3}},
+        {{3, 1}, 0, "B,D,A,C,E", {0, 1}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string("onto ") + std::to_string(test.target) + " -> " + test.moved);
+        Reset("A,B,C,D,E");
+        vxCollectionEditor fresh(document);
+        Indexes selection = test.dragged;
+        ASSERT_TRUE(fresh.Move(test.target, selection));
+        EXPECT_EQ(Names(), test.moved);
+        EXPECT_EQ(selection, test.selected);
+        EXPECT_EQ(fresh.GetUndoRecordCount(), 1);
+
+        Indexes replayed;
+        ASSERT_TRUE(fresh.Undo(replayed));
+        EXPECT_EQ(Names(), "A,B,C,D,E");
+        Indexes before = test.dragged;
+        std::sort(before.begin(), before.end());
+        EXPECT_EQ(replayed, before);
+        ASSERT_TRUE(fresh.Redo(replayed));
+        EXPECT_EQ(Names(), test.moved);
+        EXPECT_EQ(replayed, test.selected);
+    }
+}
+
+TEST_F(CollectionEditorTest, AMoveOntoTheDraggedItemsOrWithoutThemIsRefused)
+{
+    const struct Case {
+        Indexes dragged;
+        int target;
+    } cases[] = {
+        {{1, 2}, 2},
+        {{1, 2}, 1},
+        {{}, 3},
+        // Indexes outside the document drag nothing.
+        {{7}, 1},
+    };
+    Reset("A,B,C,D,E");
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.target);
+        Indexes selection = test.dragged;
+        EXPECT_FALSE(editor.Move(test.target, selection));
+        EXPECT_EQ(Names(), "A,B,C,D,E");
+        EXPECT_EQ(editor.GetUndoRecordCount(), 0);
+    }
+}
+
+TEST_F(CollectionEditorTest, AMovedItemKeepsItsValuesAndUndoGivesBackItsIdentifiers)
+{
+    Reset("A,B,C");
+    vxCollectionItem& item = document.items[0];
+    item.overlayFile = "add.vxvi";
+    item.resourceId = "ID_KEEP";
+    item.resourceIdValue = 777;
+    item.customization.StockOverlayPos = 3;
+    item.customization.Opacity = 40;
+    Indexes selection{0};
+    ASSERT_TRUE(editor.Move(2, selection));
+    ASSERT_EQ(Names(), "B,C,A");
+    const vxCollectionItem& moved = document.items[2];
+    EXPECT_EQ(moved.overlayFile, "add.vxvi");
+    EXPECT_EQ(moved.customization.StockOverlayPos, 3);
+    EXPECT_EQ(moved.customization.Opacity, 40);
+    // Read back like any dropped item: identifiers assigned anew, unique.
+    EXPECT_EQ(moved.resourceId, "ID_A");
+    EXPECT_NE(moved.resourceIdValue, document.items[0].resourceIdValue);
+    EXPECT_NE(moved.resourceIdValue, document.items[1].resourceIdValue);
+
+    ASSERT_TRUE(editor.Undo(selection));
+    EXPECT_EQ(Names(), "A,B,C");
+    EXPECT_EQ(document.items[0].resourceId, "ID_KEEP");
+    EXPECT_EQ(document.items[0].resourceIdValue, 777);
+}
+
+TEST_F(CollectionEditorTest, InsertedValuesGoWhereAddedIconsGoWithFreshIdentifiers)
+{
+    const struct Case {
+        Indexes selection;
+        const char* names;
+        Indexes selected;
+    } cases[] = {
+        {{0, 1}, "N,M,A,B,C", {0, 1}},
+        {{1}, "A,N,M,B,C", {1, 2}},
+        // The selection reaches the last item, or there is none: appended.
+        {{1, 2}, "A,B,C,N,M", {3, 4}},
+        {{}, "A,B,C,N,M", {3, 4}},
+    };
+    vxCollectionItem n;
+    n.name = "N";
+    n.iconFile = "N.vxvi";
+    n.family = "Basic";
+    n.iconSet = "Office";
+    n.resourceId = "ID_STALE";
+    n.resourceIdValue = 100;
+    n.customization.Opacity = 90;
+    vxCollectionItem m = n;
+    m.name = "M";
+    m.overlayFile = "add.vxvi";
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.names);
+        Reset("A,B,C");
+        vxCollectionEditor fresh(document);
+        Indexes selection = test.selection;
+        const int index = vxCollectionEditor::AddIndex(selection, document.items.size());
+        ASSERT_EQ(fresh.Insert({n, m}, index, selection), 2);
+        EXPECT_EQ(Names(), test.names);
+        EXPECT_EQ(selection, test.selected);
+        const vxCollectionItem& added = document.items[static_cast<size_t>(test.selected[1])];
+        EXPECT_EQ(added.overlayFile, "add.vxvi");
+        EXPECT_EQ(added.customization.Opacity, 90);
+        EXPECT_EQ(added.resourceId, "ID_M");
+        EXPECT_EQ(added.resourceIdValue, 104);
+
+        Indexes replayed;
+        ASSERT_TRUE(fresh.Undo(replayed));
+        EXPECT_EQ(Names(), "A,B,C");
+        EXPECT_EQ(replayed, Indexes(test.selection.rbegin(), test.selection.rend()));
+        ASSERT_TRUE(fresh.Redo(replayed));
+        EXPECT_EQ(Names(), test.names);
+        EXPECT_EQ(replayed, test.selected);
+    }
+}
+
+TEST_F(CollectionEditorTest, OverlaysGoToEverySelectedItemInTurnOrToNone)
+{
+    const auto overlays = [](const char* family, const std::vector<std::string>& names) {
+        std::string text = std::string(kDeclaration) + "<VendrumOverlayCollection>\n";
+        for (const std::string& name : names)
+            text += std::string("<Overlay><StockIconFamily>") + family +
+                    "</StockIconFamily><StockOverlayName>" + name +
+                    "</StockOverlayName><StockOverlayPos>2</StockOverlayPos></Overlay>\n";
+        return wxString::FromUTF8(text + "</VendrumOverlayCollection>\n");
+    };
+    const struct Case {
+        const char* what;
+        Indexes selection;
+        wxString text;
+        const char* overlaid;   // the items' overlay files, "-" for none
+    } cases[] = {
+        {"i mod n", {0, 1, 3}, overlays("Basic", {"star.vxvi", "ring.vxvi"}),
+         "star.vxvi,ring.vxvi,-,star.vxvi"},
+        {"one item", {1}, overlays("Basic", {"star.vxvi"}), "-,star.vxvi,-,-"},
+        {"another family", {0, 1}, overlays("Other", {"star.vxvi"}), "-,-,-,-"},
+        // C belongs to another family: B, which would match, is left too.
+        {"one item of another family", {1, 2}, overlays("Basic", {"star.vxvi"}), "-,-,-,-"},
+        {"no overlays", {0}, overlays("Basic", {}), "-,-,-,-"},
+        {"nothing selected", {}, overlays("Basic", {"star.vxvi"}), "-,-,-,-"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Reset("A,B,C,D");
+        vxCollectionEditor fresh(document);
+        // A redo tail that a refusal must keep.
+        ASSERT_TRUE(fresh.SetOverlayPos(1, {2}));
+        Indexes none;
+        ASSERT_TRUE(fresh.Undo(none));
+        document.items[2].family = "Other";
+
+        const int changed = fresh.ApplyOverlays(test.text, test.selection);
+        std::string overlaid;
+        for (size_t i = 0; i < document.items.size(); ++i) {
+            const wxString& file = document.items[i].overlayFile;
+            overlaid += (i ? "," : "") + (file.empty() ? std::string("-") : file.ToStdString());
+        }
+        EXPECT_EQ(overlaid, test.overlaid);
+        if (changed == 0) {
+            EXPECT_TRUE(fresh.CanRedo());
+            EXPECT_EQ(fresh.GetUndoRecordCount(), 1);
+            continue;
+        }
+        EXPECT_EQ(changed, static_cast<int>(test.selection.size()));
+        EXPECT_EQ(document.items[static_cast<size_t>(test.selection[0])].customization.StockOverlayPos,
+                  2);
+        EXPECT_FALSE(fresh.CanRedo());
+        Indexes selection;
+        ASSERT_TRUE(fresh.Undo(selection));
+        EXPECT_EQ(selection, test.selection);
+        for (const vxCollectionItem& item : document.items)
+            EXPECT_TRUE(item.overlayFile.empty());
+    }
+}

@@ -7,46 +7,17 @@
 #include <wx/filename.h>
 #include <wx/settings.h>
 
-#include <cstdint>
 #include <memory>
-
-#include <gtk/gtk.h>
 
 #include "generation/GenerationPanel.h"
 #include "generation/GenerationReportCtrl.h"
 #include "generation/GenerationTestLibrary.h"
 #include "app/ApplicationGlobals.h"
 #include "platform/DarkAppearance.h"
+#include "support/WidgetImage.h"
 #include "ui/VxSpinCtrlDouble.h"
 
 namespace {
-
-// What the pane draws, taken from its widget tree itself rather than from the
-// display: without a window manager the display may go on showing a window
-// an earlier test mapped.
-wxImage Screenshot(wxWindow* window)
-{
-    GtkWidget* widget = static_cast<GtkWidget*>(window->GetHandle());
-    const int width = gtk_widget_get_allocated_width(widget);
-    const int height = gtk_widget_get_allocated_height(widget);
-    if (width <= 0 || height <= 0)
-        return wxImage();
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-    cairo_t* cr = cairo_create(surface);
-    gtk_widget_draw(widget, cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    wxImage image(width, height);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const uint32_t pixel = *reinterpret_cast<const uint32_t*>(data + y * stride + 4 * x);
-            image.SetRGB(x, y, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-        }
-    cairo_surface_destroy(surface);
-    return image;
-}
 
 class GenerationPaneScreenshot : public MainFrameFixture, public ::testing::WithParamInterface<int> {
 protected:
@@ -91,7 +62,7 @@ TEST_P(GenerationPaneScreenshot, EveryRowShowing)
 
     // No row is squeezed: the pane is as wide as its widest row needs.
     EXPECT_GE(gpGenerationPanel->GetSize().x, gpGenerationPanel->GetSizer()->CalcMin().x);
-    const wxImage shot = Screenshot(gpGenerationPanel);
+    const wxImage shot = WidgetImage(gpGenerationPanel);
     ASSERT_TRUE(shot.IsOk());
     const wxPoint corner(2, shot.GetHeight() - 3);
     EXPECT_EQ(wxColour(shot.GetRed(corner.x, corner.y), shot.GetGreen(corner.x, corner.y),

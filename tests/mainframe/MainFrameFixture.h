@@ -19,6 +19,7 @@
 #include "app/OptionGlobals.h"
 #include "mainframe/MainFrame.h"
 #include "support/ScopedEnv.h"
+#include "support/WidgetImage.h"
 #include "support/TempDir.h"
 
 class MainFrameFixture : public ::testing::Test {
@@ -53,21 +54,6 @@ protected:
         frame = new MainFrame(nullptr, wxID_ANY, "Vendrum Emblemist", wxDefaultPosition,
                               wxSize(800, 600));
         return frame;
-    }
-
-    // Lets the toolkit run (timers, layout, painting) until done() holds or
-    // the time is up; true when done() held.
-    static bool RunEventsUntil(const std::function<bool()>& done, int milliseconds = 5000)
-    {
-        wxStopWatch watch;
-        while (watch.Time() < milliseconds) {
-            wxYield();
-            wxTheApp->ProcessIdle();
-            if (done())
-                return true;
-            wxMilliSleep(10);
-        }
-        return done();
     }
 
     TempDir dir;

@@ -7,15 +7,12 @@
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/settings.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 #include "app/ApplicationGlobals.h"
 #include "app/CommandLineGlobals.h"
@@ -54,19 +51,6 @@ protected:
     void CheckShownWindow(int mode, const wxString& file);
 };
 
-// What the screen shows of a window.
-wxImage Screenshot(wxWindow* window)
-{
-    const wxRect rect = window->GetScreenRect();
-    wxBitmap bitmap(rect.width, rect.height, 24);
-    {
-        wxMemoryDC memory(bitmap);
-        wxScreenDC screen;
-        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
-    return bitmap.ConvertToImage();
-}
-
 // Pixels of the area that stand out from the colour.
 int PixelsApartFrom(const wxImage& image, const wxRect& area, const wxColour& colour)
 {
@@ -86,15 +70,9 @@ int PixelsApartFrom(const wxImage& image, const wxRect& area, const wxColour& co
 } // namespace
 
 // Shows the window in an interface mode, checks its panes, menus and tools,
-// and saves what the screen shows of it under the build folder.
+// and saves what it draws under the build folder.
 void MainWindowRunTest::CheckShownWindow(int mode, const wxString& file)
 {
-    // Without a window manager the screen of a virtual X server keeps
-    // showing the first window a process mapped; the screenshot is only
-    // trusted for that first window (each test runs in its own process).
-    static int windowsShown = 0;
-    const bool firstWindow = windowsShown++ == 0;
-
     gInterfaceColorMode = mode;
     MakeFrame();
     frame->Show();
@@ -151,51 +129,23 @@ void MainWindowRunTest::CheckShownWindow(int mode, const wxString& file)
             << "tool " << tool->GetId();
     }
 
-    if (!firstWindow)
-        return;
-    // Windows of tests running beside this one share the display: raise the
-    // window until the capture shows its toolbar's empty end in the
-    // interface's background. A loaded machine may show the bar before it
-    // has painted every tool, so the capture is taken again until the tools
-    // show or the time is up; a tool still blank then is a failure.
+    // The same tools in what the whole window draws, saved for a person to
+    // look at.
     const wxPoint origin = toolbar->GetScreenPosition() - frame->GetScreenPosition();
-    const wxRect bar(origin, toolbar->GetSize());
-    const wxRect barEnd(bar.GetRight() - 20, bar.y + 2, 10, 10);
-    std::vector<wxAuiToolBarItem*> imageTools;
-    for (size_t i = 0; i < toolbar->GetToolCount(); ++i) {
-        wxAuiToolBarItem* tool = toolbar->FindToolByIndex(static_cast<int>(i));
-        if (tool->GetKind() != wxITEM_SEPARATOR && tool->GetLabel().empty())
-            imageTools.push_back(tool);
-    }
-    auto toolArea = [&](wxAuiToolBarItem* tool) {
-        const wxRect rect = toolbar->GetToolRect(tool->GetId());
-        return wxRect(origin + rect.GetPosition(), rect.GetSize());
-    };
-    wxImage shot;
-    bool own = false;
-    bool painted = false;
-    for (int attempt = 0; attempt < 40 && !(own && painted); ++attempt) {
-        frame->Raise();
-        toolbar->Refresh();
-        toolbar->Update();
-        RunEventsUntil([] { return false; }, 200);
-        shot = Screenshot(frame);
-        own = PixelsApartFrom(shot, barEnd, gAppBackgroundColor) < 5;
-        painted = std::all_of(imageTools.begin(), imageTools.end(), [&](wxAuiToolBarItem* tool) {
-            return PixelsApartFrom(shot, toolArea(tool), gAppBackgroundColor) > 15;
-        });
-    }
+    const wxImage shot = WidgetImage(frame);
     const wxString folder = wxString(EMBLEMIST_BINARY_DIR) + "/screenshots";
     wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     EXPECT_TRUE(shot.SaveFile(folder + "/" + file, wxBITMAP_TYPE_PNG));
-    if (!own) {
-        std::fprintf(stderr, "Other windows cover this one; the capture is not checked.\n");
-        return;
-    }
-    // On the screen as well.
-    for (wxAuiToolBarItem* tool : imageTools)
-        EXPECT_GT(PixelsApartFrom(shot, toolArea(tool), gAppBackgroundColor), 15)
+    for (size_t i = 0; i < toolbar->GetToolCount(); ++i) {
+        wxAuiToolBarItem* tool = toolbar->FindToolByIndex(static_cast<int>(i));
+        if (tool->GetKind() == wxITEM_SEPARATOR || !tool->GetLabel().empty())
+            continue;
+        const wxRect rect = toolbar->GetToolRect(tool->GetId());
+        EXPECT_GT(PixelsApartFrom(shot, wxRect(origin + rect.GetPosition(), rect.GetSize()),
+                                  gAppBackgroundColor),
+                  15)
             << "tool " << tool->GetId();
+    }
 }
 
 TEST_F(MainWindowRunTest, OpensWithSixPanesMenusAndAToolbarShowingImages)
