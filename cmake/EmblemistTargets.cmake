@@ -2,6 +2,7 @@
 # folder so that adding a file needs no edit here.
 set(EMBLEMIST_WARNINGS -Wall -Wextra)
 set(EMBLEMIST_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+set(EMBLEMIST_THREAD_SANITIZER_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
 
 function(emblemist_apply_common target)
   target_compile_options(${target} PRIVATE ${EMBLEMIST_WARNINGS})
@@ -9,6 +10,10 @@ function(emblemist_apply_common target)
   if(EMBLEMIST_SANITIZE)
     target_compile_options(${target} PRIVATE ${EMBLEMIST_SANITIZER_FLAGS})
     target_link_options(${target} PUBLIC ${EMBLEMIST_SANITIZER_FLAGS})
+  endif()
+  if(EMBLEMIST_THREAD_SANITIZE)
+    target_compile_options(${target} PRIVATE ${EMBLEMIST_THREAD_SANITIZER_FLAGS})
+    target_link_options(${target} PUBLIC ${EMBLEMIST_THREAD_SANITIZER_FLAGS})
   endif()
 endfunction()
 

@@ -13,6 +13,7 @@
 #include "export/GenerationRequestOptions.h"
 #include "export/GenerationState.h"
 #include "export/IconGenerationJob.h"
+#include "export/JobPool.h"
 #include "export/JobWriter.h"
 
 namespace {
@@ -38,6 +39,18 @@ bool ProgressStep(vxGenerationProgress* progress, int counter, const wxString& m
     *continueGeneration = true;
     progress->Resume();
     return true;
+}
+
+// A copy of the request for one worker, with colours of its own: the
+// toolkit's colours count their users without a lock.
+vxGenerationRequest WorkerRequest(const vxGenerationRequest& request)
+{
+    vxGenerationRequest copy = request;
+    vxRasterFileDetails& details = copy.fileDetails;
+    for (wxColour* colour : {&details.jpegBackground, &details.bmp24Matte, &details.bmp24Transparency})
+        if (colour->IsOk())
+            *colour = wxColour(colour->Red(), colour->Green(), colour->Blue(), colour->Alpha());
+    return copy;
 }
 
 void Report(vxGenerationReport* report, vxOutputFormat format, int jobIndex,
@@ -81,20 +94,47 @@ bool vxRunFormatDriver(vxOutputFormat format, vxJobWriter& writer,
     if (IsRasterFormat(format) && request.imageStrips)
         run.strips.Start(run.jobCount, request.StripSlotCount());
 
+    // The jobs run on the workers; their results are taken in job order here,
+    // on the caller's thread, which alone touches the run's shared files, the
+    // report and the progress. A cancel hands out no further job; the ones
+    // already running end first.
+    run.workers = writer.WritesJobsInParallel() ? VxGenerationWorkerCount() : 1;
+    if (run.workers > 1)
+        for (int i = 0; i < run.jobCount; ++i)
+            jobs->Item(size_t(i)).UnshareColours();
+    // The workers read a copy of the run (this thread changes the run's
+    // shared files while they write) and each its own copy of the request.
+    const vxFormatRun jobRun = run;
+    std::vector<vxGenerationRequest> requests;
+    if (run.workers > 1)
+        for (int w = 0; w < run.workers; ++w)
+            requests.push_back(WorkerRequest(request));
+    std::vector<vxJobResult> results(size_t(run.jobCount));
+    std::vector<vxJobOutput> outputs(size_t(run.jobCount));
+    vxOrderedJobs pool(run.workers, run.jobCount, [&](int i, int worker) {
+        const vxGenerationRequest& own = requests.empty() ? request : requests[size_t(worker)];
+        results[size_t(i)] =
+            writer.WriteJob(own, jobs->Item(size_t(i)), jobRun, outputs[size_t(i)]);
+    });
     int written = 0;
     for (int i = 0; i < run.jobCount; ++i) {
-        vxJobOutput output;
-        vxJobResult result = writer.WriteJob(request, jobs->Item(i), run, output);
-        const vxJobResult committed = writer.CommitJob(request, run, i, output);
-        if (result)
-            result = committed;
-        // A job that fails does not stop the driver.
-        Report(report, format, i, result);
+        pool.WaitFor(i);
+        const vxJobResult committed = writer.CommitJob(request, run, i, outputs[size_t(i)]);
+        outputs[size_t(i)] = vxJobOutput();
+        if (results[size_t(i)])
+            results[size_t(i)] = committed;
         ++written;
         if (!ProgressStep(progress, *counter, *message, continueGeneration))
             break;
         ++*counter;
     }
+    pool.Stop();
+    // What the run does once for all its jobs (the vector converter) may
+    // still fail some; a job that fails does not stop the driver.
+    results.resize(size_t(written));
+    writer.FinishJobs(request, run, results);
+    for (int i = 0; i < written; ++i)
+        Report(report, format, i, results[size_t(i)]);
 
     // The strips are complete once the last job was written, also when the
     // user cancelled right after it.

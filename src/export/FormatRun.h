@@ -63,6 +63,7 @@ struct vxFormatRun {
     vxOutputFormat format = vxOutputFormat::SVG;
     wxString folder;
     int jobCount = 0;
+    int workers = 1;                       // threads the jobs run on
     vxImageStrips strips;                  // raster runs with image strips
     std::vector<wxString> openDictionaries; // XAML dictionaries begun, in order
 };

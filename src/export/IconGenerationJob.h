@@ -28,6 +28,23 @@ public:
     {
     }
     vxIconGenerationJob(const vxIconGenerationJob&) = default;
+    // Gives the job colours of its own before it runs beside others: the
+    // toolkit's colours count their users without a lock, and the jobs of
+    // one collection share them.
+    void UnshareColours()
+    {
+        const auto own = [](wxColour& colour) {
+            if (colour.IsOk())
+                colour = wxColour(colour.Red(), colour.Green(), colour.Blue(), colour.Alpha());
+        };
+        own(customization.ColorizeColor);
+        own(customization.ColorizeOverlayColor);
+        own(customization.BackgroundColor);
+        for (wxColour& colour : customization.DarkModeColorsFrom)
+            own(colour);
+        for (wxColour& colour : customization.DarkModeColorsTo)
+            own(colour);
+    }
     vxIconGenerationJob& operator=(const vxIconGenerationJob&) = default;
     ~vxIconGenerationJob() = default;
 

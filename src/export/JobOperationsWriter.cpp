@@ -10,6 +10,8 @@ vxRasterKind RasterKind(vxOutputFormat format)
 
 class JobOperationsWriter : public vxJobWriter {
 public:
+    bool WritesJobsInParallel() const override { return true; }
+
     vxJobResult WriteJob(const vxGenerationRequest& request, vxIconGenerationJob& job,
                          const vxFormatRun& run, vxJobOutput& output) override
     {

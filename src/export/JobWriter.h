@@ -5,6 +5,8 @@
 // through FormatDrivers.cpp, so a program that never calls the named drivers
 // (the export tests, with a writer of their own) links without the writers.
 
+#include <vector>
+
 #include "export/FormatRun.h"
 #include "export/GenerationRequest.h"
 #include "export/GenerationResult.h"
@@ -14,6 +16,10 @@ class vxIconGenerationJob;
 class vxJobWriter {
 public:
     virtual ~vxJobWriter() = default;
+
+    // True when WriteJob may run for several jobs at once, on worker threads;
+    // the other calls stay on the driver's thread.
+    virtual bool WritesJobsInParallel() const { return false; }
 
     // Writes the job's own files in the run's format into the run's folder;
     // what belongs to files of the whole run (strip cells, dictionary
@@ -26,6 +32,13 @@ public:
                                   int /*jobIndex*/, vxJobOutput& /*output*/)
     {
         return vxJobResult::Success();
+    }
+    // Once after the run's last job or a cancel, with the results of the jobs
+    // handed out: finishes what the run does once for all of them (the
+    // vector converter), failing the jobs it could not finish.
+    virtual void FinishJobs(const vxGenerationRequest& /*request*/, vxFormatRun& /*run*/,
+                            std::vector<vxJobResult>& /*results*/)
+    {
     }
     // Once after the run's last job or a cancel; complete when every job was
     // written: saves the image strips (complete runs only) and ends the

@@ -8,9 +8,6 @@
 
 namespace {
 
-const wxColour kOpaqueBlack(0, 0, 0, wxALPHA_OPAQUE);
-const wxColour kOpaqueWhite(255, 255, 255, wxALPHA_OPAQUE);
-
 // The toolkit's element constructor with a parent puts the new node in front
 // of the parent's existing children; the written order relies on that.
 void PrependTextElement(wxXmlNode* parent, const wxString& name, const wxString& text)
@@ -58,9 +55,11 @@ void vxIconCustomization::Reset()
 {
     StockOverlayPos = 0;
     Colorize = false;
-    ColorizeColor = kOpaqueBlack;
+    // Fresh colours, not copies of shared ones: the toolkit counts a
+    // colour's users without a lock, and generation jobs run on threads.
+    ColorizeColor = wxColour(0, 0, 0, wxALPHA_OPAQUE);
     ColorizeOverlay = false;
-    ColorizeOverlayColor = kOpaqueBlack;
+    ColorizeOverlayColor = wxColour(0, 0, 0, wxALPHA_OPAQUE);
     ColorizeMode = 0;
     Opacity = 255;
     OverlayOffset = 0;
@@ -71,7 +70,7 @@ void vxIconCustomization::Reset()
     DarkModeColorsTo.Clear();
     BackgroundShow = true;
     BackgroundColorize = false;
-    BackgroundColor = kOpaqueWhite;
+    BackgroundColor = wxColour(255, 255, 255, wxALPHA_OPAQUE);
 }
 
 void vxIconCustomization::SetDarkModeColorTransformation(const ArrayOfColour& from,

@@ -286,7 +286,7 @@ wxImage TrimDibDib32BppAlpha(wxImage image, int threshold, wxRect* bounds)
 
 wxBitmap* LoadSvgAsBitmap(wxString path, int width, int height)
 {
-    wxImage image = LoadSvgAsImage(path, 0, 0, 1.0, false, false, *wxBLACK, nullptr);
+    wxImage image = LoadSvgAsImage(path, 0, 0, 1.0, false, false, wxColour(0, 0, 0), nullptr);
     if (!image.IsOk())
         return nullptr;
     if (width != 0 && height != 0) {

@@ -119,7 +119,7 @@ wxImage vxComposeJobImage(const vxIconGenerationJob& job, wxString icon, wxStrin
         overlayImage = VxLoadImage(files.overlay, renderSize, 1.0, custom.ColorizeOverlay,
                                    custom.ColorizeOverlayColor, &custom);
         if (!files.mask.empty())
-            maskImage = VxLoadImage(files.mask, renderSize, 1.0, false, *wxBLACK, nullptr);
+            maskImage = VxLoadImage(files.mask, renderSize, 1.0, false, wxColour(0, 0, 0), nullptr);
     }
     wxImage image = VxLoadImage(files.icon, renderSize, 1.0, custom.Colorize, custom.ColorizeColor,
                                 &custom);

@@ -1,6 +1,7 @@
 #include "rasterout/RenderCache.h"
 
 #include <list>
+#include <mutex>
 #include <unordered_map>
 #include <utility>
 
@@ -15,6 +16,7 @@ struct Entry {
 };
 
 struct RenderCache {
+    std::mutex mutex;
     std::list<Entry> entries; // most recently used first
     std::unordered_map<wxString, std::list<Entry>::iterator> index;
     size_t budget = kDefaultBudget;
@@ -48,16 +50,20 @@ size_t ImageBytes(const wxImage& image)
 wxImage vxRenderCacheFind(const wxString& key)
 {
     RenderCache& cache = Cache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
     auto found = cache.index.find(key);
     if (found == cache.index.end())
         return wxImage();
     cache.entries.splice(cache.entries.begin(), cache.entries, found->second);
-    return found->second->image;
+    // The toolkit's images count their users without a lock: a caller gets
+    // pixels of its own.
+    return found->second->image.Copy();
 }
 
 void vxRenderCacheStore(const wxString& key, const wxImage& image)
 {
     RenderCache& cache = Cache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
     auto found = cache.index.find(key);
     if (found != cache.index.end()) {
         cache.bytes -= found->second->bytes;
@@ -68,7 +74,7 @@ void vxRenderCacheStore(const wxString& key, const wxImage& image)
     if (!image.IsOk() || bytes > cache.budget)
         return;
     cache.Evict(cache.budget - bytes);
-    cache.entries.push_front(Entry{key, image, bytes});
+    cache.entries.push_front(Entry{key, image.Copy(), bytes});
     cache.index[key] = cache.entries.begin();
     cache.bytes += bytes;
 }
@@ -76,6 +82,7 @@ void vxRenderCacheStore(const wxString& key, const wxImage& image)
 void vxRenderCacheClear()
 {
     RenderCache& cache = Cache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
     cache.entries.clear();
     cache.index.clear();
     cache.bytes = 0;
@@ -84,10 +91,25 @@ void vxRenderCacheClear()
 void vxRenderCacheSetBudget(size_t bytes)
 {
     RenderCache& cache = Cache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
     cache.budget = bytes;
     cache.Evict(bytes);
 }
 
-size_t vxRenderCacheBytes() { return Cache().bytes; }
-size_t vxRenderCacheCompositions() { return Cache().compositions; }
-void vxRenderCacheCountComposition() { ++Cache().compositions; }
+size_t vxRenderCacheBytes()
+{
+    std::lock_guard<std::mutex> lock(Cache().mutex);
+    return Cache().bytes;
+}
+
+size_t vxRenderCacheCompositions()
+{
+    std::lock_guard<std::mutex> lock(Cache().mutex);
+    return Cache().compositions;
+}
+
+void vxRenderCacheCountComposition()
+{
+    std::lock_guard<std::mutex> lock(Cache().mutex);
+    ++Cache().compositions;
+}

@@ -5,7 +5,8 @@
 // bytes rather than in the jobs, so that a long job list does not hold a
 // large render per job: the least recently used renders are dropped and
 // composed again when asked for. Keys name the render's full content, so a
-// hit always gives the image a fresh composition would give. Main thread only.
+// hit always gives the image a fresh composition would give. The workers of
+// a run share it: a found or stored image shares no pixels with the cache.
 
 #include <cstddef>
 
@@ -14,7 +15,7 @@
 
 // The kept render under the key, or an invalid image.
 wxImage vxRenderCacheFind(const wxString& key);
-// Keeps the image under the key (it shares its pixels with the caller's) and
+// Keeps a copy of the image under the key and
 // drops the least recently used renders beyond the budget; an image larger
 // than the whole budget is not kept.
 void vxRenderCacheStore(const wxString& key, const wxImage& image);

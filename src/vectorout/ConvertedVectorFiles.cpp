@@ -20,6 +20,22 @@
 
 namespace {
 
+// The process's umask, read without setting it: setting it, even for a
+// moment, would change the files other threads create meanwhile.
+mode_t ProcessUmask()
+{
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    unsigned mask = 022;
+    if (status != nullptr) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status) != nullptr)
+            if (std::sscanf(line, "Umask: %o", &mask) == 1)
+                break;
+        std::fclose(status);
+    }
+    return mode_t(mask);
+}
+
 // A new, uniquely named empty file in the folder, removed with the object.
 class TemporaryFile {
 public:
@@ -32,9 +48,7 @@ public:
         if (fd < 0)
             return;
         // The outputs are the user's files: usual permissions, not 0600.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
+        ::fchmod(fd, 0666 & ~ProcessUmask());
         ::close(fd);
         m_path = buffer.data();
     }

@@ -262,9 +262,13 @@ bool MaskRunStamps(const std::string& fileName, const std::string& bytes, std::s
         return true;
     }
     if (EndsWith(fileName, ".svg")) {
-        // The SVG font says when the font tool made it.
+        // The SVG font says when the font tool made it: the moment, the day
+        // and the year of the copyright line.
         static const std::regex stamp(R"((Created by FontForge [^ ]+ at )[^\n]*)");
-        masked = ReplaceAll(bytes, stamp, "$1#");
+        static const std::regex day(R"(\d{4}-\d{2}-\d{2}(: Created with FontForge))");
+        static const std::regex year(R"((Copyright \(c\) )\d{4})");
+        masked = ReplaceAll(ReplaceAll(ReplaceAll(bytes, stamp, "$1#"), day, "####-##-##$1"), year,
+                            "$1####");
         return true;
     }
     if (EndsWith(fileName, ".ttf") || EndsWith(fileName, ".otf"))
