@@ -32,10 +32,20 @@ struct vxDictionaryEntry {
     wxString text;
 };
 
+// A job's drawing for the vector converter, which converts the drawings of
+// a run together after its last job: the composed SVG text and the file its
+// conversion replaces.
+struct vxConverterDrawing {
+    int jobIndex = -1; // set when the run takes the drawing
+    wxString text;
+    wxString target;
+};
+
 // What one job hands back to its run.
 struct vxJobOutput {
     std::vector<vxStripCell> stripCells;
     std::vector<vxDictionaryEntry> dictionaryEntries;
+    std::vector<vxConverterDrawing> drawings;
 };
 
 // The image strips of a raster run: per variant one image and one file name
@@ -66,4 +76,5 @@ struct vxFormatRun {
     int workers = 1;                       // threads the jobs run on
     vxImageStrips strips;                  // raster runs with image strips
     std::vector<wxString> openDictionaries; // XAML dictionaries begun, in order
+    std::vector<vxConverterDrawing> drawings; // PS, EPS and PDF runs, in job order
 };

@@ -112,3 +112,13 @@ vxJobResult vxSaveImageStrips(const vxImageStrips& strips, vxRasterKind kind,
 vxJobResult VxAddXamlDictionaryEntries(std::vector<wxString>& openDictionaries,
                                        const std::vector<vxDictionaryEntry>& entries);
 vxJobResult VxCloseXamlDictionaries(std::vector<wxString>& openDictionaries);
+// PS, EPS and PDF runs (vectorout/): a job composes its drawings (type "ps",
+// "eps" or "pdf") into output, making the variant folders; after the run's
+// last job the converter turns the run's drawings into files, one process
+// per worker, and a job whose drawing it made no file for fails.
+vxJobResult VxComposeConvertedDrawings(const vxGenerationRequest& request,
+                                       const vxIconGenerationJob& job, const wxString& folder,
+                                       const wxString& type, vxJobOutput& output);
+void VxConvertRunDrawings(const vxGenerationRequest& request, const wxString& folder,
+                          const wxString& type, const std::vector<vxConverterDrawing>& drawings,
+                          int workers, std::vector<vxJobResult>& results);

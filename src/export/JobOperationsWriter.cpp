@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "export/IconGenerationJob.h"
 #include "export/JobWriter.h"
 
@@ -6,6 +8,12 @@ namespace {
 vxRasterKind RasterKind(vxOutputFormat format)
 {
     return static_cast<vxRasterKind>(vxGetOutputFormatInfo(format).rasterKind);
+}
+
+// The converter's export type of the PS, EPS and PDF runs.
+wxString ConvertedType(vxOutputFormat format)
+{
+    return format == vxOutputFormat::PS ? "ps" : format == vxOutputFormat::EPS ? "eps" : "pdf";
 }
 
 class JobOperationsWriter : public vxJobWriter {
@@ -21,11 +29,10 @@ public:
         case vxOutputFormat::XAML:
             return job.CreateXAML(request, run.folder, output);
         case vxOutputFormat::PS:
-            return job.CreatePS(request, run.folder);
         case vxOutputFormat::EPS:
-            return job.CreateEPS(request, run.folder);
         case vxOutputFormat::PDF:
-            return job.CreatePDF(request, run.folder);
+            return VxComposeConvertedDrawings(request, job, run.folder, ConvertedType(run.format),
+                                              output);
         case vxOutputFormat::FONT:
             return job.CreateFontIcons(run.folder);
         case vxOutputFormat::PNG:
@@ -49,7 +56,20 @@ public:
             result = vxPutStripCells(run.strips, jobIndex, output.stripCells);
         if (result && !output.dictionaryEntries.empty())
             result = VxAddXamlDictionaryEntries(run.openDictionaries, output.dictionaryEntries);
+        for (vxConverterDrawing& drawing : output.drawings) {
+            drawing.jobIndex = jobIndex;
+            run.drawings.push_back(std::move(drawing));
+        }
         return result;
+    }
+
+    void FinishJobs(const vxGenerationRequest& request, vxFormatRun& run,
+                    std::vector<vxJobResult>& results) override
+    {
+        if (!run.drawings.empty())
+            VxConvertRunDrawings(request, run.folder, ConvertedType(run.format), run.drawings,
+                                 run.workers, results);
+        run.drawings.clear();
     }
 
     vxJobResult FinishRun(const vxGenerationRequest& request, vxFormatRun& run,

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -99,8 +100,9 @@ void ReadAll(int fd, std::string& into)
 
 } // namespace
 
-vxConverterRun VxRunVectorConverter(const wxString& program, const wxString& svgPath,
-                                    const wxString& type, const wxString& outPath)
+namespace {
+
+vxConverterRun RunConverter(const wxString& program, std::vector<std::string> arguments)
 {
     vxConverterRun run;
     const std::string executable(program.utf8_str());
@@ -108,9 +110,7 @@ vxConverterRun VxRunVectorConverter(const wxString& program, const wxString& svg
         return run;
 
     // Everything the child needs is prepared before the fork.
-    std::vector<std::string> arguments = {executable, std::string(svgPath.utf8_str()),
-                                          "--export-type=" + std::string(type.utf8_str()),
-                                          "--export-filename=" + std::string(outPath.utf8_str())};
+    arguments.insert(arguments.begin(), executable);
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(&argument[0]);
@@ -176,6 +176,25 @@ vxConverterRun VxRunVectorConverter(const wxString& program, const wxString& svg
     run.started = execError.empty();
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+} // namespace
+
+vxConverterRun VxRunVectorConverter(const wxString& program, const wxString& svgPath,
+                                    const wxString& type, const wxString& outPath)
+{
+    return RunConverter(program, {std::string(svgPath.utf8_str()),
+                                  "--export-type=" + std::string(type.utf8_str()),
+                                  "--export-filename=" + std::string(outPath.utf8_str())});
+}
+
+vxConverterRun VxRunVectorConverterOnFiles(const wxString& program, const wxString& type,
+                                           const std::vector<wxString>& svgPaths)
+{
+    std::vector<std::string> arguments = {"--export-type=" + std::string(type.utf8_str())};
+    for (const wxString& path : svgPaths)
+        arguments.emplace_back(path.utf8_str());
+    return RunConverter(program, std::move(arguments));
 }
 
 bool VxConvertSvgFile(const wxString& program, const wxString& svgPath, const wxString& type,

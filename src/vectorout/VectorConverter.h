@@ -6,6 +6,7 @@
 // (no shell), with its output captured, and is judged by its result.
 
 #include <string>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -21,6 +22,12 @@ struct vxConverterRun {
 // private folder that is removed afterwards.
 vxConverterRun VxRunVectorConverter(const wxString& program, const wxString& svgPath,
                                     const wxString& type, const wxString& outPath);
+
+// Runs program with "--export-type=" + type followed by every SVG path, and
+// waits for it; the converter writes each drawing's output beside it, named
+// with the type as its extension. As above otherwise.
+vxConverterRun VxRunVectorConverterOnFiles(const wxString& program, const wxString& type,
+                                           const std::vector<wxString>& svgPaths);
 
 // True when the converter started, exited with 0 and left a non-empty file
 // at outPath.

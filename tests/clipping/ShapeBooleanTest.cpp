@@ -38,6 +38,12 @@ struct BoolCase {
     double area;
 };
 
+// The case as the test listing names it.
+void PrintTo(const BoolCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class BooleanTable : public ::testing::TestWithParam<BoolCase> {};
 
 } // namespace

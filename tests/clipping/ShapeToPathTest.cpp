@@ -207,6 +207,12 @@ struct RoundTripCase {
     int subpaths;
 };
 
+// The case as the test listing names it.
+void PrintTo(const RoundTripCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ShapeToPathRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
 TEST_P(ShapeToPathRoundTrip, SameAreaAndOrientation)

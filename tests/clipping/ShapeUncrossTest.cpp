@@ -40,6 +40,12 @@ struct UncrossCase {
     int edges; // -1: not checked
 };
 
+// The case as the test listing names it.
+void PrintTo(const UncrossCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class UncrossTable : public ::testing::TestWithParam<UncrossCase> {};
 
 TEST_P(UncrossTable, AreaAndEdges)

@@ -99,6 +99,12 @@ struct PaintCase {
     const char* expected;
 };
 
+// The case as the test listing names it: the element without paint.
+void PrintTo(const PaintCase& c, std::ostream* os)
+{
+    *os << c.body;
+}
+
 class SvgDefaultPaint : public ::testing::TestWithParam<PaintCase> {};
 
 TEST_P(SvgDefaultPaint, ShapesWithoutPaintTurnBlack)

@@ -27,6 +27,12 @@ struct CopyCase {
     const char* expected;
 };
 
+// The case as the test listing names it: the element copied and the scale.
+void PrintTo(const CopyCase& c, std::ostream* os)
+{
+    *os << c.body << " x " << c.scale;
+}
+
 class SvgChildCopy : public ::testing::TestWithParam<CopyCase> {};
 
 TEST_P(SvgChildCopy, KeepsShapesAndPresentation)

@@ -105,6 +105,12 @@ const ElementCase kElements[] = {
      "5 6 2 2"},
 };
 
+// The case as the test listing names it.
+void PrintTo(const ElementCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ElementExactBox : public ::testing::TestWithParam<ElementCase> {};
 
 TEST_P(ElementExactBox, Measures)

@@ -44,6 +44,12 @@ const TransformCase kTransforms[] = {
      "1 0 0 1 3 0"},
 };
 
+// The case as the test listing names it.
+void PrintTo(const TransformCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class LocalTransform : public ::testing::TestWithParam<TransformCase> {};
 
 TEST_P(LocalTransform, OfTheElement)

@@ -77,6 +77,12 @@ const OldCase kCases[] = {
      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"48\" height=\"33\" viewBox=\"0 0 48 33\">\n</svg>\n"},
 };
 
+// The case as the test listing names it.
+void PrintTo(const OldCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class OldSerializerElement : public ::testing::TestWithParam<OldCase> {};
 
 TEST_P(OldSerializerElement, Writes)

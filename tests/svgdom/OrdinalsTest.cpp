@@ -44,6 +44,12 @@ const OrdinalCase kCases[] = {
     {"AIsAGroup", "<svg><a><line/></a></svg>", {"1 svg", "2 g", "3 line"}},
 };
 
+// The case as the test listing names it.
+void PrintTo(const OrdinalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class Ordinals : public ::testing::TestWithParam<OrdinalCase> {};
 
 TEST_P(Ordinals, NumberNodesInDocumentOrder)

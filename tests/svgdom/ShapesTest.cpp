@@ -35,6 +35,12 @@ const ShapeCase kCases[] = {
     {"RejectedPathDataDrawsNothing", "<path id='t' d='M0 0 L10 10 oops'/>", "0 0 0 0", false},
 };
 
+// The case as the test listing names it.
+void PrintTo(const ShapeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class Shapes : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(Shapes, FillBoxAndPath)

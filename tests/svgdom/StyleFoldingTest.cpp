@@ -70,6 +70,12 @@ const StyleCase kCases[] = {
      "id=\"t\" font-family=\"'a;b'\" fill=\"red\""},
 };
 
+// The case as the test listing names it.
+void PrintTo(const StyleCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class StyleFolding : public ::testing::TestWithParam<StyleCase> {};
 
 TEST_P(StyleFolding, FoldsIntoAttributes)

@@ -86,6 +86,12 @@ const SelectionCase kSelections[] = {
      "1 &lt; 2&amp;"},
 };
 
+// The case as the test listing names it.
+void PrintTo(const SelectionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class SvgWriterSelection : public ::testing::TestWithParam<SelectionCase> {};
 
 TEST_P(SvgWriterSelection, WritesTheSelectedElements)
@@ -148,6 +154,12 @@ const ElementCase kElements[] = {
      "</radialGradient>\n"},
     {"QuoteInAValueIsEscaped", "<g id='a&quot;b'/>", false, "<g id=\"a&quot;b\">\n</g>\n"},
 };
+
+// The case as the test listing names it.
+void PrintTo(const ElementCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class SvgWriterElement : public ::testing::TestWithParam<ElementCase> {};
 

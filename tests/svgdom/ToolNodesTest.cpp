@@ -33,6 +33,12 @@ const NodesCase kCases[] = {
      "1 svg width=\"\" height=\"\" viewBox=\"0 0 3 -1\"\n"},
 };
 
+// The case as the test listing names it.
+void PrintTo(const NodesCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ToolNodes : public ::testing::TestWithParam<NodesCase> {};
 
 TEST_P(ToolNodes, PrintsTheTree)

@@ -159,6 +159,12 @@ const ShapeCase kShapes[] = {
      "<path android:pathData=\"M0 0&quot;\" android:fillColor=\"#FF000000\">"},
 };
 
+// The case as the test listing names it.
+void PrintTo(const ShapeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class VectorDrawableShapes : public ::testing::TestWithParam<ShapeCase> {};
 
 TEST_P(VectorDrawableShapes, PathData)
@@ -214,6 +220,12 @@ const PaintCase kPaint[] = {
      "android:fillAlpha=\"0\" android:strokeAlpha=\"0\""},
     {"MissingGradientLeavesTransparent", "fill='url(#nowhere)'", 3, " android:fillColor=\"#00000000\""},
 };
+
+// The case as the test listing names it.
+void PrintTo(const PaintCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class VectorDrawablePaint : public ::testing::TestWithParam<PaintCase> {};
 

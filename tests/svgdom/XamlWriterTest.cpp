@@ -83,6 +83,12 @@ const XamlCase kRows[] = {
      "</Canvas.Resources>\n"},
 };
 
+// The case as the test listing names it.
+void PrintTo(const XamlCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class XamlRows : public ::testing::TestWithParam<XamlCase> {};
 
 TEST_P(XamlRows, Writes)

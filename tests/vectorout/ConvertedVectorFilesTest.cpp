@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -156,6 +159,104 @@ TEST(VectorConverter, UnwritableHomeIsReplacedForTheRun)
     EXPECT_NE(run.output, dir.File("no such home"));
     EXPECT_FALSE(run.output.empty());
     EXPECT_EQ(::access(run.output.c_str(), F_OK), -1) << "private home removed afterwards";
+}
+
+// The converter of a run over its drawings: one process for them all; a
+// drawing it makes no file for fails its job alone; a process that fails as a
+// whole is followed by one process per drawing.
+TEST(ConvertedRunDrawings, OneProcessForTheRunAndFailuresStayWithTheirJob)
+{
+    Library lib;
+    const struct {
+        const char* what;
+        bool batchFails;      // the converter exits 1 when given several files
+        const char* skipped;  // the drawing file the converter makes nothing for
+        int processes;
+        std::vector<bool> written;
+        bool missing = false; // no converter where the run looks for it
+    } cases[] = {
+        {"all made", false, "", 1, {true, true, true}},
+        {"second not made", false, "1.svg", 1, {true, false, true}},
+        {"the run fails as a whole", true, "", 4, {true, true, true}},
+        {"no converter", false, "", 0, {false, false, false}, true},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        const std::string log = dir.File("log");
+        const std::string script = dir.Write(
+            "bin/converter",
+            std::string("#!/bin/sh\necho run >> '") + log + "'\n" +
+                "case \"$1\" in --export-type=*)\n" + (c.batchFails ? "  exit 1\n" : "") +
+                "  type=${1#--export-type=}; shift\n"
+                "  for f in \"$@\"; do case \"$f\" in */" + c.skipped + ") ;; *) printf '%s' \"$type\" > \"${f%.svg}.$type\";; esac; done;;\n"
+                "*) printf x > \"${3#--export-filename=}\";;\nesac\n");
+        ASSERT_EQ(::chmod(script.c_str(), 0755), 0);
+        const vxGenerationRequest request =
+            ConverterRequest(wxString::FromUTF8(c.missing ? dir.File("bin/none") : script));
+        const std::string folder = dir.File("out");
+        ASSERT_TRUE(VxEnsureFolderExists(wxString::FromUTF8(folder)));
+
+        std::vector<vxConverterDrawing> drawings;
+        std::vector<vxJobResult> results;
+        const char* names[] = {"a", "b", "c"};
+        for (int i = 0; i < 3; ++i) {
+            auto job = lib.Job(names[i], 0, false);
+            vxJobOutput output;
+            ASSERT_TRUE(VxComposeConvertedDrawings(request, *job, wxString::FromUTF8(folder), "pdf",
+                                                   output))
+                << c.what;
+            for (vxConverterDrawing& drawing : output.drawings) {
+                drawing.jobIndex = i;
+                drawings.push_back(drawing);
+            }
+            results.push_back(vxJobResult::Success());
+        }
+        EXPECT_TRUE(Entries(folder).empty()) << c.what << ": nothing is written before the run ends";
+        VxConvertRunDrawings(request, wxString::FromUTF8(folder), "pdf", drawings, 1, results);
+
+        std::vector<std::string> expected;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(bool(results[size_t(i)]), c.written[size_t(i)]) << c.what << ", job " << i;
+            if (c.written[size_t(i)])
+                expected.push_back(std::string(names[i]) + ".pdf");
+            else
+                EXPECT_EQ(results[size_t(i)].reason, "the vector converter made no file") << c.what;
+        }
+        // The work folder is gone; only the jobs' files remain.
+        EXPECT_EQ(Entries(folder), expected) << c.what;
+        std::string runs = TempDir::Read(log);
+        EXPECT_EQ(int(std::count(runs.begin(), runs.end(), '\n')), c.processes) << c.what;
+    }
+}
+
+// The real converter takes several drawings in one process and writes each
+// one's file beside it.
+TEST(VectorConverter, ManyFilesInOneRunEachGetTheirOutput)
+{
+    if (!HasInkscape())
+        GTEST_SKIP() << "no converter installed";
+    Library lib;
+    TempDir dir;
+    const vxGenerationRequest request = ConverterRequest(kInkscape);
+    const std::string folder = dir.File("out");
+    ASSERT_TRUE(VxEnsureFolderExists(wxString::FromUTF8(folder)));
+    std::vector<vxConverterDrawing> drawings;
+    std::vector<vxJobResult> results;
+    for (int i = 0; i < 2; ++i) {
+        auto job = lib.Job(i == 0 ? "first one" : "second", 4, false);
+        vxJobOutput output;
+        ASSERT_TRUE(VxComposeConvertedDrawings(request, *job, wxString::FromUTF8(folder), "pdf",
+                                               output));
+        for (vxConverterDrawing& drawing : output.drawings) {
+            drawing.jobIndex = i;
+            drawings.push_back(drawing);
+        }
+        results.push_back(vxJobResult::Success());
+    }
+    VxConvertRunDrawings(request, wxString::FromUTF8(folder), "pdf", drawings, 2, results);
+    EXPECT_TRUE(results[0] && results[1]);
+    EXPECT_EQ(Entries(folder), (std::vector<std::string>{"first one.pdf", "second.pdf"}));
+    EXPECT_TRUE(StartsWith(TempDir::Read(folder + "/second.pdf"), "%PDF-"));
 }
 
 } // namespace

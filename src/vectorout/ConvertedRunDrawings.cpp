@@ -1,0 +1,195 @@
+// PostScript, EPS and PDF runs: every job composes its drawings on its own,
+// and the vector converter turns the run's drawings into files after the
+// run's last job, with one converter process per worker over its share of
+// the drawings instead of one per drawing. Only a drawing the converter made
+// a file for replaces the file named after the job.
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include "app/FilePaths.h"
+#include "export/IconGenerationJob.h"
+#include "library/SvgIconComposition.h"
+#include "vectorout/OutputNames.h"
+#include "vectorout/SvgIconFiles.h"
+#include "vectorout/VectorConverter.h"
+
+namespace {
+
+// Fewer drawings than this per process are not worth a process of their own.
+constexpr size_t kDrawingsPerProcess = 8;
+
+vxJobResult ComposeDrawing(const vxGenerationRequest& request, const vxIconGenerationJob& job,
+                           const wxString& iconFile, const wxString& overlayFile,
+                           const wxString& folder, const wxString& type, vxJobOutput& output)
+{
+    const wxString text = CreateSVGIconString(iconFile, overlayFile, job.customization,
+                                              request.cutGeometrically);
+    if (text.empty())
+        return vxJobResult::Failure(iconFile, "the icon cannot be composed");
+    const wxString base =
+        VxVectorOutputBaseName(job.name, iconFile, overlayFile, job.customization.StockOverlayPos);
+    const wxString target = VxVectorOutputPath(folder, base, "." + type);
+    if (target.empty())
+        return vxJobResult::Failure(base, "the name would leave the output folder");
+    vxConverterDrawing drawing;
+    drawing.text = text;
+    drawing.target = target;
+    output.drawings.push_back(drawing);
+    return vxJobResult::Success();
+}
+
+// A new private folder inside the output folder for the run's drawings and
+// the converter's files, removed with the object.
+class WorkFolder {
+public:
+    explicit WorkFolder(const wxString& folder)
+    {
+        std::string pattern = std::string(folder.utf8_str()) + "/.emblemist-XXXXXX";
+        // A relative folder starting with "-" must not read as an option.
+        if (!pattern.empty() && pattern[0] != '/')
+            pattern = "./" + pattern;
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        if (::mkdtemp(buffer.data()))
+            m_path = wxString::FromUTF8(buffer.data());
+    }
+    ~WorkFolder()
+    {
+        if (!m_path.empty())
+            vxRemoveFolder(m_path);
+    }
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+    bool IsOk() const { return !m_path.empty(); }
+    wxString File(size_t index, const wxString& extension) const
+    {
+        return m_path + wxString::Format("/%zu.", index) + extension;
+    }
+
+private:
+    wxString m_path;
+};
+
+bool IsNonEmptyFile(const wxString& path)
+{
+    struct stat info;
+    return ::stat(path.utf8_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+}
+
+// Converts the drawings first to last - 1 of the work folder in one process;
+// when that process fails as a whole, each drawing again in a process of its
+// own, so that one drawing the converter cannot take costs only its file.
+void ConvertShare(const wxString& program, const wxString& type, const WorkFolder& work,
+                  size_t first, size_t last, std::vector<char>& made)
+{
+    std::vector<wxString> drawings;
+    for (size_t i = first; i < last; ++i)
+        if (made[i] == 0)
+            drawings.push_back(work.File(i, "svg"));
+    if (drawings.empty())
+        return;
+    const vxConverterRun run = VxRunVectorConverterOnFiles(program, type, drawings);
+    if (run.started && run.exitCode == 0) {
+        for (size_t i = first; i < last; ++i)
+            if (made[i] == 0 && IsNonEmptyFile(work.File(i, type)))
+                made[i] = 1;
+        return;
+    }
+    for (size_t i = first; i < last; ++i) {
+        if (made[i] != 0)
+            continue;
+        const wxString output = work.File(i, type);
+        std::remove(output.utf8_str());
+        if (VxConvertSvgFile(program, work.File(i, "svg"), type, output))
+            made[i] = 1;
+    }
+}
+
+} // namespace
+
+vxJobResult VxComposeConvertedDrawings(const vxGenerationRequest& request,
+                                       const vxIconGenerationJob& job, const wxString& folder,
+                                       const wxString& type, vxJobOutput& output)
+{
+    if (job.smallIconFile.empty())
+        return ComposeDrawing(request, job, job.iconFile, job.overlayFile, folder, type, output);
+
+    const wxString largeFolder = VxVariantFolder(folder, true);
+    if (!VxEnsureFolderExists(largeFolder))
+        return vxJobResult::FolderFailure(largeFolder);
+    const vxJobResult large =
+        ComposeDrawing(request, job, job.iconFile, job.overlayFile, largeFolder, type, output);
+    if (!large)
+        return large;
+
+    const wxString smallFolder = VxVariantFolder(folder, false);
+    if (!VxEnsureFolderExists(smallFolder))
+        return vxJobResult::FolderFailure(smallFolder);
+    return ComposeDrawing(request, job, job.smallIconFile, job.smallOverlayFile, smallFolder,
+                          type, output);
+}
+
+void VxConvertRunDrawings(const vxGenerationRequest& request, const wxString& folder,
+                          const wxString& type, const std::vector<vxConverterDrawing>& drawings,
+                          int workers, std::vector<vxJobResult>& results)
+{
+    if (drawings.empty())
+        return;
+    std::vector<char> made(drawings.size(), 0);
+    std::vector<char> written(drawings.size(), 0);
+    WorkFolder work(folder);
+    if (work.IsOk()) {
+        for (size_t i = 0; i < drawings.size(); ++i)
+            written[i] = VxWriteUtf8TextFile(work.File(i, "svg"), drawings[i].text) ? 1 : 2;
+        // Drawings that could not be written count as done (and failed).
+        for (size_t i = 0; i < drawings.size(); ++i)
+            if (written[i] == 2)
+                made[i] = 2;
+
+        const size_t shares = std::max<size_t>(
+            1, std::min<size_t>(size_t(std::max(1, workers)),
+                                (drawings.size() + kDrawingsPerProcess - 1) / kDrawingsPerProcess));
+        const size_t perShare = (drawings.size() + shares - 1) / shares;
+        std::vector<std::thread> threads;
+        for (size_t s = 1; s < shares; ++s) {
+            const size_t first = std::min(drawings.size(), s * perShare);
+            const size_t last = std::min(drawings.size(), first + perShare);
+            threads.emplace_back([&, first, last] {
+                ConvertShare(request.converterProgram, type, work, first, last, made);
+            });
+        }
+        ConvertShare(request.converterProgram, type, work, 0, std::min(drawings.size(), perShare),
+                     made);
+        for (std::thread& thread : threads)
+            thread.join();
+    }
+
+    // In job order: a job's first drawing that failed fails the job, and its
+    // later drawings are not kept (as when they were converted one by one).
+    int failedJob = -1;
+    for (size_t i = 0; i < drawings.size(); ++i) {
+        const vxConverterDrawing& drawing = drawings[i];
+        const int job = drawing.jobIndex;
+        if (job < 0 || size_t(job) >= results.size() || job == failedJob)
+            continue;
+        vxJobResult failure;
+        if (!work.IsOk() || written[i] != 1)
+            failure = vxJobResult::Failure(drawing.target, "the temporary drawing cannot be written");
+        else if (made[i] != 1)
+            failure = vxJobResult::Failure(drawing.target, "the vector converter made no file");
+        else if (std::rename(work.File(i, type).utf8_str(), drawing.target.utf8_str()) != 0)
+            failure = vxJobResult::Failure(drawing.target, "the file cannot be written");
+        if (failure)
+            continue;
+        failedJob = job;
+        if (results[size_t(job)])
+            results[size_t(job)] = failure;
+    }
+}
