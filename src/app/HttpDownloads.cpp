@@ -41,8 +41,18 @@ public:
     vxWebRequestSink() { Bind(vxEVT_WEB_REQUEST_STATE, &vxWebRequestSink::OnState, this); }
 
 private:
-    void OnState(vxWebRequestEvent& event) { VxHandleWebRequestState(event); }
+    void OnState(vxWebRequestEvent& event);
 };
+
+wxEvtHandler* gpStateHandler = nullptr;
+
+void vxWebRequestSink::OnState(vxWebRequestEvent& event)
+{
+    if (gpStateHandler != nullptr)
+        gpStateHandler->ProcessEvent(event);
+    else
+        VxHandleWebRequestState(event);
+}
 
 wxEvtHandler* Sink()
 {
@@ -129,6 +139,16 @@ bool GetProxyAddressAndPort(const wxString& proxy, const wxString& scheme, wxStr
 }
 
 }  // namespace
+
+void VxSetWebRequestStateHandler(wxEvtHandler* handler)
+{
+    gpStateHandler = handler;
+}
+
+wxEvtHandler* VxGetWebRequestStateHandler()
+{
+    return gpStateHandler;
+}
 
 void VxHandleWebRequestState(const vxWebRequestEvent& event)
 {

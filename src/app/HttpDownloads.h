@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 class vxWebRequest;
+class wxEvtHandler;
 class vxWebRequestEvent;
 class vxTransferProgress;
 
@@ -32,6 +33,12 @@ wxString vxGetHttpUrlString(const wxString& host, const wxString& path, bool htt
 // the transfer. True when the body was stored at `destination`.
 bool vxGetHttpUrlFile(const wxString& host, const wxString& path, const wxString& destination,
                       const wxString& title, const wxString& message, bool https);
+
+// The window whose handler receives the requests' state events (the main
+// window, which passes them to VxHandleWebRequestState); without one they
+// are handled directly. The window removes itself before it is destroyed.
+void VxSetWebRequestStateHandler(wxEvtHandler* handler);
+wxEvtHandler* VxGetWebRequestStateHandler();
 
 // What the main window does with a request's state event: stores the text,
 // or moves a downloaded file over its destination, and ends the wait.

@@ -19,6 +19,7 @@
 #include "app/ApplicationGlobals.h"
 #include "app/CommandLineGlobals.h"
 #include "app/FilePaths.h"
+#include "app/HttpDownloads.h"
 #include "app/OptionGlobals.h"
 #include "app/SharedBitmaps.h"
 #include "collections/IconCollectionView.h"
@@ -34,6 +35,7 @@
 #include "mainframe/VendrumDockArt.h"
 #include "mainframe/VendrumToolBarArt.h"
 #include "platform/StandardFolders.h"
+#include "platform/WebRequest.h"
 #include "ui/CustomTabArt.h"
 #include "ui/InterfaceFonts.h"
 #include "ui/ScreenScale.h"
@@ -113,6 +115,10 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
         event.Skip();
     });
 
+    // Every web request reports its end to this window.
+    Bind(vxEVT_WEB_REQUEST_STATE, &MainFrame::OnWebRequestState, this);
+    VxSetWebRequestStateHandler(this);
+
     // 2.
     std::srand(static_cast<unsigned>(std::time(nullptr)));
 
@@ -189,6 +195,8 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
 
 MainFrame::~MainFrame()
 {
+    if (VxGetWebRequestStateHandler() == this)
+        VxSetWebRequestStateHandler(nullptr);
     if (gAppConfig)
         gAppConfig->Write("UI/perspective4", m_mgr.SavePerspective());
     delete m_pTimer;

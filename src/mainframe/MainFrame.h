@@ -28,6 +28,7 @@ class wxMenuBar;
 class wxScrollEvent;
 class wxThumbnailEvent;
 class wxTreeEvent;
+class vxWebRequestEvent;
 
 // The pane manager; a class of its own so that the panes have one place to
 // grow options.
@@ -439,6 +440,17 @@ private:
     void OnWhatsNew(wxCommandEvent& event);
     void OnAbout(wxCommandEvent& event);
     void OnDropDownHelp(wxAuiToolBarEvent& event);
+
+    // The update check, the update command, the new-version notice and the
+    // web requests' state events.
+    void OnCheckForUpdates(wxCommandEvent& event);
+    void OnUpdateNow(wxCommandEvent& event);
+    // Downloads and unpacks the sets the check found; false when the user
+    // cancelled.
+    bool InstallIconSetUpdates(bool automatic);
+    void OnNewVersionAvailable(wxCommandEvent& event);
+    void OnUpdateNewVersionAvailable(wxUpdateUIEvent& event);
+    void OnWebRequestState(vxWebRequestEvent& event);
     int m_generationDockSize = -1;
     int m_documentsDockSize = -1;
 
