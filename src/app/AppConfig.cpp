@@ -144,6 +144,12 @@ void FindOutsidePrograms()
 
 } // namespace
 
+std::mutex& VxAppConfigMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
 wxFileConfig* VxCreateAppConfig()
 {
     const wxString file = VxGetConfigFilePath();

@@ -7,6 +7,8 @@
 
 #include <wx/string.h>
 
+#include <mutex>
+
 class wxConfigBase;
 class wxFileConfig;
 
@@ -15,6 +17,11 @@ class wxFileConfig;
 // values are not expanded: a stored path holding "$" must read back as it was
 // written. The caller owns the object (normally gAppConfig).
 wxFileConfig* VxCreateAppConfig();
+
+// The configuration object is not safe to use from two threads at once.
+// Code that generation workers reach (settling an icon set's line stroke)
+// holds this lock around its reads and writes of gAppConfig.
+std::mutex& VxAppConfigMutex();
 
 // Reads the interface language (InterfaceLanguage.h), the general options and
 // the proxy settings into the option globals, moves a proxy password found in

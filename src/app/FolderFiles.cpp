@@ -7,6 +7,21 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+namespace {
+
+// Most icon names are plain ASCII, the same in every file name encoding:
+// they are widened directly, the others converted as file names.
+wxString FileName(const char* bytes)
+{
+    const size_t length = std::strlen(bytes);
+    for (size_t i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
+            return wxString(bytes, *wxConvFileName);
+    return wxString(std::wstring(bytes, bytes + length));
+}
+
+} // namespace
+
 vxFolderFiles::vxFolderFiles(const wxString& folder)
 {
     if (folder.empty())
@@ -25,18 +40,30 @@ vxFolderFiles::vxFolderFiles(const wxString& folder)
         }
         if (!regular)
             continue;
-        const wxString name(entry->d_name, *wxConvFileName);
-        if (name.empty())
-            continue;
-        m_names.push_back(name);
-        m_lookup.insert(name);
+        m_names.emplace_back(FileName(entry->d_name));
+        if (m_names.back().empty())
+            m_names.pop_back();
     }
     ::closedir(dir);
+}
+
+bool vxFolderFiles::Has(const wxString& name) const
+{
+    const auto less = [](const wxString* a, const wxString* b) { return a->Cmp(*b) < 0; };
+    if (!m_sortedBuilt) {
+        m_sorted.reserve(m_names.size());
+        for (const wxString& entry : m_names)
+            m_sorted.push_back(&entry);
+        std::sort(m_sorted.begin(), m_sorted.end(), less);
+        m_sortedBuilt = true;
+    }
+    return std::binary_search(m_sorted.begin(), m_sorted.end(), &name, less);
 }
 
 wxArrayString vxFolderFiles::Matching(const wxString& suffix) const
 {
     wxArrayString names;
+    names.Alloc(m_names.size());
     for (const wxString& name : m_names)
         if (!name.StartsWith(".") && name.EndsWith(suffix))
             names.Add(name);

@@ -4,11 +4,10 @@
 // thousands of files; asking the file system about each name on its own costs
 // a path walk per name, and the toolkit's folder listing asks once per entry.
 
-#include <unordered_set>
+#include <deque>
 #include <vector>
 
 #include <wx/arrstr.h>
-#include <wx/hashmap.h>
 #include <wx/string.h>
 
 class vxFolderFiles {
@@ -18,15 +17,22 @@ public:
     explicit vxFolderFiles(const wxString& folder);
 
     // Whether <folder>/<name> is a regular file; the name is one folder entry.
-    bool Has(const wxString& name) const { return m_lookup.count(name) != 0; }
+    bool Has(const wxString& name) const;
+
+    // Every regular file's name, in the order the system gives.
+    const std::deque<wxString>& Names() const { return m_names; }
 
     // The files whose names end in the suffix (the pattern "*<suffix>",
     // case-sensitive), hidden files excluded, in the order the system gives.
     wxArrayString Matching(const wxString& suffix) const;
 
 private:
-    std::vector<wxString> m_names;
-    std::unordered_set<wxString, wxStringHash, wxStringEqual> m_lookup;
+    // A deque never copies its strings as it grows (the toolkit's strings
+    // have no move); the lookup, the names sorted by pointer, is built at
+    // the first question.
+    std::deque<wxString> m_names;
+    mutable std::vector<const wxString*> m_sorted;
+    mutable bool m_sortedBuilt = false;
 };
 
 // Sorts ascending by character code (capitals before small letters). The

@@ -39,6 +39,119 @@ int quadrantCode(Geom::Point const& d)
     return 7;
 }
 
+// Blocks of finished shapes, kept per thread for the next shapes. Every
+// drawn element becomes fresh shapes, and first writes to fresh pages cost
+// more than a whole sweep of a small shape, so a run of operations reuses
+// the memory of the ones before. Bounded: the oldest blocks go first.
+constexpr size_t SpareBytesLimit = size_t(96) << 20;
+constexpr size_t SpareBlocksLimit = 8;
+
+thread_local bool spareBlocksGone = false;
+
+template <typename T> struct SpareList {
+    std::vector<std::vector<T>> blocks;
+};
+
+struct SpareBlocks {
+    size_t bytes = 0;
+    SpareList<Shape::dg_point> points;
+    SpareList<Shape::dg_arete> edges;
+    SpareList<Shape::point_data> pointData;
+    SpareList<Shape::edge_data> edgeData;
+    SpareList<Shape::sweep_src_data> sweepSrcData;
+    SpareList<Shape::sweep_dest_data> sweepDestData;
+
+    ~SpareBlocks() { spareBlocksGone = true; }
+
+    template <typename T> SpareList<T>& list();
+};
+
+template <> SpareList<Shape::dg_point>& SpareBlocks::list() { return points; }
+template <> SpareList<Shape::dg_arete>& SpareBlocks::list() { return edges; }
+template <> SpareList<Shape::point_data>& SpareBlocks::list() { return pointData; }
+template <> SpareList<Shape::edge_data>& SpareBlocks::list() { return edgeData; }
+template <> SpareList<Shape::sweep_src_data>& SpareBlocks::list() { return sweepSrcData; }
+template <> SpareList<Shape::sweep_dest_data>& SpareBlocks::list() { return sweepDestData; }
+
+SpareBlocks* spareBlocks()
+{
+    if (spareBlocksGone)
+        return nullptr;
+    thread_local SpareBlocks blocks;
+    return &blocks;
+}
+
+// Gives an empty block room for count elements from the spare blocks, when
+// one is large enough (the smallest that is).
+template <typename T> void takeSpare(std::vector<T>& block, size_t count)
+{
+    if (count == 0 || block.capacity() >= count || !block.empty())
+        return;
+    SpareBlocks* spare = spareBlocks();
+    if (spare == nullptr)
+        return;
+    auto& list = spare->list<T>().blocks;
+    size_t best = list.size();
+    for (size_t i = 0; i < list.size(); i++)
+        if (list[i].capacity() >= count && (best == list.size() || list[i].capacity() < list[best].capacity()))
+            best = i;
+    if (best == list.size())
+        return;
+    spare->bytes -= list[best].capacity() * sizeof(T);
+    block.swap(list[best]);
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(best));
+}
+
+template <typename T> void keepSpare(std::vector<T>& block);
+
+// Grows a block in use to count elements, moving its contents into a spare
+// block when one is large enough.
+template <typename T> void reserveWithSpare(std::vector<T>& block, size_t count)
+{
+    if (count <= block.capacity())
+        return;
+    if (!block.empty()) {
+        std::vector<T> larger;
+        takeSpare(larger, count);
+        if (larger.capacity() >= count) {
+            larger.assign(block.begin(), block.end());
+            block.swap(larger);
+            keepSpare(larger);
+        }
+    } else {
+        takeSpare(block, count);
+    }
+    block.reserve(count);
+}
+
+template <typename T> void growWithSpare(std::vector<T>& block, size_t count, T const& fill)
+{
+    reserveWithSpare(block, count);
+    block.resize(count, fill);
+}
+
+template <typename T> void keepSpare(std::vector<T>& block)
+{
+    if (block.capacity() == 0)
+        return;
+    SpareBlocks* spare = spareBlocks();
+    size_t bytes = block.capacity() * sizeof(T);
+    if (spare == nullptr || bytes > SpareBytesLimit)
+        return;
+    auto& list = spare->list<T>().blocks;
+    block.clear();
+    list.push_back(std::move(block));
+    spare->bytes += bytes;
+    while (spare->bytes > SpareBytesLimit || list.size() > SpareBlocksLimit) {
+        // The oldest block of this kind goes; another kind's blocks stay
+        // until that kind is handed back.
+        if (list.empty())
+            break;
+        spare->bytes -= list.front().capacity() * sizeof(T);
+        list.erase(list.begin());
+    }
+}
+
 } // namespace
 
 Shape::Shape() = default;
@@ -50,6 +163,12 @@ Shape::~Shape()
     delete sweepTree;
     delete sweepEvents;
     std::free(incidences);
+    keepSpare(points);
+    keepSpare(edges);
+    keepSpare(pointData);
+    keepSpare(edgeData);
+    keepSpare(sweepSrcData);
+    keepSpare(sweepDestData);
 }
 
 Shape::Shape(Shape const& other)
@@ -97,6 +216,8 @@ Shape& Shape::operator=(Shape const& other)
     hasRasterData = other.hasRasterData;
     hasBackData = other.hasBackData;
     boxValid = other.boxValid;
+    takeSpare(points, other.points.size());
+    takeSpare(edges, other.edges.size());
     points = other.points;
     edges = other.edges;
     edgeData = other.edgeData;
@@ -125,19 +246,45 @@ double Shape::RoundToGrid(double v)
 void Shape::resizePointBlocks()
 {
     if (hasPointData)
-        pointData.resize(pointCapacity, point_data{});
+        growWithSpare(pointData, static_cast<size_t>(pointCapacity), point_data{});
 }
 
 void Shape::resizeEdgeBlocks()
 {
     if (hasEdgeData)
-        edgeData.resize(edgeCapacity, edge_data{});
+        growWithSpare(edgeData, static_cast<size_t>(edgeCapacity), edge_data{});
     if (hasSweepDestData)
-        sweepDestData.resize(edgeCapacity, sweep_dest_data{});
+        growWithSpare(sweepDestData, static_cast<size_t>(edgeCapacity), sweep_dest_data{});
     if (hasSweepSrcData)
-        sweepSrcData.resize(edgeCapacity, sweep_src_data{});
+        growWithSpare(sweepSrcData, static_cast<size_t>(edgeCapacity), sweep_src_data{});
     if (hasBackData)
         backData.resize(edgeCapacity, back_data{});
+}
+
+void Shape::fitBlocks(int pointCount, int edgeCount)
+{
+    // Blocks are filled up to the capacity, and on a fresh shape every
+    // doubling wrote a new block: fresh pages are dear, so blocks that are
+    // not in use are sized for what the caller expects.
+    pointCount = std::max(pointCount, numberOfPoints());
+    edgeCount = std::max(edgeCount, numberOfEdges());
+    if (!hasPointData)
+        pointCapacity = pointCount;
+    else if (pointCount > pointCapacity) {
+        pointCapacity = pointCount;
+        resizePointBlocks();
+    }
+    bool edgeBlocks = hasEdgeData || hasSweepSrcData || hasSweepDestData || hasRasterData || hasBackData;
+    if (!edgeBlocks)
+        edgeCapacity = edgeCount;
+    else if (edgeCount > edgeCapacity) {
+        edgeCapacity = edgeCount;
+        resizeEdgeBlocks();
+        if (hasRasterData)
+            rasterData.resize(edgeCapacity, raster_data{});
+    }
+    reserveWithSpare(points, static_cast<size_t>(pointCount));
+    reserveWithSpare(edges, static_cast<size_t>(edgeCount));
 }
 
 void Shape::Reset(int pointCount, int edgeCount)
@@ -202,6 +349,7 @@ void Shape::MakePointData(bool on)
         hasPointData = true;
         pointDataReady = false;
         boxValid = false;
+        takeSpare(pointData, static_cast<size_t>(pointCapacity));
         pointData.assign(pointCapacity, point_data{});
     }
 }
@@ -211,6 +359,7 @@ void Shape::MakeEdgeData(bool on)
     if (on) {
         if (!hasEdgeData) {
             hasEdgeData = true;
+            takeSpare(edgeData, static_cast<size_t>(edgeCapacity));
             edgeData.assign(edgeCapacity, edge_data{});
         }
     } else {
@@ -224,6 +373,7 @@ void Shape::MakeSweepSrcData(bool on)
     if (on) {
         if (!hasSweepSrcData) {
             hasSweepSrcData = true;
+            takeSpare(sweepSrcData, static_cast<size_t>(edgeCapacity));
             sweepSrcData.assign(edgeCapacity, sweep_src_data{});
         }
     } else {
@@ -237,6 +387,7 @@ void Shape::MakeSweepDestData(bool on)
     if (on) {
         if (!hasSweepDestData) {
             hasSweepDestData = true;
+            takeSpare(sweepDestData, static_cast<size_t>(edgeCapacity));
             sweepDestData.assign(edgeCapacity, sweep_dest_data{});
         }
     } else {
@@ -295,6 +446,8 @@ int Shape::AddPoint(Geom::Point const& p)
         pointCapacity = 2 * n + 1;
         resizePointBlocks();
     }
+    if (points.size() == points.capacity())
+        reserveWithSpare(points, 2 * points.size() + 1);
     points.push_back(dg_point{p, 0, 0, -1, -1, -1});
     if (hasPointData) {
         point_data& d = pointData[n];
@@ -620,6 +773,8 @@ int Shape::AddEdge(int from, int to)
     edge.dx = points[to].x - points[from].x;
     edge.st = edge.en = -1;
     edge.nextAtStart = edge.prevAtStart = edge.nextAtEnd = edge.prevAtEnd = -1;
+    if (edges.size() == edges.capacity())
+        reserveWithSpare(edges, 2 * edges.size() + 1);
     edges.push_back(edge);
     ConnectStart(from, n);
     ConnectEnd(to, n);
@@ -963,6 +1118,7 @@ void Shape::initialiseEdgeData()
         s.nextShape = nullptr;
         s.firstWaiting = s.startPoint = s.endPoint = s.leftPoint = s.rightPoint = -1;
         s.nextEdge = s.currentPoint = s.doneUpTo = -1;
+        s.leftWalkRow = s.rightWalkRow = -1;
     }
 }
 

@@ -87,6 +87,9 @@ public:
         int nextEdge;
         int currentPoint;
         int doneUpTo;
+        // The row (its first point) in which a walk along the status tree
+        // last went on from this edge to the left, and to the right.
+        int leftWalkRow, rightWalkRow;
     };
 
     struct sweep_dest_data {
@@ -141,6 +144,9 @@ public:
 
     // --- lifecycle and blocks ---
     void Reset(int pointCount = 0, int edgeCount = 0);
+    // Sizes the point and edge blocks for at least the given counts (and the
+    // shape's own): blocks not in use are sized anew, blocks in use only grow.
+    void fitBlocks(int pointCount, int edgeCount);
     void Copy(Shape const* other);
     void MakePointData(bool on);
     void MakeEdgeData(bool on);

@@ -12,6 +12,7 @@ namespace {
 
 void prepareOperand(Shape* s)
 {
+    s->fitBlocks(0, 0);
     s->MakePointData(true);
     s->MakeEdgeData(true);
     s->MakeSweepSrcData(true);
@@ -66,6 +67,8 @@ int Shape::Booleen(Shape* a, Shape* b, BooleanOp op, int cutPathId)
         sweepTree = new SweepTreeList(capacity);
     if (sweepEvents == nullptr)
         sweepEvents = new SweepEventQueue(capacity);
+    int pointCount = a->numberOfPoints() + b->numberOfPoints();
+    fitBlocks(pointCount + pointCount / 8 + 16, capacity + capacity / 4 + 16);
     MakePointData(true);
     MakeEdgeData(true);
     MakeSweepSrcData(true);

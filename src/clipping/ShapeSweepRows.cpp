@@ -315,9 +315,17 @@ void Shape::CheckEdges(int rowEnd, int rowStart, Shape* a, Shape* b, BooleanOp o
             int e = side == SideLeft ? change.leftEdge : change.rightEdge;
             int walkLimit = sweepTree ? sweepTree->nodeCount : 0;
             while (s && e >= 0 && walkLimit-- >= 0) {
-                sweep_src_data const& d = s->sweepSrcData[e];
+                sweep_src_data& d = s->sweepSrcData[e];
                 if ((side == SideLeft ? d.leftPoint : d.rightPoint) < rowStart)
                     break;
+                // An earlier walk of this row went on from here in this
+                // direction: the tree and the touched ranges are the same,
+                // so it met the same edges, all advanced already. Without
+                // this, rows shared by many components walked quadratically.
+                int& walked = side == SideLeft ? d.leftWalkRow : d.rightWalkRow;
+                if (walked == rowStart)
+                    break;
+                walked = rowStart;
                 Avance(rowEnd, rowStart, s, e, a, b, op);
                 SweepTree* node = d.treeNode;
                 if (node == nullptr)

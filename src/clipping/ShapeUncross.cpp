@@ -149,10 +149,15 @@ int Shape::ConvertToShape(Shape* source, FillRule rule, bool invert)
     if (rule != FillNone && !source->directedEulerian())
         return SweepInputRejected;
 
+    source->fitBlocks(0, 0);
     source->MakePointData(true);
     source->MakeEdgeData(true);
     source->MakeSweepSrcData(true);
     int capacity = source->numberOfEdges();
+    // The result has the source's points and edges, and a few more where
+    // edges cross.
+    fitBlocks(source->numberOfPoints() + source->numberOfPoints() / 8 + 16,
+              source->numberOfEdges() + source->numberOfEdges() / 4 + 16);
     if (sweepTree == nullptr)
         sweepTree = new SweepTreeList(capacity);
     if (sweepEvents == nullptr)

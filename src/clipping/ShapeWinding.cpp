@@ -21,24 +21,18 @@ bool backDataNotAfter(Shape::back_data const& a, Shape::back_data const& b)
     return a.tStart <= b.tStart;
 }
 
-// Adds edge e's crossing of the vertical ray from (px, py) towards smaller y
-// to full, or its half crossing at an end on the ray to half.
-inline void addRayCrossing(Shape const& s, int e, double px, double py, int& full, int& half)
+// The crossing of the vertical ray from (px, py) towards smaller y with the
+// edge from a to b of direction d and weight w: added to full, or as a half
+// crossing at an end on the ray to half.
+inline void addRayCrossing(double ax, double ay, double bx, double by, Geom::Point const& d, int w, double px,
+                           double py, int& full, int& half)
 {
-    Shape::dg_arete const& edge = s.edges[e];
-    if (edge.st < 0 || edge.en < 0)
-        return;
-    Geom::Point a = s.pointData[edge.st].roundedPos;
-    Geom::Point b = s.pointData[edge.en].roundedPos;
-    int w = s.edgeData[e].weight;
-    double ax = a[Geom::X], ay = a[Geom::Y], bx = b[Geom::X], by = b[Geom::Y];
     double minX = ax < bx ? ax : bx;
     double maxX = ax < bx ? bx : ax;
     if (px < minX || px > maxX)
         return;
     if (ax != px && bx != px) {
         if ((ay < by ? ay : by) < py) {
-            Geom::Point d = s.edgeData[e].roundedDx;
             double c = d[Geom::X] * (py - ay) - d[Geom::Y] * (px - ax);
             if (c > 0 && ax < px)
                 full -= w;
@@ -52,6 +46,19 @@ inline void addRayCrossing(Shape const& s, int e, double px, double py, int& ful
         if (by < py)
             half += ax < px ? -w : w;
     }
+}
+
+// Adds edge e's crossing of the vertical ray from (px, py) towards smaller y
+// to full, or its half crossing at an end on the ray to half.
+inline void addRayCrossing(Shape const& s, int e, double px, double py, int& full, int& half)
+{
+    Shape::dg_arete const& edge = s.edges[e];
+    if (edge.st < 0 || edge.en < 0)
+        return;
+    Geom::Point a = s.pointData[edge.st].roundedPos;
+    Geom::Point b = s.pointData[edge.en].roundedPos;
+    addRayCrossing(a[Geom::X], a[Geom::Y], b[Geom::X], b[Geom::Y], s.edgeData[e].roundedDx, s.edgeData[e].weight, px,
+                   py, full, half);
 }
 
 // The edges meeting each of a row of equal-width columns, each column's list
@@ -109,13 +116,17 @@ public:
         for (int e = 0; e < edgeCount; e++) {
             int c0, c1;
             if (columnsOf(e, c0, c1)) {
-                const double top = topOf(e);
+                Shape::dg_arete const& edge = s.edges[e];
+                Geom::Point a = s.pointData[edge.st].roundedPos;
+                Geom::Point b = s.pointData[edge.en].roundedPos;
+                Entry entry{std::min(a[Geom::Y], b[Geom::Y]), e, s.edgeData[e].weight, a, b, s.edgeData[e].roundedDx};
                 for (int c = c0; c <= c1; c++)
-                    entries[counts[c]++] = {top, e};
+                    entries[counts[c]++] = entry;
             }
         }
         for (int c = 0; c < columnCount; c++)
-            std::sort(entries.begin() + starts[c], entries.begin() + starts[c + 1]);
+            std::sort(entries.begin() + starts[c], entries.begin() + starts[c + 1],
+                      [](Entry const& u, Entry const& v) { return u.top < v.top || (u.top == v.top && u.edge < v.edge); });
         usable = true;
     }
 
@@ -125,8 +136,10 @@ public:
     {
         int full = 0, half = 0;
         const int c = column(px);
-        for (int k = starts[c]; k < starts[c + 1] && entries[k].first < py; k++)
-            addRayCrossing(shape, entries[k].second, px, py, full, half);
+        for (int k = starts[c]; k < starts[c + 1] && entries[k].top < py; k++) {
+            Entry const& u = entries[k];
+            addRayCrossing(u.a[Geom::X], u.a[Geom::Y], u.b[Geom::X], u.b[Geom::Y], u.d, u.weight, px, py, full, half);
+        }
         return full + half / 2;
     }
 
@@ -138,22 +151,30 @@ private:
             return 0;
         return c >= columnCount ? columnCount - 1 : static_cast<int>(c);
     }
+    // The columns an edge is listed in. Vertical edges and edges of weight 0
+    // never add to a count (a vertical edge is on the ray or beside it), so
+    // they are listed nowhere.
     bool columnsOf(int e, int& c0, int& c1) const
     {
         Shape::dg_arete const& edge = shape.edges[e];
-        if (edge.st < 0 || edge.en < 0)
+        if (edge.st < 0 || edge.en < 0 || shape.edgeData[e].weight == 0)
             return false;
         const double ax = shape.pointData[edge.st].roundedPos[Geom::X];
         const double bx = shape.pointData[edge.en].roundedPos[Geom::X];
+        if (ax == bx)
+            return false;
         c0 = column(std::min(ax, bx));
         c1 = column(std::max(ax, bx));
         return true;
     }
-    double topOf(int e) const
-    {
-        Shape::dg_arete const& edge = shape.edges[e];
-        return std::min(shape.pointData[edge.st].roundedPos[Geom::Y], shape.pointData[edge.en].roundedPos[Geom::Y]);
-    }
+
+    // An edge as the count reads it, next to its column's other edges.
+    struct Entry {
+        double top;
+        int edge;
+        int weight;
+        Geom::Point a, b, d;
+    };
 
     Shape const& shape;
     bool usable = false;
@@ -161,7 +182,7 @@ private:
     double columnWidth = 1;
     int columnCount = 0;
     std::vector<int> starts;
-    std::vector<std::pair<double, int>> entries; // (upper y, edge)
+    std::vector<Entry> entries; // by upper y
 };
 
 // Counts over all edges are cheaper than building the index for a few.

@@ -2,6 +2,7 @@
 
 #include <wx/fileconf.h>
 
+#include "app/AppConfig.h"
 #include "app/OptionGlobals.h"
 #include "library/IconCustomization.h"
 #include "library/LibraryText.h"
@@ -83,6 +84,7 @@ bool vxIconsetInfo::SaveInfo() const
     if (Family.empty() || gAppConfig == nullptr)
         return false;
     // Written as text so that the number never depends on the locale.
+    std::lock_guard<std::mutex> lock(VxAppConfigMutex());
     gAppConfig->Write(VxIconSetLineStrokeKey(Family), VxFormatShortest(LineStroke));
     return true;
 }

@@ -15,6 +15,7 @@
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
+#include "app/AppConfig.h"
 #include "app/FilePaths.h"
 #include "app/FolderFiles.h"
 #include "app/OptionGlobals.h"
@@ -188,6 +189,7 @@ void SettleLineStroke(vxIconsetInfo& info)
     if (info.Family.empty())
         return;
     const wxString key = VxIconSetLineStrokeKey(info.Family);
+    std::lock_guard<std::mutex> lock(VxAppConfigMutex());
     wxString stored;
     if (gAppConfig->Read(key, &stored))
         VxReadLeadingDouble(stored, info.LineStroke);

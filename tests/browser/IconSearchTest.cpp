@@ -116,3 +116,26 @@ TEST_F(IconSearchTest, FamilyWithoutSetsOrMatchesFindsNothing)
     VxFillSearchIconFileList(lib.Path("stock/missing"), "a", icons, smallIcons);
     EXPECT_TRUE(icons.empty());
 }
+
+TEST_F(IconSearchTest, TermsMatchTheNameBeforeItsExtensionOnly)
+{
+    WriteFiles({"stock/F/Flat/arrow-left.vxvi", "stock/F/Flat/vx.vxvi", "stock/F/Flat/no-dot",
+                "custom/F/Flat/caf\xC3\xA9.svg"});
+    const struct {
+        const char* term;
+        Paths found;
+    } cases[] = {
+        {"vx", {"stock/F/Flat/vx.vxvi"}},          // not in "arrow-left.vxvi"'s extension
+        {"left.v", {}},                            // reaches into the extension
+        {"w-l", {"stock/F/Flat/arrow-left.vxvi"}}, // a plain substring
+        {"a*t", {"stock/F/Flat/arrow-left.vxvi"}}, // a wildcard over the whole name
+        {"*t.vx", {}},
+        {"?x", {"stock/F/Flat/vx.vxvi"}},
+        {"caf\xC3\xA9", {"custom/F/Flat/caf\xC3\xA9.svg"}},
+        {"", {"stock/F/Flat/arrow-left.vxvi", "stock/F/Flat/vx.vxvi", "custom/F/Flat/caf\xC3\xA9.svg"}},
+    };
+    for (const auto& c : cases) {
+        Search(c.term);
+        EXPECT_EQ(Sorted(Relative(icons)), Sorted(c.found)) << c.term;
+    }
+}

@@ -2,6 +2,7 @@
 // one insertion per poll, reloads of changed loaded thumbnails, and the small
 // list kept by path.
 
+#include <unistd.h>
 #include <utime.h>
 
 #include <algorithm>
@@ -182,4 +183,34 @@ TEST_F(IconUpdatePollTest, EmptyViewDoesNothing)
     EXPECT_EQ(Poll(), vxIconPollChange::None);
     EXPECT_EQ(view->GetCount(), 0);
     EXPECT_TRUE(icons.empty());
+}
+
+TEST_F(IconUpdatePollTest, ItemsOfSeveralFoldersAndOnlyRegularVisibleSvgFilesCount)
+{
+    // Items of two folders, visited alternately: each file is looked up in
+    // its own folder.
+    lib.WriteIcon("stock/F/Set/a.vxvi");
+    lib.WriteIcon("stock/F/Set/c.vxvi");
+    Svg("custom/F/Set/b.svg");
+    Svg("custom/F/Set/d.svg");
+    Show({"stock/F/Set/a.vxvi", "custom/F/Set/b.svg", "stock/F/Set/c.vxvi", "custom/F/Set/d.svg"}, {});
+    EXPECT_EQ(Poll(), vxIconPollChange::None);
+    wxRemoveFile(lib.Path("stock/F/Set/c.vxvi"));
+    EXPECT_EQ(Poll(), vxIconPollChange::Removed);
+    EXPECT_EQ(ViewFiles(), (Paths{"stock/F/Set/a.vxvi", "custom/F/Set/b.svg", "custom/F/Set/d.svg"}));
+
+    // Hidden files, folders and broken links are no icons; a link to a file
+    // and a name beyond ASCII are.
+    Svg("custom/F/Set/.hidden.svg");
+    ASSERT_TRUE(wxFileName::Mkdir(lib.Path("custom/F/Set/folder.svg"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    ASSERT_EQ(::symlink("missing.svg", lib.Path("custom/F/Set/broken.svg").fn_str()), 0);
+    EXPECT_EQ(Poll(), vxIconPollChange::None);
+    ASSERT_EQ(::symlink("b.svg", lib.Path("custom/F/Set/linked.svg").fn_str()), 0);
+    EXPECT_EQ(Poll(), vxIconPollChange::Inserted);
+    Svg("custom/F/Set/caf\xC3\xA9.svg");
+    EXPECT_EQ(Poll(), vxIconPollChange::Inserted);
+    EXPECT_EQ(Poll(), vxIconPollChange::None);
+    EXPECT_EQ(Sorted(ViewFiles()), Sorted({"stock/F/Set/a.vxvi", "custom/F/Set/b.svg",
+                                           "custom/F/Set/caf\xC3\xA9.svg", "custom/F/Set/d.svg",
+                                           "custom/F/Set/linked.svg"}));
 }

@@ -124,7 +124,7 @@ TEST_F(RunningInstance, ASecondStartHandsOverItsFirstDocumentAndEnds)
     const ProgramRunResult run =
         RunProgram(program, {first, m_root.File("second.vxicp")}, m_environment);
     ASSERT_TRUE(run.started);
-    EXPECT_TRUE(run.finished);
+    EXPECT_TRUE(run.finished) << run.standardError;
     EXPECT_EQ(run.standardError, "");
     // Give the connection's last events a chance to arrive.
     for (int i = 0; i < 20 && m_window->opened.empty(); ++i)
@@ -153,7 +153,7 @@ TEST_F(RunningInstance, ACommandLineRunBesideAnInstanceIsAProcessOfItsOwn)
     for (const auto* environment : {&m_environment, &withoutDisplay}) {
         const ProgramRunResult generation = RunProgram(
             program, {"-g", collection, "-d", destination, "-svg", "doc.vxicp"}, *environment);
-        ASSERT_TRUE(generation.finished);
+        ASSERT_TRUE(generation.finished) << generation.standardError;
         EXPECT_EQ(generation.standardError, "");
         EXPECT_EQ(generation.exitStatus, 0);
     }
@@ -171,7 +171,7 @@ TEST_F(RunningInstance, AHelpRequestWhileAnInstanceRunsOnlyRaisesIt)
     StartServing();
 
     const ProgramRunResult help = RunProgram(program, {"-h", "doc.vxicp"}, m_environment);
-    ASSERT_TRUE(help.finished);
+    ASSERT_TRUE(help.finished) << help.standardError;
     EXPECT_EQ(help.standardError, "");
 
     for (int i = 0; i < 20 && m_window->raised < 1; ++i)

@@ -135,18 +135,9 @@ protected:
         VxCalculateGeneratedIconCount();
     }
 
-    void Command(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-    }
-
     bool Enabled(int id)
     {
-        wxUpdateUIEvent event(id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
+        const wxUpdateUIEvent event = UpdateUI(id);
         return event.GetSetEnabled() && event.GetEnabled();
     }
 
@@ -388,6 +379,8 @@ TEST_F(AddToCollectionTest, AHiddenDocumentsPaneIsShownAgainByAQueuedCommand)
         EXPECT_EQ(posted, 0);
         RunEventsUntil([&] { return posted > 0; }, hidden ? 5000 : 300);
         EXPECT_EQ(posted, hidden ? 1 : 0);
+        // The view command's own handler ran on it: the pane shows again.
+        EXPECT_TRUE(frame->m_mgr.GetPane(kVxPaneDocuments).IsShown());
     }
 }
 

@@ -76,11 +76,10 @@ protected:
             view->Select(index, true);
     }
 
+    // The command, then what it queued.
     void Command(int id)
     {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
+        MainFrameFixture::Command(id);
         for (int i = 0; i < 5; ++i) {
             wxTheApp->ProcessPendingEvents();
             wxTheApp->ProcessIdle();

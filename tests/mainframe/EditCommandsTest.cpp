@@ -48,18 +48,10 @@ protected:
         MainFrameFixture::TearDown();
     }
 
-    void Command(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-    }
-
+    // A command no update handler speaks of counts as enabled.
     bool Enabled(int id)
     {
-        wxUpdateUIEvent event(id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
+        const wxUpdateUIEvent event = UpdateUI(id);
         return event.GetSetEnabled() ? event.GetEnabled() : true;
     }
 

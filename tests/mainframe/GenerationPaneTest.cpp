@@ -57,20 +57,7 @@ protected:
         MainFrameFixture::TearDown();
     }
 
-    void Command(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-    }
-
-    bool Checked(int id)
-    {
-        wxUpdateUIEvent event(id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-        return event.GetChecked();
-    }
+    bool Checked(int id) { return UpdateUI(id).GetChecked(); }
 
     void ShowFrame()
     {

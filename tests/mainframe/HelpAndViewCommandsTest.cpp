@@ -43,12 +43,6 @@ protected:
         MainFrameFixture::TearDown();
     }
 
-    void Command(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->GetEventHandler()->ProcessEvent(event);
-    }
     // Runs the command while a queued step works in its modal dialog.
     template <class Dialog>
     bool CommandWithDialog(int id, const std::function<void(Dialog&)>& act)

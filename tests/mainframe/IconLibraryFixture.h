@@ -117,20 +117,7 @@ protected:
         });
     }
 
-    void Command(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-    }
-
-    bool Enabled(int id)
-    {
-        wxUpdateUIEvent event(id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-        return event.GetEnabled();
-    }
+    bool Enabled(int id) { return UpdateUI(id).GetEnabled(); }
 
     // Selects the view's items of these relative paths (only them) as a
     // click would, with the selection lists refreshed.

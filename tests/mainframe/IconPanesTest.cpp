@@ -210,21 +210,6 @@ protected:
         ASSERT_TRUE(RunTick());
     }
 
-    void Command(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-    }
-
-    wxUpdateUIEvent UpdateUI(int id)
-    {
-        wxUpdateUIEvent event(id);
-        event.SetEventObject(frame);
-        frame->ProcessWindowEvent(event);
-        return event;
-    }
-
     static void Press(wxWindow* window, wxEventType type, const wxPoint& at = wxPoint())
     {
         wxMouseEvent event(type);

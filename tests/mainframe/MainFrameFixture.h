@@ -56,6 +56,23 @@ protected:
         return frame;
     }
 
+    // Runs a menu command as the menu would.
+    void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+    }
+
+    // What the window's update handlers say of a command.
+    wxUpdateUIEvent UpdateUI(int id)
+    {
+        wxUpdateUIEvent event(id);
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+        return event;
+    }
+
     TempDir dir;
     ScopedEnv env;
     MainFrame* frame = nullptr;

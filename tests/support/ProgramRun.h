@@ -25,9 +25,14 @@ std::string EmblemistProgramPath();
 // from this process.
 std::map<std::string, std::string> PrivateUserEnvironment(const std::string& root);
 
+// The time limit only guards against a run that hangs: a start that takes
+// 3 s on a quiet machine took over 20 s while eight parallel builds and
+// window suites shared its cores, so the limit leaves room for such a load.
+constexpr int kProgramRunTimeLimit = 120000;
+
 ProgramRunResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                             const std::map<std::string, std::string>& environment,
-                            int timeoutMilliseconds = 20000);
+                            int timeoutMilliseconds = kProgramRunTimeLimit);
 
 // One run of a program, as RunProgram takes it.
 struct ProgramRunRequest {
@@ -39,4 +44,4 @@ struct ProgramRunRequest {
 // Starts every run at the same moment and waits until all have ended (or
 // the time is up); the results in the order of the requests.
 std::vector<ProgramRunResult> RunProgramsTogether(const std::vector<ProgramRunRequest>& requests,
-                                                  int timeoutMilliseconds = 20000);
+                                                  int timeoutMilliseconds = kProgramRunTimeLimit);
