@@ -51,12 +51,27 @@ wxImage Rasterize(VXSVGimage* parsed, float scale, int width, int height, float 
 {
     if (!VxIsCanvasSizeAllowed(width, height))
         return wxImage();
-    Rasterizer rasterizer(vxsvgCreateRasterizer());
+    // Each thread keeps its rasterizer and its pixel buffer from icon to icon
+    // (the rasterizer clears the canvas it draws on), so fresh pages are not
+    // faulted in for every render; a buffer beyond a few large renders is let go.
+    thread_local Rasterizer rasterizer(vxsvgCreateRasterizer());
+    thread_local std::vector<unsigned char> scratch;
+    constexpr size_t kKeptScratchBytes = size_t(32) << 20;
     if (!rasterizer)
         return wxImage();
     const size_t pixels = size_t(width) * size_t(height);
-    std::vector<unsigned char> rgba(pixels * 4);
-    vxsvgRasterize(rasterizer.get(), parsed, tx, ty, scale, rgba.data(), width, height, width * 4);
+    if (scratch.size() < pixels * 4)
+        scratch.resize(pixels * 4);
+    struct Release {
+        std::vector<unsigned char>& buffer;
+        ~Release()
+        {
+            if (buffer.size() > kKeptScratchBytes)
+                std::vector<unsigned char>().swap(buffer);
+        }
+    } release{scratch};
+    const unsigned char* rgba = scratch.data();
+    vxsvgRasterize(rasterizer.get(), parsed, tx, ty, scale, scratch.data(), width, height, width * 4);
 
     // The image takes both planes and frees them with free().
     unsigned char* rgb = static_cast<unsigned char*>(std::malloc(pixels * 3));

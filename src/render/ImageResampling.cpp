@@ -7,6 +7,10 @@
 
 #include "render/CanvasLimits.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Pixels at or below this alpha take the colour of their neighbourhood before
@@ -19,20 +23,41 @@ constexpr int kWindowPixels = (2 * kBleedRadius + 1) * (2 * kBleedRadius + 1);
 // below kBleedMaxAlpha.
 constexpr int kLendMinAlpha = 9;
 
-// Interleaved RGBA copy of an image's colour and alpha planes.
-std::vector<std::uint8_t> InterleaveRgba(const wxImage& image)
+// Four 32-bit lanes, one per channel (or red, green, blue and a count).
+using Quad = std::uint32_t __attribute__((vector_size(16)));
+
+// The four bytes of an RGBA pixel in four lanes.
+inline Quad Widen(const std::uint8_t* p)
+{
+#if defined(__SSE2__)
+    std::int32_t bytes;
+    std::memcpy(&bytes, p, 4);
+    const __m128i zero = _mm_setzero_si128();
+    return Quad(_mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero), zero));
+#else
+    return Quad{p[0], p[1], p[2], p[3]};
+#endif
+}
+
+// Pixels larger than this are not kept in a worker's scratch buffer between calls.
+constexpr std::size_t kKeptScratchBytes = std::size_t(32) << 20;
+
+// Interleaved RGBA copy of an image's colour and alpha planes, in the
+// calling thread's scratch buffer (reused from call to call).
+std::uint8_t* InterleaveRgba(const wxImage& image, std::vector<std::uint8_t>& scratch)
 {
     const int w = image.GetWidth();
     const int h = image.GetHeight();
     const std::size_t count = std::size_t(w) * std::size_t(h);
-    std::vector<std::uint8_t> rgba(count * 4);
+    if (scratch.size() < count * 4)
+        scratch.resize(count * 4);
+    std::uint8_t* rgba = scratch.data();
     const unsigned char* rgb = image.GetData();
     const unsigned char* alpha = image.GetAlpha();
     for (std::size_t k = 0; k < count; ++k) {
-        rgba[4 * k + 0] = rgb[3 * k + 0];
-        rgba[4 * k + 1] = rgb[3 * k + 1];
-        rgba[4 * k + 2] = rgb[3 * k + 2];
-        rgba[4 * k + 3] = alpha[k];
+        const std::uint32_t pixel = std::uint32_t(rgb[3 * k]) | std::uint32_t(rgb[3 * k + 1]) << 8
+            | std::uint32_t(rgb[3 * k + 2]) << 16 | std::uint32_t(alpha[k]) << 24;
+        std::memcpy(rgba + 4 * k, &pixel, 4);
     }
     return rgba;
 }
@@ -41,7 +66,8 @@ std::vector<std::uint8_t> InterleaveRgba(const wxImage& image)
 // with alpha >= 8 in the 17 x 17 window around it (black when there is none).
 // Written pixels never count as sources, so the walk order does not matter.
 // The window sums slide: per column a running sum over the 17 rows, per row a
-// running sum over the 17 columns.
+// running sum over the 17 columns. Only the columns within reach of a lender
+// are walked; elsewhere the window is empty and the pixel turns black.
 // floor(a / n) for a <= 289 x 255 and 1 <= n <= 289 as a product with a
 // rounded-up reciprocal: exact while a x n < 2^26, and far cheaper than a
 // division per channel of every bled pixel.
@@ -59,86 +85,219 @@ struct WindowDivider {
     }
 };
 
+// Alpha > kBleedMaxAlpha, tested on a whole pixel: the alpha byte is the
+// pixel's top byte in memory order on little-endian machines, the lowest on others.
+constexpr std::uint32_t kLenderBits =
+    __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? 0xF8000000u : 0x000000F8u;
+static_assert(kBleedMaxAlpha == 7, "the lender test looks at the alpha bits above 7");
+
+inline bool IsLender(const std::uint8_t* p)
+{
+    std::uint32_t pixel;
+    std::memcpy(&pixel, p, 4);
+    return (pixel & kLenderBits) != 0;
+}
+
+// Turns the pixels with alpha <= 7 among count pixels black; branch-free so
+// that it vectorises.
+void BlackenTargets(std::uint8_t* p, int count)
+{
+    for (int x = 0; x < count; ++x, p += 4) {
+        const std::uint8_t keep = std::uint8_t(-int(p[3] > kBleedMaxAlpha));
+        p[0] &= keep;
+        p[1] &= keep;
+        p[2] &= keep;
+    }
+}
+
+// Per column the sums of red, green, blue and the count of the lenders in the
+// window's rows, in 16-bit lanes (17 x 255 fits). Adds or takes away the
+// lenders of pixels first .. last of one row.
+void AddRowToColumns(std::uint16_t* column, const std::uint8_t* row, int first, int last, bool add)
+{
+    int x = first;
+#if defined(__SSE2__)
+    // Two pixels at a time.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    const __m128i count = _mm_set_epi16(1, 0, 0, 0, 1, 0, 0, 0);
+    const __m128i limit = _mm_set1_epi16(kBleedMaxAlpha);
+    for (; x + 1 <= last; x += 2) {
+        const __m128i v = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + 4 * x)), zero);
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xFF), 0xFF);
+        const __m128i lent =
+            _mm_and_si128(_mm_or_si128(_mm_and_si128(v, colour), count), _mm_cmpgt_epi16(a, limit));
+        __m128i* c = reinterpret_cast<__m128i*>(column + 4 * x);
+        const __m128i sums = _mm_loadu_si128(c);
+        _mm_storeu_si128(c, add ? _mm_add_epi16(sums, lent) : _mm_sub_epi16(sums, lent));
+    }
+#endif
+    for (; x <= last; ++x) {
+        const std::uint8_t* p = row + 4 * x;
+        if (p[3] <= kBleedMaxAlpha)
+            continue;
+        std::uint16_t* c = column + 4 * x;
+        const int sign = add ? 1 : -1;
+        for (int k = 0; k < 3; ++k)
+            c[k] = std::uint16_t(c[k] + sign * p[k]);
+        c[3] = std::uint16_t(c[3] + sign);
+    }
+}
+
+inline Quad ColumnSums(const std::uint16_t* c)
+{
+    return Quad{c[0], c[1], c[2], c[3]};
+}
+
+// The window sums at x: the columns x - 8 .. x + 8 within the row.
+Quad WindowAt(const std::uint16_t* column, int x, int w)
+{
+    Quad window{0, 0, 0, 0};
+    for (int k = std::max(0, x - kBleedRadius); k <= std::min(w - 1, x + kBleedRadius); ++k)
+        window += ColumnSums(column + 4 * k);
+    return window;
+}
+
 void BleedNearlyTransparent(std::uint8_t* rgba, int w, int h)
 {
     static const WindowDivider divide;
+    // Per row: the first and last lender (first > last when there is none)
+    // and whether the row holds a pixel to bleed.
+    struct RowSpan {
+        int first, last;
+        bool targets;
+    };
+    std::vector<RowSpan> spans(static_cast<std::size_t>(h));
     bool any = false;
-    for (std::size_t k = 0, n = std::size_t(w) * h; k < n && !any; ++k)
-        any = rgba[4 * k + 3] <= kBleedMaxAlpha;
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* row = rgba + std::size_t(y) * w * 4;
+        RowSpan& span = spans[y];
+        span.first = 0;
+        while (span.first < w && !IsLender(row + 4 * span.first))
+            ++span.first;
+        span.last = w - 1;
+        while (span.last > span.first && !IsLender(row + 4 * span.last))
+            --span.last;
+        if (span.first == w)
+            span.last = -1;
+        span.targets = span.first > 0 || span.last < w - 1;
+        for (int x = span.first + 1; x < span.last && !span.targets; ++x)
+            span.targets = !IsLender(row + 4 * x);
+        any = any || span.targets;
+    }
     if (!any)
         return;
 
-    struct Sum {
-        std::uint32_t r, g, b, n;
-    };
-    std::vector<Sum> column(std::size_t(w), Sum{0, 0, 0, 0});
-    // Branch-free so that the compiler can vectorise it; subtraction wraps
-    // back exactly in unsigned arithmetic.
-    const auto addRow = [&](int y, int sign) {
-        const std::uint8_t* p = rgba + std::size_t(y) * w * 4;
-        const std::uint32_t k = std::uint32_t(sign);
-        Sum* s = column.data();
-        for (int x = 0; x < w; ++x) {
-            const std::uint32_t m = k * std::uint32_t(p[4 * x + 3] > kBleedMaxAlpha);
-            s[x].r += m * p[4 * x + 0];
-            s[x].g += m * p[4 * x + 1];
-            s[x].b += m * p[4 * x + 2];
-            s[x].n += m;
-        }
+    // Four lanes per column and two spare ones for the pairwise additions.
+    std::vector<std::uint16_t> column(4 * (std::size_t(w) + 2), 0);
+    const auto addRow = [&](int y, bool add) {
+        AddRowToColumns(column.data(), rgba + std::size_t(y) * w * 4, spans[y].first, spans[y].last, add);
     };
     for (int y = 0; y <= kBleedRadius && y < h; ++y)
-        addRow(y, 1);
+        addRow(y, true);
 
     for (int y = 0; y < h; ++y) {
         if (y > 0) {
             if (y + kBleedRadius < h)
-                addRow(y + kBleedRadius, 1);
+                addRow(y + kBleedRadius, true);
             if (y - kBleedRadius - 1 >= 0)
-                addRow(y - kBleedRadius - 1, -1);
+                addRow(y - kBleedRadius - 1, false);
         }
-        std::uint8_t* row = rgba + std::size_t(y) * w * 4;
-        bool rowHasTarget = false;
-        for (int x = 0; x < w && !rowHasTarget; ++x)
-            rowHasTarget = row[4 * x + 3] <= kBleedMaxAlpha;
-        if (!rowHasTarget)
+        if (!spans[y].targets)
             continue;
+        std::uint8_t* row = rgba + std::size_t(y) * w * 4;
 
-        Sum window{0, 0, 0, 0};
-        for (int x = 0; x <= kBleedRadius && x < w; ++x) {
-            window.r += column[x].r;
-            window.g += column[x].g;
-            window.b += column[x].b;
-            window.n += column[x].n;
+        // Lenders of the window's rows lie within lo .. hi.
+        int lo = w;
+        int hi = -1;
+        for (int k = std::max(0, y - kBleedRadius); k <= std::min(h - 1, y + kBleedRadius); ++k) {
+            lo = std::min(lo, spans[k].first);
+            hi = std::max(hi, spans[k].last);
         }
-        for (int x = 0; x < w; ++x) {
-            if (x > 0) {
-                if (x + kBleedRadius < w) {
-                    const Sum& in = column[x + kBleedRadius];
-                    window.r += in.r;
-                    window.g += in.g;
-                    window.b += in.b;
-                    window.n += in.n;
-                }
-                if (x - kBleedRadius - 1 >= 0) {
-                    const Sum& out = column[x - kBleedRadius - 1];
-                    window.r -= out.r;
-                    window.g -= out.g;
-                    window.b -= out.b;
-                    window.n -= out.n;
-                }
-            }
+        if (lo > hi) {
+            BlackenTargets(row, w);
+            continue;
+        }
+        const int xa = std::max(0, lo - kBleedRadius);
+        const int xb = std::min(w - 1, hi + kBleedRadius);
+        BlackenTargets(row, xa);
+        BlackenTargets(row + 4 * (xb + 1), w - 1 - xb);
+
+        // From target to target: the window slides over short runs of
+        // lenders and is summed afresh after long ones.
+        const std::uint16_t* c = column.data();
+        int x = xa;
+        while (x <= xb && IsLender(row + 4 * x))
+            ++x;
+        if (x > xb)
+            continue;
+        Quad window = WindowAt(c, x, w);
+        for (;;) {
             std::uint8_t* p = row + 4 * x;
-            if (p[3] > kBleedMaxAlpha)
-                continue;
-            if (window.n == 0) {
-                p[0] = p[1] = p[2] = 0;
+            const std::uint32_t n = window[3];
+            p[0] = divide(window[0], n);
+            p[1] = divide(window[1], n);
+            p[2] = divide(window[2], n);
+
+            int next = x + 1;
+            while (next <= xb && IsLender(row + 4 * next))
+                ++next;
+            if (next > xb)
+                break;
+            if (next - x > 2 * kBleedRadius + 1) {
+                window = WindowAt(c, next, w);
             } else {
-                p[0] = divide(window.r, window.n);
-                p[1] = divide(window.g, window.n);
-                p[2] = divide(window.b, window.n);
+                for (int s = x + 1; s <= next; ++s) {
+                    if (s + kBleedRadius < w)
+                        window += ColumnSums(c + 4 * (s + kBleedRadius));
+                    if (s - kBleedRadius - 1 >= 0)
+                        window -= ColumnSums(c + 4 * (s - kBleedRadius - 1));
+                }
             }
+            x = next;
         }
     }
+}
+
+// Shrinks by whole factors (source width and height multiples of the
+// result's): each pixel is the truncated mean of its block, which is what the
+// area average gives there, found without fractional weights. False when the
+// factors are not whole or the blocks too large for the reciprocal.
+bool ShrinkWholeBlocks(const std::uint8_t* src, int sw, int sh, unsigned char* rgb,
+                       unsigned char* alpha, int width, int height)
+{
+    const int kx = sw / width;
+    const int ky = sh / height;
+    if (kx * width != sw || ky * height != sh)
+        return false;
+    const std::uint64_t n = std::uint64_t(kx) * std::uint64_t(ky);
+    // floor(a / n) = (a x m) >> 40 while a x n < 2^40, a <= 255 n.
+    if (n > 65535)
+        return false;
+    const std::uint64_t m = ((std::uint64_t(1) << 40) + n - 1) / n;
+    std::vector<Quad> sums(static_cast<std::size_t>(width));
+    for (int j = 0; j < height; ++j) {
+        std::fill(sums.begin(), sums.end(), Quad{0, 0, 0, 0});
+        for (int r = 0; r < ky; ++r) {
+            const std::uint8_t* p = src + (std::size_t(j) * ky + r) * sw * 4;
+            for (int i = 0; i < width; ++i) {
+                Quad s{0, 0, 0, 0};
+                for (int t = 0; t < kx; ++t, p += 4)
+                    s += Widen(p);
+                sums[i] += s;
+            }
+        }
+        unsigned char* drgb = rgb + std::size_t(j) * width * 3;
+        unsigned char* dalpha = alpha + std::size_t(j) * width;
+        for (int i = 0; i < width; ++i) {
+            const Quad& s = sums[i];
+            drgb[3 * i + 0] = (unsigned char)((s[0] * m) >> 40);
+            drgb[3 * i + 1] = (unsigned char)((s[1] * m) >> 40);
+            drgb[3 * i + 2] = (unsigned char)((s[2] * m) >> 40);
+            dalpha[i] = (unsigned char)((s[3] * m) >> 40);
+        }
+    }
+    return true;
 }
 
 void StorePixel(unsigned char* rgb, unsigned char* alpha, int index, const std::int64_t* sum,
@@ -348,12 +507,17 @@ wxImage ResampleRgbaImage(wxImage image, int width, int height)
     unsigned char* alpha = result.GetAlpha();
 
     if (sw > ew && sh > eh) {
-        std::vector<std::uint8_t> work = InterleaveRgba(image);
-        BleedNearlyTransparent(work.data(), sw, sh);
-        // Rows the pass never writes stay transparent black.
-        std::memset(rgb, 0, std::size_t(width) * height * 3);
-        std::memset(alpha, 0, std::size_t(width) * height);
-        ShrinkAreaAverage(work.data(), sw, sh, rgb, alpha, width, height);
+        thread_local std::vector<std::uint8_t> scratch;
+        std::uint8_t* work = InterleaveRgba(image, scratch);
+        BleedNearlyTransparent(work, sw, sh);
+        if (!ShrinkWholeBlocks(work, sw, sh, rgb, alpha, width, height)) {
+            // Rows the pass never writes stay transparent black.
+            std::memset(rgb, 0, std::size_t(width) * height * 3);
+            std::memset(alpha, 0, std::size_t(width) * height);
+            ShrinkAreaAverage(work, sw, sh, rgb, alpha, width, height);
+        }
+        if (scratch.size() > kKeptScratchBytes)
+            std::vector<std::uint8_t>().swap(scratch);
     } else {
         ResampleBilinear(image, int(ew), int(eh), ey, rgb, alpha, width, height);
     }
