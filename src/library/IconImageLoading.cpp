@@ -81,7 +81,24 @@ wxImage Rasterize(VXSVGimage* parsed, float scale, int width, int height, float 
         std::free(alpha);
         return wxImage();
     }
-    for (size_t i = 0; i < pixels; ++i) {
+    size_t i = 0;
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // Four pixels at a time: sixteen bytes r g b a become twelve and four.
+    for (; i + 4 <= pixels; i += 4) {
+        uint64_t first, second;
+        std::memcpy(&first, rgba + 4 * i, 8);
+        std::memcpy(&second, rgba + 4 * i + 8, 8);
+        const uint64_t colours = (first & 0xFFFFFFu) | ((first >> 8) & 0xFFFFFF000000u) | (second << 48);
+        const uint32_t rest = uint32_t((second >> 16) & 0xFFu) | uint32_t(((second >> 32) & 0xFFFFFFu) << 8);
+        std::memcpy(rgb + 3 * i, &colours, 8);
+        std::memcpy(rgb + 3 * i + 8, &rest, 4);
+        alpha[i] = (unsigned char)(first >> 24);
+        alpha[i + 1] = (unsigned char)(first >> 56);
+        alpha[i + 2] = (unsigned char)(second >> 24);
+        alpha[i + 3] = (unsigned char)(second >> 56);
+    }
+#endif
+    for (; i < pixels; ++i) {
         rgb[i * 3] = rgba[i * 4];
         rgb[i * 3 + 1] = rgba[i * 4 + 1];
         rgb[i * 3 + 2] = rgba[i * 4 + 2];

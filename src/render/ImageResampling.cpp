@@ -23,119 +23,91 @@ constexpr int kWindowPixels = (2 * kBleedRadius + 1) * (2 * kBleedRadius + 1);
 // below kBleedMaxAlpha.
 constexpr int kLendMinAlpha = 9;
 
-// Four 32-bit lanes, one per channel (or red, green, blue and a count).
+// Four 32-bit lanes: red, green, blue and a count.
 using Quad = std::uint32_t __attribute__((vector_size(16)));
 
-// The four bytes of an RGBA pixel in four lanes.
-inline Quad Widen(const std::uint8_t* p)
-{
-#if defined(__SSE2__)
-    std::int32_t bytes;
-    std::memcpy(&bytes, p, 4);
-    const __m128i zero = _mm_setzero_si128();
-    return Quad(_mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero), zero));
-#else
-    return Quad{p[0], p[1], p[2], p[3]};
-#endif
-}
-
-// Pixels larger than this are not kept in a worker's scratch buffer between calls.
+// Buffers larger than this are not kept in a worker's scratch between calls.
 constexpr std::size_t kKeptScratchBytes = std::size_t(32) << 20;
 
-// Interleaved RGBA copy of an image's colour and alpha planes, in the
-// calling thread's scratch buffer (reused from call to call).
-std::uint8_t* InterleaveRgba(const wxImage& image, std::vector<std::uint8_t>& scratch)
-{
-    const int w = image.GetWidth();
-    const int h = image.GetHeight();
-    const std::size_t count = std::size_t(w) * std::size_t(h);
-    if (scratch.size() < count * 4)
-        scratch.resize(count * 4);
-    std::uint8_t* rgba = scratch.data();
-    const unsigned char* rgb = image.GetData();
-    const unsigned char* alpha = image.GetAlpha();
-    for (std::size_t k = 0; k < count; ++k) {
-        const std::uint32_t pixel = std::uint32_t(rgb[3 * k]) | std::uint32_t(rgb[3 * k + 1]) << 8
-            | std::uint32_t(rgb[3 * k + 2]) << 16 | std::uint32_t(alpha[k]) << 24;
-        std::memcpy(rgba + 4 * k, &pixel, 4);
-    }
-    return rgba;
-}
+// Bytes read beyond the last pixel by the eight-byte loads below.
+constexpr std::size_t kReadSlack = 8;
 
-// Gives every pixel with alpha <= 7 the truncated mean colour of the pixels
-// with alpha >= 8 in the 17 x 17 window around it (black when there is none).
-// Written pixels never count as sources, so the walk order does not matter.
-// The window sums slide: per column a running sum over the 17 rows, per row a
-// running sum over the 17 columns. Only the columns within reach of a lender
-// are walked; elsewhere the window is empty and the pixel turns black.
-// floor(a / n) for a <= 289 x 255 and 1 <= n <= 289 as a product with a
-// rounded-up reciprocal: exact while a x n < 2^26, and far cheaper than a
-// division per channel of every bled pixel.
-struct WindowDivider {
-    std::uint64_t reciprocal[kWindowPixels + 1];
-    WindowDivider()
-    {
-        reciprocal[0] = 0;
-        for (int n = 1; n <= kWindowPixels; ++n)
-            reciprocal[n] = ((std::uint64_t(1) << 26) + n - 1) / n;
-    }
-    std::uint8_t operator()(std::uint32_t a, std::uint32_t n) const
-    {
-        return std::uint8_t((a * reciprocal[n]) >> 26);
-    }
-};
-
-// Alpha > kBleedMaxAlpha, tested on a whole pixel: the alpha byte is the
-// pixel's top byte in memory order on little-endian machines, the lowest on others.
-constexpr std::uint32_t kLenderBits =
-    __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? 0xF8000000u : 0x000000F8u;
+// Pixels with alpha > kBleedMaxAlpha lend their colour; the test on eight
+// alpha bytes at once looks at the bits above 7.
 static_assert(kBleedMaxAlpha == 7, "the lender test looks at the alpha bits above 7");
+constexpr std::uint64_t kLenderBits = 0xF8F8F8F8F8F8F8F8ull;
 
-inline bool IsLender(const std::uint8_t* p)
+inline std::uint64_t Load8(const std::uint8_t* p)
 {
-    std::uint32_t pixel;
-    std::memcpy(&pixel, p, 4);
-    return (pixel & kLenderBits) != 0;
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
 }
 
-// Turns the pixels with alpha <= 7 among count pixels black; branch-free so
-// that it vectorises.
-void BlackenTargets(std::uint8_t* p, int count)
+// The first lender among alpha[from .. to - 1], or to.
+int FirstLender(const std::uint8_t* alpha, int from, int to)
 {
-    for (int x = 0; x < count; ++x, p += 4) {
-        const std::uint8_t keep = std::uint8_t(-int(p[3] > kBleedMaxAlpha));
-        p[0] &= keep;
-        p[1] &= keep;
-        p[2] &= keep;
+    int x = from;
+    while (x + 8 <= to && (Load8(alpha + x) & kLenderBits) == 0)
+        x += 8;
+    while (x < to && alpha[x] <= kBleedMaxAlpha)
+        ++x;
+    return x;
+}
+
+// The first pixel to bleed among alpha[from .. to - 1], or to.
+int FirstTarget(const std::uint8_t* alpha, int from, int to)
+{
+    int x = from;
+    for (; x + 8 <= to; x += 8) {
+        // A byte of the masked word is zero where alpha <= 7.
+        const std::uint64_t bits = Load8(alpha + x) & kLenderBits;
+        if (((bits - 0x0101010101010101ull) & ~bits & 0x8080808080808080ull) != 0)
+            break;
+    }
+    while (x < to && alpha[x] > kBleedMaxAlpha)
+        ++x;
+    return x;
+}
+
+// Turns the pixels with alpha <= 7 among count pixels black.
+void BlackenTargets(std::uint8_t* rgb, const std::uint8_t* alpha, int count)
+{
+    for (int x = 0; x < count; ++x, rgb += 3) {
+        const std::uint8_t keep = std::uint8_t(-int(alpha[x] > kBleedMaxAlpha));
+        rgb[0] &= keep;
+        rgb[1] &= keep;
+        rgb[2] &= keep;
     }
 }
 
 // Per column the sums of red, green, blue and the count of the lenders in the
 // window's rows, in 16-bit lanes (17 x 255 fits). Adds or takes away the
 // lenders of pixels first .. last of one row.
-void AddRowToColumns(std::uint16_t* column, const std::uint8_t* row, int first, int last, bool add)
+void AddRowToColumns(std::uint16_t* column, const std::uint8_t* rgb, const std::uint8_t* alpha,
+                     int first, int last, bool add)
 {
     int x = first;
 #if defined(__SSE2__)
-    // Two pixels at a time.
+    // Two pixels at a time: their colours as r g b 1 r g b 1, cleared where
+    // the pixel does not lend.
     const __m128i zero = _mm_setzero_si128();
-    const __m128i colour = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
-    const __m128i count = _mm_set_epi16(1, 0, 0, 0, 1, 0, 0, 0);
-    const __m128i limit = _mm_set1_epi16(kBleedMaxAlpha);
     for (; x + 1 <= last; x += 2) {
-        const __m128i v = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + 4 * x)), zero);
-        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xFF), 0xFF);
-        const __m128i lent =
-            _mm_and_si128(_mm_or_si128(_mm_and_si128(v, colour), count), _mm_cmpgt_epi16(a, limit));
+        const std::uint64_t v = Load8(rgb + 3 * x);
+        const std::uint64_t mask = std::uint64_t(-std::uint32_t(alpha[x] > kBleedMaxAlpha))
+            | std::uint64_t(-std::uint32_t(alpha[x + 1] > kBleedMaxAlpha)) << 32;
+        const std::uint64_t pair =
+            ((v & 0xFFFFFFull) | ((v << 8) & 0xFFFFFF00000000ull) | 0x0100000001000000ull) & mask;
+        const __m128i lent = _mm_unpacklo_epi8(_mm_cvtsi64_si128(std::int64_t(pair)), zero);
         __m128i* c = reinterpret_cast<__m128i*>(column + 4 * x);
         const __m128i sums = _mm_loadu_si128(c);
         _mm_storeu_si128(c, add ? _mm_add_epi16(sums, lent) : _mm_sub_epi16(sums, lent));
     }
 #endif
     for (; x <= last; ++x) {
-        const std::uint8_t* p = row + 4 * x;
-        if (p[3] <= kBleedMaxAlpha)
+        if (alpha[x] <= kBleedMaxAlpha)
             continue;
+        const std::uint8_t* p = rgb + 3 * x;
         std::uint16_t* c = column + 4 * x;
         const int sign = add ? 1 : -1;
         for (int k = 0; k < 3; ++k)
@@ -158,7 +130,31 @@ Quad WindowAt(const std::uint16_t* column, int x, int w)
     return window;
 }
 
-void BleedNearlyTransparent(std::uint8_t* rgba, int w, int h)
+// floor(a / n) for a <= 289 x 255 and 1 <= n <= 289 as a product with a
+// rounded-up reciprocal: exact while a x n < 2^26, and far cheaper than a
+// division per channel of every bled pixel.
+struct WindowDivider {
+    std::uint64_t reciprocal[kWindowPixels + 1];
+    WindowDivider()
+    {
+        reciprocal[0] = 0;
+        for (int n = 1; n <= kWindowPixels; ++n)
+            reciprocal[n] = ((std::uint64_t(1) << 26) + n - 1) / n;
+    }
+    std::uint8_t operator()(std::uint32_t a, std::uint32_t n) const
+    {
+        return std::uint8_t((a * reciprocal[n]) >> 26);
+    }
+};
+
+// Gives every pixel with alpha <= 7 the truncated mean colour of the pixels
+// with alpha >= 8 in the 17 x 17 window around it (black when there is none),
+// in the colour plane rgb (alpha stays as it is). Written pixels never count
+// as sources, so the walk order does not matter. The window sums slide: per
+// column a running sum over the 17 rows, per row over the 17 columns, and
+// only the columns within reach of a lender are walked; elsewhere the window
+// is empty and the pixel turns black.
+void BleedNearlyTransparent(std::uint8_t* rgb, const std::uint8_t* alpha, int w, int h)
 {
     static const WindowDivider divide;
     // Per row: the first and last lender (first > last when there is none)
@@ -170,28 +166,25 @@ void BleedNearlyTransparent(std::uint8_t* rgba, int w, int h)
     std::vector<RowSpan> spans(static_cast<std::size_t>(h));
     bool any = false;
     for (int y = 0; y < h; ++y) {
-        const std::uint8_t* row = rgba + std::size_t(y) * w * 4;
+        const std::uint8_t* a = alpha + std::size_t(y) * w;
         RowSpan& span = spans[y];
-        span.first = 0;
-        while (span.first < w && !IsLender(row + 4 * span.first))
-            ++span.first;
+        span.first = FirstLender(a, 0, w);
         span.last = w - 1;
-        while (span.last > span.first && !IsLender(row + 4 * span.last))
+        while (span.last > span.first && a[span.last] <= kBleedMaxAlpha)
             --span.last;
         if (span.first == w)
             span.last = -1;
-        span.targets = span.first > 0 || span.last < w - 1;
-        for (int x = span.first + 1; x < span.last && !span.targets; ++x)
-            span.targets = !IsLender(row + 4 * x);
+        span.targets = span.first > 0 || span.last < w - 1 || FirstTarget(a, span.first, span.last) < span.last;
         any = any || span.targets;
     }
     if (!any)
         return;
 
-    // Four lanes per column and two spare ones for the pairwise additions.
+    // Four lanes per column and spare ones for the pairwise additions.
     std::vector<std::uint16_t> column(4 * (std::size_t(w) + 2), 0);
     const auto addRow = [&](int y, bool add) {
-        AddRowToColumns(column.data(), rgba + std::size_t(y) * w * 4, spans[y].first, spans[y].last, add);
+        AddRowToColumns(column.data(), rgb + std::size_t(y) * w * 3, alpha + std::size_t(y) * w,
+                        spans[y].first, spans[y].last, add);
     };
     for (int y = 0; y <= kBleedRadius && y < h; ++y)
         addRow(y, true);
@@ -205,7 +198,8 @@ void BleedNearlyTransparent(std::uint8_t* rgba, int w, int h)
         }
         if (!spans[y].targets)
             continue;
-        std::uint8_t* row = rgba + std::size_t(y) * w * 4;
+        std::uint8_t* row = rgb + std::size_t(y) * w * 3;
+        const std::uint8_t* a = alpha + std::size_t(y) * w;
 
         // Lenders of the window's rows lie within lo .. hi.
         int lo = w;
@@ -215,33 +209,29 @@ void BleedNearlyTransparent(std::uint8_t* rgba, int w, int h)
             hi = std::max(hi, spans[k].last);
         }
         if (lo > hi) {
-            BlackenTargets(row, w);
+            BlackenTargets(row, a, w);
             continue;
         }
         const int xa = std::max(0, lo - kBleedRadius);
         const int xb = std::min(w - 1, hi + kBleedRadius);
-        BlackenTargets(row, xa);
-        BlackenTargets(row + 4 * (xb + 1), w - 1 - xb);
+        BlackenTargets(row, a, xa);
+        BlackenTargets(row + 3 * (xb + 1), a + xb + 1, w - 1 - xb);
 
         // From target to target: the window slides over short runs of
         // lenders and is summed afresh after long ones.
         const std::uint16_t* c = column.data();
-        int x = xa;
-        while (x <= xb && IsLender(row + 4 * x))
-            ++x;
+        int x = FirstTarget(a, xa, xb + 1);
         if (x > xb)
             continue;
         Quad window = WindowAt(c, x, w);
         for (;;) {
-            std::uint8_t* p = row + 4 * x;
+            std::uint8_t* p = row + 3 * x;
             const std::uint32_t n = window[3];
             p[0] = divide(window[0], n);
             p[1] = divide(window[1], n);
             p[2] = divide(window[2], n);
 
-            int next = x + 1;
-            while (next <= xb && IsLender(row + 4 * next))
-                ++next;
+            const int next = FirstTarget(a, x + 1, xb + 1);
             if (next > xb)
                 break;
             if (next - x > 2 * kBleedRadius + 1) {
@@ -261,43 +251,69 @@ void BleedNearlyTransparent(std::uint8_t* rgba, int w, int h)
 
 // Shrinks by whole factors (source width and height multiples of the
 // result's): each pixel is the truncated mean of its block, which is what the
-// area average gives there, found without fractional weights. False when the
-// factors are not whole or the blocks too large for the reciprocal.
-bool ShrinkWholeBlocks(const std::uint8_t* src, int sw, int sh, unsigned char* rgb,
-                       unsigned char* alpha, int width, int height)
+// area average gives there, found without fractional weights. The block's
+// rows are summed byte by byte first, then its columns. False when the
+// factors are not whole or the blocks too large for the sums.
+bool ShrinkWholeBlocks(const std::uint8_t* srgb, const std::uint8_t* salpha, int sw, int sh,
+                       unsigned char* rgb, unsigned char* alpha, int width, int height)
 {
     const int kx = sw / width;
     const int ky = sh / height;
     if (kx * width != sw || ky * height != sh)
         return false;
     const std::uint64_t n = std::uint64_t(kx) * std::uint64_t(ky);
-    // floor(a / n) = (a x m) >> 40 while a x n < 2^40, a <= 255 n.
-    if (n > 65535)
+    // Column sums of ky rows in 16 bits; floor(a / n) = (a x m) >> 40 while
+    // a x n < 2^40, a <= 255 n.
+    if (ky > 257 || n > 65535)
         return false;
     const std::uint64_t m = ((std::uint64_t(1) << 40) + n - 1) / n;
-    std::vector<Quad> sums(static_cast<std::size_t>(width));
+    std::vector<std::uint16_t> rgbSums(std::size_t(sw) * 3);
+    std::vector<std::uint16_t> alphaSums(static_cast<std::size_t>(sw));
     for (int j = 0; j < height; ++j) {
-        std::fill(sums.begin(), sums.end(), Quad{0, 0, 0, 0});
+        std::fill(rgbSums.begin(), rgbSums.end(), 0);
+        std::fill(alphaSums.begin(), alphaSums.end(), 0);
         for (int r = 0; r < ky; ++r) {
-            const std::uint8_t* p = src + (std::size_t(j) * ky + r) * sw * 4;
-            for (int i = 0; i < width; ++i) {
-                Quad s{0, 0, 0, 0};
-                for (int t = 0; t < kx; ++t, p += 4)
-                    s += Widen(p);
-                sums[i] += s;
-            }
+            const std::size_t y = std::size_t(j) * ky + r;
+            const std::uint8_t* rowRgb = srgb + y * sw * 3;
+            const std::uint8_t* rowAlpha = salpha + y * sw;
+            std::uint16_t* sumsRgb = rgbSums.data();
+            std::uint16_t* sumsAlpha = alphaSums.data();
+            for (int k = 0; k < sw * 3; ++k)
+                sumsRgb[k] = std::uint16_t(sumsRgb[k] + rowRgb[k]);
+            for (int k = 0; k < sw; ++k)
+                sumsAlpha[k] = std::uint16_t(sumsAlpha[k] + rowAlpha[k]);
         }
         unsigned char* drgb = rgb + std::size_t(j) * width * 3;
         unsigned char* dalpha = alpha + std::size_t(j) * width;
+        const std::uint16_t* sumsRgb = rgbSums.data();
+        const std::uint16_t* sumsAlpha = alphaSums.data();
         for (int i = 0; i < width; ++i) {
-            const Quad& s = sums[i];
-            drgb[3 * i + 0] = (unsigned char)((s[0] * m) >> 40);
-            drgb[3 * i + 1] = (unsigned char)((s[1] * m) >> 40);
-            drgb[3 * i + 2] = (unsigned char)((s[2] * m) >> 40);
-            dalpha[i] = (unsigned char)((s[3] * m) >> 40);
+            std::uint64_t r = 0, g = 0, b = 0, a = 0;
+            for (int t = 0; t < kx; ++t, sumsRgb += 3, ++sumsAlpha) {
+                r += sumsRgb[0];
+                g += sumsRgb[1];
+                b += sumsRgb[2];
+                a += sumsAlpha[0];
+            }
+            drgb[3 * i + 0] = (unsigned char)((r * m) >> 40);
+            drgb[3 * i + 1] = (unsigned char)((g * m) >> 40);
+            drgb[3 * i + 2] = (unsigned char)((b * m) >> 40);
+            dalpha[i] = (unsigned char)((a * m) >> 40);
         }
     }
     return true;
+}
+
+// Interleaved RGBA copy of a colour and an alpha plane.
+void InterleaveRgba(const std::uint8_t* rgb, const std::uint8_t* alpha, std::size_t count,
+                    std::uint8_t* rgba)
+{
+    for (std::size_t k = 0; k < count; ++k) {
+        rgba[4 * k + 0] = rgb[3 * k + 0];
+        rgba[4 * k + 1] = rgb[3 * k + 1];
+        rgba[4 * k + 2] = rgb[3 * k + 2];
+        rgba[4 * k + 3] = alpha[k];
+    }
 }
 
 void StorePixel(unsigned char* rgb, unsigned char* alpha, int index, const std::int64_t* sum,
@@ -507,14 +523,23 @@ wxImage ResampleRgbaImage(wxImage image, int width, int height)
     unsigned char* alpha = result.GetAlpha();
 
     if (sw > ew && sh > eh) {
+        // The bleed changes a copy of the colour plane, padded for the
+        // eight-byte loads; alpha is only read.
+        const std::size_t count = std::size_t(sw) * std::size_t(sh);
         thread_local std::vector<std::uint8_t> scratch;
-        std::uint8_t* work = InterleaveRgba(image, scratch);
-        BleedNearlyTransparent(work, sw, sh);
-        if (!ShrinkWholeBlocks(work, sw, sh, rgb, alpha, width, height)) {
+        if (scratch.size() < 3 * count + kReadSlack)
+            scratch.resize(3 * count + kReadSlack);
+        std::uint8_t* work = scratch.data();
+        const std::uint8_t* workAlpha = image.GetAlpha();
+        std::memcpy(work, image.GetData(), 3 * count);
+        BleedNearlyTransparent(work, workAlpha, sw, sh);
+        if (!ShrinkWholeBlocks(work, workAlpha, sw, sh, rgb, alpha, width, height)) {
+            std::vector<std::uint8_t> rgba(4 * count);
+            InterleaveRgba(work, workAlpha, count, rgba.data());
             // Rows the pass never writes stay transparent black.
             std::memset(rgb, 0, std::size_t(width) * height * 3);
             std::memset(alpha, 0, std::size_t(width) * height);
-            ShrinkAreaAverage(work, sw, sh, rgb, alpha, width, height);
+            ShrinkAreaAverage(rgba.data(), sw, sh, rgb, alpha, width, height);
         }
         if (scratch.size() > kKeptScratchBytes)
             std::vector<std::uint8_t>().swap(scratch);

@@ -222,7 +222,7 @@ struct AlphaDivider {
 void vxsvg__unpremultiplyAlpha(unsigned char* image, int w, int h, int stride)
 {
     static const AlphaDivider divide;
-    for (int y = 0; y < h; y++) {
+    const auto unpremultiplyRow = [&](int y) {
         unsigned char* row = &image[std::size_t(y) * stride];
         for (int x = 0; x < w; x++, row += 4) {
             const int a = row[3];
@@ -232,11 +232,18 @@ void vxsvg__unpremultiplyAlpha(unsigned char* image, int w, int h, int stride)
                 row[2] = divide(row[2] * 255u, a);
             }
         }
-    }
+    };
 
     // Transparent pixels take the mean colour of their drawn neighbours, so
-    // later filtering does not pull edges toward black.
+    // later filtering does not pull edges toward black. A row is filled in
+    // once the row below it is unpremultiplied too (one pass over the image
+    // while its rows are still in the cache); filled pixels are transparent,
+    // so they never count as neighbours.
+    if (h > 0)
+        unpremultiplyRow(0);
     for (int y = 0; y < h; y++) {
+        if (y + 1 < h)
+            unpremultiplyRow(y + 1);
         unsigned char* row = &image[std::size_t(y) * stride];
         const bool innerRow = y > 0 && y + 1 < h;
         for (int x = 0; x < w; x++) {
