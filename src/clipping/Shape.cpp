@@ -1104,15 +1104,10 @@ void Shape::initialiseEdgeData()
         edge_data& d = edgeData[i];
         d.roundedDx = pointData[edges[i].en].roundedPos - pointData[edges[i].st].roundedPos;
         d.lengthSq = Geom::dot(d.roundedDx, d.roundedDx);
-        d.length = std::sqrt(d.lengthSq);
+        const double length = std::sqrt(d.lengthSq);
         d.invLengthSq = d.lengthSq > 0 ? 1.0 / d.lengthSq : 0.0;
-        d.invLength = d.length > 0 ? 1.0 / d.length : 0.0;
-        d.dirCos = d.roundedDx[Geom::X] * d.invLength;
-        d.dirSin = d.roundedDx[Geom::Y] * d.invLength;
-        if (d.dirSin < 0) {
-            d.dirSin = -d.dirSin;
-            d.dirCos = -d.dirCos;
-        }
+        d.invLength = length > 0 ? 1.0 / length : 0.0;
+        d.dirSin = std::fabs(d.roundedDx[Geom::Y] * d.invLength);
         sweep_src_data& s = sweepSrcData[i];
         s.treeNode = nullptr;
         s.nextShape = nullptr;
