@@ -133,10 +133,10 @@ public:
 
 class RecordingHost : public vxGenerationHost {
 public:
-    std::deque<bool> answers;           // to the questions, in turn (none left: go on)
-    std::vector<std::string> captions;  // of the questions asked
-    std::vector<int> progressTotals;    // of every progress opened
-    std::set<size_t> cancelAt;          // updates that report a pressed Cancel
+    std::deque<bool> answers;          // to the questions, in turn (none left: go on)
+    std::vector<std::string> captions; // of the questions asked
+    std::vector<int> progressTotals;   // of every progress opened
+    std::set<size_t> cancelAt;         // updates that report a pressed Cancel
     int cancelAnswer = wxYES;
     int noFormat = 0;
     int completed = 0;

@@ -131,7 +131,7 @@ protected:
     PropertySheetTestLibrary library;
     TempDir out;
     int savedInterface = 0;
-    wxString answer;                         // what a file dialog chooses
+    wxString answer; // what a file dialog chooses
     std::vector<vxFileDialogRequest> requests;
     std::vector<wxString> messages;
 };

@@ -6,10 +6,9 @@
 
 std::string WriteStandInConverter(const TempDir& dir, const std::string& failingMark)
 {
-    const std::string script = R"(#!/bin/sh
-convert() { # drawing type output
-    grep -qF ')" + failingMark + R"(' "$1" && return 1
-    { echo "converted to $2"; cat "$1"; } > "$3"
+    const std::string test = "    grep -qF '" + failingMark + "' \"$1\" && return 1\n";
+    const std::string script = "#!/bin/sh\nconvert() { # drawing type output\n" + test +
+                               R"(    { echo "converted to $2"; cat "$1"; } > "$3"
 }
 case "$1" in
 --export-type=*)
