@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <wx/filename.h>
 
 #include "app/FilePaths.h"
@@ -49,11 +51,15 @@ std::vector<PlanEntry> IcoPlan(const vxGenerationRequest& request, int nominal, 
 vxJobResult GatherImages(vxIconGenerationJob& job, const std::vector<PlanEntry>& plan,
                          ArrayOfImages& images)
 {
+    int largest = 0;
+    for (const PlanEntry& entry : plan)
+        largest = std::max(largest, entry.size);
     for (const PlanEntry& entry : plan) {
         wxImage* image = CreateRasterImage(job, job.iconFile, job.overlayFile, job.smallIconFile,
                                            job.smallOverlayFile,
                                            job.customization.StockOverlayPos, entry.size,
-                                           entry.fromSmall, job.customization.OverlayOffset);
+                                           entry.fromSmall, job.customization.OverlayOffset,
+                                           largest);
         if (image == nullptr) {
             images.Clear();
             return vxJobResult::DrawingFailure(entry.fromSmall ? job.smallIconFile : job.iconFile,

@@ -1,5 +1,8 @@
 #include "rasterout/JobRenders.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
@@ -38,6 +41,12 @@ vxNominalSizes vxMeasureJobIcons(const wxString& iconFile, const wxString& small
     return sizes;
 }
 
+int vxKeptSourceSize(int source10, int largestSize)
+{
+    const long long cap = std::max<long long>(1024, 4LL * std::max(0, largestSize));
+    return int(std::min<long long>(source10, cap));
+}
+
 vxRenderSource vxRasterIconSource(bool hasSmall, bool smallPass, int scalePercent, int size,
                                   int largeSource10)
 {
@@ -66,7 +75,7 @@ vxRenderSource vxRasterImageSource(bool hasSmall, bool fromSmall, int size)
 wxImage vxComposeJobImage(const vxIconGenerationJob& job, wxString icon, wxString overlay,
                           wxString smallIcon, wxString smallOverlay, int position,
                           int overlayOffset, vxRenderSource source, int size,
-                          int smallSource10, int largeSource10)
+                          int smallSource10, int largeSource10, int largestSize)
 {
     if (size <= 0)
         return wxImage();
@@ -82,10 +91,10 @@ wxImage vxComposeJobImage(const vxIconGenerationJob& job, wxString icon, wxStrin
     int nominal = largeSource10 / 10;
     switch (source) {
     case vxRenderSource::SmallSource:
-        renderSize = smallSource10;
+        renderSize = vxKeptSourceSize(smallSource10, largestSize);
         nominal = smallSource10 / 10;
         break;
-    case vxRenderSource::LargeSource: renderSize = largeSource10; break;
+    case vxRenderSource::LargeSource: renderSize = vxKeptSourceSize(largeSource10, largestSize); break;
     case vxRenderSource::Render1024: renderSize = 1024; break;
     case vxRenderSource::Direct: break;
     }
@@ -110,7 +119,13 @@ wxImage vxComposeJobImage(const vxIconGenerationJob& job, wxString icon, wxStrin
     wxPoint shift(0, 0);
     if (nominal > 0) {
         const int factor = renderSize / nominal;
-        shift = wxPoint(files.offset.x * factor, files.offset.y * factor);
+        if (factor >= 1) {
+            shift = wxPoint(files.offset.x * factor, files.offset.y * factor);
+        } else {
+            // A capped source smaller than the icon's own size.
+            const double k = double(renderSize) / nominal;
+            shift = wxPoint(int(std::lround(files.offset.x * k)), int(std::lround(files.offset.y * k)));
+        }
     }
 
     wxImage overlayImage;
@@ -146,7 +161,7 @@ wxImage vxComposeJobImage(const vxIconGenerationJob& job, wxString icon, wxStrin
 
 wxImage* CreateRasterImage(vxIconGenerationJob& job, wxString icon, wxString overlay,
                            wxString smallIcon, wxString smallOverlay, int position, int size,
-                           bool fromSmall, int overlayOffset)
+                           bool fromSmall, int overlayOffset, int largestSize)
 {
     // The small icon is not measured here: half the large icon serves.
     const bool vxvi = DetermineImageType(icon) == vxIMAGE_TYPE_VXVI;
@@ -156,7 +171,7 @@ wxImage* CreateRasterImage(vxIconGenerationJob& job, wxString icon, wxString ove
     const bool hasSmall = !smallIcon.empty() && small10 > 0;
     const vxRenderSource source = vxRasterImageSource(hasSmall, fromSmall, size);
     wxImage image = vxComposeJobImage(job, icon, overlay, smallIcon, smallOverlay, position,
-                                      overlayOffset, source, size, small10, large10);
+                                      overlayOffset, source, size, small10, large10, largestSize);
     if (!image.IsOk())
         return nullptr;
     return new wxImage(image);

@@ -21,32 +21,42 @@ struct vxNominalSizes {
 };
 vxNominalSizes vxMeasureJobIcons(const wxString& iconFile, const wxString& smallIconFile);
 
+// The pixel size of a job's kept source: ten times the icon's nominal size
+// (source10), but no more than the larger of 1024 and four times the largest
+// size the job's plan asks for, so that an icon with a large view box (its
+// nominal size) is neither drawn far larger than needed nor beyond the canvas.
+int vxKeptSourceSize(int source10, int largestSize);
+
 // The source of a file size (scale percentage 0: fixed and custom sizes).
-// largeSource10 is the large source's pixel size (ten times the nominal size).
+// largeSource10 is the large source's pixel size (ten times the nominal size,
+// capped by vxKeptSourceSize).
 vxRenderSource vxRasterIconSource(bool hasSmall, bool smallPass, int scalePercent, int size,
                                   int largeSource10);
 // The source of an ICO or ICNS entry.
 vxRenderSource vxRasterImageSource(bool hasSmall, bool fromSmall, int size);
 
 // Composes the job's image at size x size from the source (its render kept
-// for reuse); smallSource10 and largeSource10 are the pixel sizes of the
-// small and large sources. Invalid when the icon cannot be rendered.
+// for reuse); smallSource10 and largeSource10 are ten times the nominal sizes
+// of the small and large icons, largestSize the largest size of the job's
+// plan (the sources are capped by vxKeptSourceSize). Invalid when the icon
+// cannot be rendered.
 wxImage vxComposeJobImage(const vxIconGenerationJob& job, wxString icon, wxString overlay,
                           wxString smallIcon, wxString smallOverlay, int position,
                           int overlayOffset, vxRenderSource source, int size,
-                          int smallSource10, int largeSource10);
+                          int smallSource10, int largeSource10, int largestSize);
 
 // The file of one size, or the job's cell of the slot's image strip (handed
 // back in output), with hot and disabled variants when the request asks for
 // them. A failure at the first step that fails.
+// largestSize: the largest size of the job's plan.
 vxJobResult CreateRasterIcon(const vxGenerationRequest& request, vxIconGenerationJob& job,
                              wxString name, wxString icon, wxString overlay, wxString smallIcon,
                              wxString smallOverlay, int position, wxString folder, int size,
                              vxRasterKind kind, bool smallPass, int stripSlot, int scalePercent,
-                             int overlayOffset, vxJobOutput& output);
+                             int overlayOffset, int largestSize, vxJobOutput& output);
 
 // A new composed image for the ICO and ICNS lists, owned by the caller; null
-// when the composition failed.
+// when the composition failed. largestSize: the largest size of the list.
 wxImage* CreateRasterImage(vxIconGenerationJob& job, wxString icon, wxString overlay,
                            wxString smallIcon, wxString smallOverlay, int position, int size,
-                           bool fromSmall, int overlayOffset);
+                           bool fromSmall, int overlayOffset, int largestSize);

@@ -88,7 +88,7 @@ vxJobResult CreateRasterIcon(const vxGenerationRequest& request, vxIconGeneratio
                              wxString name, wxString icon, wxString overlay, wxString smallIcon,
                              wxString smallOverlay, int position, wxString folder, int size,
                              vxRasterKind kind, bool smallPass, int stripSlot, int scalePercent,
-                             int overlayOffset, vxJobOutput& output)
+                             int overlayOffset, int largestSize, vxJobOutput& output)
 {
     const bool vxvi = DetermineImageType(icon) == vxIMAGE_TYPE_VXVI;
     const int measuredLarge = GetSvgSize(icon);
@@ -97,11 +97,12 @@ vxJobResult CreateRasterIcon(const vxGenerationRequest& request, vxIconGeneratio
     const int small10 = vxvi ? measuredSmall : measuredSmall * 10;
     const bool hasSmall = !smallIcon.empty();
     // A small icon that cannot be measured has no source of its own.
-    const vxRenderSource source = vxRasterIconSource(hasSmall && small10 > 0, smallPass,
-                                                     scalePercent, size, large10);
+    const vxRenderSource source =
+        vxRasterIconSource(hasSmall && small10 > 0, smallPass, scalePercent, size,
+                           vxKeptSourceSize(large10, largestSize));
     const wxImage composed = vxComposeJobImage(job, icon, overlay, smallIcon, smallOverlay,
                                                position, overlayOffset, source, size, small10,
-                                               large10);
+                                               large10, largestSize);
     if (!composed.IsOk())
         return vxJobResult::DrawingFailure(icon, "the icon cannot be drawn");
 

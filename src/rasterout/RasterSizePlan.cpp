@@ -1,5 +1,7 @@
 #include "rasterout/RasterSizePlan.h"
 
+#include <algorithm>
+
 #include "export/IconGenerationJob.h"
 #include "rasterout/JobRenders.h"
 
@@ -61,12 +63,16 @@ vxJobResult vxIconGenerationJob::CreateRaster(const vxGenerationRequest& request
     // An icon that cannot be measured would ask for images of no size.
     if (sizes.large <= 0)
         return vxJobResult::DrawingFailure(iconFile, "the icon cannot be read");
-    for (const vxRasterSizeRow& row : vxRasterSizePlan(request, sizes.large, sizes.small)) {
+    const std::vector<vxRasterSizeRow> plan = vxRasterSizePlan(request, sizes.large, sizes.small);
+    int largest = 0;
+    for (const vxRasterSizeRow& row : plan)
+        largest = std::max(largest, row.size);
+    for (const vxRasterSizeRow& row : plan) {
         const vxJobResult result =
             CreateRasterIcon(request, *this, name, iconFile, overlayFile, smallIconFile,
                              smallOverlayFile, customization.StockOverlayPos, folder, row.size,
                              kind, row.smallPass, row.stripSlot, row.scalePercent,
-                             customization.OverlayOffset, output);
+                             customization.OverlayOffset, largest, output);
         if (!result)
             return result;
     }

@@ -235,6 +235,36 @@ TEST_F(RasterFilesTest, RendersAreComposedOncePerSourceAndAgainAfterEviction)
     vxRenderCacheSetBudget(size_t(512) * 1024 * 1024);
 }
 
+TEST_F(RasterFilesTest, IconsWithLargeViewBoxesRenderFromACappedSource)
+{
+    // A drawing's view box is its nominal size: at ten times that, 2048 units
+    // would pass the canvas limit and 512 would be drawn at 5120 pixels. The
+    // kept source stops at 1024 or four times the largest size asked for.
+    const struct {
+        int side, size, kept;
+    } cases[] = {{512, 48, 1024}, {2048, 48, 1024}, {2048, 512, 2048}};
+    for (const auto& c : cases) {
+        const std::string name = "Big" + std::to_string(c.side) + "at" + std::to_string(c.size);
+        const wxString icon =
+            wxString::FromUTF8(m_dir.Write("icons/large/" + name + ".svg", SquareSvg(c.side)));
+        vxGenerationRequest request;
+        request.ChooseSize(c.size);
+        vxIconGenerationJob job(wxString(), icon, wxString(), wxString(), wxString(),
+                                vxIconCustomization());
+        vxRenderCacheClear();
+        ASSERT_TRUE(job.CreateRaster(request, m_out, vxRasterKind::PNG, m_output)) << name;
+        EXPECT_EQ(vxRenderCacheBytes(), size_t(c.kept) * c.kept * 4) << name;
+        const wxImage image = Load(name + "@" + std::to_string(c.size) + "px.png");
+        ASSERT_EQ(image.GetWidth(), c.size) << name;
+        // The grey square fills the middle half; the margin stays clear.
+        const int middle = c.size / 2;
+        EXPECT_EQ(image.GetRed(middle, middle), 128) << name;
+        EXPECT_EQ(image.GetAlpha(middle, middle), 255) << name;
+        EXPECT_EQ(image.GetAlpha(1, 1), 0) << name;
+    }
+    vxRenderCacheClear();
+}
+
 TEST_F(RasterFilesTest, OverlaidVectorIconMovesAwayFromItsCorner)
 {
     m_request.ChooseSize(32);

@@ -107,3 +107,16 @@ TEST(RasterRenderSource, ContainerImagesChooseTheirSource)
     EXPECT_EQ(vxRasterImageSource(false, false, 1024), S::Render1024);
     EXPECT_EQ(vxRasterImageSource(false, false, 1025), S::Direct);
 }
+
+TEST(RasterRenderSource, KeptSourcesAreCappedByThePlan)
+{
+    // source10, largest size of the plan, kept size: library icons keep ten
+    // times their size; large view boxes stop at 1024 or four times the
+    // largest size asked for, whichever is larger.
+    const int cases[][3] = {
+        {320, 48, 320},    {1024, 16, 1024},  {5120, 48, 1024},  {5120, 512, 2048},
+        {5120, 2048, 5120}, {204800, 16, 1024}, {0, 48, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vxKeptSourceSize(c[0], c[1]), c[2]) << c[0] << " for " << c[1];
+}
