@@ -29,9 +29,6 @@ using Quad = std::uint32_t __attribute__((vector_size(16)));
 // Buffers larger than this are not kept in a worker's scratch between calls.
 constexpr std::size_t kKeptScratchBytes = std::size_t(32) << 20;
 
-// Bytes read beyond the last pixel by the eight-byte loads below.
-constexpr std::size_t kReadSlack = 8;
-
 // Pixels with alpha > kBleedMaxAlpha lend their colour; the test on eight
 // alpha bytes at once looks at the bits above 7.
 static_assert(kBleedMaxAlpha == 7, "the lender test looks at the alpha bits above 7");
@@ -85,14 +82,16 @@ void BlackenTargets(std::uint8_t* rgb, const std::uint8_t* alpha, int count)
 // window's rows, in 16-bit lanes (17 x 255 fits). Adds or takes away the
 // lenders of pixels first .. last of one row.
 void AddRowToColumns(std::uint16_t* column, const std::uint8_t* rgb, const std::uint8_t* alpha,
-                     int first, int last, bool add)
+                     int rowWidth, int first, int last, bool add)
 {
     int x = first;
 #if defined(__SSE2__)
     // Two pixels at a time: their colours as r g b 1 r g b 1, cleared where
     // the pixel does not lend.
     const __m128i zero = _mm_setzero_si128();
-    for (; x + 1 <= last; x += 2) {
+    // The eight-byte load of a pair reads two bytes beyond it: the last
+    // pairs of the row are left to the loop below.
+    for (; x + 1 <= last && x + 3 <= rowWidth; x += 2) {
         const std::uint64_t v = Load8(rgb + 3 * x);
         const std::uint64_t mask = std::uint64_t(-std::uint32_t(alpha[x] > kBleedMaxAlpha))
             | std::uint64_t(-std::uint32_t(alpha[x + 1] > kBleedMaxAlpha)) << 32;
@@ -147,14 +146,18 @@ struct WindowDivider {
     }
 };
 
-// Gives every pixel with alpha <= 7 the truncated mean colour of the pixels
-// with alpha >= 8 in the 17 x 17 window around it (black when there is none),
-// in the colour plane rgb (alpha stays as it is). Written pixels never count
-// as sources, so the walk order does not matter. The window sums slide: per
-// column a running sum over the 17 rows, per row over the 17 columns, and
-// only the columns within reach of a lender are walked; elsewhere the window
-// is empty and the pixel turns black.
-void BleedNearlyTransparent(std::uint8_t* rgb, const std::uint8_t* alpha, int w, int h)
+// Hands each row of the colour plane to visit(y, row) after giving every
+// pixel with alpha <= 7 the truncated mean colour of the pixels with alpha
+// >= 8 in the 17 x 17 window around it (black when there is none); alpha
+// stays as it is. The planes are only read: a row with pixels to bleed is
+// bled in a copy (row, 3 x w bytes), the others are handed over as they are.
+// Lenders keep their colour, so the sums are taken from the source. The window
+// sums slide: per column a running sum over the 17 rows, per row over the 17
+// columns, and only the columns within reach of a lender are walked;
+// elsewhere the window is empty and the pixel turns black.
+template <typename Visit>
+void BleedRows(const std::uint8_t* rgb, const std::uint8_t* alpha, int w, int h, std::uint8_t* copy,
+               Visit visit)
 {
     static const WindowDivider divide;
     // Per row: the first and last lender (first > last when there is none)
@@ -177,13 +180,16 @@ void BleedNearlyTransparent(std::uint8_t* rgb, const std::uint8_t* alpha, int w,
         span.targets = span.first > 0 || span.last < w - 1 || FirstTarget(a, span.first, span.last) < span.last;
         any = any || span.targets;
     }
-    if (!any)
+    if (!any) {
+        for (int y = 0; y < h; ++y)
+            visit(y, rgb + std::size_t(y) * w * 3);
         return;
+    }
 
     // Four lanes per column and spare ones for the pairwise additions.
     std::vector<std::uint16_t> column(4 * (std::size_t(w) + 2), 0);
     const auto addRow = [&](int y, bool add) {
-        AddRowToColumns(column.data(), rgb + std::size_t(y) * w * 3, alpha + std::size_t(y) * w,
+        AddRowToColumns(column.data(), rgb + std::size_t(y) * w * 3, alpha + std::size_t(y) * w, w,
                         spans[y].first, spans[y].last, add);
     };
     for (int y = 0; y <= kBleedRadius && y < h; ++y)
@@ -196,9 +202,13 @@ void BleedNearlyTransparent(std::uint8_t* rgb, const std::uint8_t* alpha, int w,
             if (y - kBleedRadius - 1 >= 0)
                 addRow(y - kBleedRadius - 1, false);
         }
-        if (!spans[y].targets)
+        const std::uint8_t* source = rgb + std::size_t(y) * w * 3;
+        if (!spans[y].targets) {
+            visit(y, source);
             continue;
-        std::uint8_t* row = rgb + std::size_t(y) * w * 3;
+        }
+        std::uint8_t* row = copy;
+        std::memcpy(row, source, std::size_t(w) * 3);
         const std::uint8_t* a = alpha + std::size_t(y) * w;
 
         // Lenders of the window's rows lie within lo .. hi.
@@ -210,6 +220,7 @@ void BleedNearlyTransparent(std::uint8_t* rgb, const std::uint8_t* alpha, int w,
         }
         if (lo > hi) {
             BlackenTargets(row, a, w);
+            visit(y, row);
             continue;
         }
         const int xa = std::max(0, lo - kBleedRadius);
@@ -221,88 +232,101 @@ void BleedNearlyTransparent(std::uint8_t* rgb, const std::uint8_t* alpha, int w,
         // lenders and is summed afresh after long ones.
         const std::uint16_t* c = column.data();
         int x = FirstTarget(a, xa, xb + 1);
-        if (x > xb)
-            continue;
-        Quad window = WindowAt(c, x, w);
-        for (;;) {
-            std::uint8_t* p = row + 3 * x;
-            const std::uint32_t n = window[3];
-            p[0] = divide(window[0], n);
-            p[1] = divide(window[1], n);
-            p[2] = divide(window[2], n);
+        if (x <= xb) {
+            Quad window = WindowAt(c, x, w);
+            for (;;) {
+                std::uint8_t* p = row + 3 * x;
+                const std::uint32_t n = window[3];
+                p[0] = divide(window[0], n);
+                p[1] = divide(window[1], n);
+                p[2] = divide(window[2], n);
 
-            const int next = FirstTarget(a, x + 1, xb + 1);
-            if (next > xb)
-                break;
-            if (next - x > 2 * kBleedRadius + 1) {
-                window = WindowAt(c, next, w);
-            } else {
-                for (int s = x + 1; s <= next; ++s) {
-                    if (s + kBleedRadius < w)
-                        window += ColumnSums(c + 4 * (s + kBleedRadius));
-                    if (s - kBleedRadius - 1 >= 0)
-                        window -= ColumnSums(c + 4 * (s - kBleedRadius - 1));
+                const int next = FirstTarget(a, x + 1, xb + 1);
+                if (next > xb)
+                    break;
+                if (next - x > 2 * kBleedRadius + 1) {
+                    window = WindowAt(c, next, w);
+                } else {
+                    for (int s = x + 1; s <= next; ++s) {
+                        if (s + kBleedRadius < w)
+                            window += ColumnSums(c + 4 * (s + kBleedRadius));
+                        if (s - kBleedRadius - 1 >= 0)
+                            window -= ColumnSums(c + 4 * (s - kBleedRadius - 1));
+                    }
                 }
+                x = next;
             }
-            x = next;
         }
+        visit(y, row);
     }
 }
 
 // Shrinks by whole factors (source width and height multiples of the
 // result's): each pixel is the truncated mean of its block, which is what the
 // area average gives there, found without fractional weights. The block's
-// rows are summed byte by byte first, then its columns. False when the
-// factors are not whole or the blocks too large for the sums.
-bool ShrinkWholeBlocks(const std::uint8_t* srgb, const std::uint8_t* salpha, int sw, int sh,
-                       unsigned char* rgb, unsigned char* alpha, int width, int height)
-{
-    const int kx = sw / width;
-    const int ky = sh / height;
-    if (kx * width != sw || ky * height != sh)
-        return false;
-    const std::uint64_t n = std::uint64_t(kx) * std::uint64_t(ky);
-    // Column sums of ky rows in 16 bits; floor(a / n) = (a x m) >> 40 while
-    // a x n < 2^40, a <= 255 n.
-    if (ky > 257 || n > 65535)
-        return false;
-    const std::uint64_t m = ((std::uint64_t(1) << 40) + n - 1) / n;
-    std::vector<std::uint16_t> rgbSums(std::size_t(sw) * 3);
-    std::vector<std::uint16_t> alphaSums(static_cast<std::size_t>(sw));
-    for (int j = 0; j < height; ++j) {
-        std::fill(rgbSums.begin(), rgbSums.end(), 0);
-        std::fill(alphaSums.begin(), alphaSums.end(), 0);
-        for (int r = 0; r < ky; ++r) {
-            const std::size_t y = std::size_t(j) * ky + r;
-            const std::uint8_t* rowRgb = srgb + y * sw * 3;
-            const std::uint8_t* rowAlpha = salpha + y * sw;
-            std::uint16_t* sumsRgb = rgbSums.data();
-            std::uint16_t* sumsAlpha = alphaSums.data();
-            for (int k = 0; k < sw * 3; ++k)
-                sumsRgb[k] = std::uint16_t(sumsRgb[k] + rowRgb[k]);
-            for (int k = 0; k < sw; ++k)
-                sumsAlpha[k] = std::uint16_t(sumsAlpha[k] + rowAlpha[k]);
-        }
-        unsigned char* drgb = rgb + std::size_t(j) * width * 3;
-        unsigned char* dalpha = alpha + std::size_t(j) * width;
-        const std::uint16_t* sumsRgb = rgbSums.data();
-        const std::uint16_t* sumsAlpha = alphaSums.data();
-        for (int i = 0; i < width; ++i) {
-            std::uint64_t r = 0, g = 0, b = 0, a = 0;
-            for (int t = 0; t < kx; ++t, sumsRgb += 3, ++sumsAlpha) {
-                r += sumsRgb[0];
-                g += sumsRgb[1];
-                b += sumsRgb[2];
-                a += sumsAlpha[0];
-            }
-            drgb[3 * i + 0] = (unsigned char)((r * m) >> 40);
-            drgb[3 * i + 1] = (unsigned char)((g * m) >> 40);
-            drgb[3 * i + 2] = (unsigned char)((b * m) >> 40);
-            dalpha[i] = (unsigned char)((a * m) >> 40);
-        }
+// rows are summed byte by byte as the bleed hands them over, then its
+// columns. Blocks too large for the sums are not taken.
+class WholeBlockShrink {
+public:
+    WholeBlockShrink(int sw, int sh, int width, int height)
+        : m_sw(sw), m_width(width), m_kx(width > 0 ? sw / width : 0), m_ky(height > 0 ? sh / height : 0)
+    {
+        const std::uint64_t n = std::uint64_t(m_kx) * std::uint64_t(m_ky);
+        // Column sums of ky rows in 16 bits; floor(a / n) = (a x m) >> 40
+        // while a x n < 2^40, a <= 255 n.
+        m_whole = m_kx * width == sw && m_ky * height == sh && m_ky <= 257 && n > 0 && n <= 65535;
+        if (!m_whole)
+            return;
+        m_reciprocal = ((std::uint64_t(1) << 40) + n - 1) / n;
+        m_rgbSums.assign(std::size_t(sw) * 3, 0);
+        m_alphaSums.assign(static_cast<std::size_t>(sw), 0);
     }
-    return true;
-}
+
+    bool Whole() const { return m_whole; }
+
+    // Adds source row y (its bled colours and its alpha); the last row of a
+    // block writes the block's row of the result.
+    void AddRow(int y, const std::uint8_t* rowRgb, const std::uint8_t* rowAlpha, unsigned char* rgb,
+                unsigned char* alpha)
+    {
+        std::uint16_t* sumsRgb = m_rgbSums.data();
+        std::uint16_t* sumsAlpha = m_alphaSums.data();
+        for (int k = 0; k < m_sw * 3; ++k)
+            sumsRgb[k] = std::uint16_t(sumsRgb[k] + rowRgb[k]);
+        for (int k = 0; k < m_sw; ++k)
+            sumsAlpha[k] = std::uint16_t(sumsAlpha[k] + rowAlpha[k]);
+        if ((y + 1) % m_ky != 0)
+            return;
+
+        const int j = y / m_ky;
+        unsigned char* drgb = rgb + std::size_t(j) * m_width * 3;
+        unsigned char* dalpha = alpha + std::size_t(j) * m_width;
+        const std::uint16_t* r = sumsRgb;
+        const std::uint16_t* a = sumsAlpha;
+        for (int i = 0; i < m_width; ++i) {
+            std::uint64_t red = 0, green = 0, blue = 0, opacity = 0;
+            for (int t = 0; t < m_kx; ++t, r += 3, ++a) {
+                red += r[0];
+                green += r[1];
+                blue += r[2];
+                opacity += a[0];
+            }
+            drgb[3 * i + 0] = (unsigned char)((red * m_reciprocal) >> 40);
+            drgb[3 * i + 1] = (unsigned char)((green * m_reciprocal) >> 40);
+            drgb[3 * i + 2] = (unsigned char)((blue * m_reciprocal) >> 40);
+            dalpha[i] = (unsigned char)((opacity * m_reciprocal) >> 40);
+        }
+        std::fill(m_rgbSums.begin(), m_rgbSums.end(), 0);
+        std::fill(m_alphaSums.begin(), m_alphaSums.end(), 0);
+    }
+
+private:
+    int m_sw, m_width, m_kx, m_ky;
+    bool m_whole = false;
+    std::uint64_t m_reciprocal = 0;
+    std::vector<std::uint16_t> m_rgbSums;
+    std::vector<std::uint16_t> m_alphaSums;
+};
 
 // Interleaved RGBA copy of a colour and an alpha plane.
 void InterleaveRgba(const std::uint8_t* rgb, const std::uint8_t* alpha, std::size_t count,
@@ -523,23 +547,29 @@ wxImage ResampleRgbaImage(wxImage image, int width, int height)
     unsigned char* alpha = result.GetAlpha();
 
     if (sw > ew && sh > eh) {
-        // The bleed changes a copy of the colour plane, padded for the
-        // eight-byte loads; alpha is only read.
-        const std::size_t count = std::size_t(sw) * std::size_t(sh);
+        const unsigned char* srgb = image.GetData();
+        const unsigned char* salpha = image.GetAlpha();
+        // The row being bled, and for other ratios the whole bled plane.
         thread_local std::vector<std::uint8_t> scratch;
-        if (scratch.size() < 3 * count + kReadSlack)
-            scratch.resize(3 * count + kReadSlack);
-        std::uint8_t* work = scratch.data();
-        const std::uint8_t* workAlpha = image.GetAlpha();
-        std::memcpy(work, image.GetData(), 3 * count);
-        BleedNearlyTransparent(work, workAlpha, sw, sh);
-        if (!ShrinkWholeBlocks(work, workAlpha, sw, sh, rgb, alpha, width, height)) {
-            std::vector<std::uint8_t> rgba(4 * count);
-            InterleaveRgba(work, workAlpha, count, rgba.data());
+        const std::size_t count = std::size_t(sw) * std::size_t(sh);
+        WholeBlockShrink whole(sw, sh, width, height);
+        const std::size_t scratchBytes = whole.Whole() ? std::size_t(sw) * 3 : 4 * count + 3 * std::size_t(sw);
+        if (scratch.size() < scratchBytes)
+            scratch.resize(scratchBytes);
+        if (whole.Whole()) {
+            BleedRows(srgb, salpha, sw, sh, scratch.data(), [&](int y, const std::uint8_t* row) {
+                whole.AddRow(y, row, salpha + std::size_t(y) * sw, rgb, alpha);
+            });
+        } else {
+            std::uint8_t* rgba = scratch.data() + 3 * std::size_t(sw);
+            BleedRows(srgb, salpha, sw, sh, scratch.data(), [&](int y, const std::uint8_t* row) {
+                const std::size_t first = std::size_t(y) * sw;
+                InterleaveRgba(row, salpha + first, std::size_t(sw), rgba + 4 * first);
+            });
             // Rows the pass never writes stay transparent black.
             std::memset(rgb, 0, std::size_t(width) * height * 3);
             std::memset(alpha, 0, std::size_t(width) * height);
-            ShrinkAreaAverage(rgba.data(), sw, sh, rgb, alpha, width, height);
+            ShrinkAreaAverage(rgba, sw, sh, rgb, alpha, width, height);
         }
         if (scratch.size() > kKeptScratchBytes)
             std::vector<std::uint8_t>().swap(scratch);
