@@ -126,8 +126,12 @@ void BM_CollectionOf10000ItemsToSvg(benchmark::State& state)
         return;
     }
     const std::string root = Work().root;
-    for (const char* size : {"large", "small"})
+    // A set with both sizes needs its family's overlay folders, even when
+    // no item has an overlay.
+    for (const char* size : {"large", "small"}) {
         fixtures::WriteBytes(root + "/library/F/S/" + size + "/icon.vxvi", fixtures::MakeVxvi(kIconSvg));
+        fixtures::MakeFolder(root + "/library/F/Overlays/" + size);
+    }
     fixtures::WriteBytes(root + "/config/Emblemist.ini", "[Folders]\nStockIconsRootPathname=" + root + "/library\n");
     std::string collection = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VendrumIconCollection><Name>c</Name>";
     // No stored identifiers: every item gets fresh ones.

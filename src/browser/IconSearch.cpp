@@ -4,32 +4,14 @@
 #include <memory>
 #include <utility>
 
-#include <wx/dir.h>
-#include <wx/log.h>
 
 #include "app/FilePaths.h"
 #include "app/FolderFiles.h"
 #include "app/OptionGlobals.h"
 #include "app/PackedIconsetData.h"
+#include "browser/IconSetLibrary.h"
 
 namespace {
-
-// Visible sub-folders in the order the system lists them.
-wxArrayString SubFoldersUnsorted(const wxString& folder)
-{
-    wxArrayString names;
-    if (!VxFolderExists(folder))
-        return names;
-    wxLogNull noLog;
-    wxDir listing(folder);
-    if (!listing.IsOpened())
-        return names;
-    wxString name;
-    for (bool found = listing.GetFirst(&name, "*", wxDIR_DIRS); found;
-         found = listing.GetNext(&name))
-        names.Add(name);
-    return names;
-}
 
 // The matches of one icon folder (with its set's small folder, when there is
 // one) appended to the lists.
@@ -118,7 +100,7 @@ void VxFillSearchIconFileList(const wxString& familyFolder, const wxString& term
                               wxArrayString& icons, wxArrayString& smallIcons)
 {
     std::deque<wxString> found, foundSmall;
-    for (const wxString& set : SubFoldersUnsorted(familyFolder)) {
+    for (const wxString& set : VxListSubFoldersUnsorted(familyFolder)) {
         if (set.Lower() == "overlays")
             continue;
         const wxString setFolder = familyFolder + "/" + set;

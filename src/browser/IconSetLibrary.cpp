@@ -38,7 +38,7 @@ vxIconSetNodeImages vxIconFamilyEntry::Images() const
             vxTREE_IMAGE_FOLDER_SEL};
 }
 
-wxArrayString VxListSubFolders(const wxString& folder)
+wxArrayString VxListSubFoldersUnsorted(const wxString& folder)
 {
     wxArrayString names;
     if (!VxFolderExists(folder))
@@ -51,6 +51,12 @@ wxArrayString VxListSubFolders(const wxString& folder)
     for (bool found = listing.GetFirst(&name, "*", wxDIR_DIRS); found;
          found = listing.GetNext(&name))
         names.Add(name);
+    return names;
+}
+
+wxArrayString VxListSubFolders(const wxString& folder)
+{
+    wxArrayString names = VxListSubFoldersUnsorted(folder);
     VxSortByCharacterCode(names);
     return names;
 }

@@ -60,6 +60,10 @@ struct vxIconFamilyEntry {
 // before small letters). Empty when the folder cannot be listed.
 wxArrayString VxListSubFolders(const wxString& folder);
 
+// The same names in the order the system lists them, for callers that sort
+// their own results.
+wxArrayString VxListSubFoldersUnsorted(const wxString& folder);
+
 // A set is new when its "_iconset" was modified within the 72 hours up to
 // now, both ends included; a missing file or a time after now is not new.
 bool VxIsNewIconSet(const wxString& setFolder, std::time_t now);
