@@ -37,7 +37,7 @@ void vxOrderedJobs::Work(int worker)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [this] {
+        m_roomChanged.wait(lock, [this] {
             return m_stopped || m_next >= m_count || m_next < m_waited + m_ahead;
         });
         if (m_stopped || m_next >= m_count)
@@ -47,7 +47,9 @@ void vxOrderedJobs::Work(int worker)
         m_work(index, worker);
         lock.lock();
         m_done[size_t(index)] = 1;
-        m_changed.notify_all();
+        // The caller waits for no job past m_waited.
+        if (index <= m_waited)
+            m_jobDone.notify_one();
     }
 }
 
@@ -63,9 +65,15 @@ void vxOrderedJobs::WaitFor(int index)
         return;
     }
     std::unique_lock<std::mutex> lock(m_mutex);
-    m_waited = std::max(m_waited, index);
-    m_changed.notify_all();
-    m_changed.wait(lock, [this, index] { return m_done[size_t(index)] != 0 || m_stopped; });
+    if (index > m_waited) {
+        const int moved = index - m_waited;
+        m_waited = index;
+        if (moved == 1)
+            m_roomChanged.notify_one();
+        else
+            m_roomChanged.notify_all();
+    }
+    m_jobDone.wait(lock, [this, index] { return m_done[size_t(index)] != 0 || m_stopped; });
 }
 
 void vxOrderedJobs::Stop()
@@ -74,7 +82,8 @@ void vxOrderedJobs::Stop()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopped = true;
     }
-    m_changed.notify_all();
+    m_roomChanged.notify_all();
+    m_jobDone.notify_all();
     for (std::thread& thread : m_threads)
         thread.join();
     m_threads.clear();

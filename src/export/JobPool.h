@@ -39,7 +39,10 @@ private:
     int m_count;
     int m_ahead;
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    // Workers wait for room ahead of the caller, the caller for its job:
+    // waking everyone after every job cost more than small jobs themselves.
+    std::condition_variable m_roomChanged;
+    std::condition_variable m_jobDone;
     int m_next = 0;    // next job to hand out
     int m_waited = 0;  // job the caller waits for or took last
     bool m_stopped = false;
