@@ -9,12 +9,10 @@
 #include <cstdio>
 #include <string>
 
-#include <wx/app.h>
 #include <wx/dcmemory.h>
 #include <wx/frame.h>
-#include <wx/image.h>
-#include <wx/init.h>
 
+#include "BenchmarkDisplay.h"
 #include "app/FilePaths.h"
 #include "app/OptionGlobals.h"
 #include "fixtures/LibraryFixtures.h"
@@ -71,9 +69,8 @@ struct SegmentsLibrary {
     wxString root;
     SegmentsLibrary()
     {
-        char pattern[] = "/tmp/emblemist-preview-XXXXXX";
-        root = wxString::FromUTF8(mkdtemp(pattern));
-        const std::string base = root.ToStdString();
+        const std::string base = VxMakeBenchFolder("preview");
+        root = wxString::FromUTF8(base);
         fixtures::WriteBytes(base + "/Fam/Set/large/ring.vxvi", fixtures::MakeVxvi(SegmentsDrawing(10000, 320)));
         fixtures::WriteBytes(base + "/Fam/Set/small/ring.vxvi", fixtures::MakeVxvi(SegmentsDrawing(10000, 160)));
         for (int corner = 1; corner <= 4; ++corner) {
@@ -187,30 +184,15 @@ void BM_RepaintCacheMiss(benchmark::State& state)
 BENCHMARK(BM_RepaintCacheHit)->ArgsProduct({{0, 1}, {0}})->ArgNames({"tenk", "points"})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintCacheMiss)->ArgsProduct({{0, 1}, {0, 1}})->ArgNames({"tenk", "points"})->Unit(benchmark::kMillisecond);
 
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    wxApp::SetInstance(new BenchApp);
-    if (!wxEntryStart(wxArgc, wxArgv) || !wxTheApp->CallOnInit())
-        return 1;
-    wxInitAllImageHandlers();
-    ResetOptionGlobals();
-    gBoldFont = wxFont(wxFontInfo(wxSize(0, 14)).Bold());
-    gNormalFont = wxFont(wxFontInfo(wxSize(0, 14)));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    TheBench().frame->Destroy();
-    wxEntryCleanup();
-    return 0;
+    return VxRunDisplayBenchmarks(
+        argc, argv,
+        [] {
+            gBoldFont = wxFont(wxFontInfo(wxSize(0, 14)).Bold());
+            gNormalFont = wxFont(wxFontInfo(wxSize(0, 14)));
+        },
+        [] { TheBench().frame->Destroy(); });
 }

@@ -6,15 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
-#include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/frame.h>
-#include <wx/init.h>
-#include <wx/log.h>
 
+#include "BenchmarkDisplay.h"
 #include "browser/IconUpdatePoll.h"
 #include "fixtures/LibraryFixtures.h"
 #include "ui/ThumbnailCtrl.h"
@@ -52,23 +49,11 @@ void BM_UnchangedPoll(benchmark::State& state)
 }
 BENCHMARK(BM_UnchangedPoll)->Unit(benchmark::kMillisecond);
 
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    char pattern[] = "/tmp/emblemist-poll-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (made == nullptr)
-        return 1;
-    gRoot = made;
+    gRoot = VxMakeBenchFolder("poll");
     char name[32];
     for (int i = 0; i < kItems; ++i) {
         std::snprintf(name, sizeof name, "icon%05d.svg", i);
@@ -76,19 +61,7 @@ int main(int argc, char** argv)
             if (!fixtures::WriteBytes(gRoot + "/custom/F/Set" + size + name, "<svg/>"))
                 return 1;
     }
-
-    int wxArgc = 1;
-    char* wxArgv[] = {argv[0], nullptr};
-    wxApp::SetInstance(new BenchApp);
-    if (!wxEntryStart(wxArgc, wxArgv) || !wxTheApp->CallOnInit())
-        return 1;
-    wxLog::EnableLogging(false);
-
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-
-    wxTheApp->ProcessIdle();
-    wxEntryCleanup();
+    const int status = VxRunDisplayBenchmarks(argc, argv);
     wxFileName::Rmdir(wxString::FromUTF8(gRoot), wxPATH_RMDIR_RECURSIVE);
-    return 0;
+    return status;
 }

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include "clipping/SweepEvents.h"
 #include "clipping/SweepTree.h"
@@ -104,6 +109,38 @@ template <typename T> void takeSpare(std::vector<T>& block, size_t count)
 
 template <typename T> void keepSpare(std::vector<T>& block);
 
+// The first write to each page of a fresh block costs a fault, and on large
+// shapes the faults outweighed the sweep: large blocks ask for huge pages,
+// one fault per 2 MB.
+constexpr size_t HugePageBytes = size_t(2) << 20;
+
+template <typename T> void adviseHugePages(std::vector<T>& block)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    const size_t bytes = block.capacity() * sizeof(T);
+    if (bytes < 2 * HugePageBytes)
+        return;
+    const std::uintptr_t begin = reinterpret_cast<std::uintptr_t>(block.data());
+    const std::uintptr_t first = (begin + HugePageBytes - 1) & ~(HugePageBytes - 1);
+    const std::uintptr_t end = (begin + bytes) & ~(HugePageBytes - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+#else
+    (void)block;
+#endif
+}
+
+// Room for count elements in an empty block, from the spare blocks when
+// one is large enough, before the block is filled.
+template <typename T> void prepareEmpty(std::vector<T>& block, size_t count)
+{
+    takeSpare(block, count);
+    if (block.capacity() < count) {
+        block.reserve(count);
+        adviseHugePages(block);
+    }
+}
+
 // Grows a block in use to count elements, moving its contents into a spare
 // block when one is large enough.
 template <typename T> void reserveWithSpare(std::vector<T>& block, size_t count)
@@ -121,7 +158,10 @@ template <typename T> void reserveWithSpare(std::vector<T>& block, size_t count)
     } else {
         takeSpare(block, count);
     }
-    block.reserve(count);
+    if (count > block.capacity()) {
+        block.reserve(count);
+        adviseHugePages(block);
+    }
 }
 
 template <typename T> void growWithSpare(std::vector<T>& block, size_t count, T const& fill)
@@ -216,8 +256,8 @@ Shape& Shape::operator=(Shape const& other)
     hasRasterData = other.hasRasterData;
     hasBackData = other.hasBackData;
     boxValid = other.boxValid;
-    takeSpare(points, other.points.size());
-    takeSpare(edges, other.edges.size());
+    prepareEmpty(points, other.points.size());
+    prepareEmpty(edges, other.edges.size());
     points = other.points;
     edges = other.edges;
     edgeData = other.edgeData;
@@ -349,7 +389,7 @@ void Shape::MakePointData(bool on)
         hasPointData = true;
         pointDataReady = false;
         boxValid = false;
-        takeSpare(pointData, static_cast<size_t>(pointCapacity));
+        prepareEmpty(pointData, static_cast<size_t>(pointCapacity));
         pointData.assign(pointCapacity, point_data{});
     }
 }
@@ -359,7 +399,7 @@ void Shape::MakeEdgeData(bool on)
     if (on) {
         if (!hasEdgeData) {
             hasEdgeData = true;
-            takeSpare(edgeData, static_cast<size_t>(edgeCapacity));
+            prepareEmpty(edgeData, static_cast<size_t>(edgeCapacity));
             edgeData.assign(edgeCapacity, edge_data{});
         }
     } else {
@@ -373,7 +413,7 @@ void Shape::MakeSweepSrcData(bool on)
     if (on) {
         if (!hasSweepSrcData) {
             hasSweepSrcData = true;
-            takeSpare(sweepSrcData, static_cast<size_t>(edgeCapacity));
+            prepareEmpty(sweepSrcData, static_cast<size_t>(edgeCapacity));
             sweepSrcData.assign(edgeCapacity, sweep_src_data{});
         }
     } else {
@@ -387,7 +427,7 @@ void Shape::MakeSweepDestData(bool on)
     if (on) {
         if (!hasSweepDestData) {
             hasSweepDestData = true;
-            takeSpare(sweepDestData, static_cast<size_t>(edgeCapacity));
+            prepareEmpty(sweepDestData, static_cast<size_t>(edgeCapacity));
             sweepDestData.assign(edgeCapacity, sweep_dest_data{});
         }
     } else {
@@ -1104,15 +1144,10 @@ void Shape::initialiseEdgeData()
         edge_data& d = edgeData[i];
         d.roundedDx = pointData[edges[i].en].roundedPos - pointData[edges[i].st].roundedPos;
         d.lengthSq = Geom::dot(d.roundedDx, d.roundedDx);
-        d.length = std::sqrt(d.lengthSq);
+        const double length = std::sqrt(d.lengthSq);
         d.invLengthSq = d.lengthSq > 0 ? 1.0 / d.lengthSq : 0.0;
-        d.invLength = d.length > 0 ? 1.0 / d.length : 0.0;
-        d.dirCos = d.roundedDx[Geom::X] * d.invLength;
-        d.dirSin = d.roundedDx[Geom::Y] * d.invLength;
-        if (d.dirSin < 0) {
-            d.dirSin = -d.dirSin;
-            d.dirCos = -d.dirCos;
-        }
+        d.invLength = length > 0 ? 1.0 / length : 0.0;
+        d.dirSin = std::fabs(d.roundedDx[Geom::Y] * d.invLength);
         sweep_src_data& s = sweepSrcData[i];
         s.treeNode = nullptr;
         s.nextShape = nullptr;

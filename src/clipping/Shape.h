@@ -71,19 +71,23 @@ public:
         Geom::Point roundedPos;
     };
 
+    // Read for every pair of neighbours the sweep tests: kept small, as
+    // first writes to fresh pages cost more than the sweep of a small shape.
     struct edge_data {
         int weight;
         Geom::Point roundedDx;
-        double lengthSq, length, invLengthSq, invLength;
-        double dirSin, dirCos;
+        double lengthSq, invLengthSq, invLength;
+        // |sin| of the edge's angle to the rows: the flatter of two
+        // crossing edges places their crossing.
+        double dirSin;
     };
 
     struct sweep_src_data {
         SweepTree* treeNode;
+        Shape* nextShape;
         int firstWaiting;
         int startPoint, endPoint;
         int leftPoint, rightPoint;
-        Shape* nextShape;
         int nextEdge;
         int currentPoint;
         int doneUpTo;

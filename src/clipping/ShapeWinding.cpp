@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -112,7 +113,10 @@ public:
         for (int c = 0; c < columnCount; c++)
             counts[c + 1] += counts[c];
         starts = counts;
-        entries.resize(counts[columnCount]);
+        // Each edge once, and its columns list its index: copies per column
+        // made fresh pages that cost more than the counts.
+        listed.reserve(static_cast<size_t>(edgeCount));
+        slots.resize(counts[columnCount]);
         for (int e = 0; e < edgeCount; e++) {
             int c0, c1;
             if (columnsOf(e, c0, c1)) {
@@ -120,24 +124,46 @@ public:
                 Geom::Point a = s.pointData[edge.st].roundedPos;
                 Geom::Point b = s.pointData[edge.en].roundedPos;
                 Entry entry{std::min(a[Geom::Y], b[Geom::Y]), e, s.edgeData[e].weight, a, b, s.edgeData[e].roundedDx};
+                if (!onExactGrid(a[Geom::X]) || !onExactGrid(a[Geom::Y]) || !onExactGrid(b[Geom::X]) ||
+                    !onExactGrid(b[Geom::Y]) || !(entry.d == b - a))
+                    exact = false;
+                const int id = static_cast<int>(listed.size());
+                listed.push_back(entry);
                 for (int c = c0; c <= c1; c++)
-                    entries[counts[c]++] = entry;
+                    slots[counts[c]++] = id;
             }
         }
         for (int c = 0; c < columnCount; c++)
-            std::sort(entries.begin() + starts[c], entries.begin() + starts[c + 1],
-                      [](Entry const& u, Entry const& v) { return u.top < v.top || (u.top == v.top && u.edge < v.edge); });
+            std::sort(slots.begin() + starts[c], slots.begin() + starts[c + 1], [this](int i, int j) {
+                Entry const& u = listed[i];
+                Entry const& v = listed[j];
+                return u.top < v.top || (u.top == v.top && u.edge < v.edge);
+            });
         usable = true;
     }
 
     bool ready() const { return usable; }
 
-    int winding(double px, double py) const
+    int winding(double px, double py)
     {
         int full = 0, half = 0;
         const int c = column(px);
-        for (int k = starts[c]; k < starts[c + 1] && entries[k].top < py; k++) {
-            Entry const& u = entries[k];
+        if (exact && onExactGrid(px) && onExactGrid(py)) {
+            // Components of a grid share their corners' x: the second count
+            // at an x builds that x's stab, later ones read it.
+            auto seen = stabOf.emplace(px, -1);
+            if (!seen.second) {
+                int& slot = seen.first->second;
+                if (slot < 0) {
+                    slot = static_cast<int>(stabs.size());
+                    stabs.push_back(makeStab(c, px));
+                }
+                stabs[slot].count(*this, px, py, full, half);
+                return full + half / 2;
+            }
+        }
+        for (int k = starts[c]; k < starts[c + 1] && listed[slots[k]].top < py; k++) {
+            Entry const& u = listed[slots[k]];
             addRayCrossing(u.a[Geom::X], u.a[Geom::Y], u.b[Geom::X], u.b[Geom::Y], u.d, u.weight, px, py, full, half);
         }
         return full + half / 2;
@@ -175,14 +201,110 @@ private:
         int weight;
         Geom::Point a, b, d;
     };
+    static double bottomOf(Entry const& u) { return std::max(u.a[Geom::Y], u.b[Geom::Y]); }
+
+    // Coordinates on the grid and this small make the crossing test's
+    // products exact, so an edge wholly above a point crosses its ray as its
+    // x-range alone says.
+    static constexpr double ExactLimit = 65536.0;
+    static bool onExactGrid(double v)
+    {
+        return std::fabs(v) <= ExactLimit && Shape::RoundToGrid(v) == v;
+    }
+
+    // The edges of one column whose x-range holds one x, by lower y, with
+    // the sums of their crossings of the ray from x for every prefix: a
+    // count at that x adds the edges wholly above the point from the sums
+    // and tests only those whose y-range holds it.
+    struct Stab {
+        std::vector<double> bottoms;
+        std::vector<int> order;          // edges, by bottom
+        std::vector<int> fullSums, halfSums;
+        std::vector<int> tall;           // edges tested at every count
+        double reach = 0;                // the tallest of the others
+
+        void count(ColumnIndex const& index, double px, double py, int& full, int& half) const
+        {
+            const size_t k = static_cast<size_t>(std::lower_bound(bottoms.begin(), bottoms.end(), py) - bottoms.begin());
+            full += fullSums[k];
+            half += halfSums[k];
+            for (size_t i = k; i < order.size() && bottoms[i] <= py + reach; i++)
+                index.add(order[i], px, py, full, half);
+            for (int k2 : tall)
+                index.add(k2, px, py, full, half);
+        }
+    };
+
+    void add(int id, double px, double py, int& full, int& half) const
+    {
+        Entry const& u = listed[id];
+        addRayCrossing(u.a[Geom::X], u.a[Geom::Y], u.b[Geom::X], u.b[Geom::Y], u.d, u.weight, px, py, full, half);
+    }
+
+    Stab makeStab(int c, double px) const
+    {
+        Stab stab;
+        std::vector<int> held;
+        std::vector<double> heights;
+        for (int k = starts[c]; k < starts[c + 1]; k++) {
+            Entry const& u = listed[slots[k]];
+            if (std::min(u.a[Geom::X], u.b[Geom::X]) <= px && px <= std::max(u.a[Geom::X], u.b[Geom::X])) {
+                held.push_back(slots[k]);
+                heights.push_back(bottomOf(u) - u.top);
+            }
+        }
+        if (!heights.empty()) {
+            // The tallest eighth is tested at every count, so that the
+            // others' window stays short.
+            std::vector<double> sorted = heights;
+            size_t q = sorted.size() - sorted.size() / 8 - 1;
+            std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(q), sorted.end());
+            stab.reach = sorted[q];
+        }
+        for (size_t i = 0; i < held.size(); i++) {
+            if (heights[i] > stab.reach)
+                stab.tall.push_back(held[i]);
+            else
+                stab.order.push_back(held[i]);
+        }
+        std::sort(stab.order.begin(), stab.order.end(), [this](int u, int v) {
+            double bu = bottomOf(listed[u]), bv = bottomOf(listed[v]);
+            return bu < bv || (bu == bv && u < v);
+        });
+        stab.bottoms.reserve(stab.order.size());
+        stab.fullSums.assign(1, 0);
+        stab.halfSums.assign(1, 0);
+        for (int k : stab.order) {
+            Entry const& u = listed[k];
+            stab.bottoms.push_back(bottomOf(u));
+            // The crossing of a ray that starts below the whole edge.
+            const double ax = u.a[Geom::X], bx = u.b[Geom::X];
+            int full = 0, half = 0;
+            if (ax != px && bx != px)
+                full = ax < px ? -u.weight : u.weight;
+            else if (ax == px)
+                half = bx >= px ? -u.weight : u.weight;
+            else
+                half = ax < px ? -u.weight : u.weight;
+            stab.fullSums.push_back(stab.fullSums.back() + full);
+            stab.halfSums.push_back(stab.halfSums.back() + half);
+        }
+        return stab;
+    }
 
     Shape const& shape;
     bool usable = false;
+    // Every listed edge has its ends on the grid within ExactLimit and its
+    // direction equal to the difference of its ends.
+    bool exact = true;
+    std::vector<Stab> stabs;
+    std::unordered_map<double, int> stabOf; // x: its stab, or -1 after one count
     double left = 0;
     double columnWidth = 1;
     int columnCount = 0;
     std::vector<int> starts;
-    std::vector<Entry> entries; // by upper y
+    std::vector<Entry> listed; // the listed edges
+    std::vector<int> slots;    // per column, indices into listed by upper y
 };
 
 // Counts over all edges are cheaper than building the index for a few.

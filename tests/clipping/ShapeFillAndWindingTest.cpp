@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "ShapeTestSupport.h"
@@ -147,6 +149,63 @@ TEST(Windings, TwoSquaresAreWalkedOncePerSquare)
         firstEdges += s.sweepDestData[e].prevInWalk < 0;
     }
     EXPECT_EQ(firstEdges, 2);
+}
+
+// Walk starts counted from the column index (every one, as a forced count
+// does) against the count over all edges, on layouts where many components
+// share the x of their corners, with holes, nested rings and long slanted
+// edges that cross many columns.
+TEST(Windings, IndexCountsMatchTheWholeShape)
+{
+    // A tile whose top and bottom sides fall by slant across its width.
+    auto tile = [](double x, double y, double size, double slant, bool ccw) {
+        shapetest::Ring r{{x, y}, {x, y + size}, {x + size, y + size + slant}, {x + size, y + slant}};
+        if (!ccw)
+            std::reverse(r.begin(), r.end());
+        return r;
+    };
+    struct Layout {
+        char const* name;
+        bool frame;   // one ring around the grid
+        bool diamond; // a slanted ring around the grid
+        bool holes;   // a reversed ring inside some tiles
+        double slant; // of the tiles' top and bottom sides
+    };
+    const Layout layouts[] = {
+        {"bare grid", false, false, false, 0},
+        {"grid in a frame, with holes", true, false, true, 0},
+        {"grid in a diamond", false, true, false, 0},
+        {"grid in a frame in a diamond, with holes", true, true, true, 0},
+        {"slanted grid in a frame, with holes", true, false, true, 0.5},
+        {"slanted grid in a diamond", false, true, false, 0.5},
+    };
+    for (Layout const& layout : layouts) {
+        std::vector<shapetest::Ring> rings;
+        for (int row = 0; row < 9; row++) {
+            for (int col = 0; col < 9; col++) {
+                rings.push_back(tile(col * 2.0, row * 2.0, 1.5, layout.slant, (row * 3 + col) % 4 != 0));
+                if (layout.holes && (row + col) % 3 == 0)
+                    rings.push_back(tile(col * 2.0 + 0.5, row * 2.0 + 0.5, 0.5, 0, (row * 3 + col) % 4 == 0));
+            }
+        }
+        if (layout.frame)
+            rings.push_back(tile(-1, -1, 19.5, 0, true));
+        if (layout.diamond)
+            rings.push_back({{8.75, -12}, {-12, 8.75}, {8.75, 29.5}, {29.5, 8.75}});
+        Shape s = WithWindingBlocks(rings);
+        s.SortPoints();
+        s.GetWindings(true);
+        auto segments = shapetest::Segments(s);
+        for (int e = 0; e < s.numberOfEdges(); e++) {
+            Point a = s.getPoint(s.getEdge(e).st).x, b = s.getPoint(s.getEdge(e).en).x;
+            Point d = (b - a) / Geom::L2(b - a);
+            Point mid = (a + b) / 2, left(d[Geom::Y], -d[Geom::X]);
+            EXPECT_EQ(s.sweepDestData[e].leftWinding, shapetest::ReferenceWinding(segments, mid + left * 0.01))
+                << layout.name << ", edge " << e;
+            EXPECT_EQ(s.sweepDestData[e].rightWinding, shapetest::ReferenceWinding(segments, mid - left * 0.01))
+                << layout.name << ", edge " << e;
+        }
+    }
 }
 
 TEST(Windings, DuplicateEdgesMergeIntoNetWeights)

@@ -225,28 +225,57 @@ TEST_F(CollectionEditorTest, InsertPlacesTheItemsAndUndoRestoresTheSelection)
         // Added icons: in front of the first selected item, unless the
         // selection reaches the last item or is empty.
         {{0, 1}, false, "N,M,A,B,C", {0, 1}},
+        {{1}, false, "A,N,M,B,C", {1, 2}},
         {{0, 2}, false, "A,B,C,N,M", {3, 4}},
+        {{1, 2}, false, "A,B,C,N,M", {3, 4}},
         {{}, false, "A,B,C,N,M", {3, 4}},
     };
+    // Item values, as Add to Collection hands them over, carry identifiers
+    // that the collection replaces.
+    vxCollectionItem n;
+    n.name = "N";
+    n.iconFile = "N.vxvi";
+    n.family = "Basic";
+    n.iconSet = "Office";
+    n.resourceId = "ID_STALE";
+    n.resourceIdValue = 100;
+    n.customization.Opacity = 90;
+    vxCollectionItem m = n;
+    m.name = "M";
+    m.overlayFile = "add.vxvi";
     for (const Case& test : cases) {
-        SCOPED_TRACE(test.names);
-        Reset("A,B,C");
-        vxCollectionEditor fresh(document);
-        Indexes selection = test.selection;
-        const int index = test.paste ? vxCollectionEditor::PasteIndex(selection, 3)
-                                     : vxCollectionEditor::AddIndex(selection, 3);
-        ASSERT_EQ(fresh.Insert(IconList({"N", "M"}), index, selection), 2);
-        EXPECT_EQ(Names(), test.names);
-        EXPECT_EQ(selection, test.selected);
+        // An icon-list text takes either rule; item values go where added icons go.
+        for (const bool values : {false, true}) {
+            if (values && test.paste)
+                continue;
+            SCOPED_TRACE(std::string(test.names) + (values ? " from values" : " from a text"));
+            Reset("A,B,C");
+            vxCollectionEditor fresh(document);
+            Indexes selection = test.selection;
+            const int index = test.paste ? vxCollectionEditor::PasteIndex(selection, 3)
+                                         : vxCollectionEditor::AddIndex(selection, 3);
+            ASSERT_EQ(values ? fresh.Insert({n, m}, index, selection)
+                             : fresh.Insert(IconList({"N", "M"}), index, selection),
+                      2);
+            EXPECT_EQ(Names(), test.names);
+            EXPECT_EQ(selection, test.selected);
+            if (values) {
+                const vxCollectionItem& added = document.items[static_cast<size_t>(test.selected[1])];
+                EXPECT_EQ(added.overlayFile, "add.vxvi");
+                EXPECT_EQ(added.customization.Opacity, 90);
+                EXPECT_EQ(added.resourceId, "ID_M");
+                EXPECT_EQ(added.resourceIdValue, 104);
+            }
 
-        // Undo selects the selection as it was, its last index first.
-        Indexes replayed;
-        ASSERT_TRUE(fresh.Undo(replayed));
-        EXPECT_EQ(Names(), "A,B,C");
-        EXPECT_EQ(replayed, Indexes(test.selection.rbegin(), test.selection.rend()));
-        ASSERT_TRUE(fresh.Redo(replayed));
-        EXPECT_EQ(Names(), test.names);
-        EXPECT_EQ(replayed, test.selected);
+            // Undo selects the selection as it was, its last index first.
+            Indexes replayed;
+            ASSERT_TRUE(fresh.Undo(replayed));
+            EXPECT_EQ(Names(), "A,B,C");
+            EXPECT_EQ(replayed, Indexes(test.selection.rbegin(), test.selection.rend()));
+            ASSERT_TRUE(fresh.Redo(replayed));
+            EXPECT_EQ(Names(), test.names);
+            EXPECT_EQ(replayed, test.selected);
+        }
     }
 }
 
@@ -532,55 +561,6 @@ TEST_F(CollectionEditorTest, AMovedItemKeepsItsValuesAndUndoGivesBackItsIdentifi
     EXPECT_EQ(Names(), "A,B,C");
     EXPECT_EQ(document.items[0].resourceId, "ID_KEEP");
     EXPECT_EQ(document.items[0].resourceIdValue, 777);
-}
-
-TEST_F(CollectionEditorTest, InsertedValuesGoWhereAddedIconsGoWithFreshIdentifiers)
-{
-    const struct Case {
-        Indexes selection;
-        const char* names;
-        Indexes selected;
-    } cases[] = {
-        {{0, 1}, "N,M,A,B,C", {0, 1}},
-        {{1}, "A,N,M,B,C", {1, 2}},
-        // The selection reaches the last item, or there is none: appended.
-        {{1, 2}, "A,B,C,N,M", {3, 4}},
-        {{}, "A,B,C,N,M", {3, 4}},
-    };
-    vxCollectionItem n;
-    n.name = "N";
-    n.iconFile = "N.vxvi";
-    n.family = "Basic";
-    n.iconSet = "Office";
-    n.resourceId = "ID_STALE";
-    n.resourceIdValue = 100;
-    n.customization.Opacity = 90;
-    vxCollectionItem m = n;
-    m.name = "M";
-    m.overlayFile = "add.vxvi";
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.names);
-        Reset("A,B,C");
-        vxCollectionEditor fresh(document);
-        Indexes selection = test.selection;
-        const int index = vxCollectionEditor::AddIndex(selection, document.items.size());
-        ASSERT_EQ(fresh.Insert({n, m}, index, selection), 2);
-        EXPECT_EQ(Names(), test.names);
-        EXPECT_EQ(selection, test.selected);
-        const vxCollectionItem& added = document.items[static_cast<size_t>(test.selected[1])];
-        EXPECT_EQ(added.overlayFile, "add.vxvi");
-        EXPECT_EQ(added.customization.Opacity, 90);
-        EXPECT_EQ(added.resourceId, "ID_M");
-        EXPECT_EQ(added.resourceIdValue, 104);
-
-        Indexes replayed;
-        ASSERT_TRUE(fresh.Undo(replayed));
-        EXPECT_EQ(Names(), "A,B,C");
-        EXPECT_EQ(replayed, Indexes(test.selection.rbegin(), test.selection.rend()));
-        ASSERT_TRUE(fresh.Redo(replayed));
-        EXPECT_EQ(Names(), test.names);
-        EXPECT_EQ(replayed, test.selected);
-    }
 }
 
 TEST_F(CollectionEditorTest, OverlaysGoToEverySelectedItemInTurnOrToNone)

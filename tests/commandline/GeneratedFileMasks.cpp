@@ -283,18 +283,6 @@ bool MaskRunStamps(const std::string& fileName, const std::string& bytes, std::s
     return true;
 }
 
-std::vector<std::string> TreeFiles(const std::string& folder)
-{
-    std::vector<std::string> files;
-    std::error_code error;
-    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
-         it.increment(error))
-        if (it->is_regular_file())
-            files.push_back(fs::relative(it->path(), folder).string());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
 std::vector<std::string> CompareOutputTrees(const std::string& left, const std::string& right)
 {
     std::vector<std::string> differences;

@@ -8,14 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "support/FileTrees.h"
+
 // The file's bytes with those stamps blanked. Fonts (".ttf", ".otf",
 // ".eot", ".woff", ".woff2") are compared as their tables: the compressed
 // containers are unpacked, table checksums, which follow the stamps, are
 // left out. False when a font cannot be read as its format.
 bool MaskRunStamps(const std::string& fileName, const std::string& bytes, std::string& masked);
-
-// Files below the folder, as paths relative to it, in sorted order.
-std::vector<std::string> TreeFiles(const std::string& folder);
 
 // The differences of two trees: files present on one side only and files
 // whose masked bytes differ; empty when the trees are the same.

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -17,30 +15,15 @@
 
 #include "GeneratedFileMasks.h"
 #include "support/ProgramRun.h"
+#include "support/StandInConverter.h"
 #include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Takes the single-file call (svg, --export-type=, --export-filename=) and
-// the many-files call (--export-type= then the drawings, each written beside
-// itself). The large Home drawing makes no file, as a drawing the converter
-// cannot read.
-const char* const kConverter = R"(#!/bin/sh
-convert() { # drawing type output
-    grep -q 'M4,15L16,4L28,15' "$1" && return 1
-    { echo "converted to $2"; cat "$1"; } > "$3"
-}
-case "$1" in
---export-type=*)
-    type=${1#--export-type=}; shift
-    for f in "$@"; do convert "$f" "$type" "${f%.svg}.$type"; done
-    exit 0;;
-*)
-    convert "$1" "${2#--export-type=}" "${3#--export-filename=}";;
-esac
-)";
+// The large Home drawing is the one the stand-in converter cannot read.
+const char* const kUnreadable = "M4,15L16,4L28,15";
 
 const std::vector<std::string> kRuns[] = {
     {"-svg", "-xaml", "-ps", "-eps", "-pdf", "-png", "-bmp", "-bmp24", "-jpg", "-ico", "-icns",
@@ -57,8 +40,7 @@ TEST(ParallelGeneration, ManyWorkersWriteWhatOneWorkerWrites)
         GTEST_SKIP() << "the program or the sample library is not built";
 
     TempDir root;
-    const std::string converter = root.Write("bin/inkscape", kConverter);
-    ASSERT_EQ(::chmod(converter.c_str(), 0755), 0);
+    ASSERT_FALSE(WriteStandInConverter(root, kUnreadable).empty());
     root.Write("config/Emblemist.ini", "[Folders]\nStockIconsRootPathname=" + library + "\n");
     std::map<std::string, std::string> environment = PrivateUserEnvironment(root.Path());
     environment.erase("DISPLAY");
@@ -95,10 +77,7 @@ TEST(ParallelGeneration, ManyWorkersWriteWhatOneWorkerWrites)
         const std::vector<std::string> one = TreeFiles(folders[0]);
         EXPECT_GT(one.size(), 10u);
         EXPECT_EQ(one, TreeFiles(folders[1]));
-        std::vector<std::string> differences;
-        for (const std::string& file : one)
-            if (TempDir::Read(folders[0] + "/" + file) != TempDir::Read(folders[1] + "/" + file))
-                differences.push_back(file);
+        const std::vector<std::string> differences = FilesWithOtherBytes(folders[0], folders[1], one);
         EXPECT_TRUE(differences.empty()) << differences.size() << " files differ, first "
                                          << differences.front();
         if (r == 0) {

@@ -3,9 +3,12 @@
 // Shared pieces of the export tests: a clean option state for the tests of
 // what reads and writes the option globals (the export options, the job list
 // builders), a writer that records what the drivers hand it and leaves
-// marker files, and a progress that records its updates and cancels where a
-// test asks.
+// marker files, a progress that records its updates and cancels where a
+// test asks, and a host that answers the run's questions from a script and
+// records what it was asked and shown in place of the window or the console.
 
+#include <deque>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,6 +19,7 @@
 
 #include "app/OptionGlobals.h"
 #include "export/GenerationProgress.h"
+#include "export/GenerationRun.h"
 #include "export/GenerationState.h"
 #include "export/IconGenerationJob.h"
 #include "export/JobWriter.h"
@@ -124,6 +128,45 @@ public:
         lastQuestion = message;
         lastStyle = style;
         return answer;
+    }
+};
+
+class RecordingHost : public vxGenerationHost {
+public:
+    std::deque<bool> answers;          // to the questions, in turn (none left: go on)
+    std::vector<std::string> captions; // of the questions asked
+    std::vector<int> progressTotals;   // of every progress opened
+    std::set<size_t> cancelAt;         // updates that report a pressed Cancel
+    int cancelAnswer = wxYES;
+    int noFormat = 0;
+    int completed = 0;
+    std::vector<std::string> failures;
+    std::vector<std::string> problems;
+
+    bool ContinueWithoutProgram(const wxString&, const wxString& caption) override
+    {
+        captions.push_back(caption.utf8_string());
+        if (answers.empty())
+            return true;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    std::unique_ptr<vxGenerationProgress> OpenProgress(int total) override
+    {
+        progressTotals.push_back(total);
+        auto progress = std::make_unique<ScriptedProgress>();
+        progress->cancelAt = cancelAt;
+        progress->answer = cancelAnswer;
+        return progress;
+    }
+    void ReportNoFormat() override { ++noFormat; }
+    void ReportCompleted() override { ++completed; }
+    void ReportFailure(const wxString& message) override { failures.push_back(message.utf8_string()); }
+    void ReportProblems(const wxArrayString& lines) override
+    {
+        for (const wxString& line : lines)
+            problems.push_back(line.utf8_string());
     }
 };
 

@@ -26,45 +26,6 @@ const char* const kIconSvg =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"160\" height=\"160\">"
     "<rect width=\"160\" height=\"160\"/></svg>";
 
-class RecordingHost : public vxGenerationHost {
-public:
-    std::deque<bool> answers;           // to the questions, in turn (none left: go on)
-    std::vector<std::string> captions;  // of the questions asked
-    std::vector<int> progressTotals;    // of every progress opened
-    std::set<size_t> cancelAt;          // updates that report a pressed Cancel
-    int cancelAnswer = wxYES;
-    int noFormat = 0;
-    int completed = 0;
-    std::vector<std::string> failures;
-    std::vector<std::string> problems;
-
-    bool ContinueWithoutProgram(const wxString&, const wxString& caption) override
-    {
-        captions.push_back(caption.utf8_string());
-        if (answers.empty())
-            return true;
-        const bool answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::unique_ptr<vxGenerationProgress> OpenProgress(int total) override
-    {
-        progressTotals.push_back(total);
-        auto progress = std::make_unique<ScriptedProgress>();
-        progress->cancelAt = cancelAt;
-        progress->answer = cancelAnswer;
-        return progress;
-    }
-    void ReportNoFormat() override { ++noFormat; }
-    void ReportCompleted() override { ++completed; }
-    void ReportFailure(const wxString& message) override { failures.push_back(message.utf8_string()); }
-    void ReportProblems(const wxArrayString& lines) override
-    {
-        for (const wxString& line : lines)
-            problems.push_back(line.utf8_string());
-    }
-};
-
 // The formats the font driver was run for: it only records.
 std::vector<std::string> gFontDriverFolders;
 bool RecordFontDriver(const vxGenerationRequest&, ArrayOfJobs*, wxString folder, bool,

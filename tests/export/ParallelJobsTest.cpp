@@ -5,9 +5,6 @@
 // under ThreadSanitizer this is the check that the workers share nothing
 // mutable.
 
-#include <sys/stat.h>
-
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,29 +14,17 @@
 #include "export/FormatDrivers.h"
 #include "export/IconGenerationJob.h"
 #include "export/JobWriter.h"
+#include "support/FileTrees.h"
 #include "support/ScopedEnv.h"
+#include "support/StandInConverter.h"
 #include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The converter writes its input, marked with the type, or nothing for the
-// large home drawing.
-const char* const kConverter = R"(#!/bin/sh
-convert() { # drawing type output
-    grep -q 'M15.16,3.079C' "$1" && return 1
-    { echo "converted to $2"; cat "$1"; } > "$3"
-}
-case "$1" in
---export-type=*)
-    type=${1#--export-type=}; shift
-    for f in "$@"; do convert "$f" "$type" "${f%.svg}.$type"; done
-    exit 0;;
-*)
-    convert "$1" "${2#--export-type=}" "${3#--export-filename=}";;
-esac
-)";
+// The large home drawing is the one the stand-in converter cannot read.
+const char* const kUnreadable = "M15.16,3.079C";
 
 struct RunRecord {
     std::vector<std::string> files;
@@ -111,10 +96,7 @@ RunRecord Generate(const std::string& icons, const std::string& out, const wxStr
                                   std::to_string(failure.jobIndex) + " " +
                                   Relative(failure.result.file, out) + ": " +
                                   failure.result.reason.utf8_string());
-    for (const auto& entry : fs::recursive_directory_iterator(out))
-        if (entry.is_regular_file())
-            record.files.push_back(fs::relative(entry.path(), out).string());
-    std::sort(record.files.begin(), record.files.end());
+    record.files = TreeFiles(out);
     return record;
 }
 
@@ -124,18 +106,16 @@ TEST(ParallelJobs, EightWorkersWriteWhatOneWriterWrites)
     if (!fs::exists(icons + "/Line/large/lock.vxvi"))
         GTEST_SKIP() << "the sample library is not built";
     TempDir dir;
-    const std::string converter = dir.Write("bin/inkscape", kConverter);
-    ASSERT_EQ(::chmod(converter.c_str(), 0755), 0);
+    const std::string converter = WriteStandInConverter(dir, kUnreadable);
+    ASSERT_FALSE(converter.empty());
 
     const RunRecord one = Generate(icons, dir.File("one"), wxString::FromUTF8(converter), "1");
     const RunRecord eight = Generate(icons, dir.File("eight"), wxString::FromUTF8(converter), "8");
 
     EXPECT_GT(one.files.size(), 50u);
     EXPECT_EQ(one.files, eight.files);
-    std::vector<std::string> differences;
-    for (const std::string& file : one.files)
-        if (TempDir::Read(dir.File("one/" + file)) != TempDir::Read(dir.File("eight/" + file)))
-            differences.push_back(file);
+    const std::vector<std::string> differences =
+        FilesWithOtherBytes(dir.File("one"), dir.File("eight"), one.files);
     EXPECT_TRUE(differences.empty()) << differences.size() << " files differ, first "
                                      << differences.front();
     // The missing icon fails in every format and the home drawing in the

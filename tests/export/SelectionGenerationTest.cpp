@@ -23,40 +23,6 @@
 
 namespace {
 
-class SelectionHost : public vxGenerationHost {
-public:
-    std::deque<bool> answers;
-    std::vector<std::string> captions;
-    std::vector<int> progressTotals;
-    int noFormat = 0;
-    int completed = 0;
-    std::vector<std::string> failures;
-    std::vector<std::string> problems;
-
-    bool ContinueWithoutProgram(const wxString&, const wxString& caption) override
-    {
-        captions.push_back(caption.utf8_string());
-        if (answers.empty())
-            return true;
-        const bool answer = answers.front();
-        answers.pop_front();
-        return answer;
-    }
-    std::unique_ptr<vxGenerationProgress> OpenProgress(int total) override
-    {
-        progressTotals.push_back(total);
-        return std::make_unique<ScriptedProgress>();
-    }
-    void ReportNoFormat() override { ++noFormat; }
-    void ReportCompleted() override { ++completed; }
-    void ReportProblems(const wxArrayString& lines) override
-    {
-        for (const wxString& line : lines)
-            problems.push_back(line.utf8_string());
-    }
-    void ReportFailure(const wxString& message) override { failures.push_back(message.utf8_string()); }
-};
-
 class SelectionGeneration : public ::testing::Test {
 protected:
     void SetUp() override
@@ -120,7 +86,7 @@ protected:
     TempDir dir;
     std::unique_ptr<wxFileConfig> config;
     RecordingWriter writer;
-    SelectionHost host;
+    RecordingHost host;
     std::vector<std::string> titles;
     std::string out;
 };
@@ -180,7 +146,7 @@ TEST_F(SelectionGeneration, MissingOutsideProgramsAreAskedAbout)
     EXPECT_EQ(host.completed, 1);
 
     // Answered No: nothing runs, the choices stay stored.
-    host = SelectionHost();
+    host = RecordingHost();
     host.answers = {false};
     writer.calls.clear();
     CreateGeneratedIconsFiles(Selection(1, 1), Choosing({&gbVectorSvgIcons, &gbVectorFontIcons}),
@@ -191,7 +157,7 @@ TEST_F(SelectionGeneration, MissingOutsideProgramsAreAskedAbout)
 
     // PostScript alone without the converter, answered Yes: the run finds no
     // format and shows nothing; the stored options keep PostScript.
-    host = SelectionHost();
+    host = RecordingHost();
     host.answers = {true};
     CreateGeneratedIconsFiles(Selection(2, 0), Choosing({&gbVectorPsIcons}), host);
     EXPECT_EQ(host.captions, std::vector<std::string>{"Inkscape not found"});

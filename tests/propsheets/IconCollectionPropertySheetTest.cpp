@@ -26,7 +26,7 @@
 #include <optional>
 #include <vector>
 
-#include "PropertySheetTestLibrary.h"
+#include "PropertySheetTest.h"
 #include "app/FileDialogs.h"
 #include "app/MessageBox.h"
 #include "app/OptionGlobals.h"
@@ -46,42 +46,6 @@
 
 namespace {
 
-const wxColour kLargeBlue(0x20, 0x60, 0xC0);
-const wxColour kOverlayGreen(0x20, 0xA0, 0x40);
-
-int PixelsNear(const wxImage& image, const wxColour& colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-            if ((!image.HasAlpha() || image.GetAlpha(x, y) > 200) &&
-                std::abs(image.GetRed(x, y) - colour.Red()) +
-                        std::abs(image.GetGreen(x, y) - colour.Green()) +
-                        std::abs(image.GetBlue(x, y) - colour.Blue()) <
-                    60)
-                ++count;
-    return count;
-}
-
-// Sends what a click sends: the event starts at the control.
-void Send(wxWindow& sheet, int id, wxEventType type)
-{
-    wxWindow* control = sheet.FindWindow(id);
-    ASSERT_NE(control, nullptr) << id;
-    wxCommandEvent event(type, id);
-    event.SetEventObject(control);
-    if (auto* box = dynamic_cast<wxCheckBox*>(control))
-        event.SetInt(box->Get3StateValue());
-    if (auto* choice = dynamic_cast<wxChoice*>(control))
-        event.SetInt(choice->GetSelection());
-    control->GetEventHandler()->ProcessEvent(event);
-}
-
-void Press(wxWindow& sheet, int id)
-{
-    Send(sheet, id, wxEVT_BUTTON);
-}
-
 // Sets a box the way a click leaves it and sends its event.
 void Tick(wxWindow& sheet, int id, bool checked)
 {
@@ -95,32 +59,6 @@ template <class T>
 T* Control(wxWindow& sheet, int id)
 {
     return dynamic_cast<T*>(sheet.FindWindow(id));
-}
-
-template <class T>
-std::vector<T*> ChildrenOf(wxWindow* parent)
-{
-    std::vector<T*> found;
-    for (wxWindow* child : parent->GetChildren())
-        if (T* typed = dynamic_cast<T*>(child))
-            found.push_back(typed);
-    return found;
-}
-
-std::vector<wxImage> Previews(wxWindow* page)
-{
-    std::vector<wxImage> images;
-    for (wxStaticBitmap* bitmap : ChildrenOf<wxStaticBitmap>(page))
-        images.push_back(bitmap->GetBitmap().ConvertToImage());
-    return images;
-}
-
-std::vector<wxSize> PreviewSizes(wxWindow* page)
-{
-    std::vector<wxSize> sizes;
-    for (const wxImage& image : Previews(page))
-        sizes.push_back(image.GetSize());
-    return sizes;
 }
 
 bool HasText(wxWindow* page, const wxString& text)
@@ -143,28 +81,17 @@ wxColour SwatchColour(const wxBitmap& bitmap)
     return wxColour(image.GetRed(5, 5), image.GetGreen(5, 5), image.GetBlue(5, 5));
 }
 
-class IconCollectionPropertySheetTest : public ::testing::Test {
+class IconCollectionPropertySheetTest : public PropertySheetTest {
 protected:
     void SetUp() override
     {
-        savedInterface = gInterfaceColorMode;
+        PropertySheetTest::SetUp();
         savedIndex = gbIndexProperties;
         savedCache = gbUseImageCache;
         savedRecent = gRecentColors;
         savedIconColour = gGenerationPanelColorColorizeIcons;
         gbUseImageCache = false;
-        gAppConfig = &config;
         gRecentColors.clear();
-        VxRegisterXamlIconComposer();
-        VxRegisterSingleIconSaveDialogs();
-        VxSetFileDialogResponder([this](const vxFileDialogRequest& request) {
-            requests.push_back(request);
-            return answer;
-        });
-        VxSetMessageBoxResponder([this](const vxMessageBoxRequest& request, bool&) {
-            messages.push_back(request.message);
-            return wxOK;
-        });
         // The corner the fixture's overlay is not drawn at yet.
         for (const char* folder : {"large", "small"})
             library.Write(std::string("stock/Fam/Overlays/") + folder + "/plus.1.vxvi",
@@ -180,15 +107,11 @@ protected:
 
     void TearDown() override
     {
-        VxSetFileDialogResponder({});
-        VxSetMessageBoxResponder({});
         VxSetColorPickerResponder({});
         VxSetContextMenuResponder({});
         gaAcoPalettes.Clear();
         frame->Destroy();
-        wxTheApp->ProcessIdle();
-        gAppConfig = nullptr;
-        gInterfaceColorMode = savedInterface;
+        PropertySheetTest::TearDown();
         gbIndexProperties = savedIndex;
         gbUseImageCache = savedCache;
         gRecentColors = savedRecent;
@@ -231,31 +154,17 @@ protected:
         return sheet.ShowModal();
     }
 
-    static wxAuiNotebook* Book(IconCollectionPropertySheet& sheet)
-    {
-        return dynamic_cast<wxAuiNotebook*>(sheet.GetBookCtrl());
-    }
-
     bool ApplyResults(const IconCollectionPropertySheet& s)
     {
         return view->ModifyProperties(s.GetPropertyEdit());
     }
 
-    wxStringInputStream configText{""};
-    wxFileConfig config{configText};
-    ClipboardLock clipboard;
-    PropertySheetTestLibrary library;
-    TempDir out;
     wxFrame* frame = nullptr;
     VxIconCollectionView* view = nullptr;
-    int savedInterface = 0;
     bool savedIndex = true;
     bool savedCache = true;
     std::vector<wxColour> savedRecent;
     wxColour savedIconColour;
-    wxString answer;
-    std::vector<vxFileDialogRequest> requests;
-    std::vector<wxString> messages;
 };
 
 } // namespace

@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "PropertySheetTestLibrary.h"
+#include "PropertySheetTest.h"
 #include "app/FileDialogs.h"
 #include "app/MessageBox.h"
 #include "app/OptionGlobals.h"
@@ -32,48 +32,6 @@
 #include "vectorout/XamlIconText.h"
 
 namespace {
-
-int PixelsNear(const wxImage& image, const wxColour& colour)
-{
-    int count = 0;
-    for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-            if ((!image.HasAlpha() || image.GetAlpha(x, y) > 200) &&
-                std::abs(image.GetRed(x, y) - colour.Red()) +
-                        std::abs(image.GetGreen(x, y) - colour.Green()) +
-                        std::abs(image.GetBlue(x, y) - colour.Blue()) <
-                    60)
-                ++count;
-    return count;
-}
-
-// Presses a button the way a click does: the event starts at the button.
-void Press(wxWindow& sheet, int id)
-{
-    wxWindow* button = sheet.FindWindow(id);
-    ASSERT_NE(button, nullptr) << id;
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(event);
-}
-
-template <class T>
-std::vector<T*> ChildrenOf(wxWindow* parent)
-{
-    std::vector<T*> found;
-    for (wxWindow* child : parent->GetChildren())
-        if (T* typed = dynamic_cast<T*>(child))
-            found.push_back(typed);
-    return found;
-}
-
-std::vector<wxSize> PreviewSizes(wxWindow* page)
-{
-    std::vector<wxSize> sizes;
-    for (wxStaticBitmap* bitmap : ChildrenOf<wxStaticBitmap>(page))
-        sizes.push_back(bitmap->GetBitmap().GetSize());
-    return sizes;
-}
 
 std::vector<wxString> TextsOf(wxWindow* page)
 {
@@ -96,35 +54,12 @@ std::string Head(const wxString& path, size_t n)
     return TempDir::Read(path.ToStdString()).substr(0, n);
 }
 
-const wxColour kLargeBlue(0x20, 0x60, 0xC0);
-const wxColour kSmallRed(0xC0, 0x20, 0x20);
-const wxColour kOverlayGreen(0x20, 0xA0, 0x40);
-
-class IconPropertySheetTest : public ::testing::Test {
+class IconPropertySheetTest : public PropertySheetTest {
 protected:
     void SetUp() override
     {
-        savedInterface = gInterfaceColorMode;
-        gAppConfig = &config;
-        VxRegisterXamlIconComposer();
-        VxRegisterSingleIconSaveDialogs();
-        VxSetFileDialogResponder([this](const vxFileDialogRequest& request) {
-            requests.push_back(request);
-            return answer;
-        });
-        VxSetMessageBoxResponder([this](const vxMessageBoxRequest& request, bool&) {
-            messages.push_back(request.message);
-            return wxOK;
-        });
+        PropertySheetTest::SetUp();
         customization.StockOverlayPos = 4;
-    }
-    void TearDown() override
-    {
-        VxSetFileDialogResponder({});
-        VxSetMessageBoxResponder({});
-        gAppConfig = nullptr;
-        gInterfaceColorMode = savedInterface;
-        wxTheApp->ProcessIdle();
     }
 
     std::unique_ptr<IconPropertySheet> Open(const wxString& icon = "arrow.vxvi",
@@ -135,21 +70,7 @@ protected:
                                                    customization);
     }
 
-    static wxAuiNotebook* Book(IconPropertySheet& sheet)
-    {
-        return dynamic_cast<wxAuiNotebook*>(sheet.GetBookCtrl());
-    }
-
-    wxStringInputStream configText{""};
-    wxFileConfig config{configText};
-    ClipboardLock clipboard;
-    PropertySheetTestLibrary library;
-    TempDir out;
     vxIconCustomization customization;
-    int savedInterface = 0;
-    wxString answer;
-    std::vector<vxFileDialogRequest> requests;
-    std::vector<wxString> messages;
 };
 
 } // namespace
