@@ -15,6 +15,7 @@
 #include "export/IconGenerationJob.h"
 #include "export/JobPool.h"
 #include "export/JobWriter.h"
+#include "rasterout/RenderCache.h"
 
 namespace {
 
@@ -99,6 +100,8 @@ bool vxRunFormatDriver(vxOutputFormat format, vxJobWriter& writer,
     // report and the progress. A cancel hands out no further job; the ones
     // already running end first.
     run.workers = writer.WritesJobsInParallel() ? VxGenerationWorkerCount() : 1;
+    // Renders are kept for the jobs in flight, not for the whole collection.
+    vxRenderCacheSetBudget(vxRenderCacheBudgetFor(run.workers));
     if (run.workers > 1)
         for (int i = 0; i < run.jobCount; ++i)
             jobs->Item(size_t(i)).UnshareColours();

@@ -37,7 +37,7 @@ void vxOrderedJobs::Work(int worker)
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [this] {
+        m_room.wait(lock, [this] {
             return m_stopped || m_next >= m_count || m_next < m_waited + m_ahead;
         });
         if (m_stopped || m_next >= m_count)
@@ -47,7 +47,8 @@ void vxOrderedJobs::Work(int worker)
         m_work(index, worker);
         lock.lock();
         m_done[size_t(index)] = 1;
-        m_changed.notify_all();
+        if (index == m_waited)
+            m_finished.notify_one();
     }
 }
 
@@ -63,9 +64,14 @@ void vxOrderedJobs::WaitFor(int index)
         return;
     }
     std::unique_lock<std::mutex> lock(m_mutex);
+    const int moved = index - m_waited;
     m_waited = std::max(m_waited, index);
-    m_changed.notify_all();
-    m_changed.wait(lock, [this, index] { return m_done[size_t(index)] != 0 || m_stopped; });
+    // Each step of the waited job makes room for one more job.
+    if (moved == 1)
+        m_room.notify_one();
+    else if (moved > 1)
+        m_room.notify_all();
+    m_finished.wait(lock, [this, index] { return m_done[size_t(index)] != 0 || m_stopped; });
 }
 
 void vxOrderedJobs::Stop()
@@ -74,7 +80,8 @@ void vxOrderedJobs::Stop()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopped = true;
     }
-    m_changed.notify_all();
+    m_room.notify_all();
+    m_finished.notify_all();
     for (std::thread& thread : m_threads)
         thread.join();
     m_threads.clear();

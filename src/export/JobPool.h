@@ -39,7 +39,10 @@ private:
     int m_count;
     int m_ahead;
     std::mutex m_mutex;
-    std::condition_variable m_changed;
+    // Workers wait for room to take a job, the caller for the job it takes
+    // next: each is woken only when its own condition may have changed.
+    std::condition_variable m_room;
+    std::condition_variable m_finished;
     int m_next = 0;    // next job to hand out
     int m_waited = 0;  // job the caller waits for or took last
     bool m_stopped = false;

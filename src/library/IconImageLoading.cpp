@@ -51,12 +51,27 @@ wxImage Rasterize(VXSVGimage* parsed, float scale, int width, int height, float 
 {
     if (!VxIsCanvasSizeAllowed(width, height))
         return wxImage();
-    Rasterizer rasterizer(vxsvgCreateRasterizer());
+    // Each thread keeps its rasterizer and its pixel buffer from icon to icon
+    // (the rasterizer clears the canvas it draws on), so fresh pages are not
+    // faulted in for every render; a buffer beyond a few large renders is let go.
+    thread_local Rasterizer rasterizer(vxsvgCreateRasterizer());
+    thread_local std::vector<unsigned char> scratch;
+    constexpr size_t kKeptScratchBytes = size_t(32) << 20;
     if (!rasterizer)
         return wxImage();
     const size_t pixels = size_t(width) * size_t(height);
-    std::vector<unsigned char> rgba(pixels * 4);
-    vxsvgRasterize(rasterizer.get(), parsed, tx, ty, scale, rgba.data(), width, height, width * 4);
+    if (scratch.size() < pixels * 4)
+        scratch.resize(pixels * 4);
+    struct Release {
+        std::vector<unsigned char>& buffer;
+        ~Release()
+        {
+            if (buffer.size() > kKeptScratchBytes)
+                std::vector<unsigned char>().swap(buffer);
+        }
+    } release{scratch};
+    const unsigned char* rgba = scratch.data();
+    vxsvgRasterize(rasterizer.get(), parsed, tx, ty, scale, scratch.data(), width, height, width * 4);
 
     // The image takes both planes and frees them with free().
     unsigned char* rgb = static_cast<unsigned char*>(std::malloc(pixels * 3));
@@ -66,7 +81,24 @@ wxImage Rasterize(VXSVGimage* parsed, float scale, int width, int height, float 
         std::free(alpha);
         return wxImage();
     }
-    for (size_t i = 0; i < pixels; ++i) {
+    size_t i = 0;
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // Four pixels at a time: sixteen bytes r g b a become twelve and four.
+    for (; i + 4 <= pixels; i += 4) {
+        uint64_t first, second;
+        std::memcpy(&first, rgba + 4 * i, 8);
+        std::memcpy(&second, rgba + 4 * i + 8, 8);
+        const uint64_t colours = (first & 0xFFFFFFu) | ((first >> 8) & 0xFFFFFF000000u) | (second << 48);
+        const uint32_t rest = uint32_t((second >> 16) & 0xFFu) | uint32_t(((second >> 32) & 0xFFFFFFu) << 8);
+        std::memcpy(rgb + 3 * i, &colours, 8);
+        std::memcpy(rgb + 3 * i + 8, &rest, 4);
+        alpha[i] = (unsigned char)(first >> 24);
+        alpha[i + 1] = (unsigned char)(first >> 56);
+        alpha[i + 2] = (unsigned char)(second >> 24);
+        alpha[i + 3] = (unsigned char)(second >> 56);
+    }
+#endif
+    for (; i < pixels; ++i) {
         rgb[i * 3] = rgba[i * 4];
         rgb[i * 3 + 1] = rgba[i * 4 + 1];
         rgb[i * 3 + 2] = rgba[i * 4 + 2];

@@ -135,8 +135,13 @@ wxImage vxComposeJobImage(const vxIconGenerationJob& job, wxString icon, wxStrin
     }
     if (source == vxRenderSource::Direct)
         return image;
-    vxRenderCacheStore(key, image);
-    return ResampleRgbaImage(image, size, size);
+    wxImage result = ResampleRgbaImage(image, size, size);
+    // The cache takes the render itself unless the result shares its pixels.
+    if (result.IsSameAs(image))
+        vxRenderCacheStore(key, image);
+    else
+        vxRenderCacheKeep(key, image);
+    return result;
 }
 
 wxImage* CreateRasterImage(vxIconGenerationJob& job, wxString icon, wxString overlay,

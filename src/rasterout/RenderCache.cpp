@@ -60,7 +60,10 @@ wxImage vxRenderCacheFind(const wxString& key)
     return found->second->image.Copy();
 }
 
-void vxRenderCacheStore(const wxString& key, const wxImage& image)
+namespace {
+
+// Puts the image under the key (copied, or taken from the caller).
+void Put(const wxString& key, wxImage& image, bool take)
 {
     RenderCache& cache = Cache();
     std::lock_guard<std::mutex> lock(cache.mutex);
@@ -71,12 +74,29 @@ void vxRenderCacheStore(const wxString& key, const wxImage& image)
         cache.index.erase(found);
     }
     const size_t bytes = ImageBytes(image);
-    if (!image.IsOk() || bytes > cache.budget)
-        return;
-    cache.Evict(cache.budget - bytes);
-    cache.entries.push_front(Entry{key, image.Copy(), bytes});
-    cache.index[key] = cache.entries.begin();
-    cache.bytes += bytes;
+    if (image.IsOk() && bytes <= cache.budget) {
+        cache.Evict(cache.budget - bytes);
+        cache.entries.push_front(Entry{key, take ? image : image.Copy(), bytes});
+        cache.index[key] = cache.entries.begin();
+        cache.bytes += bytes;
+    }
+    // The caller's reference goes under the lock: the count of users is
+    // changed by no other thread meanwhile.
+    if (take)
+        image = wxImage();
+}
+
+} // namespace
+
+void vxRenderCacheStore(const wxString& key, const wxImage& image)
+{
+    wxImage copy = image;
+    Put(key, copy, false);
+}
+
+void vxRenderCacheKeep(const wxString& key, wxImage& image)
+{
+    Put(key, image, true);
 }
 
 void vxRenderCacheClear()
@@ -100,6 +120,13 @@ size_t vxRenderCacheBytes()
 {
     std::lock_guard<std::mutex> lock(Cache().mutex);
     return Cache().bytes;
+}
+
+size_t vxRenderCacheBudgetFor(int workers)
+{
+    // Four renders of 1024 x 1024 per worker, for two workers at least.
+    constexpr size_t kPerWorker = size_t(16) * 1024 * 1024;
+    return kPerWorker * size_t(workers < 2 ? 2 : workers);
 }
 
 size_t vxRenderCacheCompositions()

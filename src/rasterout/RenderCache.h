@@ -19,11 +19,18 @@ wxImage vxRenderCacheFind(const wxString& key);
 // drops the least recently used renders beyond the budget; an image larger
 // than the whole budget is not kept.
 void vxRenderCacheStore(const wxString& key, const wxImage& image);
+// Keeps the image itself under the key, as vxRenderCacheStore does but
+// without copying its pixels: the caller's image is left invalid. The caller
+// must hold no other image sharing its pixels.
+void vxRenderCacheKeep(const wxString& key, wxImage& image);
 // Drops every kept render.
 void vxRenderCacheClear();
 // Byte budget (512 MB unless set) and the bytes held now.
 void vxRenderCacheSetBudget(size_t bytes);
 size_t vxRenderCacheBytes();
+// The budget of a generation run with this many workers: a few large renders
+// per worker, so that a run's memory follows its workers, not its jobs.
+size_t vxRenderCacheBudgetFor(int workers);
 // Number of compositions since the start (tests and benchmarks read it).
 size_t vxRenderCacheCompositions();
 void vxRenderCacheCountComposition();

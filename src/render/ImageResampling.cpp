@@ -7,6 +7,10 @@
 
 #include "render/CanvasLimits.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Pixels at or below this alpha take the colour of their neighbourhood before
@@ -19,29 +23,113 @@ constexpr int kWindowPixels = (2 * kBleedRadius + 1) * (2 * kBleedRadius + 1);
 // below kBleedMaxAlpha.
 constexpr int kLendMinAlpha = 9;
 
-// Interleaved RGBA copy of an image's colour and alpha planes.
-std::vector<std::uint8_t> InterleaveRgba(const wxImage& image)
+// Four 32-bit lanes: red, green, blue and a count.
+using Quad = std::uint32_t __attribute__((vector_size(16)));
+
+// Buffers larger than this are not kept in a worker's scratch between calls.
+constexpr std::size_t kKeptScratchBytes = std::size_t(32) << 20;
+
+// Bytes read beyond the last pixel by the eight-byte loads below.
+constexpr std::size_t kReadSlack = 8;
+
+// Pixels with alpha > kBleedMaxAlpha lend their colour; the test on eight
+// alpha bytes at once looks at the bits above 7.
+static_assert(kBleedMaxAlpha == 7, "the lender test looks at the alpha bits above 7");
+constexpr std::uint64_t kLenderBits = 0xF8F8F8F8F8F8F8F8ull;
+
+inline std::uint64_t Load8(const std::uint8_t* p)
 {
-    const int w = image.GetWidth();
-    const int h = image.GetHeight();
-    const std::size_t count = std::size_t(w) * std::size_t(h);
-    std::vector<std::uint8_t> rgba(count * 4);
-    const unsigned char* rgb = image.GetData();
-    const unsigned char* alpha = image.GetAlpha();
-    for (std::size_t k = 0; k < count; ++k) {
-        rgba[4 * k + 0] = rgb[3 * k + 0];
-        rgba[4 * k + 1] = rgb[3 * k + 1];
-        rgba[4 * k + 2] = rgb[3 * k + 2];
-        rgba[4 * k + 3] = alpha[k];
-    }
-    return rgba;
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
 }
 
-// Gives every pixel with alpha <= 7 the truncated mean colour of the pixels
-// with alpha >= 8 in the 17 x 17 window around it (black when there is none).
-// Written pixels never count as sources, so the walk order does not matter.
-// The window sums slide: per column a running sum over the 17 rows, per row a
-// running sum over the 17 columns.
+// The first lender among alpha[from .. to - 1], or to.
+int FirstLender(const std::uint8_t* alpha, int from, int to)
+{
+    int x = from;
+    while (x + 8 <= to && (Load8(alpha + x) & kLenderBits) == 0)
+        x += 8;
+    while (x < to && alpha[x] <= kBleedMaxAlpha)
+        ++x;
+    return x;
+}
+
+// The first pixel to bleed among alpha[from .. to - 1], or to.
+int FirstTarget(const std::uint8_t* alpha, int from, int to)
+{
+    int x = from;
+    for (; x + 8 <= to; x += 8) {
+        // A byte of the masked word is zero where alpha <= 7.
+        const std::uint64_t bits = Load8(alpha + x) & kLenderBits;
+        if (((bits - 0x0101010101010101ull) & ~bits & 0x8080808080808080ull) != 0)
+            break;
+    }
+    while (x < to && alpha[x] > kBleedMaxAlpha)
+        ++x;
+    return x;
+}
+
+// Turns the pixels with alpha <= 7 among count pixels black.
+void BlackenTargets(std::uint8_t* rgb, const std::uint8_t* alpha, int count)
+{
+    for (int x = 0; x < count; ++x, rgb += 3) {
+        const std::uint8_t keep = std::uint8_t(-int(alpha[x] > kBleedMaxAlpha));
+        rgb[0] &= keep;
+        rgb[1] &= keep;
+        rgb[2] &= keep;
+    }
+}
+
+// Per column the sums of red, green, blue and the count of the lenders in the
+// window's rows, in 16-bit lanes (17 x 255 fits). Adds or takes away the
+// lenders of pixels first .. last of one row.
+void AddRowToColumns(std::uint16_t* column, const std::uint8_t* rgb, const std::uint8_t* alpha,
+                     int first, int last, bool add)
+{
+    int x = first;
+#if defined(__SSE2__)
+    // Two pixels at a time: their colours as r g b 1 r g b 1, cleared where
+    // the pixel does not lend.
+    const __m128i zero = _mm_setzero_si128();
+    for (; x + 1 <= last; x += 2) {
+        const std::uint64_t v = Load8(rgb + 3 * x);
+        const std::uint64_t mask = std::uint64_t(-std::uint32_t(alpha[x] > kBleedMaxAlpha))
+            | std::uint64_t(-std::uint32_t(alpha[x + 1] > kBleedMaxAlpha)) << 32;
+        const std::uint64_t pair =
+            ((v & 0xFFFFFFull) | ((v << 8) & 0xFFFFFF00000000ull) | 0x0100000001000000ull) & mask;
+        const __m128i lent = _mm_unpacklo_epi8(_mm_cvtsi64_si128(std::int64_t(pair)), zero);
+        __m128i* c = reinterpret_cast<__m128i*>(column + 4 * x);
+        const __m128i sums = _mm_loadu_si128(c);
+        _mm_storeu_si128(c, add ? _mm_add_epi16(sums, lent) : _mm_sub_epi16(sums, lent));
+    }
+#endif
+    for (; x <= last; ++x) {
+        if (alpha[x] <= kBleedMaxAlpha)
+            continue;
+        const std::uint8_t* p = rgb + 3 * x;
+        std::uint16_t* c = column + 4 * x;
+        const int sign = add ? 1 : -1;
+        for (int k = 0; k < 3; ++k)
+            c[k] = std::uint16_t(c[k] + sign * p[k]);
+        c[3] = std::uint16_t(c[3] + sign);
+    }
+}
+
+inline Quad ColumnSums(const std::uint16_t* c)
+{
+    return Quad{c[0], c[1], c[2], c[3]};
+}
+
+// The window sums at x: the columns x - 8 .. x + 8 within the row.
+Quad WindowAt(const std::uint16_t* column, int x, int w)
+{
+    Quad window{0, 0, 0, 0};
+    for (int k = std::max(0, x - kBleedRadius); k <= std::min(w - 1, x + kBleedRadius); ++k)
+        window += ColumnSums(column + 4 * k);
+    return window;
+}
+
 // floor(a / n) for a <= 289 x 255 and 1 <= n <= 289 as a product with a
 // rounded-up reciprocal: exact while a x n < 2^26, and far cheaper than a
 // division per channel of every bled pixel.
@@ -59,85 +147,172 @@ struct WindowDivider {
     }
 };
 
-void BleedNearlyTransparent(std::uint8_t* rgba, int w, int h)
+// Gives every pixel with alpha <= 7 the truncated mean colour of the pixels
+// with alpha >= 8 in the 17 x 17 window around it (black when there is none),
+// in the colour plane rgb (alpha stays as it is). Written pixels never count
+// as sources, so the walk order does not matter. The window sums slide: per
+// column a running sum over the 17 rows, per row over the 17 columns, and
+// only the columns within reach of a lender are walked; elsewhere the window
+// is empty and the pixel turns black.
+void BleedNearlyTransparent(std::uint8_t* rgb, const std::uint8_t* alpha, int w, int h)
 {
     static const WindowDivider divide;
+    // Per row: the first and last lender (first > last when there is none)
+    // and whether the row holds a pixel to bleed.
+    struct RowSpan {
+        int first, last;
+        bool targets;
+    };
+    std::vector<RowSpan> spans(static_cast<std::size_t>(h));
     bool any = false;
-    for (std::size_t k = 0, n = std::size_t(w) * h; k < n && !any; ++k)
-        any = rgba[4 * k + 3] <= kBleedMaxAlpha;
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* a = alpha + std::size_t(y) * w;
+        RowSpan& span = spans[y];
+        span.first = FirstLender(a, 0, w);
+        span.last = w - 1;
+        while (span.last > span.first && a[span.last] <= kBleedMaxAlpha)
+            --span.last;
+        if (span.first == w)
+            span.last = -1;
+        span.targets = span.first > 0 || span.last < w - 1 || FirstTarget(a, span.first, span.last) < span.last;
+        any = any || span.targets;
+    }
     if (!any)
         return;
 
-    struct Sum {
-        std::uint32_t r, g, b, n;
-    };
-    std::vector<Sum> column(std::size_t(w), Sum{0, 0, 0, 0});
-    // Branch-free so that the compiler can vectorise it; subtraction wraps
-    // back exactly in unsigned arithmetic.
-    const auto addRow = [&](int y, int sign) {
-        const std::uint8_t* p = rgba + std::size_t(y) * w * 4;
-        const std::uint32_t k = std::uint32_t(sign);
-        Sum* s = column.data();
-        for (int x = 0; x < w; ++x) {
-            const std::uint32_t m = k * std::uint32_t(p[4 * x + 3] > kBleedMaxAlpha);
-            s[x].r += m * p[4 * x + 0];
-            s[x].g += m * p[4 * x + 1];
-            s[x].b += m * p[4 * x + 2];
-            s[x].n += m;
-        }
+    // Four lanes per column and spare ones for the pairwise additions.
+    std::vector<std::uint16_t> column(4 * (std::size_t(w) + 2), 0);
+    const auto addRow = [&](int y, bool add) {
+        AddRowToColumns(column.data(), rgb + std::size_t(y) * w * 3, alpha + std::size_t(y) * w,
+                        spans[y].first, spans[y].last, add);
     };
     for (int y = 0; y <= kBleedRadius && y < h; ++y)
-        addRow(y, 1);
+        addRow(y, true);
 
     for (int y = 0; y < h; ++y) {
         if (y > 0) {
             if (y + kBleedRadius < h)
-                addRow(y + kBleedRadius, 1);
+                addRow(y + kBleedRadius, true);
             if (y - kBleedRadius - 1 >= 0)
-                addRow(y - kBleedRadius - 1, -1);
+                addRow(y - kBleedRadius - 1, false);
         }
-        std::uint8_t* row = rgba + std::size_t(y) * w * 4;
-        bool rowHasTarget = false;
-        for (int x = 0; x < w && !rowHasTarget; ++x)
-            rowHasTarget = row[4 * x + 3] <= kBleedMaxAlpha;
-        if (!rowHasTarget)
+        if (!spans[y].targets)
             continue;
+        std::uint8_t* row = rgb + std::size_t(y) * w * 3;
+        const std::uint8_t* a = alpha + std::size_t(y) * w;
 
-        Sum window{0, 0, 0, 0};
-        for (int x = 0; x <= kBleedRadius && x < w; ++x) {
-            window.r += column[x].r;
-            window.g += column[x].g;
-            window.b += column[x].b;
-            window.n += column[x].n;
+        // Lenders of the window's rows lie within lo .. hi.
+        int lo = w;
+        int hi = -1;
+        for (int k = std::max(0, y - kBleedRadius); k <= std::min(h - 1, y + kBleedRadius); ++k) {
+            lo = std::min(lo, spans[k].first);
+            hi = std::max(hi, spans[k].last);
         }
-        for (int x = 0; x < w; ++x) {
-            if (x > 0) {
-                if (x + kBleedRadius < w) {
-                    const Sum& in = column[x + kBleedRadius];
-                    window.r += in.r;
-                    window.g += in.g;
-                    window.b += in.b;
-                    window.n += in.n;
-                }
-                if (x - kBleedRadius - 1 >= 0) {
-                    const Sum& out = column[x - kBleedRadius - 1];
-                    window.r -= out.r;
-                    window.g -= out.g;
-                    window.b -= out.b;
-                    window.n -= out.n;
-                }
-            }
-            std::uint8_t* p = row + 4 * x;
-            if (p[3] > kBleedMaxAlpha)
-                continue;
-            if (window.n == 0) {
-                p[0] = p[1] = p[2] = 0;
+        if (lo > hi) {
+            BlackenTargets(row, a, w);
+            continue;
+        }
+        const int xa = std::max(0, lo - kBleedRadius);
+        const int xb = std::min(w - 1, hi + kBleedRadius);
+        BlackenTargets(row, a, xa);
+        BlackenTargets(row + 3 * (xb + 1), a + xb + 1, w - 1 - xb);
+
+        // From target to target: the window slides over short runs of
+        // lenders and is summed afresh after long ones.
+        const std::uint16_t* c = column.data();
+        int x = FirstTarget(a, xa, xb + 1);
+        if (x > xb)
+            continue;
+        Quad window = WindowAt(c, x, w);
+        for (;;) {
+            std::uint8_t* p = row + 3 * x;
+            const std::uint32_t n = window[3];
+            p[0] = divide(window[0], n);
+            p[1] = divide(window[1], n);
+            p[2] = divide(window[2], n);
+
+            const int next = FirstTarget(a, x + 1, xb + 1);
+            if (next > xb)
+                break;
+            if (next - x > 2 * kBleedRadius + 1) {
+                window = WindowAt(c, next, w);
             } else {
-                p[0] = divide(window.r, window.n);
-                p[1] = divide(window.g, window.n);
-                p[2] = divide(window.b, window.n);
+                for (int s = x + 1; s <= next; ++s) {
+                    if (s + kBleedRadius < w)
+                        window += ColumnSums(c + 4 * (s + kBleedRadius));
+                    if (s - kBleedRadius - 1 >= 0)
+                        window -= ColumnSums(c + 4 * (s - kBleedRadius - 1));
+                }
             }
+            x = next;
         }
+    }
+}
+
+// Shrinks by whole factors (source width and height multiples of the
+// result's): each pixel is the truncated mean of its block, which is what the
+// area average gives there, found without fractional weights. The block's
+// rows are summed byte by byte first, then its columns. False when the
+// factors are not whole or the blocks too large for the sums.
+bool ShrinkWholeBlocks(const std::uint8_t* srgb, const std::uint8_t* salpha, int sw, int sh,
+                       unsigned char* rgb, unsigned char* alpha, int width, int height)
+{
+    const int kx = sw / width;
+    const int ky = sh / height;
+    if (kx * width != sw || ky * height != sh)
+        return false;
+    const std::uint64_t n = std::uint64_t(kx) * std::uint64_t(ky);
+    // Column sums of ky rows in 16 bits; floor(a / n) = (a x m) >> 40 while
+    // a x n < 2^40, a <= 255 n.
+    if (ky > 257 || n > 65535)
+        return false;
+    const std::uint64_t m = ((std::uint64_t(1) << 40) + n - 1) / n;
+    std::vector<std::uint16_t> rgbSums(std::size_t(sw) * 3);
+    std::vector<std::uint16_t> alphaSums(static_cast<std::size_t>(sw));
+    for (int j = 0; j < height; ++j) {
+        std::fill(rgbSums.begin(), rgbSums.end(), 0);
+        std::fill(alphaSums.begin(), alphaSums.end(), 0);
+        for (int r = 0; r < ky; ++r) {
+            const std::size_t y = std::size_t(j) * ky + r;
+            const std::uint8_t* rowRgb = srgb + y * sw * 3;
+            const std::uint8_t* rowAlpha = salpha + y * sw;
+            std::uint16_t* sumsRgb = rgbSums.data();
+            std::uint16_t* sumsAlpha = alphaSums.data();
+            for (int k = 0; k < sw * 3; ++k)
+                sumsRgb[k] = std::uint16_t(sumsRgb[k] + rowRgb[k]);
+            for (int k = 0; k < sw; ++k)
+                sumsAlpha[k] = std::uint16_t(sumsAlpha[k] + rowAlpha[k]);
+        }
+        unsigned char* drgb = rgb + std::size_t(j) * width * 3;
+        unsigned char* dalpha = alpha + std::size_t(j) * width;
+        const std::uint16_t* sumsRgb = rgbSums.data();
+        const std::uint16_t* sumsAlpha = alphaSums.data();
+        for (int i = 0; i < width; ++i) {
+            std::uint64_t r = 0, g = 0, b = 0, a = 0;
+            for (int t = 0; t < kx; ++t, sumsRgb += 3, ++sumsAlpha) {
+                r += sumsRgb[0];
+                g += sumsRgb[1];
+                b += sumsRgb[2];
+                a += sumsAlpha[0];
+            }
+            drgb[3 * i + 0] = (unsigned char)((r * m) >> 40);
+            drgb[3 * i + 1] = (unsigned char)((g * m) >> 40);
+            drgb[3 * i + 2] = (unsigned char)((b * m) >> 40);
+            dalpha[i] = (unsigned char)((a * m) >> 40);
+        }
+    }
+    return true;
+}
+
+// Interleaved RGBA copy of a colour and an alpha plane.
+void InterleaveRgba(const std::uint8_t* rgb, const std::uint8_t* alpha, std::size_t count,
+                    std::uint8_t* rgba)
+{
+    for (std::size_t k = 0; k < count; ++k) {
+        rgba[4 * k + 0] = rgb[3 * k + 0];
+        rgba[4 * k + 1] = rgb[3 * k + 1];
+        rgba[4 * k + 2] = rgb[3 * k + 2];
+        rgba[4 * k + 3] = alpha[k];
     }
 }
 
@@ -348,12 +523,26 @@ wxImage ResampleRgbaImage(wxImage image, int width, int height)
     unsigned char* alpha = result.GetAlpha();
 
     if (sw > ew && sh > eh) {
-        std::vector<std::uint8_t> work = InterleaveRgba(image);
-        BleedNearlyTransparent(work.data(), sw, sh);
-        // Rows the pass never writes stay transparent black.
-        std::memset(rgb, 0, std::size_t(width) * height * 3);
-        std::memset(alpha, 0, std::size_t(width) * height);
-        ShrinkAreaAverage(work.data(), sw, sh, rgb, alpha, width, height);
+        // The bleed changes a copy of the colour plane, padded for the
+        // eight-byte loads; alpha is only read.
+        const std::size_t count = std::size_t(sw) * std::size_t(sh);
+        thread_local std::vector<std::uint8_t> scratch;
+        if (scratch.size() < 3 * count + kReadSlack)
+            scratch.resize(3 * count + kReadSlack);
+        std::uint8_t* work = scratch.data();
+        const std::uint8_t* workAlpha = image.GetAlpha();
+        std::memcpy(work, image.GetData(), 3 * count);
+        BleedNearlyTransparent(work, workAlpha, sw, sh);
+        if (!ShrinkWholeBlocks(work, workAlpha, sw, sh, rgb, alpha, width, height)) {
+            std::vector<std::uint8_t> rgba(4 * count);
+            InterleaveRgba(work, workAlpha, count, rgba.data());
+            // Rows the pass never writes stay transparent black.
+            std::memset(rgb, 0, std::size_t(width) * height * 3);
+            std::memset(alpha, 0, std::size_t(width) * height);
+            ShrinkAreaAverage(rgba.data(), sw, sh, rgb, alpha, width, height);
+        }
+        if (scratch.size() > kKeptScratchBytes)
+            std::vector<std::uint8_t>().swap(scratch);
     } else {
         ResampleBilinear(image, int(ew), int(eh), ey, rgb, alpha, width, height);
     }

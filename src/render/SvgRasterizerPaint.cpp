@@ -3,6 +3,7 @@
 // image to straight alpha.
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "render/SvgRasterizerInternal.h"
@@ -198,23 +199,51 @@ void vxsvg__initPaint(VXSVGcachedPaint* cache, VXSVGpaint* paint, float opacity)
         cache->colors[i] = cb;
 }
 
+namespace {
+
+// floor(v / a) for v <= 255 x 255 as a product with a rounded-up reciprocal
+// of a: exact while v x a < 2^24, and far cheaper than a division.
+struct AlphaDivider {
+    std::uint32_t reciprocal[256];
+    AlphaDivider()
+    {
+        reciprocal[0] = 0;
+        for (std::uint32_t a = 1; a < 256; ++a)
+            reciprocal[a] = ((std::uint32_t(1) << 24) + a - 1) / a;
+    }
+    unsigned char operator()(std::uint32_t v, std::uint32_t a) const
+    {
+        return (unsigned char)((std::uint64_t(v) * reciprocal[a]) >> 24);
+    }
+};
+
+} // namespace
+
 void vxsvg__unpremultiplyAlpha(unsigned char* image, int w, int h, int stride)
 {
-    for (int y = 0; y < h; y++) {
+    static const AlphaDivider divide;
+    const auto unpremultiplyRow = [&](int y) {
         unsigned char* row = &image[std::size_t(y) * stride];
         for (int x = 0; x < w; x++, row += 4) {
             const int a = row[3];
             if (a != 0 && a != 255) {
-                row[0] = (unsigned char)(row[0] * 255 / a);
-                row[1] = (unsigned char)(row[1] * 255 / a);
-                row[2] = (unsigned char)(row[2] * 255 / a);
+                row[0] = divide(row[0] * 255u, a);
+                row[1] = divide(row[1] * 255u, a);
+                row[2] = divide(row[2] * 255u, a);
             }
         }
-    }
+    };
 
     // Transparent pixels take the mean colour of their drawn neighbours, so
-    // later filtering does not pull edges toward black.
+    // later filtering does not pull edges toward black. A row is filled in
+    // once the row below it is unpremultiplied too (one pass over the image
+    // while its rows are still in the cache); filled pixels are transparent,
+    // so they never count as neighbours.
+    if (h > 0)
+        unpremultiplyRow(0);
     for (int y = 0; y < h; y++) {
+        if (y + 1 < h)
+            unpremultiplyRow(y + 1);
         unsigned char* row = &image[std::size_t(y) * stride];
         const bool innerRow = y > 0 && y + 1 < h;
         for (int x = 0; x < w; x++) {

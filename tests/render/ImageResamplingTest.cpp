@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "render/ImageResampling.h"
 
@@ -230,4 +232,116 @@ TEST(ImageResampling, OversizedRequestGivesEmptyImage)
     const wxImage source = Uniform(4, 4, {1, 2, 3, 255});
     EXPECT_FALSE(ResampleRgbaImage(source, 100000, 4).IsOk());
     EXPECT_FALSE(ResampleRgbaImage(source, 16000, 16000).IsOk());
+}
+
+namespace {
+
+// Small deterministic generator for the patterned sources below.
+struct Lcg {
+    std::uint32_t state;
+    int Next(int bound)
+    {
+        state = state * 1664525u + 1013904223u;
+        return int((state >> 8) % std::uint32_t(bound));
+    }
+};
+
+// The shrink by whole factors as the resampler documents it, computed
+// naively: every pixel with alpha <= 7 takes the truncated mean colour of the
+// pixels with alpha >= 8 in the 17 x 17 window around it (black without
+// one), then each block's channels are averaged and truncated.
+wxImage ReferenceWholeShrink(const wxImage& source, int width, int height)
+{
+    const int sw = source.GetWidth();
+    const int sh = source.GetHeight();
+    std::vector<Rgba> bled(std::size_t(sw) * sh);
+    for (int y = 0; y < sh; ++y) {
+        for (int x = 0; x < sw; ++x) {
+            Rgba p = At(source, x, y);
+            if (p.a <= 7) {
+                int r = 0, g = 0, b = 0, n = 0;
+                for (int v = std::max(0, y - 8); v <= std::min(sh - 1, y + 8); ++v) {
+                    for (int u = std::max(0, x - 8); u <= std::min(sw - 1, x + 8); ++u) {
+                        const Rgba q = At(source, u, v);
+                        if (q.a >= 8) {
+                            r += q.r;
+                            g += q.g;
+                            b += q.b;
+                            ++n;
+                        }
+                    }
+                }
+                p = n ? Rgba{r / n, g / n, b / n, p.a} : Rgba{0, 0, 0, p.a};
+            }
+            bled[std::size_t(y) * sw + x] = p;
+        }
+    }
+    const int kx = sw / width;
+    const int ky = sh / height;
+    return MakeImage(width, height, [&](int i, int j) {
+        Rgba sum{0, 0, 0, 0};
+        for (int y = j * ky; y < (j + 1) * ky; ++y) {
+            for (int x = i * kx; x < (i + 1) * kx; ++x) {
+                const Rgba& p = bled[std::size_t(y) * sw + x];
+                sum = {sum.r + p.r, sum.g + p.g, sum.b + p.b, sum.a + p.a};
+            }
+        }
+        const int n = kx * ky;
+        return Rgba{sum.r / n, sum.g / n, sum.b / n, sum.a / n};
+    });
+}
+
+} // namespace
+
+TEST(ImageResampling, WholeFactorShrinkMatchesBleedThenBlockMean)
+{
+    // Sources with opaque shapes, soft edges of alpha 0 .. 12 around them,
+    // transparent pixels of stray colours, lenders on the border and
+    // scattered lenders (short and long runs between them).
+    enum Pattern { Disc, DiscAtCorner, Scattered, Stripes };
+    struct Case {
+        Pattern pattern;
+        int sw, sh, width, height;
+    };
+    const Case cases[] = {
+        {Disc, 64, 64, 16, 16},      {Disc, 60, 45, 12, 9},    {DiscAtCorner, 30, 40, 10, 5},
+        {Scattered, 72, 24, 24, 8},  {Scattered, 90, 30, 9, 3}, {Stripes, 80, 34, 20, 17},
+        {DiscAtCorner, 17, 17, 1, 1}, {Stripes, 82, 60, 41, 20},
+    };
+    for (const Case& c : cases) {
+        Lcg random{std::uint32_t(c.sw * 131 + c.sh)};
+        const auto soft = [&](int alpha) {
+            return Rgba{random.Next(256), random.Next(256), random.Next(256), alpha};
+        };
+        const wxImage source = MakeImage(c.sw, c.sh, [&](int x, int y) {
+            switch (c.pattern) {
+            case Disc:
+            case DiscAtCorner: {
+                const int cx = c.pattern == Disc ? c.sw / 2 : 0;
+                const int cy = c.pattern == Disc ? c.sh / 2 : c.sh;
+                const int d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+                const int r = std::min(c.sw, c.sh) / 3;
+                if (d2 < r * r)
+                    return soft(8 + random.Next(248));
+                if (d2 < (r + 3) * (r + 3))
+                    return soft(random.Next(13));
+                return soft(random.Next(8));
+            }
+            case Scattered: return soft(random.Next(20) == 0 ? 8 + random.Next(248) : random.Next(8));
+            case Stripes: return soft((x / 5 + y / 7) % 4 == 0 ? 255 : (x + y) % 3 == 0 ? 7 : 0);
+            }
+            return Rgba{0, 0, 0, 0};
+        });
+        const wxImage expected = ReferenceWholeShrink(source, c.width, c.height);
+        const wxImage result = ResampleRgbaImage(source, c.width, c.height);
+        ASSERT_EQ(result.GetWidth(), c.width);
+        ASSERT_EQ(result.GetHeight(), c.height);
+        int differing = 0;
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                if (!(At(result, x, y) == At(expected, x, y)) && differing++ < 3)
+                    ADD_FAILURE() << c.sw << "x" << c.sh << " -> " << c.width << "x" << c.height
+                                  << " at " << x << "," << y << ": " << At(result, x, y)
+                                  << " expected " << At(expected, x, y);
+    }
 }
