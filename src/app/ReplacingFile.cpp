@@ -141,10 +141,15 @@ void vxReplacingFile::Discard()
 bool VxWriteUtf8TextFile(const wxString& path, const wxString& text)
 {
     const wxScopedCharBuffer bytes = text.utf8_str();
+    return VxWriteBytesFile(path, bytes.data(), bytes.length());
+}
+
+bool VxWriteBytesFile(const wxString& path, const void* data, size_t length)
+{
     vxReplacingFile file(path);
     if (!file.Open())
         return false;
-    if (!file.Write(bytes.data(), bytes.length())) {
+    if (!file.Write(data, length)) {
         file.Discard();
         return false;
     }

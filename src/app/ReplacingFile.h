@@ -42,3 +42,5 @@ wxString VxWriteErrorReason(int error);
 // Writes the text as UTF-8 bytes (no byte-order mark, no line-end
 // translation), replacing an existing file only when every byte was written.
 bool VxWriteUtf8TextFile(const wxString& path, const wxString& text);
+// The same for bytes as they are.
+bool VxWriteBytesFile(const wxString& path, const void* data, size_t length);

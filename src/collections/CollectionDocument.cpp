@@ -1,5 +1,6 @@
 #include "collections/CollectionDocument.h"
 
+#include <set>
 #include <vector>
 
 #include <wx/filename.h>
@@ -241,6 +242,16 @@ bool vxCollectionContent::LoadFromFile(const wxString& path, wxString* reason)
     }
 
     IdentifierSets used(*this);
+    size_t icons = 0;
+    for (const wxXmlNode* child = document.GetRoot()->GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == "Icon")
+            ++icons;
+    ReserveRecords(GetRecordCount() + icons);
+    std::set<wxString> lookedAt;
+    const auto unpackOnce = [&lookedAt](const wxString& folder) {
+        if (lookedAt.insert(folder).second)
+            VxUnpackPendingData(folder);
+    };
     for (const wxXmlNode* child = document.GetRoot()->GetChildren(); child;
          child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE)
@@ -252,16 +263,17 @@ bool vxCollectionContent::LoadFromFile(const wxString& path, wxString* reason)
             if (!ReadIconElement(child, item))
                 continue;
 
-            // A set or overlay folder may still hold its packed data.
+            // A set or overlay folder may still hold its packed data; each
+            // folder is looked at once, however many items it holds.
             const wxString iconPath = GetFullIconFileName(item.iconFile, item.family,
                                                           item.iconSet, true);
             if (!iconPath.empty())
-                VxUnpackPendingData(VariantParentFolder(iconPath));
+                unpackOnce(VariantParentFolder(iconPath));
             if (!item.overlayFile.empty()) {
                 const wxString overlayPath = GetFullOverlayFileName(
                     item.overlayFile, item.family, item.customization.StockOverlayPos, true);
                 if (!overlayPath.empty())
-                    VxUnpackPendingData(VariantParentFolder(overlayPath));
+                    unpackOnce(VariantParentFolder(overlayPath));
             }
 
             // Identifiers the user set are kept when they are still unique.

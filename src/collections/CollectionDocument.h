@@ -71,6 +71,8 @@ public:
     virtual void InsertRecord(vxCollectionItem&& item, int index) = 0;
     // Drops the item at index (0 .. count - 1).
     virtual void RemoveRecord(size_t index) = 0;
+    // Room for count items in all, before many are appended.
+    virtual void ReserveRecords(size_t count) { (void)count; }
     // The files or customisation of the item at index were changed in place
     // (the overlay reader); a view renders it again.
     virtual void RecordChanged(size_t /*index*/) {}
@@ -156,6 +158,8 @@ public:
     vxCollectionItem& GetRecord(size_t index) override { return items[index]; }
     void InsertRecord(vxCollectionItem&& item, int index) override;
     void RemoveRecord(size_t index) override;
+    // Growing the list item by item copied every item each time it grew.
+    void ReserveRecords(size_t count) override { items.reserve(count); }
 
     std::vector<vxCollectionItem> items;
 };

@@ -45,7 +45,32 @@ ItemProblem Missing(const wxString& path)
     return {path, VxFileExists(path) || VxFolderExists(path) ? "cannot be read" : "not found"};
 }
 
-ItemProblem FindItemFiles(const vxJobItem& item, ItemFiles& files)
+// The folder checks of one list: a collection holds many items of few sets,
+// and each item asked the file system again about the same folders.
+class FolderChecks {
+public:
+    bool Exists(const wxString& folder)
+    {
+        auto found = m_exists.find(folder);
+        if (found == m_exists.end())
+            found = m_exists.emplace(folder, VxFolderExists(folder)).first;
+        return found->second;
+    }
+
+    const wxString& OverlaysOf(const wxString& familyFolder)
+    {
+        auto found = m_overlays.find(familyFolder);
+        if (found == m_overlays.end())
+            found = m_overlays.emplace(familyFolder, VxFamilyOverlaysFolder(familyFolder)).first;
+        return found->second;
+    }
+
+private:
+    std::map<wxString, bool> m_exists;
+    std::map<wxString, wxString> m_overlays;
+};
+
+ItemProblem FindItemFiles(const vxJobItem& item, ItemFiles& files, FolderChecks& folders)
 {
     // The names become read paths: each must stay one entry of its folder.
     for (const wxString* part : {&item.family, &item.iconSet, &item.iconFile})
@@ -60,25 +85,25 @@ ItemProblem FindItemFiles(const vxJobItem& item, ItemFiles& files)
     const wxString& root = gsStockIconsRootPathname;
     const wxString familyFolder = root + "/" + item.family;
     const wxString setFolder = familyFolder + "/" + item.iconSet;
-    const wxString overlaysFolder = VxFamilyOverlaysFolder(familyFolder);
+    const wxString& overlaysFolder = folders.OverlaysOf(familyFolder);
 
     wxString largeFolder = setFolder + "/large";
     wxString overlayFolder;
-    if (VxFolderExists(largeFolder)) {
+    if (folders.Exists(largeFolder)) {
         overlayFolder = overlaysFolder + "/large";
     } else {
         largeFolder = setFolder;
-        if (!VxFolderExists(largeFolder))
+        if (!folders.Exists(largeFolder))
             return {setFolder, "folder not found"};
         overlayFolder = overlaysFolder;
     }
-    if (!VxFolderExists(overlayFolder))
+    if (!folders.Exists(overlayFolder))
         return {overlayFolder, "folder not found"};
 
     const wxString smallFolder = setFolder + "/small";
-    const bool hasSmall = VxFolderExists(smallFolder);
+    const bool hasSmall = folders.Exists(smallFolder);
     const wxString smallOverlayFolder = overlaysFolder + "/small";
-    if (hasSmall && !VxFolderExists(smallOverlayFolder))
+    if (hasSmall && !folders.Exists(smallOverlayFolder))
         return {smallOverlayFolder, "folder not found"};
 
     files.iconFile = largeFolder + "/" + item.iconFile;
@@ -165,6 +190,7 @@ bool CreateExportJobList(const vxJobItemSource& items, ArrayOfJobs* jobs,
         return false;
     jobs->Clear();
     DarkModePairs darkModePairs;
+    FolderChecks folders;
     vxUniqueJobNames names;
     const auto skip = [skipped](const vxJobItem& item, const wxString& file, const wxString& reason) {
         if (skipped)
@@ -180,7 +206,7 @@ bool CreateExportJobList(const vxJobItemSource& items, ArrayOfJobs* jobs,
             continue;
         }
         ItemFiles files;
-        if (const ItemProblem problem = FindItemFiles(item, files)) {
+        if (const ItemProblem problem = FindItemFiles(item, files, folders)) {
             skip(item, problem.file, problem.reason);
             continue;
         }

@@ -1,8 +1,11 @@
 #include "library/SvgIconComposition.h"
 
-#include <wx/sstream.h>
+#include <string>
+
+#include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
+#include "app/XmlWriting.h"
 #include "library/CompositionPlan.h"
 #include "library/DarkModeColours.h"
 #include "library/SvgGradients.h"
@@ -36,26 +39,15 @@ wxXmlNode* NewElement(const wxString& name, const wxString& id)
     return element;
 }
 
-wxString SaveAsText(wxXmlDocument& document)
-{
-    wxString text;
-    wxStringOutputStream stream(&text, wxConvUTF8);
-    if (!document.Save(stream, 2))
-        return wxString();
-    return text;
-}
-
-} // namespace
-
-wxString CreateSVGIconString(wxString iconPath, wxString overlayPath,
-                             const vxIconCustomization& customization, bool cutGeometrically)
+// The composed document; false when a drawing cannot be loaded.
+bool ComposeDocument(wxXmlDocument& composed, const wxString& iconPath, const wxString& overlayPath,
+                     const vxIconCustomization& customization, bool cutGeometrically)
 {
     vxCompositionPlan plan;
     if (!VxMakeCompositionPlan(plan, iconPath, overlayPath, customization, cutGeometrically,
                                vxGradientFrame::Composed))
-        return wxString();
+        return false;
 
-    wxXmlDocument composed;
     composed.SetDoctype(wxXmlDoctype("svg", "http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd",
                                      "-//W3C//DTD SVG 1.1//EN"));
     wxXmlNode* root = VxNewSvg11Root(ReadOutputViewBox(plan.icon.GetRoot()));
@@ -70,7 +62,7 @@ wxString CreateSVGIconString(wxString iconPath, wxString overlayPath,
         wxXmlNode* group = NewElement("g", "icon");
         root->AddChild(group);
         AddSvgChildrenToSvg(plan.icon.GetRoot(), group, kOutputScale, wxString());
-        return SaveAsText(composed);
+        return true;
     }
 
     wxXmlNode* main = NewElement("g", "main");
@@ -99,7 +91,42 @@ wxString CreateSVGIconString(wxString iconPath, wxString overlayPath,
     wxXmlNode* overlayGroup = NewElement("g", "overlay");
     main->AddChild(overlayGroup);
     AddSvgChildrenToSvg(plan.overlay.GetRoot(), overlayGroup, kOutputScale, "_OV");
-    return SaveAsText(composed);
+    return true;
+}
+
+// Written in one pass: the toolkit's writer converts and copies every small
+// piece, which cost more than the composition itself.
+bool SaveAsBytes(const wxXmlDocument& document, std::string& bytes)
+{
+    if (VxAppendXmlText(document, 2, bytes))
+        return true;
+    wxMemoryOutputStream stream;
+    if (!document.Save(stream, 2))
+        return false;
+    const wxStreamBuffer* buffer = stream.GetOutputStreamBuffer();
+    bytes.assign(static_cast<const char*>(buffer->GetBufferStart()), static_cast<size_t>(stream.GetLength()));
+    return true;
+}
+
+} // namespace
+
+bool VxComposeSvgIconBytes(const wxString& iconPath, const wxString& overlayPath,
+                           const vxIconCustomization& customization, bool cutGeometrically,
+                           std::string& bytes)
+{
+    bytes.clear();
+    wxXmlDocument composed;
+    return ComposeDocument(composed, iconPath, overlayPath, customization, cutGeometrically) &&
+           SaveAsBytes(composed, bytes) && !bytes.empty();
+}
+
+wxString CreateSVGIconString(wxString iconPath, wxString overlayPath,
+                             const vxIconCustomization& customization, bool cutGeometrically)
+{
+    std::string bytes;
+    if (!VxComposeSvgIconBytes(iconPath, overlayPath, customization, cutGeometrically, bytes))
+        return wxString();
+    return wxString::FromUTF8(bytes.data(), bytes.size());
 }
 
 void VxApplyCustomizationPasses(wxXmlDocument& document, const vxIconCustomization& customization,

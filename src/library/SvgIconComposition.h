@@ -5,6 +5,8 @@
 // form of a composed icon that the SVG writers save, the icon code commands
 // copy and the property sheets show.
 
+#include <string>
+
 #include <wx/colour.h>
 #include <wx/string.h>
 #include <wx/xml/xml.h>
@@ -19,6 +21,12 @@
 // Where the geometric cut is not available the clip path does the work.
 wxString CreateSVGIconString(wxString iconPath, wxString overlayPath,
                              const vxIconCustomization& customization, bool cutGeometrically);
+
+// The same text as UTF-8 bytes, for writing it out without a round trip
+// through characters; false (bytes empty) where the text would be "".
+bool VxComposeSvgIconBytes(const wxString& iconPath, const wxString& overlayPath,
+                           const vxIconCustomization& customization, bool cutGeometrically,
+                           std::string& bytes);
 
 // The customisation's passes over one drawing (icon or overlay), in the order
 // the compositions apply them: line stroke (times strokeFactor), white removal

@@ -1,9 +1,16 @@
 #include "library/SvgLoading.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <wx/file.h>
 #include <wx/log.h>
@@ -29,35 +36,77 @@ struct FreeDeleter {
     void operator()(unsigned char* data) const { std::free(data); }
 };
 
-// The SVG text bytes of a compressed vector icon file; the reason ("cannot
-// be read", "too large", "damaged") when the file cannot be opened, has a
-// wrong magic, announces too large a text or holds a block that does not
-// inflate.
+// The whole file in one read: the drawing of every item is read anew, and
+// reading it field by field cost a dozen system calls each time.
+bool ReadWholeFile(const wxString& path, std::string& bytes)
+{
+    const wxCharBuffer name = path.fn_str();
+    if (!name.data())
+        return false;
+    const int fd = ::open(name.data(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat info;
+    const bool opened = ::fstat(fd, &info) == 0;
+    if (opened) {
+        // No drawing within the limit deflates to more than twice its size:
+        // a longer file is read that far and then found damaged.
+        const size_t most = 2 * kVxMaxXmlBytes + 12;
+        bytes.resize(std::min(static_cast<size_t>(std::max<off_t>(info.st_size, 0)), most));
+        size_t at = 0;
+        while (at < bytes.size()) {
+            const ssize_t got = ::read(fd, &bytes[at], bytes.size() - at);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            at += static_cast<size_t>(got);
+        }
+        // A file that shrank meanwhile is read as far as it goes.
+        bytes.resize(at);
+    }
+    ::close(fd);
+    return opened;
+}
+
+// The SVG text bytes of a compressed vector icon file ("VXVI" and one
+// block); the reason ("cannot be read", "too large", "damaged") when the file
+// cannot be opened, has a wrong magic, announces too large a text or holds a
+// block that does not inflate.
 bool ReadVxviBytes(const wxString& path, std::unique_ptr<unsigned char, FreeDeleter>& data, uint32_t& length,
                    wxString& reason)
 {
-    wxFile file;
-    if (!file.Open(path, wxFile::read)) {
+    std::string file;
+    if (!ReadWholeFile(path, file)) {
         reason = VxXmlLoadReason(vxXmlLoad::Unreadable);
         return false;
     }
-    char magic[4];
-    unsigned char header[8];
-    if (file.Read(magic, 4) != 4 || std::memcmp(magic, "VXVI", 4) != 0) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
+    if (file.size() < 4 || std::memcmp(bytes, "VXVI", 4) != 0) {
         reason = "not a vector icon file";
         return false;
     }
-    if (file.Read(header, 8) == 8 && vxReadLE32(header + 4) > kVxMaxXmlBytes) {
+    if (file.size() >= 12 && vxReadLE32(bytes + 8) > kVxMaxXmlBytes) {
         reason = VxXmlLoadReason(vxXmlLoad::TooLarge);
         return false;
     }
-    unsigned char* raw = nullptr;
-    length = file.Seek(4) == 4 ? vxUncompressFromFile(&raw, &file) : 0;
+    // The block: its length N, then N bytes (the raw length and the stream).
+    length = 0;
+    const size_t blockLength = file.size() >= 8 ? vxReadLE32(bytes + 4) : 0;
+    if (blockLength >= 4 && blockLength <= file.size() - 8) {
+        size_t inflated = 0;
+        unsigned char* raw = vxUncompress(bytes + 8, blockLength, &inflated);
+        if (raw && inflated > 0) {
+            data.reset(raw);
+            length = static_cast<uint32_t>(inflated);
+        } else {
+            std::free(raw);
+        }
+    }
     if (length == 0) {
         reason = "damaged";
         return false;
     }
-    data.reset(raw);
     return true;
 }
 
@@ -74,13 +123,25 @@ bool ParseVxvi(const wxString& path, wxXmlDocument& document, wxString& reason)
     return loaded == vxXmlLoad::Loaded;
 }
 
+// Whether a name is the given lower-case ASCII text in any case.
+bool IsAsciiNoCase(const wxString& name, const char* lower)
+{
+    const wchar_t* text = name.wc_str();
+    const size_t length = name.length();
+    for (size_t i = 0; i < length; ++i) {
+        const wchar_t c = text[i] >= 'A' && text[i] <= 'Z' ? text[i] - 'A' + 'a' : text[i];
+        if (lower[i] == '\0' || c != static_cast<wchar_t>(lower[i]))
+            return false;
+    }
+    return lower[length] == '\0';
+}
+
 bool IsShapeName(const wxString& name)
 {
     static const char* const kShapes[] = {"rect", "circle", "ellipse", "line", "polyline",
                                           "polygon", "path", "text", "image"};
-    const wxString lower = name.Lower();
     for (const char* shape : kShapes) {
-        if (lower == shape)
+        if (IsAsciiNoCase(name, shape))
             return true;
     }
     return false;
@@ -95,7 +156,7 @@ const char* const kFillProperties[] = {"fill-rule", "fill-opacity"};
 
 bool IsHexColourText(const wxString& value)
 {
-    if (!value.StartsWith("#") || (value.length() != 4 && value.length() != 7))
+    if ((value.length() != 4 && value.length() != 7) || value[0] != '#')
         return false;
     for (size_t i = 1; i < value.length(); ++i) {
         if (!wxIsxdigit(value[i]))
@@ -187,7 +248,7 @@ void ResolveShapePaint(wxXmlNode* shape)
     const wxString ownStroke = SvgDeclaredValue(shape, "stroke");
     const wxString fill = ownFill.empty() ? SvgInheritedValue(shape, "fill") : ownFill;
     const wxString stroke = ownStroke.empty() ? SvgInheritedValue(shape, "stroke") : ownStroke;
-    const bool strokes = !stroke.empty() && !stroke.IsSameAs("none", false);
+    const bool strokes = !stroke.empty() && !stroke.IsSameAs(wxS("none"), false);
     // Nothing up the tree gives a fill or a stroke: the default black is
     // written out (an empty "fill" attribute is replaced, never doubled).
     if (fill.empty() && !strokes) {
@@ -196,7 +257,7 @@ void ResolveShapePaint(wxXmlNode* shape)
     }
     if (strokes)
         CopyInherited(shape, kStrokeProperties, WXSIZEOF(kStrokeProperties));
-    if (!fill.IsSameAs("none", false))
+    if (!fill.IsSameAs(wxS("none"), false))
         CopyInherited(shape, kFillProperties, WXSIZEOF(kFillProperties));
     if (!fill.empty())
         WritePaint(shape, "fill", "fill-opacity", fill, !ownFill.empty());
@@ -243,7 +304,7 @@ bool HasTooManyPoints(const wxXmlNode* root)
         const wxXmlNode* node = pending.back();
         pending.pop_back();
         for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
-            if (a->GetName() == "d" || a->GetName() == "points") {
+            if (SvgNameIs(a->GetName(), "d") || SvgNameIs(a->GetName(), "points")) {
                 numbers += CountNumbers(a->GetValue());
                 if (numbers > limit)
                     return true;
@@ -350,7 +411,7 @@ void VxEnsureSvgDefaultColorsOnNode(wxXmlNode* node)
             continue;
         if (IsShapeName(child->GetName()))
             ResolveShapePaint(child);
-        else if (child->GetName().Lower() == "stop")
+        else if (IsAsciiNoCase(child->GetName(), "stop"))
             ResolveStopColour(child);
         children.clear();
         for (wxXmlNode* grandchild = child->GetChildren(); grandchild; grandchild = grandchild->GetNext())

@@ -41,7 +41,7 @@ wxString SvgDeclaredValue(const wxXmlNode* element, const wxString& name)
         value = SvgGetAttribute(element, name);
         value.Trim(true).Trim(false);
     }
-    if (value.IsSameAs("inherit", false))
+    if (value.IsSameAs(wxS("inherit"), false))
         return wxString();
     return value;
 }

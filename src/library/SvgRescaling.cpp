@@ -37,7 +37,7 @@ const char* const kPresentationNames[kPresentationCount] = {
 // first part; other ids stay as they are.
 wxString ApplyTagRule(const wxString& id)
 {
-    if (id.Freq('_') != 2)
+    if (id.empty() || id.Freq('_') != 2)
         return id;
     const size_t first = static_cast<size_t>(id.Find('_'));
     if (first + 1 < id.length() && id[first + 1] >= '0' && id[first + 1] <= '9')
@@ -84,21 +84,44 @@ void AddScaled(wxXmlNode* element, const wxXmlNode* source, const char* name, do
 {
     const wxString value = SvgGetAttribute(source, name);
     if (!value.empty())
-        element->AddAttribute(name, RescaleStringValue(value, scale));
+        element->AddAttribute(wxString::FromAscii(name), RescaleStringValue(value, scale));
 }
 
 wxXmlNode* CopyElement(const wxXmlNode* child, double scale, const wxString& idSuffix)
 {
-    const wxString name = child->GetName();
-    const bool isPoly = name == "polygon" || name == "polyline";
-    if (name != "g" && name != "path" && name != "line" && !isPoly && name != "circle"
-        && name != "ellipse" && name != "rect")
+    const wxString& name = child->GetName();
+    enum Kind { kGroup, kPath, kLine, kPoly, kCircle, kEllipse, kRect } kind;
+    if (SvgNameIs(name, "g"))
+        kind = kGroup;
+    else if (SvgNameIs(name, "path"))
+        kind = kPath;
+    else if (SvgNameIs(name, "line"))
+        kind = kLine;
+    else if (SvgNameIs(name, "polygon") || SvgNameIs(name, "polyline"))
+        kind = kPoly;
+    else if (SvgNameIs(name, "circle"))
+        kind = kCircle;
+    else if (SvgNameIs(name, "ellipse"))
+        kind = kEllipse;
+    else if (SvgNameIs(name, "rect"))
+        kind = kRect;
+    else
         return nullptr;
+    const bool isPoly = kind == kPoly;
 
     wxString id = ApplyTagRule(SvgGetAttribute(child, "id"));
+    // One pass over the attributes, each name compared as it is stored.
     wxString values[kPresentationCount];
-    for (int k = 0; k < kPresentationCount; ++k)
-        values[k] = SvgGetAttribute(child, kPresentationNames[k]);
+    bool seen[kPresentationCount] = {};
+    for (const wxXmlAttribute* a = child->GetAttributes(); a; a = a->GetNext()) {
+        for (int k = 0; k < kPresentationCount; ++k) {
+            if (!seen[k] && SvgNameIs(a->GetName(), kPresentationNames[k])) {
+                values[k] = a->GetValue();
+                seen[k] = true;
+                break;
+            }
+        }
+    }
     const wxString style = SvgGetAttribute(child, "style");
     if (!style.empty())
         ApplyStyle(style, values);
@@ -106,23 +129,23 @@ wxXmlNode* CopyElement(const wxXmlNode* child, double scale, const wxString& idS
     AppendIdSuffix(values[kStroke], idSuffix);
 
     wxXmlNode* element = new wxXmlNode(wxXML_ELEMENT_NODE, name);
-    if (name == "g") {
+    if (kind == kGroup) {
         AddSvgChildrenToSvg(const_cast<wxXmlNode*>(child), element, scale, idSuffix);
-    } else if (name == "path") {
+    } else if (kind == kPath) {
         const wxString d = SvgGetAttribute(child, "d");
         if (!d.empty())
-            element->AddAttribute("d", RescalePathData(d, scale));
-    } else if (name == "line") {
+            element->AddAttribute(wxS("d"), RescalePathData(d, scale));
+    } else if (kind == kLine) {
         for (const char* a : {"x1", "y1", "x2", "y2"})
             AddScaled(element, child, a, scale);
     } else if (isPoly) {
         const wxString points = SvgGetAttribute(child, "points");
         if (!points.empty())
-            element->AddAttribute("points", RescalePointsData(points, scale));
-    } else if (name == "circle") {
+            element->AddAttribute(wxS("points"), RescalePointsData(points, scale));
+    } else if (kind == kCircle) {
         for (const char* a : {"cx", "cy", "r"})
             AddScaled(element, child, a, scale);
-    } else if (name == "ellipse") {
+    } else if (kind == kEllipse) {
         for (const char* a : {"cx", "cy", "rx", "ry"})
             AddScaled(element, child, a, scale);
     } else { // rect, its corner radii included
@@ -133,22 +156,22 @@ wxXmlNode* CopyElement(const wxXmlNode* child, double scale, const wxString& idS
     if (isPoly && values[kStrokeLinejoin].empty())
         values[kStrokeLinejoin] = "miter";
     if (id.empty()) {
-        if (values[kFill] == "#FFFFFF")
+        if (SvgNameIs(values[kFill], "#FFFFFF"))
             id = "b";
-        else if (values[kFill] == "#212121")
+        else if (SvgNameIs(values[kFill], "#212121"))
             id = "c1";
     }
 
     auto add = [element](const char* attribute, const wxString& value) {
         if (!value.empty())
-            element->AddAttribute(attribute, value);
+            element->AddAttribute(wxString::FromAscii(attribute), value);
     };
     add("id", id);
     add("fill-rule", values[kFillRule]);
     add("fill", values[kFill]);
     add("stroke", values[kStroke]);
     if (!values[kStrokeWidth].empty())
-        element->AddAttribute("stroke-width", RescaleStringValue(values[kStrokeWidth], scale));
+        element->AddAttribute(wxS("stroke-width"), RescaleStringValue(values[kStrokeWidth], scale));
     add("stroke-linecap", values[kStrokeLinecap]);
     add("stroke-miterlimit", values[kStrokeMiterlimit]);
     add("stroke-linejoin", values[kStrokeLinejoin]);
@@ -156,7 +179,7 @@ wxXmlNode* CopyElement(const wxXmlNode* child, double scale, const wxString& idS
     add("fill-opacity", values[kFillOpacity]);
     add("stroke-opacity", values[kStrokeOpacity]);
     if (!values[kTransform].empty())
-        element->AddAttribute("transform", scale != 1 ? RescaleTransformData(values[kTransform], scale)
+        element->AddAttribute(wxS("transform"), scale != 1 ? RescaleTransformData(values[kTransform], scale)
                                                       : values[kTransform]);
     return element;
 }

@@ -13,6 +13,30 @@ inline wxString SvgGetAttribute(const wxXmlNode* node, const wxString& name)
     return node->GetAttribute(name, wxString());
 }
 
+// Whether a name is the given ASCII text, compared as it is stored: making a
+// string of the text for each comparison cost more than the comparison.
+inline bool SvgNameIs(const wxString& name, const char* ascii)
+{
+    const wchar_t* text = name.wc_str();
+    const size_t length = name.length();
+    for (size_t i = 0; i < length; ++i) {
+        if (ascii[i] == '\0' || text[i] != static_cast<wchar_t>(static_cast<unsigned char>(ascii[i])))
+            return false;
+    }
+    return ascii[length] == '\0';
+}
+
+// The same lookup for an attribute named by an ASCII text (the first
+// attribute of that name, as the toolkit finds it).
+inline wxString SvgGetAttribute(const wxXmlNode* node, const char* name)
+{
+    for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext()) {
+        if (SvgNameIs(a->GetName(), name))
+            return a->GetValue();
+    }
+    return wxString();
+}
+
 // Sets an attribute the way all rewriting passes do: the first attribute of
 // that name is deleted and a new one appended, so a changed attribute moves
 // to the end of the element's attribute list.

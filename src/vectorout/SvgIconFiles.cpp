@@ -1,5 +1,7 @@
 #include "vectorout/SvgIconFiles.h"
 
+#include <string>
+
 #include "app/FilePaths.h"
 #include "app/ReplacingFile.h"
 #include "export/IconGenerationJob.h"
@@ -10,10 +12,17 @@ vxJobResult VxCreateSVGIcon(vxIconGenerationJob& job, wxString name, wxString ic
                             wxString overlayFile, wxString folder, wxString* outPath,
                             bool cutGeometrically, VxSvgTextFilter filter)
 {
-    wxString text = CreateSVGIconString(iconFile, overlayFile, job.customization, cutGeometrically);
-    if (!text.empty() && filter)
-        text = filter(text);
-    if (text.empty())
+    // Without a filter the composed bytes are written as they come.
+    std::string bytes;
+    wxString text;
+    if (filter) {
+        text = CreateSVGIconString(iconFile, overlayFile, job.customization, cutGeometrically);
+        if (!text.empty())
+            text = filter(text);
+    } else {
+        VxComposeSvgIconBytes(iconFile, overlayFile, job.customization, cutGeometrically, bytes);
+    }
+    if (text.empty() && bytes.empty())
         return vxJobResult::DrawingFailure(iconFile, "the icon cannot be composed");
 
     const wxString base =
@@ -23,7 +32,7 @@ vxJobResult VxCreateSVGIcon(vxIconGenerationJob& job, wxString name, wxString ic
         return vxJobResult::Failure(base, "the name would leave the output folder");
     if (outPath)
         *outPath = path;
-    if (!VxWriteUtf8TextFile(path, text))
+    if (filter ? !VxWriteUtf8TextFile(path, text) : !VxWriteBytesFile(path, bytes.data(), bytes.size()))
         return vxJobResult::WriteFailure(path);
     return vxJobResult::Success();
 }

@@ -1,5 +1,9 @@
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <wx/log.h>
@@ -19,6 +23,18 @@ bool Exists(const std::string& path)
 {
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::set<std::string> EntriesOf(const std::string& folder)
+{
+    std::set<std::string> names;
+    if (DIR* dir = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(dir))
+            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
+                names.insert(entry->d_name);
+        ::closedir(dir);
+    }
+    return names;
 }
 
 } // namespace
@@ -241,4 +257,53 @@ TEST(FilePaths, LeftoverTemporariesOfEndedRunsAreRemoved)
     // A link is no file of ours, and what it points to is never touched.
     EXPECT_TRUE(IsSymlink(dir.File("link.vxtmp" + ended + "_0")));
     EXPECT_TRUE(Exists(outside));
+}
+
+TEST(FilePaths, CopyReplacingPutsANewFileInPlaceOfWhatTheDestinationNames)
+{
+    // What the destination name holds before the copy: nothing, a file, a
+    // link to a file outside, or a link to nothing outside.
+    enum class Before { Nothing, File, LinkToFile, DanglingLink };
+    for (const Before before : {Before::Nothing, Before::File, Before::LinkToFile, Before::DanglingLink}) {
+        TempDir dir;
+        TempDir outside;
+        const std::string source = dir.Write("run/font.ttf", "new font");
+        const std::string target = dir.File("out/font.ttf");
+        const std::string precious = outside.File("precious.ttf");
+        dir.Write("out/.keep", "");
+        if (before == Before::File)
+            dir.Write("out/font.ttf", "old font");
+        if (before == Before::LinkToFile)
+            outside.Write("precious.ttf", "precious");
+        if (before == Before::LinkToFile || before == Before::DanglingLink) {
+            ASSERT_EQ(::symlink(precious.c_str(), target.c_str()), 0);
+        }
+
+        const int kind = static_cast<int>(before);
+        EXPECT_TRUE(VxCopyFileReplacing(wxString::FromUTF8(source), wxString::FromUTF8(target))) << kind;
+        EXPECT_FALSE(IsSymlink(target)) << kind;
+        EXPECT_EQ(TempDir::Read(target), "new font") << kind;
+        EXPECT_EQ(TempDir::Read(source), "new font") << kind;
+        // Nothing outside the destination was written or created.
+        if (before == Before::LinkToFile) {
+            EXPECT_EQ(TempDir::Read(precious), "precious");
+        } else {
+            EXPECT_FALSE(Exists(precious)) << kind;
+        }
+        EXPECT_EQ(EntriesOf(dir.File("out")), (std::set<std::string>{".keep", "font.ttf"})) << kind;
+    }
+}
+
+TEST(FilePaths, CopyReplacingThatFailsLeavesTheDestinationAsItWas)
+{
+    TempDir dir;
+    const std::string target = dir.Write("out/font.ttf", "old font");
+    EXPECT_FALSE(VxCopyFileReplacing(wxString::FromUTF8(dir.File("run/missing.ttf")), wxString::FromUTF8(target)));
+    EXPECT_EQ(TempDir::Read(target), "old font");
+    // A destination folder that is not there.
+    const std::string source = dir.Write("run/font.ttf", "new font");
+    EXPECT_FALSE(VxCopyFileReplacing(wxString::FromUTF8(source), wxString::FromUTF8(dir.File("none/font.ttf"))));
+    EXPECT_FALSE(Exists(dir.File("none")));
+    // No temporary is left beside the file.
+    EXPECT_EQ(EntriesOf(dir.File("out")), std::set<std::string>{"font.ttf"});
 }

@@ -4,6 +4,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "IconFontTestSupport.h"
 
@@ -125,4 +129,72 @@ TEST(IconFontGenerationTest, UnreadableIconsGiveNoFont)
     EXPECT_FALSE(run.Run());
     EXPECT_EQ(run.report.error, vxGenerationError::FontTool);
     EXPECT_TRUE(vectortest::Entries(run.data.File("Script")).empty());
+}
+
+// A collection mixing sets with and without small drawings still gets both
+// fonts; a glyph without a small drawing takes its large one in the small font.
+TEST(IconFontGenerationTest, MixedSetsGiveBothFontsWithTheLargeDrawingStandingIn)
+{
+    if (!HaveFontForge())
+        GTEST_SKIP() << "FontForge is not installed";
+    FontRun run;
+    const std::string large = vectortest::kIcon;
+    const std::string small = "<rect x=\"100\" y=\"100\" width=\"120\" height=\"120\" fill=\"#FF0000\"/>";
+    // The first job has no small drawing, the second has one.
+    const std::string plain = run.library.WriteIcon("large/plain.vxvi", large);
+    const std::string both = run.library.WriteIcon("large/both.vxvi", large);
+    const std::string bothSmall = run.library.WriteIcon("small/both.vxvi", small);
+    run.jobs.Add(new vxIconGenerationJob("plain", wxString::FromUTF8(plain), "", "", "", vxIconCustomization()));
+    run.jobs.Add(new vxIconGenerationJob("both", wxString::FromUTF8(both), "", wxString::FromUTF8(bothSmall), "",
+                                         vxIconCustomization()));
+    ASSERT_TRUE(run.Run());
+    EXPECT_EQ(run.report.error, vxGenerationError::None);
+
+    const std::string probe =
+        "import fontforge\n"
+        "for size in ('large', 'small'):\n"
+        "    f = fontforge.open('" + run.out.Path() + "/' + size + '/Icons.ttf')\n"
+        "    print(size, [tuple(round(v) for v in f[c].boundingBox()) for c in (0xE000, 0xE001)])\n";
+    const std::string report = fonttest::Python(run.data, probe);
+    // Each line: "<size> [(box of E000), (box of E001)]".
+    const auto boxes = [&report](const std::string& size) {
+        std::vector<std::string> found;
+        const size_t line = report.find(size + " [");
+        const size_t end = report.find('\n', line);
+        for (size_t open = report.find('(', line); line != std::string::npos && open < end;
+             open = report.find('(', open + 1))
+            found.push_back(report.substr(open, report.find(')', open) - open + 1));
+        return found;
+    };
+    const std::vector<std::string> inLarge = boxes("large");
+    const std::vector<std::string> inSmall = boxes("small");
+    ASSERT_EQ(inLarge.size(), 2u) << report;
+    ASSERT_EQ(inSmall.size(), 2u) << report;
+    EXPECT_EQ(inLarge[0], inLarge[1]) << report; // one large drawing for both
+    EXPECT_EQ(inSmall[0], inLarge[0]) << report; // the large drawing stands in
+    EXPECT_NE(inSmall[1], inLarge[1]) << report; // its own small drawing
+}
+
+// The fonts are new files renamed into place: a link in the destination is
+// replaced, and nothing is written or created where it pointed.
+TEST(IconFontGenerationTest, FontsReplaceLinksInTheDestination)
+{
+    if (!HaveFontForge())
+        GTEST_SKIP() << "FontForge is not installed";
+    FontRun run;
+    TempDir outside;
+    const std::string precious = outside.Write("precious.ttf", "precious");
+    ASSERT_EQ(::symlink(precious.c_str(), run.out.File("Icons.ttf").c_str()), 0);
+    ASSERT_EQ(::symlink(outside.File("created.woff").c_str(), run.out.File("Icons.woff").c_str()), 0);
+    run.jobs.Add(run.library.Job("home", 0, false).release());
+    ASSERT_TRUE(run.Run());
+
+    EXPECT_EQ(TempDir::Read(precious), "precious");
+    EXPECT_EQ(vectortest::Entries(outside.Path()), std::vector<std::string>{"precious.ttf"});
+    for (const char* font : {"Icons.ttf", "Icons.woff"}) {
+        struct stat st;
+        ASSERT_EQ(::lstat(run.out.File(font).c_str(), &st), 0) << font;
+        EXPECT_TRUE(S_ISREG(st.st_mode)) << font;
+        EXPECT_EQ(vectortest::Run("ots-sanitize " + vectortest::Quoted(run.out.File(font))), 0) << font;
+    }
 }
