@@ -3,6 +3,7 @@
 // stroke, dashing and coalescing of long polylines.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 
 #include "clipping/Path.h"
@@ -97,6 +98,37 @@ void BM_DashStrokeUncross(benchmark::State& state)
     state.counters["edges"] = static_cast<double>(stroke.numberOfEdges());
 }
 BENCHMARK(BM_DashStrokeUncross)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// The three steps of the run above, timed apart (argument 1: 0 dashing,
+// 1 stroking, 2 uncrossing).
+void BM_DashStrokeUncrossStep(benchmark::State& state)
+{
+    Path path;
+    Shape stroke;
+    Shape result;
+    const float positions[] = {2, 4};
+    const int step = static_cast<int>(state.range(1));
+    for (auto _ : state) {
+        WavyPolyline(path, static_cast<int>(state.range(0)));
+        auto start = std::chrono::steady_clock::now();
+        path.DashPolyline(0, 0, 4, 2, positions, true, 0);
+        auto dashed = std::chrono::steady_clock::now();
+        path.Stroke(&stroke, false, 0.5, JoinRound, CapButt, 4);
+        auto stroked = std::chrono::steady_clock::now();
+        result.ConvertToShape(&stroke, FillNonZero);
+        auto uncrossed = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(result.numberOfEdges());
+        auto took = step == 0 ? dashed - start : step == 1 ? stroked - dashed : uncrossed - stroked;
+        state.SetIterationTime(std::chrono::duration<double>(took).count());
+    }
+}
+BENCHMARK(BM_DashStrokeUncrossStep)
+    ->Args({100000, 0})
+    ->Args({100000, 1})
+    ->Args({100000, 2})
+    ->Iterations(4)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Coalescing 2,000 short collinear lines; target: under 200 ms.
 void BM_CoalesceCollinearLines(benchmark::State& state)

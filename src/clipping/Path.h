@@ -133,6 +133,9 @@ public:
     static void ArcAngles(Geom::Point const& start, Geom::Point const& end, double radiusX, double radiusY,
                           double rotation, bool largeArc, bool negativeSweep, double& startAngle,
                           double& endAngle);
+    // Moves the start angle by a turn where needed, so that the angles run
+    // in the arc's direction of travel.
+    static void OrderArcAngles(bool negativeSweep, double& startAngle, double endAngle);
 
     // --- curve fitting ---
     // The incremental state of one growing fit; the arrays grow together.
@@ -156,6 +159,10 @@ public:
                    int& worstPoint);
     bool AttemptSimplify(fitting_tables& data, double threshold, PathDescrCubicTo& result, int& worstPoint);
     bool AttemptSimplify(int first, int count, double threshold, PathDescrCubicTo& result, int& worstPoint);
+    // Whether AttemptSimplify(first, count, threshold) succeeds, without
+    // making its fit; whole keeps the polyline's coordinates and chord
+    // lengths between calls on an unchanged polyline.
+    bool RangeFits(int first, int count, double threshold, fitting_tables& whole);
     // Least-squares control points for the parameters; result.point holds
     // the end point on entry.
     static bool FitCubic(Geom::Point const& start, PathDescrCubicTo& result, double* xs, double* ys,

@@ -55,12 +55,26 @@ void Path::Coalesce(double threshold)
 
     auto somethingPending = [&]() { return pending->kind() != CmdMoveTo; };
     // A merge over only two polyline points fills no fit: it counts as failed.
-    auto fits = [&](int end, double tolerance, PathDescrCubicTo& fit) {
+    // Most attempts only ask whether the run still fits; the fit itself is
+    // made once, for the cubic that is finally written.
+    fitting_tables whole;
+    auto fits = [&](int end, double tolerance) {
         const int count = end - runStart + 1;
-        if (count <= 2)
-            return false;
-        int worst = -1;
-        return AttemptSimplify(runStart, count, tolerance, fit, worst);
+        return count > 2 && RangeFits(runStart, count, tolerance, whole);
+    };
+    struct {
+        bool waiting = false;
+        int first = 0;
+        int count = 0;
+        double tolerance = 0;
+    } deferredFit;
+    auto flush = [&]() {
+        if (deferredFit.waiting) {
+            int worst = -1;
+            AttemptSimplify(deferredFit.first, deferredFit.count, deferredFit.tolerance, pendingCubic, worst);
+            deferredFit.waiting = false;
+        }
+        FlushPendingAddition(&merged, pending.get(), pendingCubic, pendingIndex);
     };
     auto becomeCopy = [&](int i) {
         pending.reset(commands[i]->clone());
@@ -69,21 +83,23 @@ void Path::Coalesce(double threshold)
         pendingIndex = i;
         forcedInside = false;
     };
-    auto becomeFit = [&](PathDescrCubicTo const& fit) {
-        pendingCubic = fit;
+    auto becomeFit = [&](int end, double tolerance) {
+        deferredFit.waiting = true;
+        deferredFit.first = runStart;
+        deferredFit.count = end - runStart + 1;
+        deferredFit.tolerance = tolerance;
         pendingCubic.pointIndex = runStart;
-        pending.reset(pendingCubic.clone());
+        pending.reset(new PathDescrCubicTo(Geom::Point(0, 0), Geom::Point(0, 0), Geom::Point(0, 0)));
         pendingIndex = -1;
     };
 
     const int n = static_cast<int>(commands.size());
     for (int i = 0; i < n; i++) {
         const int e = commands[i]->pointIndex;
-        PathDescrCubicTo fit(Geom::Point(0, 0), Geom::Point(0, 0), Geom::Point(0, 0));
         switch (commands[i]->kind()) {
         case CmdMoveTo:
             if (somethingPending())
-                FlushPendingAddition(&merged, pending.get(), pendingCubic, pendingIndex);
+                flush();
             pending.reset(commands[i]->clone());
             pendingIndex = i;
             FlushPendingAddition(&merged, pending.get(), pendingCubic, pendingIndex);
@@ -92,9 +108,10 @@ void Path::Coalesce(double threshold)
             break;
         case CmdClose:
             if (somethingPending()) {
-                if (fits(e, forcedInside ? 0.05 * threshold : threshold, fit))
-                    becomeFit(fit);
-                FlushPendingAddition(&merged, pending.get(), pendingCubic, pendingIndex);
+                const double tolerance = forcedInside ? 0.05 * threshold : threshold;
+                if (fits(e, tolerance))
+                    becomeFit(e, tolerance);
+                flush();
             }
             merged.Close();
             pending.reset(new PathDescrMoveTo(Geom::Point(0, 0)));
@@ -105,10 +122,10 @@ void Path::Coalesce(double threshold)
         case CmdForced:
             if (!somethingPending())
                 break;
-            if (fits(e, 0.05 * threshold, fit)) {
+            if (fits(e, 0.05 * threshold)) {
                 forcedInside = true;
             } else {
-                FlushPendingAddition(&merged, pending.get(), pendingCubic, pendingIndex);
+                flush();
                 pending.reset(new PathDescrMoveTo(Geom::Point(0, 0)));
                 forcedInside = false;
                 runStart = previousEnd = e;
@@ -121,12 +138,12 @@ void Path::Coalesce(double threshold)
             if (!somethingPending()) {
                 runStart = previousEnd;
                 becomeCopy(i);
-            } else if (fits(e, threshold, fit)) {
-                becomeFit(fit);
+            } else if (fits(e, threshold)) {
+                becomeFit(e, threshold);
             } else {
                 // The next merge starts where the command just flushed ends.
                 runStart = previousEnd;
-                FlushPendingAddition(&merged, pending.get(), pendingCubic, pendingIndex);
+                flush();
                 becomeCopy(i);
             }
             previousEnd = e;
@@ -136,7 +153,7 @@ void Path::Coalesce(double threshold)
         }
     }
     if (somethingPending())
-        FlushPendingAddition(&merged, pending.get(), pendingCubic, pendingIndex);
+        flush();
     Copy(&merged);
     flags = merged.flags;
 }

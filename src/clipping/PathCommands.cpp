@@ -5,6 +5,22 @@
 using Geom::X;
 using Geom::Y;
 
+Geom::Point CommandEndPoint(PathDescr const* command)
+{
+    switch (command->kind()) {
+    case CmdMoveTo:
+        return static_cast<PathDescrMoveTo const*>(command)->point;
+    case CmdLineTo:
+        return static_cast<PathDescrLineTo const*>(command)->point;
+    case CmdCubicTo:
+        return static_cast<PathDescrCubicTo const*>(command)->point;
+    case CmdArcTo:
+        return static_cast<PathDescrArcTo const*>(command)->point;
+    default:
+        return Geom::Point(0, 0);
+    }
+}
+
 void PathDescr::dumpSVG(Inkscape::SVGOStringStream&, Geom::Point const&) const {}
 
 void PathDescr::dump(std::ostream&) const {}

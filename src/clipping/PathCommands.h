@@ -119,3 +119,6 @@ public:
 
     Geom::Point point{0, 0};
 };
+
+// The point a moveto, lineto, cubic or arc ends at; (0,0) for other kinds.
+Geom::Point CommandEndPoint(PathDescr const* command);

@@ -30,23 +30,6 @@ bool isDrawing(int kind)
     return kind == CmdLineTo || kind == CmdCubicTo || kind == CmdArcTo;
 }
 
-// End point of a moveto, lineto, cubic or arc; (0,0) for other kinds.
-Point commandPoint(PathDescr const* command)
-{
-    switch (command->kind()) {
-    case CmdMoveTo:
-        return static_cast<PathDescrMoveTo const*>(command)->point;
-    case CmdLineTo:
-        return static_cast<PathDescrLineTo const*>(command)->point;
-    case CmdCubicTo:
-        return static_cast<PathDescrCubicTo const*>(command)->point;
-    case CmdArcTo:
-        return static_cast<PathDescrArcTo const*>(command)->point;
-    default:
-        return Point(0, 0);
-    }
-}
-
 // Repeats a lineto, cubic or arc on dest with the same builder.
 void repeatDrawing(Path& dest, PathDescr const* command)
 {
@@ -223,7 +206,7 @@ void Path::ConvertPositionsToForced(int count, cut_position* positions)
             commands[i].reset(new PathDescrLineTo(start));
             carried = start;
         } else if (kind == CmdMoveTo || isDrawing(kind)) {
-            carried = commandPoint(command);
+            carried = CommandEndPoint(command);
         }
     }
     flags |= SubpathOpen;
@@ -264,10 +247,7 @@ void Path::ConvertPositionsToForced(int count, cut_position* positions)
             double startAngle = 0, endAngle = 0;
             ArcAngles(a, arc->point, arc->radiusX, arc->radiusY, arc->rotation * Pi / 180.0, arc->largeArc,
                       arc->negativeSweep, startAngle, endAngle);
-            if (!arc->negativeSweep && startAngle > endAngle)
-                startAngle -= 2 * Pi;
-            else if (arc->negativeSweep && startAngle < endAngle)
-                startAngle += 2 * Pi;
+            OrderArcAngles(arc->negativeSweep, startAngle, endAngle);
             const double span = std::fabs(endAngle - startAngle);
             Point c;
             PointAt(d, e, c);
@@ -282,7 +262,7 @@ void Path::ConvertPositionsToForced(int count, cut_position* positions)
             continue;
         }
         commands.emplace(commands.begin() + d + 1, new PathDescrForced());
-        static_cast<PathDescrForced*>(commands[d + 1].get())->point = commandPoint(commands[d + 2].get());
+        static_cast<PathDescrForced*>(commands[d + 1].get())->point = CommandEndPoint(commands[d + 2].get());
         for (int j = k + 1; j < count; j++) {
             if (positions[j].pieceIndex == d) {
                 // A cut at the very end leaves later cuts there at the start of
@@ -308,7 +288,7 @@ void Path::ConvertPositionsToMoveTo(int count, cut_position* positions)
         const int kind = command->kind();
         if (isDrawing(kind)) {
             repeatDrawing(result, command);
-            current = commandPoint(command);
+            current = CommandEndPoint(command);
         } else if (kind == CmdForced) {
             result.MoveTo(current);
         }
@@ -320,7 +300,7 @@ void Path::ConvertPositionsToMoveTo(int count, cut_position* positions)
         const int kind = command->kind();
         if (isDrawing(kind)) {
             repeatDrawing(result, command);
-            current = commandPoint(command);
+            current = CommandEndPoint(command);
             continue;
         }
         if (kind == CmdForced) {
@@ -334,7 +314,7 @@ void Path::ConvertPositionsToMoveTo(int count, cut_position* positions)
         if (kind != CmdMoveTo)
             continue;
 
-        const Point m = commandPoint(command);
+        const Point m = CommandEndPoint(command);
         Point end(0, 0);
         bool closed = false;
         int firstForced = -1;
@@ -348,7 +328,7 @@ void Path::ConvertPositionsToMoveTo(int count, cut_position* positions)
                 break;
             }
             if (isDrawing(k))
-                end = commandPoint(commands[stop].get());
+                end = CommandEndPoint(commands[stop].get());
             else if (k == CmdForced && firstForced < 0)
                 firstForced = stop;
         }
@@ -393,7 +373,7 @@ void Path::ConvertForcedToMoveTo()
         else if (kind == CmdClose)
             static_cast<PathDescrClose*>(command)->point = carried;
         else if (kind == CmdMoveTo || isDrawing(kind))
-            carried = commandPoint(command);
+            carried = CommandEndPoint(command);
     }
 
     Point current(0, 0);
@@ -404,10 +384,10 @@ void Path::ConvertForcedToMoveTo()
         PathDescr const* command = commands[i].get();
         const int kind = command->kind();
         if (kind == CmdMoveTo) {
-            current = lastMoveTo = commandPoint(command);
+            current = lastMoveTo = CommandEndPoint(command);
             seenMoveTo = true;
         } else if (isDrawing(kind)) {
-            current = commandPoint(command);
+            current = CommandEndPoint(command);
         } else if (kind == CmdClose) {
             current = lastMoveTo;
         } else if (kind == CmdForced && i < n - 1 && seenMoveTo) {
@@ -472,7 +452,7 @@ std::vector<std::unique_ptr<Path>> Path::SubPathsWithNesting(bool dropWithoutSur
                 fresh->SetBackData(false);
                 current = fresh.get();
             }
-            const int made = current->MoveTo(commandPoint(command));
+            const int made = current->MoveTo(CommandEndPoint(command));
             current->commands[made]->pointIndex = i;
             break;
         }

@@ -29,6 +29,9 @@ void Path::DashPolyline(float head, float tail, float period, int positionCount,
         return;
     std::vector<path_lineto> saved;
     saved.swap(polyline);
+    // Dashes drop more points than their ends add, unless the pattern is
+    // short beside the steps.
+    polyline.reserve(saved.size());
     const int count = static_cast<int>(saved.size());
     int runStart = -1;
     for (int i = 0; i <= count; i++) {

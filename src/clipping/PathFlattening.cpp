@@ -59,19 +59,6 @@ Point ArcPoint(Point const& center, double rx, double ry, double cosPhi, double 
     return Point(center[X] + cosPhi * x - sinPhi * y, center[Y] + sinPhi * x + cosPhi * y);
 }
 
-// Orders the angles for the direction of travel: decreasing with a negative
-// sweep, increasing otherwise.
-void OrderArcAngles(bool negativeSweep, double& startAngle, double endAngle)
-{
-    if (negativeSweep) {
-        if (startAngle < endAngle)
-            startAngle += 2 * M_PI;
-    } else {
-        if (startAngle > endAngle)
-            startAngle -= 2 * M_PI;
-    }
-}
-
 double AngleFromCosine(double c, double sineTerm)
 {
     double a;
@@ -137,26 +124,25 @@ void Path::ArcAngles(Point const& start, Point const& end, double radiusX, doubl
     }
 }
 
+void Path::OrderArcAngles(bool negativeSweep, double& startAngle, double endAngle)
+{
+    if (negativeSweep) {
+        if (startAngle < endAngle)
+            startAngle += 2 * M_PI;
+    } else {
+        if (startAngle > endAngle)
+            startAngle -= 2 * M_PI;
+    }
+}
+
 Point Path::PrevPoint(int i) const
 {
+    // Closes and forced points end where the command before them ended.
     while (i >= 0 && i < static_cast<int>(commands.size())) {
-        PathDescr const* command = commands[i].get();
-        switch (command->kind()) {
-        case CmdMoveTo:
-            return static_cast<PathDescrMoveTo const*>(command)->point;
-        case CmdLineTo:
-            return static_cast<PathDescrLineTo const*>(command)->point;
-        case CmdCubicTo:
-            return static_cast<PathDescrCubicTo const*>(command)->point;
-        case CmdArcTo:
-            return static_cast<PathDescrArcTo const*>(command)->point;
-        case CmdClose:
-        case CmdForced:
-            --i;
-            break;
-        default:
-            return Point(0, 0);
-        }
+        const int kind = commands[i]->kind();
+        if (kind != CmdClose && kind != CmdForced)
+            return CommandEndPoint(commands[i].get());
+        --i;
     }
     return Point(0, 0);
 }

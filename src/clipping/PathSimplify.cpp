@@ -322,6 +322,51 @@ bool Path::AttemptSimplify(fitting_tables& data, double threshold, PathDescrCubi
     return true;
 }
 
+namespace {
+
+// The range-form attempt once its points are gathered: xs, ys and forced
+// hold the count points, chordLengths[i] the distance from point i-1 to
+// point i (chordLengths[0] is not read), params and scratch room for count
+// values. Without refine the first fit is judged and left unrefined: the
+// answer is the same, only the tangents differ.
+bool AttemptRangeFit(double* xs, double* ys, uint8_t const* forced, double const* chordLengths, double* params,
+                     double* scratch, int count, double threshold, PathDescrCubicTo& result, int& worstPoint,
+                     bool refine)
+{
+    double total = 0;
+    for (int i = 1; i < count; i++)
+        total += chordLengths[i];
+    const FitPoints pts{xs, ys, forced, count};
+    if (total < kTinyRangeLength) {
+        worstPoint = FarthestFromChord(pts);
+        return false;
+    }
+    double running = 0;
+    params[0] = 0;
+    for (int i = 1; i < count; i++) {
+        running += chordLengths[i];
+        params[i] = running / total;
+    }
+
+    const Point p0 = pts.at(0);
+    if (!Path::FitCubic(p0, result, xs, ys, scratch, params, count)) {
+        result.startTangent = result.endTangent = Point(0, 0);
+        worstPoint = FarthestFromChord(pts);
+        return false;
+    }
+    const Control fit = ControlOf(p0, result);
+    worstPoint = -1;
+    const double error = FitError(pts, params, nullptr, total, fit, worstPoint);
+    if (!(error < threshold * threshold))
+        return false;
+    SetTangents(result, fit);
+    if (refine)
+        RefineFit(pts, xs, ys, scratch, params, nullptr, total, fit, error, result, worstPoint);
+    return true;
+}
+
+} // namespace
+
 bool Path::AttemptSimplify(int first, int count, double threshold, PathDescrCubicTo& result, int& worstPoint)
 {
     if (count == 2) {
@@ -344,42 +389,50 @@ bool Path::AttemptSimplify(int first, int count, double threshold, PathDescrCubi
     const size_t n = static_cast<size_t>(count);
     std::vector<double> xs(n), ys(n), scratch(n), params(n), chordLengths(n);
     std::vector<uint8_t> forced(n);
-    double total = 0;
     for (int i = 0; i < count; i++) {
         path_lineto const& p = polyline[first + i];
         xs[i] = p.point[Geom::X];
         ys[i] = p.point[Geom::Y];
         forced[i] = p.pointKind == PointForced ? 1 : 0;
         chordLengths[i] = i == 0 ? 0.0 : Geom::L2(p.point - polyline[first + i - 1].point);
-        total += chordLengths[i];
     }
-    const FitPoints pts{xs.data(), ys.data(), forced.data(), count};
-    if (total < kTinyRangeLength) {
-        worstPoint = FarthestFromChord(pts);
-        return false;
-    }
-    double running = 0;
-    params[0] = 0;
-    for (int i = 1; i < count; i++) {
-        running += chordLengths[i];
-        params[i] = running / total;
-    }
+    return AttemptRangeFit(xs.data(), ys.data(), forced.data(), chordLengths.data(), params.data(), scratch.data(),
+                           count, threshold, result, worstPoint, true);
+}
 
-    const Point p0 = pts.at(0);
-    if (!FitCubic(p0, result, xs.data(), ys.data(), scratch.data(), params.data(), count)) {
-        result.startTangent = result.endTangent = Point(0, 0);
-        worstPoint = FarthestFromChord(pts);
+bool Path::RangeFits(int first, int count, double threshold, fitting_tables& whole)
+{
+    if (count == 2)
+        return true;
+    if (count < 2 || first < 0 || first + count > static_cast<int>(polyline.size()))
         return false;
+    if (count == 3)
+        return true;
+    const int size = static_cast<int>(polyline.size());
+    if (whole.loadedCount != size) {
+        const size_t n = polyline.size();
+        whole.xs.resize(n);
+        whole.ys.resize(n);
+        whole.scratch.resize(n);
+        whole.params.resize(n);
+        whole.chordLengths.resize(n);
+        whole.forcedFlags.resize(n);
+        for (int i = 0; i < size; i++) {
+            path_lineto const& p = polyline[i];
+            whole.xs[i] = p.point[Geom::X];
+            whole.ys[i] = p.point[Geom::Y];
+            whole.forcedFlags[i] = p.pointKind == PointForced ? 1 : 0;
+            whole.chordLengths[i] = i == 0 ? 0.0 : Geom::L2(p.point - polyline[i - 1].point);
+        }
+        whole.capacity = whole.loadedCount = size;
     }
-    const Control fit = ControlOf(p0, result);
-    worstPoint = -1;
-    const double error = FitError(pts, params.data(), nullptr, total, fit, worstPoint);
-    if (!(error < threshold * threshold))
-        return false;
-    SetTangents(result, fit);
-    RefineFit(pts, xs.data(), ys.data(), scratch.data(), params.data(), nullptr, total, fit, error, result,
-              worstPoint);
-    return true;
+    // The fit writes the range's own end coordinates back into xs and ys,
+    // which leaves them as they are.
+    PathDescrCubicTo fit(polyline[first + count - 1].point, Point(0, 0), Point(0, 0));
+    int worst = -1;
+    return AttemptRangeFit(whole.xs.data() + first, whole.ys.data() + first, whole.forcedFlags.data() + first,
+                           whole.chordLengths.data() + first, whole.params.data(), whole.scratch.data(), count,
+                           threshold, fit, worst, false);
 }
 
 bool Path::FitCubic(Point const& start, PathDescrCubicTo& result, double* xs, double* ys, double* scratch,

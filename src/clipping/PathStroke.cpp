@@ -93,8 +93,15 @@ void Path::Stroke(Shape* dest, bool doClose, double width, JoinType join, ButtTy
     if (dest == nullptr)
         return;
     const int count = static_cast<int>(polyline.size());
-    if (!addToExisting)
+    if (!addToExisting) {
         dest->Reset(3 * count, 3 * count);
+        // A turn makes five or six points and edges; most polylines turn at
+        // nearly every point, and growing the blocks step by step would write
+        // them twice.
+        const size_t expected = 5 * static_cast<size_t>(count) + 16;
+        if (dest->points.capacity() < expected || dest->edges.capacity() < expected)
+            dest->fitBlocks(static_cast<int>(expected), static_cast<int>(expected));
+    }
     dest->MakeBackData(false);
     if (count == 0)
         return;

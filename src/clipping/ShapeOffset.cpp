@@ -108,10 +108,13 @@ int Shape::offsetCorners(Shape* source, int mode, double amount, JoinType join, 
             continue;
         const Point at = source->points[p].x;
 
-        double local = tweak && mode == 2 ? 0.0 : amount;
+        // Attraction needs the fall-off around its centre: without one, or at
+        // the centre itself where it has no direction, it moves nothing.
+        const bool attracts = tweak && mode == 2;
+        double local = attracts ? 0.0 : amount;
         if (profile && toDocument != nullptr) {
             const double r = Geom::L2(at * (*toDocument) - center) / radius;
-            local = profiled(local, r);
+            local = attracts && r <= 0 ? 0.0 : profiled(amount, r);
         }
         if (local != 0)
             offsetSomething = true;

@@ -134,3 +134,37 @@ TEST(ShapeOffset, TweaksMoveThePoints)
     EXPECT_EQ(grown.MakeTweak(0, &square, 2, JoinMiter, 4, false, Point(0, 0), Point(0, 0), 0, nullptr),
               SweepInputRejected);
 }
+
+TEST(ShapeOffset, AttractionFadesAroundItsCentre)
+{
+    Geom::Affine identity = Geom::identity();
+    // Every corner of the square lies sqrt(50) from its centre: with a
+    // radius of 20 it moves by the fall-off there, along the diagonal.
+    const double fallOff = std::cos(std::sqrt(50.0) / 20 * M_PI) * 0.5 + 0.5;
+    struct Case {
+        const char* name;
+        double amount;
+        double side;
+    };
+    const std::vector<Case> cases = {
+        {"repelled", 1, 10 + std::sqrt(2.0) * fallOff},
+        {"attracted", -1, 10 - std::sqrt(2.0) * fallOff},
+    };
+    for (auto const& c : cases) {
+        Shape square = SquarePolygon();
+        Shape moved;
+        ASSERT_EQ(moved.MakeTweak(2, &square, c.amount, JoinMiter, 4, true, Point(5, 5), Point(0, 0), 20, &identity),
+                  SweepOk)
+            << c.name;
+        Shape result;
+        ASSERT_EQ(result.ConvertToShape(&moved, FillNonZero), SweepOk) << c.name;
+        // The moved corners are snapped to the sweep's grid.
+        EXPECT_NEAR(std::fabs(InsideArea(result)), c.side * c.side, 0.1) << c.name;
+    }
+
+    // Without the fall-off there is nothing to attract within.
+    Shape square = SquarePolygon();
+    Shape unmoved;
+    EXPECT_EQ(unmoved.MakeTweak(2, &square, 1, JoinMiter, 4, false, Point(5, 5), Point(0, 0), 20, &identity),
+              SweepNothingToDo);
+}
