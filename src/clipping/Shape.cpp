@@ -675,6 +675,17 @@ template <typename Key> void Shape::sortPointRange(int lo, int hi, Key const& ke
         return;
     using K = decltype(keyOf(0));
     const int count = hi - lo + 1;
+    // Distinct keys already in order sort to where they are: the operands
+    // of a boolean operation come so from the sweep that made them.
+    bool inOrder = true;
+    K previous = keyOf(lo);
+    for (int i = lo + 1; i <= hi && inOrder; i++) {
+        K key = keyOf(i);
+        inOrder = previous < key;
+        previous = key;
+    }
+    if (inOrder)
+        return;
     std::vector<std::pair<K, int>> order;
     order.reserve(count);
     for (int i = lo; i <= hi; i++)
