@@ -15,6 +15,7 @@
 #include "library/IconFileNames.h"
 #include "library/IconsetInfo.h"
 #include "library/LibraryText.h"
+#include "render/IconFileTypes.h"
 
 const char* const kVxCollectionRootName = "VendrumIconCollection";
 const char* const kVxIconListRootName = "VendrumIconList";
@@ -248,6 +249,7 @@ bool vxCollectionContent::LoadFromFile(const wxString& path, wxString* reason)
             ++icons;
     ReserveRecords(GetRecordCount() + icons);
     std::set<wxString> lookedAt;
+    std::set<wxString> setsLookedAt;
     const auto unpackOnce = [&lookedAt](const wxString& folder) {
         if (lookedAt.insert(folder).second)
             VxUnpackPendingData(folder);
@@ -264,11 +266,18 @@ bool vxCollectionContent::LoadFromFile(const wxString& path, wxString* reason)
                 continue;
 
             // A set or overlay folder may still hold its packed data; each
-            // folder is looked at once, however many items it holds.
-            const wxString iconPath = GetFullIconFileName(item.iconFile, item.family,
-                                                          item.iconSet, true);
-            if (!iconPath.empty())
-                unpackOnce(VariantParentFolder(iconPath));
+            // folder is looked at once, however many items it holds, and the
+            // items of a set already looked at need no lookup of their file.
+            const wxString setKey = item.family + "\n" + item.iconSet + "\n" +
+                                    (DetermineImageType(item.iconFile) == vxIMAGE_TYPE_SVG ? "custom" : "");
+            if (!setsLookedAt.count(setKey)) {
+                const wxString iconPath = GetFullIconFileName(item.iconFile, item.family,
+                                                              item.iconSet, true);
+                if (!iconPath.empty()) {
+                    unpackOnce(VariantParentFolder(iconPath));
+                    setsLookedAt.insert(setKey);
+                }
+            }
             if (!item.overlayFile.empty()) {
                 const wxString overlayPath = GetFullOverlayFileName(
                     item.overlayFile, item.family, item.customization.StockOverlayPos, true);

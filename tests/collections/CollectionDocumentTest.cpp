@@ -9,6 +9,7 @@
 #include <wx/filename.h>
 
 #include "collections/CollectionDocument.h"
+#include "library/LibraryTestSupport.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -371,4 +372,31 @@ TEST(CollectionDocument, AppliesOverlayCollectionsToTheSelection)
     EXPECT_EQ(document.LoadOverlaysFromXmlString(
                   "<VendrumOverlayCollection><Name>n</Name></VendrumOverlayCollection>", {0}),
               0);
+}
+
+// A set folder may still hold packed data beside the files already there:
+// loading unpacks it once, for every set the items name.
+TEST(CollectionDocument, LoadingUnpacksThePendingDataOfEachSet)
+{
+    LibraryFolder library;
+    for (const char* set : {"S", "U"}) {
+        library.WriteIcon(std::string("stock/F/") + set + "/large/a.vxvi");
+        library.Write(std::string("stock/F/") + set + "/_data",
+                      fixtures::MakeDataArchive({{"large/packed.vxvi", fixtures::MakeVxvi("<svg/>")}}));
+    }
+    std::string collection = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VendrumIconCollection>";
+    for (const char* set : {"S", "S", "U", "U"})
+        collection += std::string("<Icon><Name>a</Name><StockIconName>a.vxvi</StockIconName>"
+                                  "<StockIconFamily>F</StockIconFamily><StockIconSet>") +
+                      set + "</StockIconSet></Icon>";
+    const wxString path = library.Path("many.vxicp");
+    WriteAll(path, (collection + "</VendrumIconCollection>\n").c_str());
+
+    vxCollectionDocument document;
+    ASSERT_TRUE(document.LoadFromFile(path));
+    EXPECT_EQ(document.items.size(), 4u);
+    for (const char* set : {"S", "U"}) {
+        EXPECT_FALSE(wxFileExists(library.Path(std::string("stock/F/") + set + "/_data"))) << set;
+        EXPECT_TRUE(wxFileExists(library.Path(std::string("stock/F/") + set + "/large/packed.vxvi"))) << set;
+    }
 }
