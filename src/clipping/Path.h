@@ -150,6 +150,17 @@ public:
         std::vector<double> chordLengths; // distance from the previous point
         std::vector<uint8_t> forcedFlags;
         double totalLength = 0;
+
+        // Gives every array n entries.
+        void resizeArrays(size_t n)
+        {
+            xs.resize(n);
+            ys.resize(n);
+            scratch.resize(n);
+            params.resize(n);
+            chordLengths.resize(n);
+            forcedFlags.resize(n);
+        }
     };
 
     // Replaces the commands by lines and cubics fitted to the polyline.

@@ -238,13 +238,7 @@ bool Path::ExtendFit(int first, int count, fitting_tables& data, double toleranc
     }
     if (count >= data.capacity) {
         data.capacity = 2 * count + 1;
-        const size_t n = static_cast<size_t>(data.capacity);
-        data.xs.resize(n);
-        data.ys.resize(n);
-        data.scratch.resize(n);
-        data.params.resize(n);
-        data.chordLengths.resize(n);
-        data.forcedFlags.resize(n);
+        data.resizeArrays(static_cast<size_t>(data.capacity));
     }
     // Only the points not held yet are copied and measured.
     for (int i = data.loadedCount; i < count; i++) {
@@ -410,13 +404,7 @@ bool Path::RangeFits(int first, int count, double threshold, fitting_tables& who
         return true;
     const int size = static_cast<int>(polyline.size());
     if (whole.loadedCount != size) {
-        const size_t n = polyline.size();
-        whole.xs.resize(n);
-        whole.ys.resize(n);
-        whole.scratch.resize(n);
-        whole.params.resize(n);
-        whole.chordLengths.resize(n);
-        whole.forcedFlags.resize(n);
+        whole.resizeArrays(polyline.size());
         for (int i = 0; i < size; i++) {
             path_lineto const& p = polyline[i];
             whole.xs[i] = p.point[Geom::X];

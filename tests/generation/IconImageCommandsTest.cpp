@@ -22,6 +22,7 @@
 #include "library/IconCode.h"
 #include "support/ClipboardContents.h"
 #include "support/ClipboardLock.h"
+#include "support/SaveDialogAnswers.h"
 #include "support/TempDir.h"
 #include "vectorout/XamlIconText.h"
 
@@ -52,22 +53,12 @@ class IconImageCommands : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        VxRegisterXamlIconComposer();
-        VxRegisterSingleIconSaveDialogs();
-        VxSetFileDialogResponder([this](const vxFileDialogRequest& request) {
-            requests.push_back(request);
-            return answer;
-        });
-        VxSetMessageBoxResponder([this](const vxMessageBoxRequest& request, bool&) {
-            messages.push_back(request.message);
-            return wxOK;
-        });
+        AnswerSaveDialogs(answer, requests, messages);
         gGenerationPaneOverlayPos = 4;
     }
     void TearDown() override
     {
-        VxSetFileDialogResponder({});
-        VxSetMessageBoxResponder({});
+        StopAnsweringDialogs();
         VxSetCurrentCollectionFunction({});
         if (frame)
             frame->Destroy();

@@ -25,6 +25,7 @@
 #include "app/OptionGlobals.h"
 #include "dialogs/SingleIconSaveDialogs.h"
 #include "support/ClipboardLock.h"
+#include "support/SaveDialogAnswers.h"
 #include "support/TempDir.h"
 #include "vectorout/XamlIconText.h"
 
@@ -104,22 +105,12 @@ protected:
     {
         savedInterface = gInterfaceColorMode;
         gAppConfig = &config;
-        VxRegisterXamlIconComposer();
-        VxRegisterSingleIconSaveDialogs();
-        VxSetFileDialogResponder([this](const vxFileDialogRequest& request) {
-            requests.push_back(request);
-            return answer;
-        });
-        VxSetMessageBoxResponder([this](const vxMessageBoxRequest& request, bool&) {
-            messages.push_back(request.message);
-            return wxOK;
-        });
+        AnswerSaveDialogs(answer, requests, messages);
     }
 
     void TearDown() override
     {
-        VxSetFileDialogResponder({});
-        VxSetMessageBoxResponder({});
+        StopAnsweringDialogs();
         wxTheApp->ProcessIdle();
         gAppConfig = nullptr;
         gInterfaceColorMode = savedInterface;
