@@ -9,8 +9,6 @@
 // generation-vs-inkscape.sh, and exits.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,6 +20,8 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
+#include "BenchmarkSupport.h"
+#include "IconJobLists.h"
 #include "export/FormatDrivers.h"
 #include "export/IconGenerationJob.h"
 #include "fixtures/StrokeIconSet.h"
@@ -121,33 +121,16 @@ std::vector<wxString> WriteCorpus(const std::string& root)
     return icons;
 }
 
-struct BenchFolder {
-    std::string root;
+struct BenchFolder : vxBenchScratchFolder {
     std::vector<wxString> icons;
 
-    BenchFolder()
-    {
-        char pattern[] = "/tmp/emblemist-generation-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (made == nullptr)
-            std::abort();
-        root = made;
-        icons = WriteCorpus(root);
-    }
-    ~BenchFolder() { wxFileName::Rmdir(wxString::FromUTF8(root), wxPATH_RMDIR_RECURSIVE); }
+    BenchFolder() : vxBenchScratchFolder("generation"), icons(WriteCorpus(root)) {}
 };
 
 BenchFolder& Folder()
 {
     static BenchFolder folder;
     return folder;
-}
-
-double PeakResidentMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
 }
 
 enum Output { Png48, Png256, Ico, Icns, Svg };
@@ -184,9 +167,7 @@ void BM_Generation(benchmark::State& state)
     for (auto _ : state) {
         vxRenderCacheClear();
         ArrayOfJobs jobs;
-        for (const wxString& icon : folder.icons)
-            jobs.Add(new vxIconGenerationJob(wxString(), icon, wxString(), wxString(),
-                                             wxString(), vxIconCustomization()));
+        VxAddIconJobs(folder.icons, jobs);
         vxGenerationReport report;
         ok = vxRunFormatDrivers(&jobs, request, out, nullptr, &report) ==
                  vxGenerationOutcome::Completed &&
@@ -201,7 +182,7 @@ void BM_Generation(benchmark::State& state)
                                                    benchmark::Counter::kIsIterationInvariantRate |
                                                        benchmark::Counter::kInvert);
     state.counters["workers"] = workers;
-    state.counters["peak_MB"] = PeakResidentMegabytes();
+    state.counters["peak_MB"] = VxPeakResidentMegabytes();
 }
 
 void Arguments(benchmark::internal::Benchmark* bench)
@@ -217,18 +198,12 @@ BENCHMARK(BM_Generation)->Apply(Arguments)->Unit(benchmark::kSecond)->Iterations
 
 int main(int argc, char** argv)
 {
-    wxInitializer initializer;
-    if (!initializer.IsOk())
-        return 1;
-    wxInitAllImageHandlers();
     if (argc == 3 && std::strcmp(argv[1], "--write-corpus") == 0) {
+        wxInitializer initializer;
+        if (!initializer.IsOk())
+            return 1;
         WriteCorpus(argv[2]);
         return 0;
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return VxRunBenchmarksWithToolkit(argc, argv, true);
 }

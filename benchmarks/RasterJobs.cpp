@@ -4,8 +4,6 @@
 // the render cache holds at the end (bounded however long the list is).
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,6 +13,8 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
+#include "BenchmarkSupport.h"
+#include "IconJobLists.h"
 #include "export/IconGenerationJob.h"
 #include "fixtures/LibraryFixtures.h"
 #include "rasterout/RenderCache.h"
@@ -40,17 +40,11 @@ std::string IconDrawing(int index)
     return text;
 }
 
-struct BenchFolder {
-    std::string root;
+struct BenchFolder : vxBenchScratchFolder {
     std::vector<wxString> icons;
 
-    BenchFolder()
+    BenchFolder() : vxBenchScratchFolder("rasterjobs")
     {
-        char pattern[] = "/tmp/emblemist-rasterjobs-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (made == nullptr)
-            std::abort();
-        root = made;
         for (int i = 0; i < kJobs; ++i) {
             const std::string path = root + "/icons/icon" + std::to_string(i) + ".vxvi";
             wxFileName::Mkdir(wxString::FromUTF8(root + "/icons"), wxS_DIR_DEFAULT,
@@ -64,15 +58,7 @@ struct BenchFolder {
             icons.push_back(wxString::FromUTF8(path));
         }
     }
-    ~BenchFolder() { wxFileName::Rmdir(wxString::FromUTF8(root), wxPATH_RMDIR_RECURSIVE); }
 };
-
-double PeakResidentMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
-}
 
 void BM_PngAtFiveScales(benchmark::State& state)
 {
@@ -85,9 +71,7 @@ void BM_PngAtFiveScales(benchmark::State& state)
     for (auto _ : state) {
         vxRenderCacheClear();
         ArrayOfJobs jobs;
-        for (const wxString& icon : folder.icons)
-            jobs.Add(new vxIconGenerationJob(wxString(), icon, wxString(), wxString(),
-                                             wxString(), vxIconCustomization()));
+        VxAddIconJobs(folder.icons, jobs);
         for (size_t i = 0; i < jobs.GetCount(); ++i) {
             vxJobOutput output;
             ok = jobs[i].CreateRaster(request, out, vxRasterKind::PNG, output).ok && ok;
@@ -97,7 +81,7 @@ void BM_PngAtFiveScales(benchmark::State& state)
         state.SkipWithError("a job failed");
     state.counters["icons/s"] =
         benchmark::Counter(double(state.iterations()) * kJobs * 5, benchmark::Counter::kIsRate);
-    state.counters["peak_MB"] = PeakResidentMegabytes();
+    state.counters["peak_MB"] = VxPeakResidentMegabytes();
     state.counters["cache_MB"] = double(vxRenderCacheBytes()) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_PngAtFiveScales)->Unit(benchmark::kSecond)->Iterations(2);
@@ -106,14 +90,5 @@ BENCHMARK(BM_PngAtFiveScales)->Unit(benchmark::kSecond)->Iterations(2);
 
 int main(int argc, char** argv)
 {
-    wxInitializer initializer;
-    if (!initializer.IsOk())
-        return 1;
-    wxInitAllImageHandlers();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return VxRunBenchmarksWithToolkit(argc, argv, true);
 }
