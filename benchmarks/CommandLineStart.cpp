@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramRuns.h"
 #include "fixtures/LibraryFixtures.h"
 
 extern char** environ;
@@ -84,29 +85,6 @@ BenchUser& User()
     return user;
 }
 
-// Runs the program to its end; its exit status, or -1.
-int RunProgram(std::vector<std::string> arguments)
-{
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& entry : User().environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (rc != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
-
 void RunCollection(benchmark::State& state, const std::string& collection)
 {
     const std::string program = std::string(EMBLEMIST_BINARY_DIR) + "/bin/emblemist";
@@ -116,7 +94,8 @@ void RunCollection(benchmark::State& state, const std::string& collection)
     }
     const std::string out = User().root + "/out";
     for (auto _ : state) {
-        if (RunProgram({program, "-g", collection, "-d", out, "-svg", "-hp"}) != 0) {
+        if (VxRunProgramToEnd({program, "-g", collection, "-d", out, "-svg", "-hp"}, User().environment,
+                              false) != 0) {
             state.SkipWithError("the run failed");
             return;
         }

@@ -18,6 +18,7 @@
 #include <wx/init.h>
 #include <wx/xml/xml.h>
 
+#include "ProgramRuns.h"
 #include "fixtures/LibraryFixtures.h"
 #include "library/IconCustomization.h"
 #include "library/SvgIconComposition.h"
@@ -94,30 +95,6 @@ void BM_LoadStyleAttributeOf1MB(benchmark::State& state)
     }
 }
 
-// Runs the program to its end; its exit status, or -1.
-int RunProgram(std::vector<std::string> arguments, std::vector<std::string> environment)
-{
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& entry : environment)
-        envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (rc != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
-
 void BM_CollectionOf10000ItemsToSvg(benchmark::State& state)
 {
     const std::string program = std::string(EMBLEMIST_BINARY_DIR) + "/bin/emblemist";
@@ -155,8 +132,8 @@ void BM_CollectionOf10000ItemsToSvg(benchmark::State& state)
         environment.push_back(text.substr(0, equals + 1) + root + text.substr(equals + 1));
     }
     for (auto _ : state) {
-        if (RunProgram({program, "-g", root + "/many.vxicp", "-d", root + "/out", "-svg", "-hp"}, environment) !=
-            0) {
+        if (VxRunProgramToEnd({program, "-g", root + "/many.vxicp", "-d", root + "/out", "-svg", "-hp"},
+                              environment, true) != 0) {
             state.SkipWithError("the run failed");
             return;
         }
