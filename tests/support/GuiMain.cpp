@@ -1,6 +1,7 @@
 // Test main for window tests: a real GUI application object runs in-process
 // (under Xvfb on machines without a display) and the tests drive its windows.
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,24 @@ public:
         return true;
     }
 };
+
+// A failed check would open the toolkit's modal assertion dialog, which nobody
+// answers in an unattended run. It is written to standard error instead. The
+// toolkit's own internal checks (its sources are named "./src/...") go on as
+// a release build would: the clipboard reports a reply meant for another
+// program on the shared display that way. Any other check fails the test.
+void ReportAssertion(const wxString& file, int line, const wxString& function,
+                     const wxString& condition, const wxString& message)
+{
+    std::fprintf(stderr, "%s:%d: %s: check \"%s\" failed: %s\n",
+                 static_cast<const char*>(file.utf8_str()), line,
+                 static_cast<const char*>(function.utf8_str()),
+                 static_cast<const char*>(condition.utf8_str()),
+                 static_cast<const char*>(message.utf8_str()));
+    if (!file.StartsWith("./src/"))
+        ADD_FAILURE() << "failed check at " << file << ":" << line << ": " << condition << " "
+                      << message;
+}
 
 bool IsListingOnly(int argc, char** argv)
 {
@@ -55,6 +74,7 @@ int main(int argc, char** argv)
     // Again once it runs, since its start installs the log window, which is
     // modal and would stop an unattended run.
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    wxSetAssertHandler(ReportAssertion);
     const int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();
