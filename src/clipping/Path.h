@@ -169,6 +169,7 @@ public:
     bool ExtendFit(int first, int count, fitting_tables& data, double tolerance, PathDescrCubicTo& result,
                    int& worstPoint);
     bool AttemptSimplify(fitting_tables& data, double threshold, PathDescrCubicTo& result, int& worstPoint);
+    bool RefitGivesTableFit(int count, fitting_tables const& data) const;
     bool AttemptSimplify(int first, int count, double threshold, PathDescrCubicTo& result, int& worstPoint);
     // Whether AttemptSimplify(first, count, threshold) succeeds, without
     // making its fit; whole keeps the polyline's coordinates and chord

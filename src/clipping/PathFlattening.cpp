@@ -22,6 +22,53 @@ constexpr double kEvenLinesMoveThreshold = 1e-5;
 constexpr double kMostArcSteps = 65536;
 constexpr double kMostEvenLinePieces = 1 << 20;
 
+// Points ConvertEvenLines writes for its commands, about: exact for lines
+// and closes, the subdivision's most for cubics, a guess for arcs. The
+// polyline is reserved at this size once, in place of growing by copies;
+// the pages of an over-estimate are never written.
+size_t EvenLinePointEstimate(std::vector<std::unique_ptr<PathDescr>> const& commands, double spacing)
+{
+    auto pieces = [spacing](Point const& from, Point const& to) -> size_t {
+        const double length = Geom::L2(to - from);
+        if (!(spacing > 0) || !(length > spacing) || !std::isfinite(length))
+            return 1;
+        return static_cast<size_t>(std::min(length / spacing, kMostEvenLinePieces)) + 1;
+    };
+    size_t estimate = 1;
+    Point current(0, 0);
+    Point subpathStart(0, 0);
+    for (auto const& command : commands) {
+        switch (command->kind()) {
+        case CmdMoveTo:
+            current = subpathStart = static_cast<PathDescrMoveTo const*>(command.get())->point;
+            estimate += 1;
+            break;
+        case CmdLineTo: {
+            const Point next = static_cast<PathDescrLineTo const*>(command.get())->point;
+            estimate += pieces(current, next);
+            current = next;
+            break;
+        }
+        case CmdCubicTo:
+            current = static_cast<PathDescrCubicTo const*>(command.get())->point;
+            estimate += 1 << kSubdivisionDepth;
+            break;
+        case CmdArcTo:
+            current = static_cast<PathDescrArcTo const*>(command.get())->point;
+            estimate += 64;
+            break;
+        case CmdClose:
+            estimate += pieces(current, subpathStart);
+            current = subpathStart;
+            break;
+        default:
+            estimate += 1;
+            break;
+        }
+    }
+    return estimate;
+}
+
 double Cross(Point const& a, Point const& b)
 {
     return a[X] * b[Y] - a[Y] * b[X];
@@ -399,6 +446,7 @@ void Path::ConvertEvenLines(double spacing)
     ResetPoints();
     if (commands.empty())
         return;
+    polyline.reserve(EvenLinePointEstimate(commands, spacing));
 
     Point current(0, 0);
     size_t first = 0;

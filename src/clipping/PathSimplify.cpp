@@ -181,6 +181,20 @@ void Path::Simplify(double threshold)
     }
 }
 
+// Whether the range-form refit of the count points an accepted ExtendFit has
+// just fitted gives the same curve as that fit, bit for bit. It does when the
+// table form made a full fit (not the line of two points, the tiny-run
+// answer or the three-point polyline) of more than kShortFit points: both
+// forms then read the same coordinates, chord lengths, total and parameters,
+// judge by the same unweighted error (the table form against a tolerance no
+// larger than the refit's threshold, so the refit accepts too), and the
+// refinement that ends both writes the tangents from the same inputs.
+bool Path::RefitGivesTableFit(int count, fitting_tables const& data) const
+{
+    return count > kShortFit && data.fitCount == count && data.totalLength >= kTinyTableLength &&
+           polyline.size() > 3;
+}
+
 void Path::DoSimplify(int first, int count, double threshold)
 {
     if (count < 2 || first < 0 || first + count > static_cast<int>(polyline.size()))
@@ -199,6 +213,10 @@ void Path::DoSimplify(int first, int count, double threshold)
         int end = cur + 1;
         int fitted = 2;
         bool forcedSeen = false;
+        // The fit of the points accepted so far, where refitting them alone
+        // would give it again (keptFor is its point count).
+        PathDescrCubicTo kept(Point(0, 0), Point(0, 0), Point(0, 0));
+        int keptFor = 0;
         // Gallop: try long extensions first, then halve the step.
         for (int step = 64; step >= 1; step /= 2) {
             while (true) {
@@ -210,6 +228,13 @@ void Path::DoSimplify(int first, int count, double threshold)
                 if (ExtendFit(first + cur, fitted + step, tables, tolerance, result, worst)) {
                     end += step;
                     fitted += step;
+                    if (RefitGivesTableFit(fitted, tables)) {
+                        kept = result;
+                        keptFor = fitted;
+                    }
+                } else if (keptFor == fitted) {
+                    result = kept;
+                    break;
                 } else {
                     // Put back the fit of the points accepted so far.
                     AttemptSimplify(first + cur, fitted, threshold, result, worst);

@@ -395,3 +395,79 @@ TEST(PathSimplify, ReusedFittingTablesFitAsFreshOnes)
     EXPECT_FALSE(path.ExtendFit(0, 0, tables, 1.0, result, worst));
     EXPECT_FALSE(path.ExtendFit(35, 10, tables, 1.0, result, worst)); // past the polyline
 }
+
+// The galloping fit puts back the fit of the points accepted so far, when a
+// longer one fails, from the accepted table fit in place of a range refit
+// wherever RefitGivesTableFit says the two agree: they must agree bit for
+// bit there, or written curves would change.
+TEST(PathSimplify, KeptTableFitsAreTheirRangeRefits)
+{
+    struct Case {
+        const char* name;
+        std::vector<Point> pts;
+        std::vector<int> kinds;
+    };
+    std::mt19937 rng(32);
+    std::uniform_real_distribution<double> jitter(-0.4, 0.4);
+    std::vector<Case> cases;
+    {
+        Case arc{"dense arc", {}, {}};
+        for (int i = 0; i < 300; i++)
+            arc.pts.emplace_back(100 * std::cos(i * 0.01), 100 * std::sin(i * 0.01));
+        cases.push_back(arc);
+    }
+    {
+        Case noisy{"noisy wave with forced points", {}, {}};
+        for (int i = 0; i < 300; i++) {
+            noisy.pts.emplace_back(i * 0.5 + jitter(rng), 20 * std::sin(i * 0.05) + jitter(rng));
+            noisy.kinds.push_back(i == 0 ? PointMoveTo : i % 37 == 0 ? PointForced : PointLine);
+        }
+        cases.push_back(noisy);
+    }
+    // Short noisy runs, where the interval weighting of short fits makes
+    // the two forms differ: these must never be kept.
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int run = 0; run < 60; run++) {
+        Case shortRun{"short noisy run", {}, {}};
+        const double amplitude = 3 * unit(rng);
+        const double stretch = 3 * unit(rng) + 0.1;
+        for (int i = 0; i < 24; i++)
+            shortRun.pts.emplace_back(i * stretch * (1 + 0.8 * unit(rng)), amplitude * (2 * unit(rng) - 1));
+        cases.push_back(shortRun);
+    }
+    {
+        Case corner{"corner", {}, {}};
+        for (int i = 0; i < 150; i++)
+            corner.pts.emplace_back(i < 75 ? i : 75, i < 75 ? 0 : i - 75);
+        cases.push_back(corner);
+    }
+    int keptInAll = 0;
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Path path;
+        FromPoints(path, c.pts, c.kinds);
+        const int size = static_cast<int>(c.pts.size());
+        for (double tolerance : {1.0, 0.05}) {
+            for (int first : {0, 7}) {
+                // One table grown through the counts, as the gallop
+                // reuses it.
+                Path::fitting_tables tables;
+                for (int count = 3; first + count <= size; count += count < 30 ? 1 : 1 + count / 4) {
+                    SCOPED_TRACE(count);
+                    PathDescrCubicTo table(Point(0, 0), Point(0, 0), Point(0, 0));
+                    int worst = -1;
+                    if (!path.ExtendFit(first, count, tables, tolerance, table, worst) ||
+                        !path.RefitGivesTableFit(count, tables))
+                        continue;
+                    PathDescrCubicTo refit(Point(0, 0), Point(9, 9), Point(9, 9));
+                    path.AttemptSimplify(first, count, 1.0, refit, worst);
+                    EXPECT_EQ(refit.point, table.point);
+                    EXPECT_EQ(refit.startTangent, table.startTangent);
+                    EXPECT_EQ(refit.endTangent, table.endTangent);
+                    keptInAll++;
+                }
+            }
+        }
+    }
+    EXPECT_GT(keptInAll, 0);
+}
