@@ -967,6 +967,69 @@ void Shape::SubEdge(int e)
     edgesNeedSorting = true;
 }
 
+void Shape::SubEdges(std::vector<char> const& drop)
+{
+    const int count = numberOfEdges();
+    bool any = false;
+    for (int e = 0; e < count; e++) {
+        if (drop[e]) {
+            DisconnectStart(e);
+            DisconnectEnd(e);
+            any = true;
+        }
+    }
+    if (!any)
+        return;
+    kind = ShapeKindGraph;
+    edgesNeedSorting = true;
+    // Where SubEdge from the first edge on would leave each edge: a dropped
+    // edge's slot takes the last edge, which is then looked at in turn. An
+    // edge moves only from the end, beyond every slot that stays in use, so
+    // each record moves once and no record is overwritten before it moves.
+    std::vector<int> slot(count), newIndex(count, -1);
+    for (int e = 0; e < count; e++)
+        slot[e] = e;
+    int n = count;
+    for (int i = 0; i < n;) {
+        if (drop[slot[i]])
+            slot[i] = slot[--n];
+        else
+            i++;
+    }
+    for (int i = 0; i < n; i++)
+        newIndex[slot[i]] = i;
+    auto rename = [&](int& link) {
+        if (link >= 0 && link < count)
+            link = newIndex[link];
+    };
+    for (int i = 0; i < n; i++) {
+        const int from = slot[i];
+        if (from != i) {
+            edges[i] = edges[from];
+            if (hasEdgeData)
+                edgeData[i] = edgeData[from];
+            if (hasSweepSrcData)
+                sweepSrcData[i] = sweepSrcData[from];
+            if (hasSweepDestData)
+                sweepDestData[i] = sweepDestData[from];
+            if (hasRasterData)
+                rasterData[i] = rasterData[from];
+            if (hasBackData)
+                backData[i] = backData[from];
+        }
+        dg_arete& edge = edges[i];
+        rename(edge.nextAtStart);
+        rename(edge.prevAtStart);
+        rename(edge.nextAtEnd);
+        rename(edge.prevAtEnd);
+    }
+    for (dg_point& point : points) {
+        rename(point.firstEdge);
+        rename(point.lastEdge);
+    }
+    edges.resize(n);
+}
+
 void Shape::SwapEdges(int a, int b)
 {
     if (a == b)

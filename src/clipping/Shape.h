@@ -183,6 +183,9 @@ public:
     void DisconnectStart(int e);
     void DisconnectEnd(int e);
     void SubEdge(int e);
+    // Removes every edge e with drop[e], leaving the others where SubEdge
+    // on each, from the first edge on, would leave them.
+    void SubEdges(std::vector<char> const& drop);
     void SwapEdges(int a, int b);
     void SwapEdges(int a, int b, int c);
     void Inverse(int e);
@@ -336,6 +339,14 @@ private:
     // Whether the winding request of a point can be trusted for the region
     // beside it (see GetWindings).
     bool requestSpansRow(int point) const;
+    // Walks the component of point f's first edge, setting the windings of
+    // its edges from w0 beside f and naming them walk in walkOf; false when
+    // it read windings left by another walk.
+    bool walkFrom(int f, int w0, int walk, std::vector<int>& walkOf, int& walkOrder);
+    // The windings at the given points, counted in one scan of the edges;
+    // false, leaving counts as they are, when the scan would test many more
+    // pairs than there are edges.
+    bool countWindingsInOneScan(std::vector<Geom::Point> const& at, std::vector<int>& counts) const;
     // The result of a boolean operation when an operand has no edges.
     int keepOperand(Shape* a, Shape* b, BooleanOp op, bool emptyA, bool emptyB);
     // Frees the pools and the per-edge blocks of this shape and the sources.

@@ -2,6 +2,7 @@
 // rule: a plane sweep from the top down on the 1/512 rounding grid.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "clipping/Shape.h"
 #include "clipping/SweepEvents.h"
@@ -189,7 +190,9 @@ int Shape::ConvertToShape(Shape* source, FillRule rule, bool invert)
         }
     } else {
         GetWindings(false);
-        for (int e = 0; e < numberOfEdges();) {
+        // Each edge is kept, reversed or dropped on its own windings alone.
+        std::vector<char> drop(numberOfEdges(), 0);
+        for (int e = 0; e < numberOfEdges(); e++) {
             int l = sweepDestData[e].leftWinding;
             int rw = sweepDestData[e].rightWinding;
             if (rule == FillOddEven) {
@@ -216,15 +219,12 @@ int Shape::ConvertToShape(Shape* source, FillRule rule, bool invert)
                 reverse = l == 0 && rw == 1;
                 break;
             }
-            if (keep) {
-                e++;
-            } else if (reverse) {
+            if (reverse)
                 Inverse(e);
-                e++;
-            } else {
-                SubEdge(e);
-            }
+            else if (!keep)
+                drop[e] = 1;
         }
+        SubEdges(drop);
     }
 
     endSweep(source, nullptr);

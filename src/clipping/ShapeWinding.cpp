@@ -310,6 +310,17 @@ private:
 // Counts over all edges are cheaper than building the index for a few.
 constexpr int CountsBeforeIndexing = 8;
 
+// The winding at p, the counts-th count of a series: over all edges for the
+// first few, through the index built for the rest.
+int countWinding(Shape const& s, Geom::Point const& p, std::unique_ptr<ColumnIndex>& index, int& counts)
+{
+    if (!index && ++counts > CountsBeforeIndexing)
+        index = std::make_unique<ColumnIndex>(s);
+    if (index && index->ready())
+        return index->winding(p[Geom::X], p[Geom::Y]);
+    return s.Winding(p);
+}
+
 } // namespace
 
 void Shape::mergeEdgeInto(int kept, int dropped)
@@ -433,109 +444,237 @@ bool Shape::requestSpansRow(int point) const
 
 void Shape::GetWindings(bool brutal)
 {
-    for (int e = 0; e < numberOfEdges(); e++) {
+    const int edgeCount = numberOfEdges();
+    for (int e = 0; e < edgeCount; e++) {
         sweepDestData[e].visited = 0;
         sweepDestData[e].nextInWalk = -1;
         sweepDestData[e].prevInWalk = -1;
     }
     SortEdges();
 
-    int walkOrder = 0;
-    int counts = 0;
-    std::unique_ptr<ColumnIndex> index;
-    // The winding at a point counted from the edges' positions and weights,
-    // which the walks below do not change (they only reverse edges of weight 0).
-    auto countAt = [&](Geom::Point const& p) {
-        if (!index && ++counts > CountsBeforeIndexing)
-            index = std::make_unique<ColumnIndex>(*this);
-        if (index && index->ready())
-            return index->winding(p[Geom::X], p[Geom::Y]);
-        return Winding(p);
+    // A walk takes every edge of one connected component and sets its
+    // windings from the winding w0 beside the walk's first point by adding
+    // and subtracting weights. So the walks run with w0 = 0 and get their w0
+    // added afterwards, once the counts some of them need have been made in
+    // one scan of the edges (a count per walk made many scans).
+    struct WalkStart {
+        enum { Known, Counted, Relative } kind;
+        int value; // the winding; the count's index; the winding before the offset of walk `from`
+        int from;
     };
+    std::vector<WalkStart> starts;
+    std::vector<int> walkOf(edgeCount, -1);
+    std::vector<Geom::Point> countPoints;
+    int walkOrder = 0;
+    bool linear = true;
     for (int f = 0; f < numberOfPoints(); f++) {
         int e = points[f].firstEdge;
         if (!validEdge(e) || sweepDestData[e].visited)
             continue;
-        int w0 = 0;
-        if (f > 0)
-            w0 = brutal || !requestSpansRow(f) ? countAt(points[f].x) : Winding(f);
-
-        if (points[f].dI + points[f].dO == 1 && edges[e].en == f) {
-            if (edgeData[e].weight == 0)
-                Inverse(e);
-            else if (hasPointData)
-                pointData[edges[e].st].windingEdge = pointData[f].windingEdge;
-        }
-
-        int w = edgeData[e].weight;
-        sweepDestData[e].visited = 1;
-        if (edges[e].en == f) {
-            sweepDestData[e].leftWinding = w0 + w;
-            sweepDestData[e].rightWinding = w0;
-        } else {
-            sweepDestData[e].leftWinding = w0;
-            sweepDestData[e].rightWinding = w0 - w;
-        }
-
-        int head = e;
-        int at = edges[e].en;
-        // Each edge is taken once and left once by stepping back.
-        long long walkLimit = 2LL * numberOfEdges() + 2;
-        bool turnedAround = false;
-        while (head >= 0 && walkLimit-- >= 0) {
-            // Turn around point `at` from the head edge, backwards through
-            // its angular list, to the first edge not yet taken.
-            int found = -1;
-            int sector = 0;
-            if (at >= 0 && points[at].dI + points[at].dO > 1) {
-                int u = head;
-                for (int turnLimit = numberOfEdges(); turnLimit >= 0; turnLimit--) {
-                    sector = edges[u].en == at ? sweepDestData[u].rightWinding : sweepDestData[u].leftWinding;
-                    int prev = prevAt(u, at);
-                    if (!validEdge(prev))
-                        prev = points[at].lastEdge;
-                    u = prev;
-                    if (u == head || !validEdge(u))
-                        break;
-                    if (!sweepDestData[u].visited) {
-                        found = u;
-                        break;
-                    }
-                }
-            }
-            if (found >= 0) {
-                int wn = edgeData[found].weight;
-                if (edges[found].st == at) {
-                    sweepDestData[found].leftWinding = sector + wn;
-                    sweepDestData[found].rightWinding = sector;
-                } else {
-                    sweepDestData[found].leftWinding = sector;
-                    sweepDestData[found].rightWinding = sector - wn;
-                }
-                sweepDestData[found].visited = 1;
-                sweepDestData[found].walkOrder = walkOrder++;
-                sweepDestData[found].prevInWalk = head;
-                sweepDestData[head].nextInWalk = found;
-                head = found;
-                at = otherEnd(found, at);
+        WalkStart start{WalkStart::Known, 0, -1};
+        if (f > 0) {
+            if (brutal || !requestSpansRow(f)) {
+                start = {WalkStart::Counted, static_cast<int>(countPoints.size()), -1};
+                countPoints.push_back(points[f].x);
             } else {
-                int back = sweepDestData[head].prevInWalk;
-                if (back < 0) {
-                    // Back at the walk's first edge: turn around its other
-                    // end as well, or a component whose first edge leads to
-                    // a dead end would be left to walks started inside it,
-                    // without the winding of the region around it.
-                    if (turnedAround)
-                        break;
-                    turnedAround = true;
-                    at = otherEnd(head, at);
-                    continue;
-                }
-                at = otherEnd(head, at);
-                head = back;
+                const int read = Winding(f);
+                const int we = hasPointData ? pointData[f].windingEdge : -1;
+                if (hasSweepDestData && validEdge(we) && walkOf[we] >= 0)
+                    start = {WalkStart::Relative, read, walkOf[we]};
+                else
+                    start = {WalkStart::Known, read, -1};
             }
+        }
+        const int walk = static_cast<int>(starts.size());
+        starts.push_back(start);
+        linear = walkFrom(f, 0, walk, walkOf, walkOrder) && linear;
+    }
+
+    if (!linear) {
+        // A walk turned from an edge of another walk: its windings depend on
+        // that walk's w0, so walk again in order with every w0 at hand.
+        for (int e = 0; e < edgeCount; e++) {
+            sweepDestData[e].visited = 0;
+            sweepDestData[e].nextInWalk = -1;
+            sweepDestData[e].prevInWalk = -1;
+            walkOf[e] = -1;
+        }
+        walkOrder = 0;
+        int counts = 0;
+        std::unique_ptr<ColumnIndex> index;
+        for (int f = 0; f < numberOfPoints(); f++) {
+            int e = points[f].firstEdge;
+            if (!validEdge(e) || sweepDestData[e].visited)
+                continue;
+            int w0 = 0;
+            if (f > 0)
+                w0 = brutal || !requestSpansRow(f) ? countWinding(*this, points[f].x, index, counts) : Winding(f);
+            walkFrom(f, w0, 0, walkOf, walkOrder);
+        }
+        return;
+    }
+
+    std::vector<int> counted(countPoints.size(), 0);
+    if (!countWindingsInOneScan(countPoints, counted)) {
+        int counts = 0;
+        std::unique_ptr<ColumnIndex> index;
+        for (size_t i = 0; i < countPoints.size(); i++)
+            counted[i] = countWinding(*this, countPoints[i], index, counts);
+    }
+    std::vector<int> offsets(starts.size(), 0);
+    bool anyOffset = false;
+    for (size_t i = 0; i < starts.size(); i++) {
+        WalkStart const& start = starts[i];
+        offsets[i] = start.kind == WalkStart::Known     ? start.value
+                     : start.kind == WalkStart::Counted ? counted[start.value]
+                                                        : start.value + offsets[start.from];
+        anyOffset = anyOffset || offsets[i] != 0;
+    }
+    if (!anyOffset)
+        return;
+    for (int e = 0; e < edgeCount; e++) {
+        if (walkOf[e] < 0)
+            continue;
+        const int offset = offsets[walkOf[e]];
+        sweepDestData[e].leftWinding += offset;
+        sweepDestData[e].rightWinding += offset;
+    }
+}
+
+bool Shape::countWindingsInOneScan(std::vector<Geom::Point> const& at, std::vector<int>& counts) const
+{
+    const int n = static_cast<int>(at.size());
+    if (n == 0)
+        return true;
+    std::vector<int> order(n);
+    for (int i = 0; i < n; i++) {
+        if (!std::isfinite(at[i][Geom::X]))
+            return false;
+        order[i] = i;
+    }
+    std::sort(order.begin(), order.end(), [&at](int i, int j) { return at[i][Geom::X] < at[j][Geom::X]; });
+    std::vector<double> xs(n);
+    for (int k = 0; k < n; k++)
+        xs[k] = at[order[k]][Geom::X];
+
+    // Each edge is tested against the points whose x lies in its x-range,
+    // the ones the count itself does not skip.
+    // Points sharing the columns of many edges (tile grids) are counted
+    // through the column index instead.
+    const long long budget = 16LL * numberOfEdges() + 1024;
+    long long pairs = 0;
+    const double first = xs.front(), last = xs.back();
+    std::vector<int> full(n, 0), half(n, 0);
+    for (int e = 0; e < numberOfEdges(); e++) {
+        dg_arete const& edge = edges[e];
+        if (edge.st < 0 || edge.en < 0)
+            continue;
+        const double ax = pointData[edge.st].roundedPos[Geom::X];
+        const double bx = pointData[edge.en].roundedPos[Geom::X];
+        const double minX = ax < bx ? ax : bx;
+        const double maxX = ax < bx ? bx : ax;
+        if (last < minX || maxX < first)
+            continue;
+        const int lo = static_cast<int>(std::lower_bound(xs.begin(), xs.end(), minX) - xs.begin());
+        const int hi = static_cast<int>(std::upper_bound(xs.begin() + lo, xs.end(), maxX) - xs.begin());
+        if ((pairs += hi - lo) > budget)
+            return false;
+        for (int k = lo; k < hi; k++) {
+            const int i = order[k];
+            addRayCrossing(*this, e, at[i][Geom::X], at[i][Geom::Y], full[i], half[i]);
         }
     }
+    for (int i = 0; i < n; i++)
+        counts[i] = full[i] + half[i] / 2;
+    return true;
+}
+
+bool Shape::walkFrom(int f, int w0, int walk, std::vector<int>& walkOf, int& walkOrder)
+{
+    bool linear = true;
+    int e = points[f].firstEdge;
+    if (points[f].dI + points[f].dO == 1 && edges[e].en == f) {
+        if (edgeData[e].weight == 0)
+            Inverse(e);
+        else if (hasPointData)
+            pointData[edges[e].st].windingEdge = pointData[f].windingEdge;
+    }
+
+    int w = edgeData[e].weight;
+    sweepDestData[e].visited = 1;
+    walkOf[e] = walk;
+    if (edges[e].en == f) {
+        sweepDestData[e].leftWinding = w0 + w;
+        sweepDestData[e].rightWinding = w0;
+    } else {
+        sweepDestData[e].leftWinding = w0;
+        sweepDestData[e].rightWinding = w0 - w;
+    }
+
+    int head = e;
+    int at = edges[e].en;
+    // Each edge is taken once and left once by stepping back.
+    long long walkLimit = 2LL * numberOfEdges() + 2;
+    bool turnedAround = false;
+    while (head >= 0 && walkLimit-- >= 0) {
+        // Turn around point `at` from the head edge, backwards through
+        // its angular list, to the first edge not yet taken.
+        int found = -1;
+        int sector = 0;
+        int sectorEdge = -1;
+        if (at >= 0 && points[at].dI + points[at].dO > 1) {
+            int u = head;
+            for (int turnLimit = numberOfEdges(); turnLimit >= 0; turnLimit--) {
+                sector = edges[u].en == at ? sweepDestData[u].rightWinding : sweepDestData[u].leftWinding;
+                sectorEdge = u;
+                int prev = prevAt(u, at);
+                if (!validEdge(prev))
+                    prev = points[at].lastEdge;
+                u = prev;
+                if (u == head || !validEdge(u))
+                    break;
+                if (!sweepDestData[u].visited) {
+                    found = u;
+                    break;
+                }
+            }
+        }
+        if (found >= 0) {
+            if (walkOf[sectorEdge] != walk)
+                linear = false;
+            int wn = edgeData[found].weight;
+            if (edges[found].st == at) {
+                sweepDestData[found].leftWinding = sector + wn;
+                sweepDestData[found].rightWinding = sector;
+            } else {
+                sweepDestData[found].leftWinding = sector;
+                sweepDestData[found].rightWinding = sector - wn;
+            }
+            sweepDestData[found].visited = 1;
+            walkOf[found] = walk;
+            sweepDestData[found].walkOrder = walkOrder++;
+            sweepDestData[found].prevInWalk = head;
+            sweepDestData[head].nextInWalk = found;
+            head = found;
+            at = otherEnd(found, at);
+        } else {
+            int back = sweepDestData[head].prevInWalk;
+            if (back < 0) {
+                // Back at the walk's first edge: turn around its other
+                // end as well, or a component whose first edge leads to
+                // a dead end would be left to walks started inside it,
+                // without the winding of the region around it.
+                if (turnedAround)
+                    break;
+                turnedAround = true;
+                at = otherEnd(head, at);
+                continue;
+            }
+            at = otherEnd(head, at);
+            head = back;
+        }
+    }
+    return linear;
 }
 
 int Shape::Winding(Geom::Point const& p) const

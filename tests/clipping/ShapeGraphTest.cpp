@@ -78,6 +78,83 @@ TEST(ShapeGraph, SubEdgeMovesTheLastEdgeIntoTheFreedSlot)
     ExpectConsistentLists(s);
 }
 
+// Removing a set of edges at once leaves the shape exactly as removing them
+// one by one does: the same edges in the same slots, the same incidence
+// lists, and each edge's own records with it.
+TEST(ShapeGraph, SubEdgesLeavesWhatOneByOneRemovalLeaves)
+{
+    // A square and a triangle sharing corner 2 (edges 1, 2, 4 and 6 meet
+    // there), and a triangle apart.
+    auto build = [](Shape& s) {
+        for (Point p : {Point(0, 0), Point(4, 0), Point(4, 4), Point(0, 4), Point(8, 4), Point(8, 8), Point(10, 0),
+                        Point(12, 0), Point(11, 2)})
+            s.AddPoint(p);
+        for (auto [from, to] : {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 0}, {2, 4}, {4, 5}, {5, 2}, {6, 7}, {7, 8}, {8, 6}})
+            s.AddEdge(from, to);
+        s.MakeBackData(true);
+        for (int e = 0; e < s.numberOfEdges(); e++)
+            s.backData[e].pieceIndex = e;
+    };
+    struct Case {
+        const char* name;
+        std::vector<int> dropped;
+    };
+    const Case cases[] = {
+        {"none", {}},
+        {"first", {0}},
+        {"last", {9}},
+        {"every other", {0, 2, 4, 6, 8}},
+        {"a block at the end, moved edges dropped too", {6, 7, 8, 9}},
+        {"first and the last three", {0, 7, 8, 9}},
+        {"all at the shared corner", {1, 2, 4, 6}},
+        {"all", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shape one, all;
+        build(one);
+        build(all);
+
+        std::vector<char> drop(one.numberOfEdges(), 0);
+        for (int e : c.dropped)
+            drop[e] = 1;
+        // One by one as the filters did: a dropped slot takes the last edge,
+        // which is looked at next.
+        std::vector<int> original(one.numberOfEdges());
+        for (int e = 0; e < one.numberOfEdges(); e++)
+            original[e] = e;
+        for (int e = 0; e < one.numberOfEdges();) {
+            if (drop[original[e]]) {
+                original[e] = original.back();
+                original.pop_back();
+                one.SubEdge(e);
+            } else {
+                e++;
+            }
+        }
+        all.SubEdges(drop);
+
+        ASSERT_EQ(all.numberOfEdges(), one.numberOfEdges());
+        for (int e = 0; e < one.numberOfEdges(); e++) {
+            Shape::dg_arete const& a = all.getEdge(e);
+            Shape::dg_arete const& b = one.getEdge(e);
+            EXPECT_EQ(a.st, b.st) << e;
+            EXPECT_EQ(a.en, b.en) << e;
+            EXPECT_EQ(a.nextAtStart, b.nextAtStart) << e;
+            EXPECT_EQ(a.prevAtStart, b.prevAtStart) << e;
+            EXPECT_EQ(a.nextAtEnd, b.nextAtEnd) << e;
+            EXPECT_EQ(a.prevAtEnd, b.prevAtEnd) << e;
+            EXPECT_EQ(all.backData[e].pieceIndex, one.backData[e].pieceIndex) << e;
+        }
+        for (int p = 0; p < one.numberOfPoints(); p++) {
+            EXPECT_EQ(all.getPoint(p).firstEdge, one.getPoint(p).firstEdge) << p;
+            EXPECT_EQ(all.getPoint(p).lastEdge, one.getPoint(p).lastEdge) << p;
+            EXPECT_EQ(Incidence(all, p), Incidence(one, p)) << p;
+        }
+        ExpectConsistentLists(all);
+    }
+}
+
 TEST(ShapeGraph, SwapEdgesKeepsListsOfNeighbouringEdges)
 {
     Shape s = shapetest::FromRings({{{0, 0}, {1, 0}, {1, 1}, {0, 1}}});
