@@ -131,14 +131,22 @@ void BM_CollectionOf10000ItemsToSvg(benchmark::State& state)
         const size_t equals = text.find('=');
         environment.push_back(text.substr(0, equals + 1) + root + text.substr(equals + 1));
     }
+    // Each run writes into a new folder, as a user's first run does. Run
+    // after run into one folder would time the file system replacing the
+    // previous run's 20,000 files (on a disk that frees blocks as they are
+    // dropped, each replacement waits for it), not the program. The folders
+    // are removed with the scratch folder, after the last run.
+    static int runs = 0;
+    std::string destination;
     for (auto _ : state) {
-        if (VxRunProgramToEnd({program, "-g", root + "/many.vxicp", "-d", root + "/out", "-svg", "-hp"},
+        destination = root + "/out" + std::to_string(++runs);
+        if (VxRunProgramToEnd({program, "-g", root + "/many.vxicp", "-d", destination, "-svg", "-hp"},
                               environment, true) != 0) {
             state.SkipWithError("the run failed");
             return;
         }
     }
-    if (::access((root + "/out/large/Icon9999.svg").c_str(), R_OK) != 0)
+    if (::access((destination + "/large/Icon9999.svg").c_str(), R_OK) != 0)
         state.SkipWithError("no SVG file was written");
 }
 

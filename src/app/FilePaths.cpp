@@ -153,12 +153,18 @@ int RemoveLeftovers(const std::string& folder, int levels)
         if (name == "." || name == "..")
             continue;
         const std::string path = folder + "/" + name;
-        struct stat info;
-        if (::lstat(path.c_str(), &info) != 0)
-            continue;
-        if (S_ISREG(info.st_mode) && IsLeftoverTemporary(name))
+        // The listing says what most entries are: a folder of thousands of
+        // outputs is not asked about each one again.
+        unsigned char type = entry->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat info;
+            if (::lstat(path.c_str(), &info) != 0)
+                continue;
+            type = S_ISREG(info.st_mode) ? DT_REG : S_ISDIR(info.st_mode) ? DT_DIR : DT_LNK;
+        }
+        if (type == DT_REG && IsLeftoverTemporary(name))
             files.push_back(path);
-        else if (S_ISDIR(info.st_mode) && levels > 0)
+        else if (type == DT_DIR && levels > 0)
             folders.push_back(path);
     }
     ::closedir(dir);

@@ -11,14 +11,24 @@
 
 namespace {
 
+// Names and texts of our files are mostly ASCII: those are widened in place,
+// the rest goes through the UTF-8 converter.
 wxString FromUtf8(const char* text, size_t length)
 {
-    return wxString::FromUTF8(text, length);
+    wchar_t wide[64];
+    if (length > sizeof wide / sizeof wide[0])
+        return wxString::FromUTF8(text, length);
+    for (size_t i = 0; i < length; ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return wxString::FromUTF8(text, length);
+        wide[i] = static_cast<wchar_t>(text[i]);
+    }
+    return wxString(wide, length);
 }
 
 wxString FromUtf8(const char* text)
 {
-    return text ? wxString::FromUTF8(text) : wxString();
+    return text ? FromUtf8(text, std::strlen(text)) : wxString();
 }
 
 // Builds the tree as the parser reports it. Text is gathered in one buffer
@@ -51,7 +61,7 @@ struct TreeBuilder {
             return;
         inText = false;
         Append(new wxXmlNode(inCdata ? wxXML_CDATA_SECTION_NODE : wxXML_TEXT_NODE,
-                             inCdata ? "cdata" : "text", FromUtf8(text.data(), text.size()), Line()));
+                             inCdata ? wxS("cdata") : wxS("text"), FromUtf8(text.data(), text.size()), Line()));
         text.clear();
     }
 
@@ -133,7 +143,7 @@ void XMLCALL OnComment(void* data, const XML_Char* comment)
 {
     auto* b = static_cast<TreeBuilder*>(data);
     b->FlushText();
-    b->Append(new wxXmlNode(wxXML_COMMENT_NODE, "comment", FromUtf8(comment), b->Line()));
+    b->Append(new wxXmlNode(wxXML_COMMENT_NODE, wxS("comment"), FromUtf8(comment), b->Line()));
 }
 
 void XMLCALL OnInstruction(void* data, const XML_Char* target, const XML_Char* content)

@@ -82,7 +82,7 @@ bool VxIsPlainName(const wxString& name)
 {
     if (name.empty())
         return true;
-    return name != "." && name != ".." && name.Find('/') == wxNOT_FOUND &&
+    return name != wxS(".") && name != wxS("..") && name.Find('/') == wxNOT_FOUND &&
            name.Find('\\') == wxNOT_FOUND && name.Find(wxUniChar(0)) == wxNOT_FOUND;
 }
 
@@ -141,7 +141,7 @@ int vxCollectionContent::IdentifierSets::NextValue()
 
 wxString vxCollectionContent::IdentifierSets::NextText(const wxString& name)
 {
-    const wxString base = ("ID_" + name).Upper();
+    const wxString base = (wxS("ID_") + name).Upper();
     if (!m_texts.count(base))
         return base;
     int& n = m_nextSuffix.emplace(base, 2).first->second;
@@ -193,25 +193,25 @@ bool vxCollectionContent::ReadIconElement(const wxXmlNode* icon, vxCollectionIte
             continue;
         const wxString name = child->GetName();
         const wxString text = child->GetNodeContent();
-        if (name == "Name") {
+        if (name == wxS("Name")) {
             item.name = text;
-        } else if (name == "HasBackground") {
+        } else if (name == wxS("HasBackground")) {
             int number = 0;
             item.hasBackground = VxReadLeadingInt(text, number) && number == 1;
-        } else if (name == "StockIconName") {
+        } else if (name == wxS("StockIconName")) {
             item.iconFile = text;
-        } else if (name == "StockIconFamily") {
+        } else if (name == wxS("StockIconFamily")) {
             item.family = text;
-        } else if (name == "StockIconSet") {
+        } else if (name == wxS("StockIconSet")) {
             item.iconSet = text;
-        } else if (name == "StockOverlayName") {
+        } else if (name == wxS("StockOverlayName")) {
             item.overlayFile = text;
-        } else if (name == "ResourceIDValue") {
+        } else if (name == wxS("ResourceIDValue")) {
             item.hasStoredValue = VxReadLeadingInt(text, item.resourceIdValue);
-        } else if (name == "ResourceID") {
+        } else if (name == wxS("ResourceID")) {
             item.resourceId = text;
             item.hasStoredText = !text.empty();
-        } else if (name == "OverlayOffset") {
+        } else if (name == wxS("OverlayOffset")) {
             // The offset always comes from the icon set.
         } else {
             customization.ReadXmlElement(child);
@@ -245,7 +245,7 @@ bool vxCollectionContent::LoadFromFile(const wxString& path, wxString* reason)
     IdentifierSets used(*this);
     size_t icons = 0;
     for (const wxXmlNode* child = document.GetRoot()->GetChildren(); child; child = child->GetNext())
-        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == "Icon")
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == wxS("Icon"))
             ++icons;
     ReserveRecords(GetRecordCount() + icons);
     std::set<wxString> lookedAt;
@@ -258,9 +258,9 @@ bool vxCollectionContent::LoadFromFile(const wxString& path, wxString* reason)
          child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
-        if (child->GetName() == "Name") {
+        if (child->GetName() == wxS("Name")) {
             collectionName = child->GetNodeContent();
-        } else if (child->GetName() == "Icon") {
+        } else if (child->GetName() == wxS("Icon")) {
             vxCollectionItem item;
             if (!ReadIconElement(child, item))
                 continue;
@@ -268,8 +268,9 @@ bool vxCollectionContent::LoadFromFile(const wxString& path, wxString* reason)
             // A set or overlay folder may still hold its packed data; each
             // folder is looked at once, however many items it holds, and the
             // items of a set already looked at need no lookup of their file.
-            const wxString setKey = item.family + "\n" + item.iconSet + "\n" +
-                                    (DetermineImageType(item.iconFile) == vxIMAGE_TYPE_SVG ? "custom" : "");
+            const bool custom = DetermineImageType(item.iconFile) == vxIMAGE_TYPE_SVG;
+            const wxString setKey = item.family + wxS("\n") + item.iconSet + wxS("\n") +
+                                    (custom ? wxS("custom") : wxS(""));
             if (!setsLookedAt.count(setKey)) {
                 const wxString iconPath = GetFullIconFileName(item.iconFile, item.family,
                                                               item.iconSet, true);

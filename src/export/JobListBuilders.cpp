@@ -83,14 +83,14 @@ ItemProblem FindItemFiles(const vxJobItem& item, ItemFiles& files, FolderChecks&
     // Folders are always looked up in the stock library, also for an icon
     // that is later taken from the custom icons root.
     const wxString& root = gsStockIconsRootPathname;
-    const wxString familyFolder = root + "/" + item.family;
-    const wxString setFolder = familyFolder + "/" + item.iconSet;
+    const wxString familyFolder = root + wxS("/") + item.family;
+    const wxString setFolder = familyFolder + wxS("/") + item.iconSet;
     const wxString& overlaysFolder = folders.OverlaysOf(familyFolder);
 
-    wxString largeFolder = setFolder + "/large";
+    wxString largeFolder = setFolder + wxS("/large");
     wxString overlayFolder;
     if (folders.Exists(largeFolder)) {
-        overlayFolder = overlaysFolder + "/large";
+        overlayFolder = overlaysFolder + wxS("/large");
     } else {
         largeFolder = setFolder;
         if (!folders.Exists(largeFolder))
@@ -100,17 +100,17 @@ ItemProblem FindItemFiles(const vxJobItem& item, ItemFiles& files, FolderChecks&
     if (!folders.Exists(overlayFolder))
         return {overlayFolder, "folder not found"};
 
-    const wxString smallFolder = setFolder + "/small";
+    const wxString smallFolder = setFolder + wxS("/small");
     const bool hasSmall = folders.Exists(smallFolder);
-    const wxString smallOverlayFolder = overlaysFolder + "/small";
+    const wxString smallOverlayFolder = overlaysFolder + wxS("/small");
     if (hasSmall && !folders.Exists(smallOverlayFolder))
         return {smallOverlayFolder, "folder not found"};
 
-    files.iconFile = largeFolder + "/" + item.iconFile;
-    files.overlayFile = hasOverlay ? overlayFolder + "/" + item.overlayFile : wxString();
-    files.smallIconFile = hasSmall ? smallFolder + "/" + item.iconFile : wxString();
+    files.iconFile = largeFolder + wxS("/") + item.iconFile;
+    files.overlayFile = hasOverlay ? overlayFolder + wxS("/") + item.overlayFile : wxString();
+    files.smallIconFile = hasSmall ? smallFolder + wxS("/") + item.iconFile : wxString();
     files.smallOverlayFile =
-        hasSmall && hasOverlay ? smallOverlayFolder + "/" + item.overlayFile : wxString();
+        hasSmall && hasOverlay ? smallOverlayFolder + wxS("/") + item.overlayFile : wxString();
 
     // An icon missing from the stock library may be one of the user's own,
     // kept at the same place under the custom icons root.

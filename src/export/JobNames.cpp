@@ -51,13 +51,13 @@ wxString vxSafeJobName(const wxString& name)
         else
             safe += c;
     }
-    if (safe == "." || safe == "..")
+    if (safe == wxS(".") || safe == wxS(".."))
         return wxString();
     return safe;
 }
 
 bool vxIsSinglePathComponent(const wxString& text)
 {
-    return !text.empty() && text != "." && text != ".." && text.find('/') == wxString::npos &&
+    return !text.empty() && text != wxS(".") && text != wxS("..") && text.find('/') == wxString::npos &&
            text.find('\\') == wxString::npos && text.find(wxUniChar(0)) == wxString::npos;
 }

@@ -222,8 +222,8 @@ bool vxIconsetInfo::LoadInfoFromFolder(const wxString& folder)
 bool vxIconsetInfo::LoadInfoFromIcon(const wxString& iconPath)
 {
     wxString path = iconPath;
-    path.Replace("/large/", "/");
-    path.Replace("/small/", "/");
+    path.Replace(wxS("/large/"), wxS("/"));
+    path.Replace(wxS("/small/"), wxS("/"));
     wxString setFolder = VxGetDir(path);
 
     // A custom icon takes the description of the stock set of the same name.

@@ -62,7 +62,7 @@ int GradientKind(const wxXmlNode* node)
     if (node->GetType() != wxXML_ELEMENT_NODE)
         return 0;
     const wxString name = node->GetName().Lower();
-    return name == "lineargradient" ? 1 : name == "radialgradient" ? 2 : 0;
+    return name == wxS("lineargradient") ? 1 : name == wxS("radialgradient") ? 2 : 0;
 }
 
 using GradientIds = std::map<wxString, const wxXmlNode*>;
@@ -225,7 +225,7 @@ void ReadGradientsOf(wxXmlNode* node, const GradientIds& ids, ArrayOfGradients& 
             continue;
         const wxString name = child->GetName().Lower();
         // Editors keep their gradients in "defs"; groups may hold them too.
-        if (name == "g" || name == "defs") {
+        if (name == wxS("g") || name == wxS("defs")) {
             ReadGradientsOf(child, ids, gradients, idSuffix, rectangle);
             continue;
         }

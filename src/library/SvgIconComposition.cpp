@@ -35,7 +35,7 @@ vxSvgViewBox ReadOutputViewBox(const wxXmlNode* root)
 wxXmlNode* NewElement(const wxString& name, const wxString& id)
 {
     wxXmlNode* element = new wxXmlNode(wxXML_ELEMENT_NODE, name);
-    element->AddAttribute("id", id);
+    element->AddAttribute(wxS("id"), id);
     return element;
 }
 
@@ -48,49 +48,49 @@ bool ComposeDocument(wxXmlDocument& composed, const wxString& iconPath, const wx
                                vxGradientFrame::Composed))
         return false;
 
-    composed.SetDoctype(wxXmlDoctype("svg", "http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd",
-                                     "-//W3C//DTD SVG 1.1//EN"));
+    composed.SetDoctype(wxXmlDoctype(wxS("svg"), wxS("http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd"),
+                                     wxS("-//W3C//DTD SVG 1.1//EN")));
     wxXmlNode* root = VxNewSvg11Root(ReadOutputViewBox(plan.icon.GetRoot()));
     composed.SetRoot(root);
     if (!plan.gradients.IsEmpty()) {
-        wxXmlNode* defs = new wxXmlNode(wxXML_ELEMENT_NODE, "defs");
+        wxXmlNode* defs = new wxXmlNode(wxXML_ELEMENT_NODE, wxS("defs"));
         root->AddChild(defs);
         AddSvgGradientsToXml(defs, plan.gradients, kOutputScale);
     }
 
     if (plan.files.overlay.empty()) {
-        wxXmlNode* group = NewElement("g", "icon");
+        wxXmlNode* group = NewElement(wxS("g"), wxS("icon"));
         root->AddChild(group);
         AddSvgChildrenToSvg(plan.icon.GetRoot(), group, kOutputScale, wxString());
         return true;
     }
 
-    wxXmlNode* main = NewElement("g", "main");
+    wxXmlNode* main = NewElement(wxS("g"), wxS("main"));
     root->AddChild(main);
     const bool clip = !plan.files.mask.empty() && !plan.cutDone;
     if (clip) {
-        wxXmlNode* clipPath = NewElement("clipPath", "clip_mask");
+        wxXmlNode* clipPath = NewElement(wxS("clipPath"), wxS("clip_mask"));
         main->AddChild(clipPath);
         AddSvgChildrenToSvg(plan.mask.GetRoot(), clipPath, kOutputScale, wxString());
     }
     if (plan.iconHasChildren) {
-        wxXmlNode* group = NewElement("g", "icon");
+        wxXmlNode* group = NewElement(wxS("g"), wxS("icon"));
         if (clip)
-            group->AddAttribute("clip-path", "url(#clip_mask)");
+            group->AddAttribute(wxS("clip-path"), wxS("url(#clip_mask)"));
         main->AddChild(group);
         wxXmlNode* target = group;
         if (!plan.cutDone) {
             const wxPoint offset = plan.files.offset;
-            target = NewElement("g", "transformed_icon");
-            target->AddAttribute("transform", SvgFormatNumbers("translate(%g %g)", double(offset.x),
+            target = NewElement(wxS("g"), wxS("transformed_icon"));
+            target->AddAttribute(wxS("transform"), SvgFormatNumbers("translate(%g %g)", double(offset.x),
                                                                double(offset.y)));
             group->AddChild(target);
         }
         AddSvgChildrenToSvg(plan.icon.GetRoot(), target, kOutputScale, wxString());
     }
-    wxXmlNode* overlayGroup = NewElement("g", "overlay");
+    wxXmlNode* overlayGroup = NewElement(wxS("g"), wxS("overlay"));
     main->AddChild(overlayGroup);
-    AddSvgChildrenToSvg(plan.overlay.GetRoot(), overlayGroup, kOutputScale, "_OV");
+    AddSvgChildrenToSvg(plan.overlay.GetRoot(), overlayGroup, kOutputScale, wxS("_OV"));
     return true;
 }
 

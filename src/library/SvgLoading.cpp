@@ -150,9 +150,9 @@ bool IsShapeName(const wxString& name)
 // Inherited properties a shape draws its stroke or its fill with. Each is
 // written on a shape that draws with it and does not give its own, so that
 // the passes and writers that read single elements see what renderers draw.
-const char* const kStrokeProperties[] = {"stroke-width", "stroke-linecap", "stroke-linejoin",
-                                         "stroke-miterlimit", "stroke-opacity"};
-const char* const kFillProperties[] = {"fill-rule", "fill-opacity"};
+const wchar_t* const kStrokeProperties[] = {L"stroke-width", L"stroke-linecap", L"stroke-linejoin",
+                                            L"stroke-miterlimit", L"stroke-opacity"};
+const wchar_t* const kFillProperties[] = {L"fill-rule", L"fill-opacity"};
 
 bool IsHexColourText(const wxString& value)
 {
@@ -195,7 +195,7 @@ void WriteValue(wxXmlNode* element, const wxString& name, const wxString& value)
     SvgSetAttribute(element, name, value);
 }
 
-void CopyInherited(wxXmlNode* shape, const char* const* names, size_t count)
+void CopyInherited(wxXmlNode* shape, const wchar_t* const* names, size_t count)
 {
     for (size_t i = 0; i < count; ++i) {
         if (!SvgDeclaredValue(shape, names[i]).empty())
@@ -219,7 +219,7 @@ bool PaintColour(const wxXmlNode* element, const wxString& value, vxCssColour& c
 
 // Writes a colour as "#RRGGBB", with the alpha written in the colour itself
 // multiplied into the opacity property.
-void WriteColour(wxXmlNode* element, const char* name, const char* opacityName, const vxCssColour& colour,
+void WriteColour(wxXmlNode* element, const wxString& name, const wxString& opacityName, const vxCssColour& colour,
                  double opacity)
 {
     WriteValue(element, name, SvgColourText(colour.red, colour.green, colour.blue));
@@ -229,7 +229,7 @@ void WriteColour(wxXmlNode* element, const char* name, const char* opacityName, 
 
 // Writes the paint a shape draws with: an inherited paint as it is given,
 // "currentColor" as the colour in force, and every colour as "#RRGGBB".
-void WritePaint(wxXmlNode* shape, const char* name, const char* opacityName, const wxString& value, bool own)
+void WritePaint(wxXmlNode* shape, const wxString& name, const wxString& opacityName, const wxString& value, bool own)
 {
     vxCssColour colour;
     if (!PaintColour(shape, value, colour)) {
@@ -244,15 +244,17 @@ void WritePaint(wxXmlNode* shape, const char* name, const char* opacityName, con
 
 void ResolveShapePaint(wxXmlNode* shape)
 {
-    const wxString ownFill = SvgDeclaredValue(shape, "fill");
-    const wxString ownStroke = SvgDeclaredValue(shape, "stroke");
-    const wxString fill = ownFill.empty() ? SvgInheritedValue(shape, "fill") : ownFill;
-    const wxString stroke = ownStroke.empty() ? SvgInheritedValue(shape, "stroke") : ownStroke;
+    const wxString fillName = wxS("fill");
+    const wxString strokeName = wxS("stroke");
+    const wxString ownFill = SvgDeclaredValue(shape, fillName);
+    const wxString ownStroke = SvgDeclaredValue(shape, strokeName);
+    const wxString fill = ownFill.empty() ? SvgInheritedValue(shape, fillName) : ownFill;
+    const wxString stroke = ownStroke.empty() ? SvgInheritedValue(shape, strokeName) : ownStroke;
     const bool strokes = !stroke.empty() && !stroke.IsSameAs(wxS("none"), false);
     // Nothing up the tree gives a fill or a stroke: the default black is
     // written out (an empty "fill" attribute is replaced, never doubled).
     if (fill.empty() && !strokes) {
-        WriteValue(shape, "fill", "#000000");
+        WriteValue(shape, fillName, wxS("#000000"));
         return;
     }
     if (strokes)
@@ -260,9 +262,9 @@ void ResolveShapePaint(wxXmlNode* shape)
     if (!fill.IsSameAs(wxS("none"), false))
         CopyInherited(shape, kFillProperties, WXSIZEOF(kFillProperties));
     if (!fill.empty())
-        WritePaint(shape, "fill", "fill-opacity", fill, !ownFill.empty());
+        WritePaint(shape, fillName, wxS("fill-opacity"), fill, !ownFill.empty());
     if (!stroke.empty())
-        WritePaint(shape, "stroke", "stroke-opacity", stroke, !ownStroke.empty());
+        WritePaint(shape, strokeName, wxS("stroke-opacity"), stroke, !ownStroke.empty());
 }
 
 // A stop's colour as "#RRGGBB" ("currentColor" resolved), its alpha moved

@@ -68,7 +68,7 @@ vxCssColour SvgColourInForce(const wxXmlNode* element)
 {
     for (const wxXmlNode* node = element; node && node->GetType() == wxXML_ELEMENT_NODE;
          node = node->GetParent()) {
-        const wxString value = SvgDeclaredValue(node, "color");
+        const wxString value = SvgDeclaredValue(node, wxS("color"));
         vxCssColour colour;
         // "currentColor" as a colour means the parent's.
         if (!value.empty() && vxParseCssColour(value.utf8_str(), &colour))

@@ -213,18 +213,18 @@ vxSvgViewBox ReadViewBox(const wxXmlNode* root, double scale, double fallbackSiz
 wxXmlNode* VxNewSvg11Root(const vxSvgViewBox& box)
 {
     const wxString viewBox = SvgFormatNumbers("%g %g %g %g", box.x, box.y, box.width, box.height);
-    wxXmlNode* root = new wxXmlNode(wxXML_ELEMENT_NODE, "svg");
-    root->AddAttribute("version", "1.1");
-    root->AddAttribute("id", "Layer_1");
-    root->AddAttribute("xmlns", "http://www.w3.org/2000/svg");
-    root->AddAttribute("xmlns:xlink", "http://www.w3.org/1999/xlink");
-    root->AddAttribute("x", "0px");
-    root->AddAttribute("y", "0px");
-    root->AddAttribute("width", SvgFormatNumbers("%gpx", box.width));
-    root->AddAttribute("height", SvgFormatNumbers("%gpx", box.height));
-    root->AddAttribute("viewBox", viewBox);
-    root->AddAttribute("enable-background", "new " + viewBox);
-    root->AddAttribute("xml:space", "preserve");
+    wxXmlNode* root = new wxXmlNode(wxXML_ELEMENT_NODE, wxS("svg"));
+    root->AddAttribute(wxS("version"), wxS("1.1"));
+    root->AddAttribute(wxS("id"), wxS("Layer_1"));
+    root->AddAttribute(wxS("xmlns"), wxS("http://www.w3.org/2000/svg"));
+    root->AddAttribute(wxS("xmlns:xlink"), wxS("http://www.w3.org/1999/xlink"));
+    root->AddAttribute(wxS("x"), wxS("0px"));
+    root->AddAttribute(wxS("y"), wxS("0px"));
+    root->AddAttribute(wxS("width"), SvgFormatNumbers("%gpx", box.width));
+    root->AddAttribute(wxS("height"), SvgFormatNumbers("%gpx", box.height));
+    root->AddAttribute(wxS("viewBox"), viewBox);
+    root->AddAttribute(wxS("enable-background"), wxS("new ") + viewBox);
+    root->AddAttribute(wxS("xml:space"), wxS("preserve"));
     return root;
 }
 
@@ -235,8 +235,8 @@ namespace {
 void ReplaceDocument(wxXmlDocument* document, wxXmlNode* newRoot)
 {
     *document = wxXmlDocument();
-    document->SetDoctype(wxXmlDoctype("svg", "http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd",
-                                      "-//W3C//DTD SVG 1.1//EN"));
+    document->SetDoctype(wxXmlDoctype(wxS("svg"), wxS("http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd"),
+                                      wxS("-//W3C//DTD SVG 1.1//EN")));
     document->SetRoot(newRoot);
 }
 

@@ -148,9 +148,9 @@ void GetSvgStyles(wxXmlNode* node, wxArrayString& classNames, wxArrayString& cla
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
-        if (child->GetName() == "defs") {
+        if (child->GetName() == wxS("defs")) {
             GetSvgStyles(child, classNames, classBodies);
-        } else if (child->GetName() == "style") {
+        } else if (child->GetName() == wxS("style")) {
             ReadSheet(SheetText(child), classNames, classBodies);
             return;
         }

@@ -136,8 +136,14 @@ wxImage vxComposeJobImage(const vxIconGenerationJob& job, wxString icon, wxStrin
         if (!files.mask.empty())
             maskImage = VxLoadImage(files.mask, renderSize, 1.0, false, wxColour(0, 0, 0), nullptr);
     }
-    wxImage image = VxLoadImage(files.icon, renderSize, 1.0, custom.Colorize, custom.ColorizeColor,
-                                &custom);
+    // A render that goes straight to the resampler is shrunk while it is
+    // drawn, band by band.
+    wxImage shrunk;
+    const bool plain = files.overlay.empty() && shift == wxPoint(0, 0) && source != vxRenderSource::Direct;
+    wxImage image = plain ? VxLoadImageShrinking(files.icon, renderSize, 1.0, custom.Colorize,
+                                                 custom.ColorizeColor, &custom, size, &shrunk)
+                          : VxLoadImage(files.icon, renderSize, 1.0, custom.Colorize,
+                                        custom.ColorizeColor, &custom);
     vxRenderCacheCountComposition();
     if (!image.IsOk())
         return wxImage();
@@ -150,7 +156,7 @@ wxImage vxComposeJobImage(const vxIconGenerationJob& job, wxString icon, wxStrin
     }
     if (source == vxRenderSource::Direct)
         return image;
-    wxImage result = ResampleRgbaImage(image, size, size);
+    wxImage result = shrunk.IsOk() ? shrunk : ResampleRgbaImage(image, size, size);
     // The cache takes the render itself unless the result shares its pixels.
     if (result.IsSameAs(image))
         vxRenderCacheStore(key, image);

@@ -17,24 +17,28 @@ static_assert(wxBITMAP_TYPE_BMP == 1 && wxBITMAP_TYPE_TIFF == 11 && wxBITMAP_TYP
 
 int DetermineImageType(const wxString& path)
 {
-    wxString ext;
-    wxFileName::SplitPath(path, nullptr, nullptr, &ext);
-    ext.MakeLower();
-    if (ext == "svg")
+    // The text after the last dot of the file name; a name that starts with
+    // its only dot (a hidden file) has none. Asked for every item and every
+    // job, so without the toolkit's general path splitting.
+    const size_t dot = path.find_last_of('.');
+    if (dot == wxString::npos || dot == 0 || path[dot - 1] == '/' || path.find('/', dot) != wxString::npos)
+        return vxIMAGE_TYPE_NONE;
+    const wxString ext = path.Mid(dot + 1).Lower();
+    if (ext == wxS("svg"))
         return vxIMAGE_TYPE_SVG;
-    if (ext == "vxvi")
+    if (ext == wxS("vxvi"))
         return vxIMAGE_TYPE_VXVI;
-    if (ext == "jpg" || ext == "jpeg")
+    if (ext == wxS("jpg") || ext == wxS("jpeg"))
         return wxBITMAP_TYPE_JPEG;
-    if (ext == "gif")
+    if (ext == wxS("gif"))
         return wxBITMAP_TYPE_GIF;
-    if (ext == "bmp")
+    if (ext == wxS("bmp"))
         return wxBITMAP_TYPE_BMP;
-    if (ext == "png")
+    if (ext == wxS("png"))
         return wxBITMAP_TYPE_PNG;
-    if (ext == "pcx")
+    if (ext == wxS("pcx"))
         return wxBITMAP_TYPE_PCX;
-    if (ext == "tif" || ext == "tiff")
+    if (ext == wxS("tif") || ext == wxS("tiff"))
         return wxBITMAP_TYPE_TIFF;
     return vxIMAGE_TYPE_NONE;
 }

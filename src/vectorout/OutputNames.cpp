@@ -40,7 +40,7 @@ wxString VxVectorOutputBaseName(const wxString& name, const wxString& iconFile,
 
 bool VxIsSafeOutputBaseName(const wxString& base)
 {
-    if (base.empty() || base == "." || base == "..")
+    if (base.empty() || base == wxS(".") || base == wxS(".."))
         return false;
     for (wxString::const_iterator it = base.begin(); it != base.end(); ++it) {
         const wxUniChar c = *it;
@@ -54,10 +54,10 @@ wxString VxVectorOutputPath(const wxString& folder, const wxString& base, const 
 {
     if (!VxIsSafeOutputBaseName(base))
         return wxString();
-    return folder + "/" + base + extension;
+    return folder + wxS("/") + base + extension;
 }
 
 wxString VxVariantFolder(const wxString& folder, bool large)
 {
-    return folder + "/" + (large ? "large" : "small");
+    return folder + (large ? wxS("/large") : wxS("/small"));
 }

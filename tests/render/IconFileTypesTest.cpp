@@ -33,6 +33,9 @@ TEST(IconFileTypes, TypeComesFromTheLowerCasedLastExtension)
         {"", -1},
         {"/dir.svg/file", -1},
         {"a.", -1},
+        {".svg", -1},
+        {"/set/.vxvi", -1},
+        {"/set/..vxvi", 101},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DetermineImageType(c.path), c.type) << c.path;
