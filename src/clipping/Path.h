@@ -169,6 +169,12 @@ public:
     bool ExtendFit(int first, int count, fitting_tables& data, double tolerance, PathDescrCubicTo& result,
                    int& worstPoint);
     bool AttemptSimplify(fitting_tables& data, double threshold, PathDescrCubicTo& result, int& worstPoint);
+    // The table forms above; without refine an accepted fit is judged and
+    // left unrefined (the answer is the same, only the tangents differ).
+    bool ExtendTableFit(int first, int count, fitting_tables& data, double tolerance, PathDescrCubicTo& result,
+                        int& worstPoint, bool refine);
+    bool AttemptTableFit(fitting_tables& data, double threshold, PathDescrCubicTo& result, int& worstPoint,
+                         bool refine);
     bool RefitGivesTableFit(int count, fitting_tables const& data) const;
     bool AttemptSimplify(int first, int count, double threshold, PathDescrCubicTo& result, int& worstPoint);
     // Whether AttemptSimplify(first, count, threshold) succeeds, without

@@ -213,10 +213,14 @@ void Path::DoSimplify(int first, int count, double threshold)
         int end = cur + 1;
         int fitted = 2;
         bool forcedSeen = false;
-        // The fit of the points accepted so far, where refitting them alone
-        // would give it again (keptFor is its point count).
-        PathDescrCubicTo kept(Point(0, 0), Point(0, 0), Point(0, 0));
-        int keptFor = 0;
+        // The gallop only judges fits; the curve of the fitted points is
+        // made once, when the segment is known. Whichever came last, the
+        // last accepted table fit (refined) or the range refit after a
+        // failure, it is a fit of the fitted points: the table fit when
+        // the refit would give it again, or nothing failed after it.
+        double acceptedTolerance = threshold;
+        bool failedLast = false;
+        bool refitIsTableFit = false;
         // Gallop: try long extensions first, then halve the step.
         for (int step = 64; step >= 1; step /= 2) {
             while (true) {
@@ -225,22 +229,23 @@ void Path::DoSimplify(int first, int count, double threshold)
                 if (end + step >= count)
                     break;
                 const double tolerance = forcedSeen ? kForcedToleranceFactor * threshold : threshold;
-                if (ExtendFit(first + cur, fitted + step, tables, tolerance, result, worst)) {
+                if (ExtendTableFit(first + cur, fitted + step, tables, tolerance, result, worst, false)) {
                     end += step;
                     fitted += step;
-                    if (RefitGivesTableFit(fitted, tables)) {
-                        kept = result;
-                        keptFor = fitted;
-                    }
-                } else if (keptFor == fitted) {
-                    result = kept;
-                    break;
+                    acceptedTolerance = tolerance;
+                    failedLast = false;
+                    refitIsTableFit = RefitGivesTableFit(fitted, tables);
                 } else {
-                    // Put back the fit of the points accepted so far.
-                    AttemptSimplify(first + cur, fitted, threshold, result, worst);
+                    failedLast = true;
                     break;
                 }
             }
+        }
+        if (fitted >= 3) {
+            if (failedLast && !refitIsTableFit)
+                AttemptSimplify(first + cur, fitted, threshold, result, worst);
+            else
+                ExtendTableFit(first + cur, fitted, tables, acceptedTolerance, result, worst, true);
         }
         lastEnd = polyline[first + end].point;
         if (fitted >= 3)
@@ -256,6 +261,12 @@ void Path::DoSimplify(int first, int count, double threshold)
 
 bool Path::ExtendFit(int first, int count, fitting_tables& data, double tolerance, PathDescrCubicTo& result,
                      int& worstPoint)
+{
+    return ExtendTableFit(first, count, data, tolerance, result, worstPoint, true);
+}
+
+bool Path::ExtendTableFit(int first, int count, fitting_tables& data, double tolerance, PathDescrCubicTo& result,
+                          int& worstPoint, bool refine)
 {
     if (first < 0 || count < 0 || first + count > static_cast<int>(polyline.size())) {
         worstPoint = -1;
@@ -299,12 +310,18 @@ bool Path::ExtendFit(int first, int count, fitting_tables& data, double toleranc
     if (count < 3)
         return true; // two points are always a line
     if (data.totalLength >= kTinyTableLength)
-        return AttemptSimplify(data, tolerance, result, worstPoint);
+        return AttemptTableFit(data, tolerance, result, worstPoint, refine);
     worstPoint = FarthestFromChord(FitPoints{data.xs.data(), data.ys.data(), data.forcedFlags.data(), count});
     return true;
 }
 
 bool Path::AttemptSimplify(fitting_tables& data, double threshold, PathDescrCubicTo& result, int& worstPoint)
+{
+    return AttemptTableFit(data, threshold, result, worstPoint, true);
+}
+
+bool Path::AttemptTableFit(fitting_tables& data, double threshold, PathDescrCubicTo& result, int& worstPoint,
+                           bool refine)
 {
     const int n = data.fitCount;
     worstPoint = 1;
@@ -336,8 +353,9 @@ bool Path::AttemptSimplify(fitting_tables& data, double threshold, PathDescrCubi
         FitError(pts, data.params.data(), data.chordLengths.data(), data.totalLength, fit, worstPoint);
     if (!(error < threshold * threshold))
         return false;
-    RefineFit(pts, data.xs.data(), data.ys.data(), data.scratch.data(), data.params.data(), data.chordLengths.data(),
-              data.totalLength, fit, error, result, worstPoint);
+    if (refine)
+        RefineFit(pts, data.xs.data(), data.ys.data(), data.scratch.data(), data.params.data(),
+                  data.chordLengths.data(), data.totalLength, fit, error, result, worstPoint);
     return true;
 }
 

@@ -44,47 +44,13 @@ ParsedImage ParseText(const std::string& text)
     return ParsedImage(vxsvgParse(buffer.data(), kUnits, kDpi));
 }
 
-// Rasterizes into a new image with a separate alpha plane; the empty image
-// when the canvas is not allowed or memory runs out. The drawing is moved by
-// (tx, ty) pixels.
-wxImage Rasterize(VXSVGimage* parsed, float scale, int width, int height, float tx = 0, float ty = 0)
+// Splits count RGBA pixels into colour and alpha planes.
+void SplitPixels(const unsigned char* rgba, unsigned char* rgb, unsigned char* alpha, size_t count)
 {
-    if (!VxIsCanvasSizeAllowed(width, height))
-        return wxImage();
-    // Each thread keeps its rasterizer and its pixel buffer from icon to icon
-    // (the rasterizer clears the canvas it draws on), so fresh pages are not
-    // faulted in for every render; a buffer beyond a few large renders is let go.
-    thread_local Rasterizer rasterizer(vxsvgCreateRasterizer());
-    thread_local std::vector<unsigned char> scratch;
-    constexpr size_t kKeptScratchBytes = size_t(32) << 20;
-    if (!rasterizer)
-        return wxImage();
-    const size_t pixels = size_t(width) * size_t(height);
-    if (scratch.size() < pixels * 4)
-        scratch.resize(pixels * 4);
-    struct Release {
-        std::vector<unsigned char>& buffer;
-        ~Release()
-        {
-            if (buffer.size() > kKeptScratchBytes)
-                std::vector<unsigned char>().swap(buffer);
-        }
-    } release{scratch};
-    const unsigned char* rgba = scratch.data();
-    vxsvgRasterize(rasterizer.get(), parsed, tx, ty, scale, scratch.data(), width, height, width * 4);
-
-    // The image takes both planes and frees them with free().
-    unsigned char* rgb = static_cast<unsigned char*>(std::malloc(pixels * 3));
-    unsigned char* alpha = static_cast<unsigned char*>(std::malloc(pixels));
-    if (!rgb || !alpha) {
-        std::free(rgb);
-        std::free(alpha);
-        return wxImage();
-    }
     size_t i = 0;
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     // Four pixels at a time: sixteen bytes r g b a become twelve and four.
-    for (; i + 4 <= pixels; i += 4) {
+    for (; i + 4 <= count; i += 4) {
         uint64_t first, second;
         std::memcpy(&first, rgba + 4 * i, 8);
         std::memcpy(&second, rgba + 4 * i + 8, 8);
@@ -98,11 +64,114 @@ wxImage Rasterize(VXSVGimage* parsed, float scale, int width, int height, float 
         alpha[i + 3] = (unsigned char)(second >> 56);
     }
 #endif
-    for (; i < pixels; ++i) {
+    for (; i < count; ++i) {
         rgb[i * 3] = rgba[i * 4];
         rgb[i * 3 + 1] = rgba[i * 4 + 1];
         rgb[i * 3 + 2] = rgba[i * 4 + 2];
         alpha[i] = rgba[i * 4 + 3];
+    }
+}
+
+// Clears rows y0 .. y1 - 1 of the drawn box (box: x0, y0, x1, y1 inclusive).
+void ClearBoxRows(unsigned char* rgba, int width, const int box[4], int y0, int y1)
+{
+    if (box[0] > box[2])
+        return;
+    y0 = std::max(y0, box[1]);
+    y1 = std::min(y1, box[3] + 1);
+    for (int y = y0; y < y1; ++y)
+        std::memset(rgba + (size_t(y) * width + box[0]) * 4, 0, size_t(box[2] - box[0] + 1) * 4);
+}
+
+// Rows of a shrunk render that is not kept: the last rows of its planes.
+constexpr int kRingRows = 64;
+constexpr int kBandRows = 16;
+static_assert(kBandRows <= kRingRows - 17, "the shrink reads 17 rows behind a band");
+
+// Rasterizes into a new image with a separate alpha plane; the empty image
+// when the canvas is not allowed or memory runs out. The drawing is moved by
+// (tx, ty) pixels. A shrink is handed the rows as they are finished; with
+// shrinkOnly it alone gets them, from a ring of rows, and the image returned
+// is a valid 1 x 1 stand-in for the render.
+wxImage Rasterize(VXSVGimage* parsed, float scale, int width, int height, float tx = 0, float ty = 0,
+                  vxRowShrink* shrink = nullptr, bool shrinkOnly = false)
+{
+    if (!VxIsCanvasSizeAllowed(width, height))
+        return wxImage();
+    // Each thread keeps its rasterizer and its pixel buffer from icon to icon,
+    // so fresh pages are not faulted in for every render; a buffer beyond a
+    // few large renders is let go. Between renders the buffer is all
+    // transparent black: a render clears what it drew while its rows are
+    // still in the cache, in place of clearing the whole canvas first.
+    thread_local Rasterizer rasterizer(vxsvgCreateRasterizer());
+    thread_local std::vector<unsigned char> scratch;
+    constexpr size_t kKeptScratchBytes = size_t(32) << 20;
+    if (!rasterizer)
+        return wxImage();
+    const size_t pixels = size_t(width) * size_t(height);
+    if (scratch.size() < pixels * 4)
+        scratch.resize(pixels * 4);
+    unsigned char* rgba = scratch.data();
+    int box[4];
+    vxsvgRasterizeOnClearCanvas(rasterizer.get(), parsed, tx, ty, scale, rgba, width, height, width * 4,
+                                box);
+    struct Release {
+        std::vector<unsigned char>& buffer;
+        ~Release()
+        {
+            if (buffer.size() > kKeptScratchBytes)
+                std::vector<unsigned char>().swap(buffer);
+        }
+    } release{scratch};
+
+    // The image takes both planes and frees them with free(); a ring stays
+    // with the thread.
+    thread_local std::vector<unsigned char> ring;
+    const bool ringed = shrink && shrinkOnly;
+    if (ringed && ring.size() < size_t(width) * 4 * kRingRows)
+        ring.resize(size_t(width) * 4 * kRingRows);
+    unsigned char* rgb = ringed ? ring.data() : static_cast<unsigned char*>(std::malloc(pixels * 3));
+    unsigned char* alpha =
+        ringed ? ring.data() + size_t(width) * 3 * kRingRows : static_cast<unsigned char*>(std::malloc(pixels));
+    if (!rgb || !alpha) {
+        std::free(rgb);
+        std::free(alpha);
+        ClearBoxRows(rgba, width, box, 0, height);
+        return wxImage();
+    }
+
+    // Band by band: straight alpha within the drawn box, the planes, the
+    // shrink, and the cleared rows no later row looks back at.
+    const bool drawn = box[0] <= box[2];
+    const int boxWidth = box[2] - box[0] + 1;
+    const int boxHeight = box[3] - box[1] + 1;
+    unsigned char* boxPixels = drawn ? rgba + (size_t(box[1]) * width + box[0]) * 4 : nullptr;
+    int cleared = 0;
+    for (int y = 0; y < height; y += kBandRows) {
+        const int end = std::min(height, y + kBandRows);
+        if (drawn)
+            vxsvgUnpremultiplyRows(boxPixels, boxWidth, boxHeight, width * 4,
+                                   std::clamp(y - box[1], 0, boxHeight), std::clamp(end - box[1], 0, boxHeight));
+        if (ringed) {
+            for (int row = y; row < end; ++row) {
+                const size_t slot = size_t(row & (kRingRows - 1)) * width;
+                SplitPixels(rgba + size_t(row) * width * 4, rgb + slot * 3, alpha + slot, size_t(width));
+            }
+        } else {
+            SplitPixels(rgba + size_t(y) * width * 4, rgb + size_t(y) * width * 3, alpha + size_t(y) * width,
+                        size_t(end - y) * width);
+        }
+        // The band's last row is the upper neighbour of the next band's first.
+        ClearBoxRows(rgba, width, box, cleared, end - 1);
+        cleared = end - 1;
+        if (shrink)
+            shrink->RowsReady(rgb, alpha, end, ringed ? kRingRows : 0);
+    }
+    ClearBoxRows(rgba, width, box, cleared, height);
+    if (ringed) {
+        if (ring.size() > kKeptScratchBytes)
+            std::vector<unsigned char>().swap(ring);
+        return wxImage(1, 1, true);
     }
     return wxImage(width, height, rgb, alpha, false);
 }
@@ -176,8 +245,13 @@ int GetSvgSize(wxString path)
     return int(parsed->width);
 }
 
-wxImage LoadSvgAsImage(wxString path, int width, int height, double rasterScale, bool trim,
-                       bool colorize, wxColour colour, const vxIconCustomization* customization)
+namespace {
+
+// LoadSvgAsImage; a shrink of the canvas's size is handed the rows of a
+// render at that size (with shrinkOnly, see Rasterize).
+wxImage LoadSvg(wxString path, int width, int height, double rasterScale, bool trim, bool colorize,
+                wxColour colour, const vxIconCustomization* customization, vxRowShrink* shrink,
+                bool shrinkOnly = false)
 {
     const double strokeFactor = DetermineImageType(path) == vxIMAGE_TYPE_VXVI ? 10.0 : 1.0;
     wxXmlDocument document;
@@ -218,7 +292,8 @@ wxImage LoadSvgAsImage(wxString path, int width, int height, double rasterScale,
     const double ratio = std::min(width / nativeWidth, height / nativeHeight);
     if (ratio >= 1.0)
         return Rasterize(parsed.get(), float(ratio * rasterScale), width, height,
-                         float((width - nativeWidth * ratio) / 2), float((height - nativeHeight * ratio) / 2));
+                         float((width - nativeWidth * ratio) / 2), float((height - nativeHeight * ratio) / 2),
+                         shrink, shrinkOnly);
 
     // Shrinking: render at the drawing's own size and resample, so thin
     // lines average out instead of dropping out.
@@ -237,6 +312,50 @@ wxImage LoadSvgAsImage(wxString path, int width, int height, double rasterScale,
     else
         height = int(height / aspect);
     return ResampleRgbaImage(trimmed, width, height);
+}
+
+} // namespace
+
+wxImage LoadSvgAsImage(wxString path, int width, int height, double rasterScale, bool trim,
+                       bool colorize, wxColour colour, const vxIconCustomization* customization)
+{
+    return LoadSvg(path, width, height, rasterScale, trim, colorize, colour, customization, nullptr);
+}
+
+wxImage VxLoadImageShrinking(wxString path, int size, double rasterScale, bool colorize,
+                             wxColour colour, const vxIconCustomization* customization,
+                             int shrunkSize, wxImage* shrunk)
+{
+    *shrunk = wxImage();
+    if (!VxIsVectorImageType(DetermineImageType(path)) || size <= 0)
+        return VxLoadImage(path, size, rasterScale, colorize, colour, customization);
+    vxRowShrink shrink(size, size, shrunkSize, shrunkSize);
+    wxImage image = LoadSvg(path, size, size, rasterScale, false, colorize, colour, customization,
+                            shrink.Streams() ? &shrink : nullptr);
+    if (image.IsOk())
+        *shrunk = shrink.Finish();
+    return image;
+}
+
+wxImage VxLoadImageShrunk(wxString path, int size, double rasterScale, bool colorize, wxColour colour,
+                          const vxIconCustomization* customization, int shrunkSize)
+{
+    if (VxIsVectorImageType(DetermineImageType(path)) && size > 0) {
+        vxRowShrink shrink(size, size, shrunkSize, shrunkSize);
+        if (shrink.Streams()) {
+            const wxImage stand = LoadSvg(path, size, size, rasterScale, false, colorize, colour,
+                                          customization, &shrink, true);
+            if (!stand.IsOk())
+                return wxImage();
+            wxImage shrunk = shrink.Finish();
+            if (shrunk.IsOk())
+                return shrunk;
+            // Not drawn at the canvas size: the render itself comes back.
+            return ResampleRgbaImage(stand, shrunkSize, shrunkSize);
+        }
+    }
+    return ResampleRgbaImage(VxLoadImage(path, size, rasterScale, colorize, colour, customization),
+                             shrunkSize, shrunkSize);
 }
 
 wxImage VxLoadImage(wxString path, int size, double rasterScale, bool colorize, wxColour colour,

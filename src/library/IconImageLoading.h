@@ -34,6 +34,20 @@ wxImage LoadSvgAsImage(wxString path, int width, int height, double rasterScale,
 wxImage VxLoadImage(wxString path, int size, double rasterScale, bool colorize, wxColour colour,
                     const vxIconCustomization* customization);
 
+// VxLoadImage that also hands back in *shrunk the render resampled to
+// shrunkSize x shrunkSize (what ResampleRgbaImage gives) where that is made
+// in the same pass over the render's rows; elsewhere *shrunk is left invalid
+// and the caller resamples.
+wxImage VxLoadImageShrinking(wxString path, int size, double rasterScale, bool colorize,
+                             wxColour colour, const vxIconCustomization* customization,
+                             int shrunkSize, wxImage* shrunk);
+
+// ResampleRgbaImage(VxLoadImage(...), shrunkSize, shrunkSize) without
+// keeping the render: where the shrink goes by whole factors the render's
+// rows are shrunk as they are drawn and never held all at once.
+wxImage VxLoadImageShrunk(wxString path, int size, double rasterScale, bool colorize, wxColour colour,
+                          const vxIconCustomization* customization, int shrunkSize);
+
 // Crops the image to the pixels whose alpha is above the threshold and pads
 // the result, centred, to a transparent square. With bounds, only stores the
 // rectangle there and returns the image unchanged. An image without alpha or

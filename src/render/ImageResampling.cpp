@@ -146,70 +146,104 @@ struct WindowDivider {
     }
 };
 
+// Per row: the first and last lender (first > last when there is none)
+// and whether the row holds a pixel to bleed.
+struct RowSpan {
+    int first, last;
+    bool targets;
+};
+
+RowSpan SpanOf(const std::uint8_t* a, int w)
+{
+    RowSpan span;
+    span.first = FirstLender(a, 0, w);
+    span.last = w - 1;
+    while (span.last > span.first && a[span.last] <= kBleedMaxAlpha)
+        --span.last;
+    if (span.first == w)
+        span.last = -1;
+    span.targets = span.first > 0 || span.last < w - 1 || FirstTarget(a, span.first, span.last) < span.last;
+    return span;
+}
+
+// Rows of a colour and an alpha plane, all of them or the last ones in a
+// ring of ringRows rows (a power of two; row y at y mod ringRows).
+struct PlaneRows {
+    const std::uint8_t* rgb;
+    const std::uint8_t* alpha;
+    int w;
+    int ringRows; // 0: the whole planes
+    std::size_t Index(int y) const { return std::size_t(ringRows ? (y & (ringRows - 1)) : y); }
+    const std::uint8_t* Rgb(int y) const { return rgb + Index(y) * w * 3; }
+    const std::uint8_t* Alpha(int y) const { return alpha + Index(y) * w; }
+};
+
 // Hands each row of the colour plane to visit(y, row) after giving every
 // pixel with alpha <= 7 the truncated mean colour of the pixels with alpha
 // >= 8 in the 17 x 17 window around it (black when there is none); alpha
 // stays as it is. The planes are only read: a row with pixels to bleed is
-// bled in a copy (row, 3 x w bytes), the others are handed over as they are.
-// Lenders keep their colour, so the sums are taken from the source. The window
-// sums slide: per column a running sum over the 17 rows, per row over the 17
-// columns, and only the columns within reach of a lender are walked;
-// elsewhere the window is empty and the pixel turns black.
-template <typename Visit>
-void BleedRows(const std::uint8_t* rgb, const std::uint8_t* alpha, int w, int h, std::uint8_t* copy,
-               Visit visit)
-{
-    static const WindowDivider divide;
-    // Per row: the first and last lender (first > last when there is none)
-    // and whether the row holds a pixel to bleed.
-    struct RowSpan {
-        int first, last;
-        bool targets;
-    };
-    std::vector<RowSpan> spans(static_cast<std::size_t>(h));
-    bool any = false;
-    for (int y = 0; y < h; ++y) {
-        const std::uint8_t* a = alpha + std::size_t(y) * w;
-        RowSpan& span = spans[y];
-        span.first = FirstLender(a, 0, w);
-        span.last = w - 1;
-        while (span.last > span.first && a[span.last] <= kBleedMaxAlpha)
-            --span.last;
-        if (span.first == w)
-            span.last = -1;
-        span.targets = span.first > 0 || span.last < w - 1 || FirstTarget(a, span.first, span.last) < span.last;
-        any = any || span.targets;
-    }
-    if (!any) {
-        for (int y = 0; y < h; ++y)
-            visit(y, rgb + std::size_t(y) * w * 3);
-        return;
+// bled in a copy, the others are handed over as they are. Lenders keep their
+// colour, so the sums are taken from the source. The window sums slide: per
+// column a running sum over the 17 rows, per row over the 17 columns, and
+// only the columns within reach of a lender are walked; elsewhere the window
+// is empty and the pixel turns black.
+// The rows may come in as they are finished: a row is handed over once the
+// eight below it are there too.
+class BleedStream {
+public:
+    BleedStream(int w, int h)
+        : m_w(w), m_h(h), m_spans(static_cast<std::size_t>(h)),
+          m_column(4 * (std::size_t(w) + 2), 0), m_copy(3 * std::size_t(w))
+    {
     }
 
-    // Four lanes per column and spare ones for the pairwise additions.
-    std::vector<std::uint16_t> column(4 * (std::size_t(w) + 2), 0);
-    const auto addRow = [&](int y, bool add) {
-        AddRowToColumns(column.data(), rgb + std::size_t(y) * w * 3, alpha + std::size_t(y) * w, w,
-                        spans[y].first, spans[y].last, add);
-    };
-    for (int y = 0; y <= kBleedRadius && y < h; ++y)
-        addRow(y, true);
+    // Rows 0 .. ready - 1 of the planes are final. Handing over row y reads
+    // rows y - 9 .. y + 8: a ring must hold the rows from 17 before the
+    // first new one on.
+    template <typename Visit>
+    void Advance(const PlaneRows& rows, int ready, Visit visit)
+    {
+        const int w = m_w;
+        const int h = m_h;
+        ready = std::min(ready, h);
+        for (; m_spanned < ready; ++m_spanned)
+            m_spans[m_spanned] = SpanOf(rows.Alpha(m_spanned), w);
+        for (; m_next < h && (m_next + kBleedRadius < ready || ready == h); ++m_next)
+            Row(rows, m_next, visit);
+    }
 
-    for (int y = 0; y < h; ++y) {
-        if (y > 0) {
+    // Every row was handed over.
+    bool Done() const { return m_next == m_h; }
+
+private:
+    template <typename Visit>
+    void Row(const PlaneRows& rows, int y, Visit& visit)
+    {
+        static const WindowDivider divide;
+        const int w = m_w;
+        const int h = m_h;
+        const std::vector<RowSpan>& spans = m_spans;
+        const auto addRow = [&](int k, bool add) {
+            AddRowToColumns(m_column.data(), rows.Rgb(k), rows.Alpha(k), w, spans[k].first, spans[k].last,
+                            add);
+        };
+        if (y == 0) {
+            for (int k = 0; k <= kBleedRadius && k < h; ++k)
+                addRow(k, true);
+        } else {
             if (y + kBleedRadius < h)
                 addRow(y + kBleedRadius, true);
             if (y - kBleedRadius - 1 >= 0)
                 addRow(y - kBleedRadius - 1, false);
         }
-        const std::uint8_t* source = rgb + std::size_t(y) * w * 3;
+        const std::uint8_t* source = rows.Rgb(y);
         if (!spans[y].targets) {
             visit(y, source);
-            continue;
+            return;
         }
-        std::uint8_t* row = copy;
+        std::uint8_t* row = m_copy.data();
         std::memcpy(row, source, std::size_t(w) * 3);
-        const std::uint8_t* a = alpha + std::size_t(y) * w;
+        const std::uint8_t* a = rows.Alpha(y);
 
         // Lenders of the window's rows lie within lo .. hi.
         int lo = w;
@@ -220,8 +254,8 @@ void BleedRows(const std::uint8_t* rgb, const std::uint8_t* alpha, int w, int h,
         }
         if (lo > hi) {
             BlackenTargets(row, a, w);
-            visit(y, row);
-            continue;
+            visit(y, static_cast<const std::uint8_t*>(row));
+            return;
         }
         const int xa = std::max(0, lo - kBleedRadius);
         const int xb = std::min(w - 1, hi + kBleedRadius);
@@ -230,7 +264,7 @@ void BleedRows(const std::uint8_t* rgb, const std::uint8_t* alpha, int w, int h,
 
         // From target to target: the window slides over short runs of
         // lenders and is summed afresh after long ones.
-        const std::uint16_t* c = column.data();
+        const std::uint16_t* c = m_column.data();
         int x = FirstTarget(a, xa, xb + 1);
         if (x <= xb) {
             Quad window = WindowAt(c, x, w);
@@ -257,8 +291,33 @@ void BleedRows(const std::uint8_t* rgb, const std::uint8_t* alpha, int w, int h,
                 x = next;
             }
         }
-        visit(y, row);
+        visit(y, static_cast<const std::uint8_t*>(row));
     }
+
+    int m_w, m_h;
+    int m_spanned = 0;
+    int m_next = 0;
+    std::vector<RowSpan> m_spans;
+    // Four lanes per column and spare ones for the pairwise additions.
+    std::vector<std::uint16_t> m_column;
+    std::vector<std::uint8_t> m_copy;
+};
+
+// BleedStream over planes that are final: rows without any pixel to bleed
+// are handed over without keeping the window's sums.
+template <typename Visit>
+void BleedRows(const std::uint8_t* rgb, const std::uint8_t* alpha, int w, int h, Visit visit)
+{
+    bool any = false;
+    for (int y = 0; y < h && !any; ++y)
+        any = SpanOf(alpha + std::size_t(y) * w, w).targets;
+    if (!any) {
+        for (int y = 0; y < h; ++y)
+            visit(y, rgb + std::size_t(y) * w * 3);
+        return;
+    }
+    BleedStream stream(w, h);
+    stream.Advance(PlaneRows{rgb, alpha, w, 0}, h, visit);
 }
 
 // Shrinks by whole factors (source width and height multiples of the
@@ -549,20 +608,19 @@ wxImage ResampleRgbaImage(wxImage image, int width, int height)
     if (sw > ew && sh > eh) {
         const unsigned char* srgb = image.GetData();
         const unsigned char* salpha = image.GetAlpha();
-        // The row being bled, and for other ratios the whole bled plane.
-        thread_local std::vector<std::uint8_t> scratch;
-        const std::size_t count = std::size_t(sw) * std::size_t(sh);
         WholeBlockShrink whole(sw, sh, width, height);
-        const std::size_t scratchBytes = whole.Whole() ? std::size_t(sw) * 3 : 4 * count + 3 * std::size_t(sw);
-        if (scratch.size() < scratchBytes)
-            scratch.resize(scratchBytes);
         if (whole.Whole()) {
-            BleedRows(srgb, salpha, sw, sh, scratch.data(), [&](int y, const std::uint8_t* row) {
+            BleedRows(srgb, salpha, sw, sh, [&](int y, const std::uint8_t* row) {
                 whole.AddRow(y, row, salpha + std::size_t(y) * sw, rgb, alpha);
             });
         } else {
-            std::uint8_t* rgba = scratch.data() + 3 * std::size_t(sw);
-            BleedRows(srgb, salpha, sw, sh, scratch.data(), [&](int y, const std::uint8_t* row) {
+            // The whole bled plane, kept by the worker for its next image.
+            thread_local std::vector<std::uint8_t> scratch;
+            const std::size_t count = std::size_t(sw) * std::size_t(sh);
+            if (scratch.size() < 4 * count)
+                scratch.resize(4 * count);
+            std::uint8_t* rgba = scratch.data();
+            BleedRows(srgb, salpha, sw, sh, [&](int y, const std::uint8_t* row) {
                 const std::size_t first = std::size_t(y) * sw;
                 InterleaveRgba(row, salpha + first, std::size_t(sw), rgba + 4 * first);
             });
@@ -570,11 +628,61 @@ wxImage ResampleRgbaImage(wxImage image, int width, int height)
             std::memset(rgb, 0, std::size_t(width) * height * 3);
             std::memset(alpha, 0, std::size_t(width) * height);
             ShrinkAreaAverage(rgba, sw, sh, rgb, alpha, width, height);
+            if (scratch.size() > kKeptScratchBytes)
+                std::vector<std::uint8_t>().swap(scratch);
         }
-        if (scratch.size() > kKeptScratchBytes)
-            std::vector<std::uint8_t>().swap(scratch);
     } else {
         ResampleBilinear(image, int(ew), int(eh), ey, rgb, alpha, width, height);
     }
+    return result;
+}
+
+struct vxRowShrink::State {
+    State(int sw, int sh, int width, int height)
+        : sourceWidth(sw), bleed(sw, sh), whole(sw, sh, width, height), result(width, height, false)
+    {
+    }
+    int sourceWidth;
+    BleedStream bleed;
+    WholeBlockShrink whole;
+    wxImage result;
+};
+
+vxRowShrink::vxRowShrink(int sw, int sh, int width, int height)
+{
+    // The cases where ResampleRgbaImage shrinks by whole blocks: smaller in
+    // both directions (no enlarged sample grid), within the canvas limits.
+    if (sw <= 0 || sh <= 0 || width <= 0 || height <= 0 || width >= sw || height >= sh
+        || !VxIsCanvasSizeAllowed(width, height))
+        return;
+    if (sw % width != 0 || sh % height != 0)
+        return;
+    auto state = std::make_unique<State>(sw, sh, width, height);
+    if (!state->whole.Whole() || !state->result.IsOk())
+        return;
+    state->result.SetAlpha();
+    m_state = std::move(state);
+}
+
+vxRowShrink::~vxRowShrink() = default;
+
+void vxRowShrink::RowsReady(const unsigned char* rgb, const unsigned char* alpha, int ready, int ringRows)
+{
+    if (!m_state)
+        return;
+    const PlaneRows rows{rgb, alpha, m_state->sourceWidth, ringRows};
+    unsigned char* drgb = m_state->result.GetData();
+    unsigned char* dalpha = m_state->result.GetAlpha();
+    m_state->bleed.Advance(rows, ready, [&](int y, const std::uint8_t* row) {
+        m_state->whole.AddRow(y, row, rows.Alpha(y), drgb, dalpha);
+    });
+}
+
+wxImage vxRowShrink::Finish()
+{
+    if (!m_state || !m_state->bleed.Done())
+        return wxImage();
+    wxImage result = m_state->result;
+    m_state.reset();
     return result;
 }

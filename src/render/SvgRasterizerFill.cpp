@@ -431,6 +431,29 @@ void vxsvgRasterize(VXSVGrasterizer* r, VXSVGimage* image, float tx, float ty, f
 {
     if (!r || !image || !dst || width <= 0 || height <= 0)
         return;
+    for (int i = 0; i < height; i++)
+        std::memset(&dst[std::size_t(i) * stride], 0, std::size_t(width) * 4);
+    int box[4];
+    vxsvgRasterizeOnClearCanvas(r, image, tx, ty, scale, dst, width, height, stride, box);
+    if (box[0] <= box[2])
+        vxsvg__unpremultiplyAlpha(&dst[std::size_t(box[1]) * stride + std::size_t(box[0]) * 4],
+                                  box[2] - box[0] + 1, box[3] - box[1] + 1, stride);
+}
+
+void vxsvgUnpremultiplyRows(unsigned char* box, int w, int h, int stride, int from, int to)
+{
+    if (box && w > 0 && h > 0 && from >= 0 && from < to)
+        vxsvg__unpremultiplyAlphaRows(box, w, h, stride, from, to);
+}
+
+void vxsvgRasterizeOnClearCanvas(VXSVGrasterizer* r, VXSVGimage* image, float tx, float ty,
+                                 float scale, unsigned char* dst, int width, int height, int stride,
+                                 int box[4])
+{
+    box[0] = box[1] = 0;
+    box[2] = box[3] = -1;
+    if (!r || !image || !dst || width <= 0 || height <= 0)
+        return;
     r->bitmap = dst;
     r->width = width;
     r->height = height;
@@ -457,8 +480,6 @@ void vxsvgRasterize(VXSVGrasterizer* r, VXSVGimage* image, float tx, float ty, f
         r->cruns = width + 1;
     }
 
-    for (int i = 0; i < height; i++)
-        std::memset(&dst[std::size_t(i) * stride], 0, std::size_t(width) * 4);
     r->paintMinX = width;
     r->paintMinY = height;
     r->paintMaxX = -1;
@@ -500,12 +521,10 @@ void vxsvgRasterize(VXSVGrasterizer* r, VXSVGimage* image, float tx, float ty, f
     // Only the painted box, grown by the one pixel that the colour bleeds
     // into, can differ from transparent black.
     if (r->paintMinX <= r->paintMaxX) {
-        const int x0 = std::max(0, r->paintMinX - 1);
-        const int y0 = std::max(0, r->paintMinY - 1);
-        const int x1 = std::min(width - 1, r->paintMaxX + 1);
-        const int y1 = std::min(height - 1, r->paintMaxY + 1);
-        vxsvg__unpremultiplyAlpha(&dst[std::size_t(y0) * stride + std::size_t(x0) * 4], x1 - x0 + 1,
-                                  y1 - y0 + 1, stride);
+        box[0] = std::max(0, r->paintMinX - 1);
+        box[1] = std::max(0, r->paintMinY - 1);
+        box[2] = std::min(width - 1, r->paintMaxX + 1);
+        box[3] = std::min(height - 1, r->paintMaxY + 1);
     }
 
     r->bitmap = nullptr;

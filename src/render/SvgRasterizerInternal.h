@@ -146,6 +146,8 @@ void vxsvg__scanlineSolid(unsigned char* dst, int count, unsigned char* cover, i
                           float tx, float ty, float scale, VXSVGcachedPaint* cache);
 void vxsvg__initPaint(VXSVGcachedPaint* cache, VXSVGpaint* paint, float opacity);
 void vxsvg__unpremultiplyAlpha(unsigned char* image, int w, int h, int stride);
+// Rows from .. to - 1 of it (see vxsvgUnpremultiplyRows).
+void vxsvg__unpremultiplyAlphaRows(unsigned char* image, int w, int h, int stride, int from, int to);
 float vxsvg__clampf(float a, float mn, float mx);
 uint32_t vxsvg__RGBA(unsigned char r, unsigned char g, unsigned char b, unsigned char a);
 uint32_t vxsvg__lerpRGBA(uint32_t c0, uint32_t c1, float u);

@@ -2,6 +2,7 @@
 // pixel row with premultiplied alpha, and the final conversion of the whole
 // image to straight alpha.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -221,6 +222,11 @@ struct AlphaDivider {
 
 void vxsvg__unpremultiplyAlpha(unsigned char* image, int w, int h, int stride)
 {
+    vxsvg__unpremultiplyAlphaRows(image, w, h, stride, 0, h);
+}
+
+void vxsvg__unpremultiplyAlphaRows(unsigned char* image, int w, int h, int stride, int from, int to)
+{
     static const AlphaDivider divide;
     const auto unpremultiplyRow = [&](int y) {
         unsigned char* row = &image[std::size_t(y) * stride];
@@ -239,9 +245,10 @@ void vxsvg__unpremultiplyAlpha(unsigned char* image, int w, int h, int stride)
     // once the row below it is unpremultiplied too (one pass over the image
     // while its rows are still in the cache); filled pixels are transparent,
     // so they never count as neighbours.
-    if (h > 0)
+    to = std::min(to, h);
+    if (from == 0 && h > 0)
         unpremultiplyRow(0);
-    for (int y = 0; y < h; y++) {
+    for (int y = from; y < to; y++) {
         if (y + 1 < h)
             unpremultiplyRow(y + 1);
         unsigned char* row = &image[std::size_t(y) * stride];

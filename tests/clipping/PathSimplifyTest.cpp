@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <random>
 
 #include "clipping/Path.h"
@@ -470,4 +471,138 @@ TEST(PathSimplify, KeptTableFitsAreTheirRangeRefits)
         }
     }
     EXPECT_GT(keptInAll, 0);
+}
+
+namespace {
+
+// The fitting as first written: every extension is a full fit, and every
+// failed one refits the points accepted so far on their own.
+void PlainGallop(Path& points, Path& out, double threshold)
+{
+    const int size = static_cast<int>(points.polyline.size());
+    for (int first = 0; first < size;) {
+        int count = 1;
+        while (first + count < size && points.polyline[first + count].pointKind != PointMoveTo)
+            count++;
+        if (count >= 2) {
+            out.MoveTo(points.polyline[first].point);
+            Path::fitting_tables tables;
+            PathDescrCubicTo result(Point(0, 0), Point(0, 0), Point(0, 0));
+            Point lastEnd = points.polyline[first].point;
+            for (int cur = 0; cur < count - 1;) {
+                tables.fitCount = tables.loadedCount = 0;
+                result.point = result.startTangent = result.endTangent = Point(0, 0);
+                int worst = -1, end = cur + 1, fitted = 2;
+                bool forcedSeen = false;
+                for (int step = 64; step >= 1; step /= 2) {
+                    while (true) {
+                        forcedSeen = forcedSeen || points.polyline[first + end].pointKind == PointForced;
+                        if (end + step >= count)
+                            break;
+                        const double tolerance = forcedSeen ? 0.05 * threshold : threshold;
+                        if (!points.ExtendFit(first + cur, fitted + step, tables, tolerance, result, worst)) {
+                            points.AttemptSimplify(first + cur, fitted, threshold, result, worst);
+                            break;
+                        }
+                        end += step;
+                        fitted += step;
+                    }
+                }
+                lastEnd = points.polyline[first + end].point;
+                if (fitted >= 3)
+                    out.CubicTo(lastEnd, result.startTangent, result.endTangent);
+                else
+                    out.LineTo(lastEnd);
+                cur = end;
+            }
+            const Point gap = lastEnd - points.polyline[first].point;
+            if (std::max(std::fabs(gap[Geom::X]), std::fabs(gap[Geom::Y])) < 0.00001)
+                out.Close();
+        }
+        first += count;
+    }
+}
+
+} // namespace
+
+// Simplify judges the galloping fits without refining them and makes each
+// segment's curve once at its end: the commands must be those of the plain
+// gallop, bit for bit, since written files are compared byte for byte.
+TEST(PathSimplify, SameCurvesAsThePlainGallop)
+{
+    struct Case {
+        const char* name;
+        double threshold;
+        std::function<void(std::vector<Point>&, std::vector<int>&)> make;
+    };
+    std::mt19937 rng(49);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const std::vector<Case> cases = {
+        {"dense circle", 1.0,
+         [](auto& pts, auto&) {
+             for (int i = 0; i <= 6284; i++)
+                 pts.emplace_back(300 * std::cos(i * 0.001), 300 * std::sin(i * 0.001));
+         }},
+        {"rounded rectangle, evenly spaced", 1.0,
+         [](auto& pts, auto&) {
+             for (int i = 0; i < 800; i++)
+                 pts.emplace_back(i * 0.1, 0);
+             for (int i = 0; i <= 157; i++)
+                 pts.emplace_back(80 + 10 * std::sin(i * 0.01), 10 - 10 * std::cos(i * 0.01));
+             for (int i = 0; i < 500; i++)
+                 pts.emplace_back(90, 10 + i * 0.1);
+         }},
+        {"noisy wave with forced points and runs", 1.0,
+         [&](auto& pts, auto& kinds) {
+             for (int i = 0; i < 3000; i++) {
+                 pts.emplace_back(i * 0.3 + 0.2 * unit(rng), 30 * std::sin(i * 0.02) + 0.6 * unit(rng));
+                 kinds.push_back(i % 1000 == 0 ? PointMoveTo : i % 41 == 0 ? PointForced : PointLine);
+             }
+         }},
+        {"short noisy runs", 1.0,
+         [&](auto& pts, auto& kinds) {
+             for (int i = 0; i < 2000; i++) {
+                 pts.emplace_back(i * (0.5 + unit(rng)), 3 * unit(rng));
+                 kinds.push_back(i % 25 == 0 ? PointMoveTo : PointLine);
+             }
+         }},
+        {"zigzag at a small threshold", 0.05,
+         [](auto& pts, auto&) {
+             for (int i = 0; i < 1500; i++)
+                 pts.emplace_back(i * 0.2, (i / 7) % 2 ? 0.3 : -0.3);
+         }},
+        {"tiny run and three points", 1.0,
+         [](auto& pts, auto& kinds) {
+             for (int i = 0; i < 40; i++) {
+                 pts.emplace_back(i * 1e-6, 0);
+                 kinds.push_back(i == 0 ? PointMoveTo : PointLine);
+             }
+             for (int i = 0; i < 3; i++) {
+                 pts.emplace_back(5 + i, i == 1);
+                 kinds.push_back(i == 0 ? PointMoveTo : PointLine);
+             }
+         }},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Point> pts;
+        std::vector<int> kinds;
+        c.make(pts, kinds);
+        Path path;
+        FromPoints(path, pts, kinds);
+        Path plain;
+        PlainGallop(path, plain, c.threshold);
+        path.Simplify(c.threshold);
+        ASSERT_EQ(Kinds(path), Kinds(plain));
+        int curves = 0;
+        for (size_t i = 0; i < path.commands.size(); i++) {
+            EXPECT_EQ(path.PrevPoint(static_cast<int>(i)), plain.PrevPoint(static_cast<int>(i))) << i;
+            if (path.commands[i]->kind() != CmdCubicTo)
+                continue;
+            EXPECT_EQ(CubicAt(path, i).startTangent, CubicAt(plain, i).startTangent) << i;
+            EXPECT_EQ(CubicAt(path, i).endTangent, CubicAt(plain, i).endTangent) << i;
+            curves++;
+        }
+        EXPECT_GT(curves, 0);
+    }
 }

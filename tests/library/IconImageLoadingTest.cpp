@@ -1,10 +1,13 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "CompositionFixtures.h"
 #include "library/IconImageLoading.h"
 #include "render/ImageResampling.h"
+#include "render/SvgParser.h"
+#include "render/SvgRasterizer.h"
 
 namespace {
 
@@ -255,6 +258,76 @@ TEST(VxLoadImage, RasterFilesShrinkToFit)
 
     const wxString vxvi = wxString::FromUTF8(lib.Write("v.vxvi", compose::Vxvi320(compose::kIconShape)));
     EXPECT_EQ(VxLoadImage(vxvi, 48, 1.0, false, *wxBLACK, nullptr).GetSize(), wxSize(48, 48));
+}
+
+TEST(VxLoadImageShrinking, GivesTheRenderAndItsResampledImageAlsoWithoutKeepingTheRender)
+{
+    LibraryFolder lib;
+    // Soft edges, a gradient, a shape on the border; a drawing larger than
+    // the canvas (rendered natively, then fitted); a raster file.
+    const std::string shapes =
+        "<defs><linearGradient id=\"g\"><stop offset=\"0\" stop-color=\"#123456\"/>"
+        "<stop offset=\"1\" stop-color=\"#fedcba\" stop-opacity=\"0.4\"/></linearGradient></defs>"
+        "<circle cx=\"13.3\" cy=\"11.7\" r=\"7.9\" fill=\"url(#g)\"/>"
+        "<path d=\"M0 20 L9.5 24 L0 24 Z\" fill=\"#0a0\" opacity=\"0.7\"/>";
+    const wxString small = wxString::FromUTF8(lib.Write("small.svg", compose::Svg(24, shapes)));
+    const wxString large = wxString::FromUTF8(lib.Write("large.svg", compose::Svg(1200, "<rect x=\"100\" y=\"100\" width=\"900\" height=\"500\" fill=\"#00f\"/>")));
+    wxImage png(64, 64);
+    png.SetAlpha();
+    const wxString raster = lib.Path("p.png");
+    ASSERT_TRUE(png.SaveFile(raster, wxBITMAP_TYPE_PNG));
+    struct Case {
+        wxString file;
+        int size, shrunkSize;
+        bool shrunkInPass;
+    };
+    const Case cases[] = {
+        {small, 240, 48, true},  {small, 480, 96, true}, {small, 240, 240, false},
+        {small, 240, 100, false}, {small, 240, 480, false}, {large, 600, 150, false},
+        {raster, 64, 16, false},
+    };
+    // The render of the small drawing is the rasterizer's, whatever was
+    // rendered before it on this thread.
+    const auto plainRender = [&](int size) {
+        VXSVGimage* parsed = vxsvgParseFromFile(small.utf8_string().c_str(), "px", 96.0f);
+        std::vector<unsigned char> rgba(size_t(size) * size * 4);
+        VXSVGrasterizer* r = vxsvgCreateRasterizer();
+        vxsvgRasterize(r, parsed, 0, 0, size / 24.0f, rgba.data(), size, size, size * 4);
+        vxsvgDeleteRasterizer(r);
+        vxsvgDelete(parsed);
+        return rgba;
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.file << " " << c.size << " -> " << c.shrunkSize);
+            wxImage shrunk;
+            const wxImage image =
+                VxLoadImageShrinking(c.file, c.size, 1.0, false, *wxBLACK, nullptr, c.shrunkSize, &shrunk);
+            const wxImage expected = VxLoadImage(c.file, c.size, 1.0, false, *wxBLACK, nullptr);
+            ASSERT_TRUE(image.IsOk());
+            EXPECT_TRUE(SameImage(image, expected));
+            if (c.file == small) {
+                const std::vector<unsigned char> plain = plainRender(c.size);
+                int differing = 0;
+                for (int i = 0; i < c.size * c.size; ++i)
+                    for (int k = 0; k < 4; ++k)
+                        differing += plain[4 * i + k] != (k < 3 ? image.GetData()[3 * i + k] : image.GetAlpha()[i]);
+                EXPECT_EQ(differing, 0);
+            }
+            EXPECT_EQ(shrunk.IsOk(), c.shrunkInPass);
+            const wxImage resampled = ResampleRgbaImage(expected, c.shrunkSize, c.shrunkSize);
+            if (shrunk.IsOk()) {
+                EXPECT_TRUE(SameImage(shrunk, resampled));
+            }
+            // Without the render: from a ring of rows where the shrink streams.
+            EXPECT_TRUE(SameImage(
+                VxLoadImageShrunk(c.file, c.size, 1.0, false, *wxBLACK, nullptr, c.shrunkSize), resampled));
+        }
+    }
+    wxImage shrunk = png;
+    EXPECT_FALSE(VxLoadImageShrinking(lib.Path("none.svg"), 64, 1.0, false, *wxBLACK, nullptr, 16, &shrunk).IsOk());
+    EXPECT_FALSE(shrunk.IsOk());
+    EXPECT_FALSE(VxLoadImageShrunk(lib.Path("none.svg"), 64, 1.0, false, *wxBLACK, nullptr, 16).IsOk());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -344,4 +345,53 @@ TEST(ImageResampling, WholeFactorShrinkMatchesBleedThenBlockMean)
                                   << " at " << x << "," << y << ": " << At(result, x, y)
                                   << " expected " << At(expected, x, y);
     }
+}
+
+TEST(ImageResampling, RowShrinkGivesTheResampledImageFromRowsAsTheyCome)
+{
+    // Whole factors stream; other ratios, enlarging and equal sizes are left
+    // to the caller. Rows come in batches of uneven sizes, fewer than the
+    // bleed's window and more.
+    struct Case {
+        int sw, sh, width, height;
+        bool streams;
+    };
+    const Case cases[] = {
+        {64, 64, 16, 16, true}, {60, 45, 12, 9, true}, {90, 30, 9, 3, true},  {17, 17, 1, 1, true},
+        {64, 64, 24, 24, false}, {64, 64, 64, 64, false}, {32, 32, 64, 64, false}, {64, 32, 16, 32, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sw << "x" << c.sh << " -> " << c.width << "x" << c.height);
+        Lcg random{std::uint32_t(c.sw * 7 + c.sh)};
+        const wxImage source = MakeImage(c.sw, c.sh, [&](int x, int y) {
+            const int d2 = (x - c.sw / 2) * (x - c.sw / 2) + (y - c.sh / 3) * (y - c.sh / 3);
+            const int r = std::min(c.sw, c.sh) / 3;
+            const int alpha = d2 < r * r ? 8 + random.Next(248) : (x + y) % 5 == 0 ? 255 : random.Next(8);
+            return Rgba{random.Next(256), random.Next(256), random.Next(256), alpha};
+        });
+        vxRowShrink shrink(c.sw, c.sh, c.width, c.height);
+        ASSERT_EQ(shrink.Streams(), c.streams);
+        if (!c.streams) {
+            EXPECT_FALSE(shrink.Finish().IsOk());
+            continue;
+        }
+        int ready = 0;
+        for (int batch = 1; ready < c.sh; batch = batch * 3 % 23 + 1) {
+            ready = std::min(c.sh, ready + batch);
+            shrink.RowsReady(source.GetData(), source.GetAlpha(), ready);
+        }
+        const wxImage streamed = shrink.Finish();
+        const wxImage expected = ResampleRgbaImage(source, c.width, c.height);
+        ASSERT_TRUE(streamed.IsOk());
+        ASSERT_EQ(streamed.GetSize(), expected.GetSize());
+        const size_t pixels = size_t(c.width) * c.height;
+        EXPECT_EQ(0, memcmp(streamed.GetData(), expected.GetData(), pixels * 3));
+        EXPECT_EQ(0, memcmp(streamed.GetAlpha(), expected.GetAlpha(), pixels));
+    }
+
+    // Rows that never all came give no image.
+    const wxImage source = MakeImage(32, 32, [](int x, int) { return Rgba{x, 0, 0, 255}; });
+    vxRowShrink partial(32, 32, 8, 8);
+    partial.RowsReady(source.GetData(), source.GetAlpha(), 31);
+    EXPECT_FALSE(partial.Finish().IsOk());
 }

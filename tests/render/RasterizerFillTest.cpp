@@ -1,8 +1,10 @@
 // Edge filling, coverage and paint of the scanline rasterizer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "RasterTestImages.h"
 #include "render/SvgRasterizerInternal.h"
@@ -311,4 +313,42 @@ TEST(RasterizerFill, HostileNumbersDrawWithoutFault)
         shifted.Draw(image, 1, 1e30f, -1e30f);
     }
     SUCCEED();
+}
+
+TEST(RasterizerFill, RowsFinishedBandByBandMatchTheWholeCanvas)
+{
+    // Soft edges, transparent pixels that take their neighbours' colour, a
+    // shape on the lower border and one on the left; the drawn box starts
+    // below the top.
+    TestImage image(40, 30);
+    image.AddFilled({{5.3f, 4.6f}, {30.2f, 8.1f}, {18.7f, 25.4f}}, Rgba(200, 40, 90, 180));
+    image.AddFilled({{0, 20.5f}, {12.5f, 20.5f}, {12.5f, 30}, {0, 30}}, Rgba(20, 220, 90));
+    Canvas whole(40, 30);
+    whole.Draw(image);
+
+    for (int band : {1, 2, 5, 16, 30}) {
+        SCOPED_TRACE(band);
+        std::vector<std::uint8_t> bytes(40 * 30 * 4, 0);
+        VXSVGrasterizer* r = vxsvgCreateRasterizer();
+        int box[4];
+        vxsvgRasterizeOnClearCanvas(r, image.get(), 0, 0, 1, bytes.data(), 40, 30, 160, box);
+        vxsvgDeleteRasterizer(r);
+        ASSERT_EQ((std::vector<int>{box[0], box[1], box[2], box[3]}), (std::vector<int>{0, 3, 31, 29}));
+        const int w = box[2] - box[0] + 1;
+        const int h = box[3] - box[1] + 1;
+        for (int from = 0; from < h; from += band)
+            vxsvgUnpremultiplyRows(&bytes[(std::size_t(box[1]) * 40 + box[0]) * 4], w, h, 160, from,
+                                   std::min(h, from + band));
+        EXPECT_EQ(bytes, whole.Bytes());
+    }
+
+    // Nothing drawn: an empty box and the canvas left clear.
+    TestImage empty(8, 8);
+    std::vector<std::uint8_t> bytes(8 * 8 * 4, 0);
+    VXSVGrasterizer* r = vxsvgCreateRasterizer();
+    int box[4];
+    vxsvgRasterizeOnClearCanvas(r, empty.get(), 0, 0, 1, bytes.data(), 8, 8, 32, box);
+    vxsvgDeleteRasterizer(r);
+    EXPECT_GT(box[0], box[2]);
+    EXPECT_EQ(bytes, std::vector<std::uint8_t>(8 * 8 * 4, 0));
 }
