@@ -648,8 +648,8 @@ template <typename K> static bool keyOrder(std::vector<std::pair<K, int>>& a, lo
 
 static bool keyOrder(std::vector<std::pair<PositionKey, int>>& a, long long budget)
 {
-    // Below a few thousand points the ranking costs about what it saves.
-    return a.size() < 4096 ? pivotOrder(a, budget) : rankedPivotOrder(a, budget);
+    // Below about 100,000 points the ranking costs about what it saves.
+    return a.size() < 100000 ? pivotOrder(a, budget) : rankedPivotOrder(a, budget);
 }
 
 // Sorts an inclusive range of points by key. The order is computed on a

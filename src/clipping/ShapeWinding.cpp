@@ -518,7 +518,10 @@ void Shape::GetWindings(bool brutal)
     }
 
     std::vector<int> counted(countPoints.size(), 0);
-    if (!countWindingsInOneScan(countPoints, counted)) {
+    // Many points (a component each, as in tile grids) are counted faster
+    // through the column index.
+    const bool few = 64 * countPoints.size() <= static_cast<size_t>(edgeCount);
+    if (!few || !countWindingsInOneScan(countPoints, counted)) {
         int counts = 0;
         std::unique_ptr<ColumnIndex> index;
         for (size_t i = 0; i < countPoints.size(); i++)
@@ -564,7 +567,7 @@ bool Shape::countWindingsInOneScan(std::vector<Geom::Point> const& at, std::vect
     // the ones the count itself does not skip.
     // Points sharing the columns of many edges (tile grids) are counted
     // through the column index instead.
-    const long long budget = 16LL * numberOfEdges() + 1024;
+    const long long budget = 2LL * numberOfEdges() + 1024;
     long long pairs = 0;
     const double first = xs.front(), last = xs.back();
     std::vector<int> full(n, 0), half(n, 0);
