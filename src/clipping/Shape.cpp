@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "clipping/PointOrder.h"
 #include "clipping/SweepEvents.h"
 #include "clipping/SweepTree.h"
 
@@ -602,47 +603,33 @@ void Shape::SwapPoints(int a, int b, int c)
     SwapPoints(b, c);
 }
 
-// The order of a three-way quicksort with the middle element as pivot (equal
-// keys grouped with the pivot), computed on a scratch array of keys and point
-// indices. This is the order the point sorts have always given, equal keys
-// included, which the sweeps' treatment of coincident points follows.
-// Inputs that would make it quadratic (organ pipes: the points of a ring
-// sorted by y) use up the budget; false then, and the caller sorts otherwise.
-template <typename K> static bool pivotOrder(std::vector<std::pair<K, int>>& a, long long budget)
-{
-    std::vector<std::pair<int, int>> ranges{{0, static_cast<int>(a.size()) - 1}};
-    while (!ranges.empty()) {
-        auto [lo, hi] = ranges.back();
-        ranges.pop_back();
-        while (lo < hi) {
-            if (hi == lo + 1) {
-                if (a[hi].first < a[lo].first)
-                    std::swap(a[lo], a[hi]);
-                break;
-            }
-            K pivot = a[(lo + hi) / 2].first;
-            int lt = lo, i = lo, gt = hi;
-            budget -= gt - i + 1;
-            if (budget < 0)
-                return false;
-            while (i <= gt) {
-                if (a[i].first < pivot) {
-                    std::swap(a[lt], a[i]);
-                    lt++;
-                    i++;
-                } else if (pivot < a[i].first) {
-                    std::swap(a[i], a[gt]);
-                    gt--;
-                } else {
-                    i++;
-                }
-            }
-            // The lower part and the upper part are independent.
-            ranges.emplace_back(lo, lt - 1);
-            lo = gt + 1;
-        }
+namespace {
+
+struct PositionIndexKey {
+    double y, x;
+    int index;
+    bool operator<(PositionIndexKey const& o) const
+    {
+        if (y != o.y)
+            return y < o.y;
+        if (x != o.x)
+            return x < o.x;
+        return index < o.index;
     }
-    return true;
+};
+
+} // namespace
+
+// Other keys sort as they are.
+template <typename K> static bool keyOrder(std::vector<std::pair<K, int>>& a, long long budget)
+{
+    return pivotOrder(a, budget);
+}
+
+static bool keyOrder(std::vector<std::pair<PositionKey, int>>& a, long long budget)
+{
+    // Below a few thousand points the ranking costs about what it saves.
+    return a.size() < 4096 ? pivotOrder(a, budget) : rankedPivotOrder(a, budget);
 }
 
 // Sorts an inclusive range of points by key. The order is computed on a
@@ -666,14 +653,17 @@ template <typename Key> void Shape::sortPointRange(int lo, int hi, Key const& ke
     }
     if (inOrder)
         return;
-    std::vector<std::pair<K, int>> order;
+    // Scratch arrays are kept per thread: first writes to fresh pages cost
+    // more than a sort of many points.
+    static thread_local std::vector<std::pair<K, int>> order;
+    order.clear();
     order.reserve(count);
     for (int i = lo; i <= hi; i++)
         order.emplace_back(keyOf(i), i);
     long long budget = 64LL * count;
     for (int n = count; n > 1; n /= 2)
         budget += 64LL * count;
-    if (!pivotOrder(order, budget)) {
+    if (!keyOrder(order, budget)) {
         // Equal keys then keep the order they had.
         for (int i = lo; i <= hi; i++)
             order[i - lo] = {keyOf(i), i};
@@ -697,61 +687,53 @@ template <typename Key> void Shape::sortPointRange(int lo, int hi, Key const& ke
     newIndex.assign(count, 0);
     for (int k = 0; k < count; k++)
         newIndex[order[k].second - lo] = lo + k;
-    std::vector<std::pair<int, bool>> ends; // edge, end is its start
     const int edgeCount = numberOfEdges();
-    for (int p = lo; p <= hi; p++) {
-        int e = points[p].firstEdge;
-        for (int guard = 0; validEdge(e) && guard <= edgeCount; guard++) {
-            dg_arete const& edge = edges[e];
-            if (edge.st == p) {
-                ends.emplace_back(e, true);
-                if (edge.en == p)
+    if (4LL * count >= edgeCount) {
+        // Most points move: rename the ends in one pass over the edges (the
+        // incidence lists hold exactly the ends that name their point).
+        for (dg_arete& edge : edges) {
+            if (edge.st >= lo && edge.st <= hi)
+                edge.st = newIndex[edge.st - lo];
+            if (edge.en >= lo && edge.en <= hi)
+                edge.en = newIndex[edge.en - lo];
+        }
+    } else {
+        static thread_local std::vector<std::pair<int, bool>> ends; // edge, end is its start
+        ends.clear();
+        for (int p = lo; p <= hi; p++) {
+            int e = points[p].firstEdge;
+            for (int guard = 0; validEdge(e) && guard <= edgeCount; guard++) {
+                dg_arete const& edge = edges[e];
+                if (edge.st == p) {
+                    ends.emplace_back(e, true);
+                    if (edge.en == p)
+                        ends.emplace_back(e, false);
+                    e = edge.nextAtStart;
+                } else {
                     ends.emplace_back(e, false);
-                e = edge.nextAtStart;
-            } else {
-                ends.emplace_back(e, false);
-                e = edge.nextAtEnd;
+                    e = edge.nextAtEnd;
+                }
             }
         }
-    }
-    for (auto const& [e, atStart] : ends) {
-        int& end = atStart ? edges[e].st : edges[e].en;
-        end = newIndex[end - lo];
+        for (auto const& [e, atStart] : ends) {
+            int& end = atStart ? edges[e].st : edges[e].en;
+            end = newIndex[end - lo];
+        }
     }
 
-    std::vector<dg_point> movedPoints(count);
+    static thread_local std::vector<dg_point> movedPoints;
+    movedPoints.resize(count);
     for (int k = 0; k < count; k++)
         movedPoints[k] = points[order[k].second];
-    std::copy(movedPoints.begin(), movedPoints.end(), points.begin() + lo);
+    std::copy(movedPoints.begin(), movedPoints.begin() + count, points.begin() + lo);
     if (hasPointData) {
-        std::vector<point_data> movedData(count);
+        static thread_local std::vector<point_data> movedData;
+        movedData.resize(count);
         for (int k = 0; k < count; k++)
             movedData[k] = pointData[order[k].second];
-        std::copy(movedData.begin(), movedData.end(), pointData.begin() + lo);
+        std::copy(movedData.begin(), movedData.begin() + count, pointData.begin() + lo);
     }
 }
-
-namespace {
-
-struct PositionKey {
-    double y, x;
-    bool operator<(PositionKey const& o) const { return y < o.y || (y == o.y && x < o.x); }
-};
-
-struct PositionIndexKey {
-    double y, x;
-    int index;
-    bool operator<(PositionIndexKey const& o) const
-    {
-        if (y != o.y)
-            return y < o.y;
-        if (x != o.x)
-            return x < o.x;
-        return index < o.index;
-    }
-};
-
-} // namespace
 
 void Shape::SortPoints()
 {

@@ -101,7 +101,7 @@ bool vxRunFormatDriver(vxOutputFormat format, vxJobWriter& writer,
     // already running end first.
     run.workers = writer.WritesJobsInParallel() ? VxGenerationWorkerCount() : 1;
     // Renders are kept for the jobs in flight, not for the whole collection.
-    vxRenderCacheSetBudget(vxRenderCacheBudgetFor(run.workers));
+    vxRenderCacheSetBudget(vxRenderCacheBudgetFor(run.workers), run.jobCount);
     if (run.workers > 1)
         for (int i = 0; i < run.jobCount; ++i)
             jobs->Item(size_t(i)).UnshareColours();

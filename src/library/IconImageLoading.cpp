@@ -44,15 +44,13 @@ ParsedImage ParseText(const std::string& text)
     return ParsedImage(vxsvgParse(buffer.data(), kUnits, kDpi));
 }
 
-// Splits rows y0 .. y1 - 1 of the RGBA pixels into colour and alpha planes.
-void SplitRows(const unsigned char* rgba, unsigned char* rgb, unsigned char* alpha, int width, int y0,
-               int y1)
+// Splits count RGBA pixels into colour and alpha planes.
+void SplitPixels(const unsigned char* rgba, unsigned char* rgb, unsigned char* alpha, size_t count)
 {
-    const size_t end = size_t(y1) * width;
-    size_t i = size_t(y0) * width;
+    size_t i = 0;
 #if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
     // Four pixels at a time: sixteen bytes r g b a become twelve and four.
-    for (; i + 4 <= end; i += 4) {
+    for (; i + 4 <= count; i += 4) {
         uint64_t first, second;
         std::memcpy(&first, rgba + 4 * i, 8);
         std::memcpy(&second, rgba + 4 * i + 8, 8);
@@ -66,7 +64,7 @@ void SplitRows(const unsigned char* rgba, unsigned char* rgb, unsigned char* alp
         alpha[i + 3] = (unsigned char)(second >> 56);
     }
 #endif
-    for (; i < end; ++i) {
+    for (; i < count; ++i) {
         rgb[i * 3] = rgba[i * 4];
         rgb[i * 3 + 1] = rgba[i * 4 + 1];
         rgb[i * 3 + 2] = rgba[i * 4 + 2];
@@ -85,11 +83,18 @@ void ClearBoxRows(unsigned char* rgba, int width, const int box[4], int y0, int 
         std::memset(rgba + (size_t(y) * width + box[0]) * 4, 0, size_t(box[2] - box[0] + 1) * 4);
 }
 
+// Rows of a shrunk render that is not kept: the last rows of its planes.
+constexpr int kRingRows = 64;
+constexpr int kBandRows = 16;
+static_assert(kBandRows <= kRingRows - 17, "the shrink reads 17 rows behind a band");
+
 // Rasterizes into a new image with a separate alpha plane; the empty image
 // when the canvas is not allowed or memory runs out. The drawing is moved by
-// (tx, ty) pixels. A shrink is handed the rows as they are finished.
+// (tx, ty) pixels. A shrink is handed the rows as they are finished; with
+// shrinkOnly it alone gets them, from a ring of rows, and the image returned
+// is a valid 1 x 1 stand-in for the render.
 wxImage Rasterize(VXSVGimage* parsed, float scale, int width, int height, float tx = 0, float ty = 0,
-                  vxRowShrink* shrink = nullptr)
+                  vxRowShrink* shrink = nullptr, bool shrinkOnly = false)
 {
     if (!VxIsCanvasSizeAllowed(width, height))
         return wxImage();
@@ -119,9 +124,15 @@ wxImage Rasterize(VXSVGimage* parsed, float scale, int width, int height, float 
         }
     } release{scratch};
 
-    // The image takes both planes and frees them with free().
-    unsigned char* rgb = static_cast<unsigned char*>(std::malloc(pixels * 3));
-    unsigned char* alpha = static_cast<unsigned char*>(std::malloc(pixels));
+    // The image takes both planes and frees them with free(); a ring stays
+    // with the thread.
+    thread_local std::vector<unsigned char> ring;
+    const bool ringed = shrink && shrinkOnly;
+    if (ringed && ring.size() < size_t(width) * 4 * kRingRows)
+        ring.resize(size_t(width) * 4 * kRingRows);
+    unsigned char* rgb = ringed ? ring.data() : static_cast<unsigned char*>(std::malloc(pixels * 3));
+    unsigned char* alpha =
+        ringed ? ring.data() + size_t(width) * 3 * kRingRows : static_cast<unsigned char*>(std::malloc(pixels));
     if (!rgb || !alpha) {
         std::free(rgb);
         std::free(alpha);
@@ -135,21 +146,33 @@ wxImage Rasterize(VXSVGimage* parsed, float scale, int width, int height, float 
     const int boxWidth = box[2] - box[0] + 1;
     const int boxHeight = box[3] - box[1] + 1;
     unsigned char* boxPixels = drawn ? rgba + (size_t(box[1]) * width + box[0]) * 4 : nullptr;
-    constexpr int kBandRows = 16;
     int cleared = 0;
     for (int y = 0; y < height; y += kBandRows) {
         const int end = std::min(height, y + kBandRows);
         if (drawn)
             vxsvgUnpremultiplyRows(boxPixels, boxWidth, boxHeight, width * 4,
                                    std::clamp(y - box[1], 0, boxHeight), std::clamp(end - box[1], 0, boxHeight));
-        SplitRows(rgba, rgb, alpha, width, y, end);
+        if (ringed) {
+            for (int row = y; row < end; ++row) {
+                const size_t slot = size_t(row & (kRingRows - 1)) * width;
+                SplitPixels(rgba + size_t(row) * width * 4, rgb + slot * 3, alpha + slot, size_t(width));
+            }
+        } else {
+            SplitPixels(rgba + size_t(y) * width * 4, rgb + size_t(y) * width * 3, alpha + size_t(y) * width,
+                        size_t(end - y) * width);
+        }
         // The band's last row is the upper neighbour of the next band's first.
         ClearBoxRows(rgba, width, box, cleared, end - 1);
         cleared = end - 1;
         if (shrink)
-            shrink->RowsReady(rgb, alpha, end);
+            shrink->RowsReady(rgb, alpha, end, ringed ? kRingRows : 0);
     }
     ClearBoxRows(rgba, width, box, cleared, height);
+    if (ringed) {
+        if (ring.size() > kKeptScratchBytes)
+            std::vector<unsigned char>().swap(ring);
+        return wxImage(1, 1, true);
+    }
     return wxImage(width, height, rgb, alpha, false);
 }
 
@@ -225,9 +248,10 @@ int GetSvgSize(wxString path)
 namespace {
 
 // LoadSvgAsImage; a shrink of the canvas's size is handed the rows of a
-// render at that size.
+// render at that size (with shrinkOnly, see Rasterize).
 wxImage LoadSvg(wxString path, int width, int height, double rasterScale, bool trim, bool colorize,
-                wxColour colour, const vxIconCustomization* customization, vxRowShrink* shrink)
+                wxColour colour, const vxIconCustomization* customization, vxRowShrink* shrink,
+                bool shrinkOnly = false)
 {
     const double strokeFactor = DetermineImageType(path) == vxIMAGE_TYPE_VXVI ? 10.0 : 1.0;
     wxXmlDocument document;
@@ -269,7 +293,7 @@ wxImage LoadSvg(wxString path, int width, int height, double rasterScale, bool t
     if (ratio >= 1.0)
         return Rasterize(parsed.get(), float(ratio * rasterScale), width, height,
                          float((width - nativeWidth * ratio) / 2), float((height - nativeHeight * ratio) / 2),
-                         shrink);
+                         shrink, shrinkOnly);
 
     // Shrinking: render at the drawing's own size and resample, so thin
     // lines average out instead of dropping out.
@@ -311,6 +335,27 @@ wxImage VxLoadImageShrinking(wxString path, int size, double rasterScale, bool c
     if (image.IsOk())
         *shrunk = shrink.Finish();
     return image;
+}
+
+wxImage VxLoadImageShrunk(wxString path, int size, double rasterScale, bool colorize, wxColour colour,
+                          const vxIconCustomization* customization, int shrunkSize)
+{
+    if (VxIsVectorImageType(DetermineImageType(path)) && size > 0) {
+        vxRowShrink shrink(size, size, shrunkSize, shrunkSize);
+        if (shrink.Streams()) {
+            const wxImage stand = LoadSvg(path, size, size, rasterScale, false, colorize, colour,
+                                          customization, &shrink, true);
+            if (!stand.IsOk())
+                return wxImage();
+            wxImage shrunk = shrink.Finish();
+            if (shrunk.IsOk())
+                return shrunk;
+            // Not drawn at the canvas size: the render itself comes back.
+            return ResampleRgbaImage(stand, shrunkSize, shrunkSize);
+        }
+    }
+    return ResampleRgbaImage(VxLoadImage(path, size, rasterScale, colorize, colour, customization),
+                             shrunkSize, shrunkSize);
 }
 
 wxImage VxLoadImage(wxString path, int size, double rasterScale, bool colorize, wxColour colour,

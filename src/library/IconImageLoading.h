@@ -42,6 +42,12 @@ wxImage VxLoadImageShrinking(wxString path, int size, double rasterScale, bool c
                              wxColour colour, const vxIconCustomization* customization,
                              int shrunkSize, wxImage* shrunk);
 
+// ResampleRgbaImage(VxLoadImage(...), shrunkSize, shrunkSize) without
+// keeping the render: where the shrink goes by whole factors the render's
+// rows are shrunk as they are drawn and never held all at once.
+wxImage VxLoadImageShrunk(wxString path, int size, double rasterScale, bool colorize, wxColour colour,
+                          const vxIconCustomization* customization, int shrunkSize);
+
 // Crops the image to the pixels whose alpha is above the threshold and pads
 // the result, centred, to a transparent square. With bounds, only stores the
 // rectangle there and returns the image unchanged. An image without alpha or

@@ -75,7 +75,8 @@ vxRenderSource vxRasterImageSource(bool hasSmall, bool fromSmall, int size)
 wxImage vxComposeJobImage(const vxIconGenerationJob& job, wxString icon, wxString overlay,
                           wxString smallIcon, wxString smallOverlay, int position,
                           int overlayOffset, vxRenderSource source, int size,
-                          int smallSource10, int largeSource10, int largestSize)
+                          int smallSource10, int largeSource10, int largestSize,
+                          bool renderUsedAgain)
 {
     if (size <= 0)
         return wxImage();
@@ -137,9 +138,17 @@ wxImage vxComposeJobImage(const vxIconGenerationJob& job, wxString icon, wxStrin
             maskImage = VxLoadImage(files.mask, renderSize, 1.0, false, wxColour(0, 0, 0), nullptr);
     }
     // A render that goes straight to the resampler is shrunk while it is
-    // drawn, band by band.
-    wxImage shrunk;
+    // drawn, band by band; one that no later size or format will ask for
+    // again is not kept at all.
     const bool plain = files.overlay.empty() && shift == wxPoint(0, 0) && source != vxRenderSource::Direct;
+    const bool keep = source != vxRenderSource::Direct
+        && (renderUsedAgain || vxRenderCacheHoldsRun(size_t(renderSize) * size_t(renderSize) * 4));
+    if (plain && !keep) {
+        vxRenderCacheCountComposition();
+        return VxLoadImageShrunk(files.icon, renderSize, 1.0, custom.Colorize, custom.ColorizeColor,
+                                 &custom, size);
+    }
+    wxImage shrunk;
     wxImage image = plain ? VxLoadImageShrinking(files.icon, renderSize, 1.0, custom.Colorize,
                                                  custom.ColorizeColor, &custom, size, &shrunk)
                           : VxLoadImage(files.icon, renderSize, 1.0, custom.Colorize,
@@ -157,6 +166,8 @@ wxImage vxComposeJobImage(const vxIconGenerationJob& job, wxString icon, wxStrin
     if (source == vxRenderSource::Direct)
         return image;
     wxImage result = shrunk.IsOk() ? shrunk : ResampleRgbaImage(image, size, size);
+    if (!keep)
+        return result;
     // The cache takes the render itself unless the result shares its pixels.
     if (result.IsSameAs(image))
         vxRenderCacheStore(key, image);
@@ -177,7 +188,7 @@ wxImage* CreateRasterImage(vxIconGenerationJob& job, wxString icon, wxString ove
     const bool hasSmall = !smallIcon.empty() && small10 > 0;
     const vxRenderSource source = vxRasterImageSource(hasSmall, fromSmall, size);
     wxImage image = vxComposeJobImage(job, icon, overlay, smallIcon, smallOverlay, position,
-                                      overlayOffset, source, size, small10, large10, largestSize);
+                                      overlayOffset, source, size, small10, large10, largestSize, true);
     if (!image.IsOk())
         return nullptr;
     return new wxImage(image);

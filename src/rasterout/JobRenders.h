@@ -39,21 +39,26 @@ vxRenderSource vxRasterImageSource(bool hasSmall, bool fromSmall, int size);
 // for reuse); smallSource10 and largeSource10 are ten times the nominal sizes
 // of the small and large icons, largestSize the largest size of the job's
 // plan (the sources are capped by vxKeptSourceSize). Invalid when the icon
-// cannot be rendered.
+// cannot be rendered. Without renderUsedAgain (no other size of the job's
+// plan may take the same render) the render is kept only where the run's
+// renders fit the cache (vxRenderCacheHoldsRun).
 wxImage vxComposeJobImage(const vxIconGenerationJob& job, wxString icon, wxString overlay,
                           wxString smallIcon, wxString smallOverlay, int position,
                           int overlayOffset, vxRenderSource source, int size,
-                          int smallSource10, int largeSource10, int largestSize);
+                          int smallSource10, int largeSource10, int largestSize,
+                          bool renderUsedAgain);
 
 // The file of one size, or the job's cell of the slot's image strip (handed
 // back in output), with hot and disabled variants when the request asks for
 // them. A failure at the first step that fails.
-// largestSize: the largest size of the job's plan.
+// largestSize: the largest size of the job's plan; renderUsedAgain: whether
+// the plan has other sizes (see vxComposeJobImage).
 vxJobResult CreateRasterIcon(const vxGenerationRequest& request, vxIconGenerationJob& job,
                              wxString name, wxString icon, wxString overlay, wxString smallIcon,
                              wxString smallOverlay, int position, wxString folder, int size,
                              vxRasterKind kind, bool smallPass, int stripSlot, int scalePercent,
-                             int overlayOffset, int largestSize, vxJobOutput& output);
+                             int overlayOffset, int largestSize, bool renderUsedAgain,
+                             vxJobOutput& output);
 
 // A new composed image for the ICO and ICNS lists, owned by the caller; null
 // when the composition failed. largestSize: the largest size of the list.

@@ -88,7 +88,8 @@ vxJobResult CreateRasterIcon(const vxGenerationRequest& request, vxIconGeneratio
                              wxString name, wxString icon, wxString overlay, wxString smallIcon,
                              wxString smallOverlay, int position, wxString folder, int size,
                              vxRasterKind kind, bool smallPass, int stripSlot, int scalePercent,
-                             int overlayOffset, int largestSize, vxJobOutput& output)
+                             int overlayOffset, int largestSize, bool renderUsedAgain,
+                             vxJobOutput& output)
 {
     const bool vxvi = DetermineImageType(icon) == vxIMAGE_TYPE_VXVI;
     const int measuredLarge = GetSvgSize(icon);
@@ -102,7 +103,7 @@ vxJobResult CreateRasterIcon(const vxGenerationRequest& request, vxIconGeneratio
                            vxKeptSourceSize(large10, largestSize));
     const wxImage composed = vxComposeJobImage(job, icon, overlay, smallIcon, smallOverlay,
                                                position, overlayOffset, source, size, small10,
-                                               large10, largestSize);
+                                               large10, largestSize, renderUsedAgain);
     if (!composed.IsOk())
         return vxJobResult::DrawingFailure(icon, "the icon cannot be drawn");
 

@@ -72,7 +72,7 @@ vxJobResult vxIconGenerationJob::CreateRaster(const vxGenerationRequest& request
             CreateRasterIcon(request, *this, name, iconFile, overlayFile, smallIconFile,
                              smallOverlayFile, customization.StockOverlayPos, folder, row.size,
                              kind, row.smallPass, row.stripSlot, row.scalePercent,
-                             customization.OverlayOffset, largest, output);
+                             customization.OverlayOffset, largest, plan.size() > 1, output);
         if (!result)
             return result;
     }

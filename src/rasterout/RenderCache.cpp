@@ -20,6 +20,7 @@ struct RenderCache {
     std::list<Entry> entries; // most recently used first
     std::unordered_map<wxString, std::list<Entry>::iterator> index;
     size_t budget = kDefaultBudget;
+    size_t runJobs = 0;
     size_t bytes = 0;
     size_t compositions = 0;
 
@@ -108,12 +109,20 @@ void vxRenderCacheClear()
     cache.bytes = 0;
 }
 
-void vxRenderCacheSetBudget(size_t bytes)
+void vxRenderCacheSetBudget(size_t bytes, int runJobs)
 {
     RenderCache& cache = Cache();
     std::lock_guard<std::mutex> lock(cache.mutex);
     cache.budget = bytes;
+    cache.runJobs = size_t(runJobs > 0 ? runJobs : 0);
     cache.Evict(bytes);
+}
+
+bool vxRenderCacheHoldsRun(size_t renderBytes)
+{
+    std::lock_guard<std::mutex> lock(Cache().mutex);
+    const RenderCache& cache = Cache();
+    return cache.runJobs == 0 || renderBytes == 0 || cache.runJobs <= cache.budget / renderBytes;
 }
 
 size_t vxRenderCacheBytes()

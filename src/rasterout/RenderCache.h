@@ -25,8 +25,14 @@ void vxRenderCacheStore(const wxString& key, const wxImage& image);
 void vxRenderCacheKeep(const wxString& key, wxImage& image);
 // Drops every kept render.
 void vxRenderCacheClear();
-// Byte budget (512 MB unless set) and the bytes held now.
-void vxRenderCacheSetBudget(size_t bytes);
+// Byte budget (512 MB unless set) and the bytes held now. A run of runJobs
+// jobs (0: not known) sets it with its number of jobs.
+void vxRenderCacheSetBudget(size_t bytes, int runJobs = 0);
+// Whether a render of this many bytes per job of the run would still be held
+// when a later format of the run asks for it again (true when the run's jobs
+// are not known). A render that no later size of its job uses is kept only
+// then.
+bool vxRenderCacheHoldsRun(size_t renderBytes);
 size_t vxRenderCacheBytes();
 // The budget of a generation run with this many workers: a few large renders
 // per worker, so that a run's memory follows its workers, not its jobs.

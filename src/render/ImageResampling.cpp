@@ -166,6 +166,18 @@ RowSpan SpanOf(const std::uint8_t* a, int w)
     return span;
 }
 
+// Rows of a colour and an alpha plane, all of them or the last ones in a
+// ring of ringRows rows (a power of two; row y at y mod ringRows).
+struct PlaneRows {
+    const std::uint8_t* rgb;
+    const std::uint8_t* alpha;
+    int w;
+    int ringRows; // 0: the whole planes
+    std::size_t Index(int y) const { return std::size_t(ringRows ? (y & (ringRows - 1)) : y); }
+    const std::uint8_t* Rgb(int y) const { return rgb + Index(y) * w * 3; }
+    const std::uint8_t* Alpha(int y) const { return alpha + Index(y) * w; }
+};
+
 // Hands each row of the colour plane to visit(y, row) after giving every
 // pixel with alpha <= 7 the truncated mean colour of the pixels with alpha
 // >= 8 in the 17 x 17 window around it (black when there is none); alpha
@@ -185,17 +197,19 @@ public:
     {
     }
 
-    // Rows 0 .. ready - 1 of the planes are final.
+    // Rows 0 .. ready - 1 of the planes are final. Handing over row y reads
+    // rows y - 9 .. y + 8: a ring must hold the rows from 17 before the
+    // first new one on.
     template <typename Visit>
-    void Advance(const std::uint8_t* rgb, const std::uint8_t* alpha, int ready, Visit visit)
+    void Advance(const PlaneRows& rows, int ready, Visit visit)
     {
         const int w = m_w;
         const int h = m_h;
         ready = std::min(ready, h);
         for (; m_spanned < ready; ++m_spanned)
-            m_spans[m_spanned] = SpanOf(alpha + std::size_t(m_spanned) * w, w);
+            m_spans[m_spanned] = SpanOf(rows.Alpha(m_spanned), w);
         for (; m_next < h && (m_next + kBleedRadius < ready || ready == h); ++m_next)
-            Row(rgb, alpha, m_next, visit);
+            Row(rows, m_next, visit);
     }
 
     // Every row was handed over.
@@ -203,15 +217,15 @@ public:
 
 private:
     template <typename Visit>
-    void Row(const std::uint8_t* rgb, const std::uint8_t* alpha, int y, Visit& visit)
+    void Row(const PlaneRows& rows, int y, Visit& visit)
     {
         static const WindowDivider divide;
         const int w = m_w;
         const int h = m_h;
         const std::vector<RowSpan>& spans = m_spans;
         const auto addRow = [&](int k, bool add) {
-            AddRowToColumns(m_column.data(), rgb + std::size_t(k) * w * 3, alpha + std::size_t(k) * w, w,
-                            spans[k].first, spans[k].last, add);
+            AddRowToColumns(m_column.data(), rows.Rgb(k), rows.Alpha(k), w, spans[k].first, spans[k].last,
+                            add);
         };
         if (y == 0) {
             for (int k = 0; k <= kBleedRadius && k < h; ++k)
@@ -222,14 +236,14 @@ private:
             if (y - kBleedRadius - 1 >= 0)
                 addRow(y - kBleedRadius - 1, false);
         }
-        const std::uint8_t* source = rgb + std::size_t(y) * w * 3;
+        const std::uint8_t* source = rows.Rgb(y);
         if (!spans[y].targets) {
             visit(y, source);
             return;
         }
         std::uint8_t* row = m_copy.data();
         std::memcpy(row, source, std::size_t(w) * 3);
-        const std::uint8_t* a = alpha + std::size_t(y) * w;
+        const std::uint8_t* a = rows.Alpha(y);
 
         // Lenders of the window's rows lie within lo .. hi.
         int lo = w;
@@ -303,7 +317,7 @@ void BleedRows(const std::uint8_t* rgb, const std::uint8_t* alpha, int w, int h,
         return;
     }
     BleedStream stream(w, h);
-    stream.Advance(rgb, alpha, h, visit);
+    stream.Advance(PlaneRows{rgb, alpha, w, 0}, h, visit);
 }
 
 // Shrinks by whole factors (source width and height multiples of the
@@ -652,15 +666,15 @@ vxRowShrink::vxRowShrink(int sw, int sh, int width, int height)
 
 vxRowShrink::~vxRowShrink() = default;
 
-void vxRowShrink::RowsReady(const unsigned char* rgb, const unsigned char* alpha, int ready)
+void vxRowShrink::RowsReady(const unsigned char* rgb, const unsigned char* alpha, int ready, int ringRows)
 {
     if (!m_state)
         return;
-    const int sw = m_state->sourceWidth;
+    const PlaneRows rows{rgb, alpha, m_state->sourceWidth, ringRows};
     unsigned char* drgb = m_state->result.GetData();
     unsigned char* dalpha = m_state->result.GetAlpha();
-    m_state->bleed.Advance(rgb, alpha, ready, [&](int y, const std::uint8_t* row) {
-        m_state->whole.AddRow(y, row, alpha + std::size_t(y) * sw, drgb, dalpha);
+    m_state->bleed.Advance(rows, ready, [&](int y, const std::uint8_t* row) {
+        m_state->whole.AddRow(y, row, rows.Alpha(y), drgb, dalpha);
     });
 }
 

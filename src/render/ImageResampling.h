@@ -28,8 +28,10 @@ public:
     bool Streams() const { return m_state != nullptr; }
     // Rows 0 .. ready - 1 of the source's planes (3 bytes a pixel of colour,
     // 1 of alpha) are final; they stay where they are until Finish. Called
-    // with ready growing up to sh.
-    void RowsReady(const unsigned char* rgb, const unsigned char* alpha, int ready);
+    // with ready growing up to sh. With ringRows (a power of two) the planes
+    // hold only the last rows, row y at y mod ringRows; each call then brings
+    // at most ringRows - 17 new rows.
+    void RowsReady(const unsigned char* rgb, const unsigned char* alpha, int ready, int ringRows = 0);
     // The shrunk image once every row was ready; invalid if it does not stream.
     wxImage Finish();
 

@@ -260,7 +260,7 @@ TEST(VxLoadImage, RasterFilesShrinkToFit)
     EXPECT_EQ(VxLoadImage(vxvi, 48, 1.0, false, *wxBLACK, nullptr).GetSize(), wxSize(48, 48));
 }
 
-TEST(VxLoadImageShrinking, GivesTheRenderAndItsResampledImage)
+TEST(VxLoadImageShrinking, GivesTheRenderAndItsResampledImageAlsoWithoutKeepingTheRender)
 {
     LibraryFolder lib;
     // Soft edges, a gradient, a shape on the border; a drawing larger than
@@ -315,14 +315,19 @@ TEST(VxLoadImageShrinking, GivesTheRenderAndItsResampledImage)
                 EXPECT_EQ(differing, 0);
             }
             EXPECT_EQ(shrunk.IsOk(), c.shrunkInPass);
+            const wxImage resampled = ResampleRgbaImage(expected, c.shrunkSize, c.shrunkSize);
             if (shrunk.IsOk()) {
-                EXPECT_TRUE(SameImage(shrunk, ResampleRgbaImage(expected, c.shrunkSize, c.shrunkSize)));
+                EXPECT_TRUE(SameImage(shrunk, resampled));
             }
+            // Without the render: from a ring of rows where the shrink streams.
+            EXPECT_TRUE(SameImage(
+                VxLoadImageShrunk(c.file, c.size, 1.0, false, *wxBLACK, nullptr, c.shrunkSize), resampled));
         }
     }
     wxImage shrunk = png;
     EXPECT_FALSE(VxLoadImageShrinking(lib.Path("none.svg"), 64, 1.0, false, *wxBLACK, nullptr, 16, &shrunk).IsOk());
     EXPECT_FALSE(shrunk.IsOk());
+    EXPECT_FALSE(VxLoadImageShrunk(lib.Path("none.svg"), 64, 1.0, false, *wxBLACK, nullptr, 16).IsOk());
 }
 
 } // namespace

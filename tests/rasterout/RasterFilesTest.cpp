@@ -235,6 +235,44 @@ TEST_F(RasterFilesTest, RendersAreComposedOncePerSourceAndAgainAfterEviction)
     vxRenderCacheSetBudget(size_t(512) * 1024 * 1024);
 }
 
+TEST_F(RasterFilesTest, RendersAreKeptOnlyWhereSomethingMayAskForThemAgain)
+{
+    // A job with one size in a run too large for the cache to hold every
+    // job's render until the next format: nothing to keep. A second size,
+    // a run of unknown length or one that fits the cache keep the render.
+    const size_t budget = size_t(64) * 1024 * 1024;
+    struct Case {
+        const char* what;
+        std::vector<int> sizes;
+        int runJobs;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"one size, large run", {64}, 100000, false},
+        {"two sizes, large run", {64, 48}, 100000, true},
+        {"one size, run of unknown length", {64}, 0, true},
+        {"one size, run the cache holds", {64}, 10, true},
+    };
+    std::string reference;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vxGenerationRequest request = m_request;
+        for (int size : c.sizes)
+            request.ChooseSize(size);
+        vxRenderCacheClear();
+        vxRenderCacheSetBudget(budget, c.runJobs);
+        vxIconGenerationJob job = Job(false);
+        ASSERT_TRUE(job.CreateRaster(request, m_out, vxRasterKind::PNG, m_output));
+        EXPECT_EQ(vxRenderCacheBytes() > 0, c.kept);
+        // Kept or not, the same file.
+        const std::string written = TempDir::Read(m_dir.File("out/Save@64px.png"));
+        if (reference.empty())
+            reference = written;
+        EXPECT_EQ(written, reference);
+    }
+    vxRenderCacheSetBudget(size_t(512) * 1024 * 1024);
+}
+
 TEST_F(RasterFilesTest, IconsWithLargeViewBoxesRenderFromACappedSource)
 {
     // A drawing's view box is its nominal size: at ten times that, 2048 units
