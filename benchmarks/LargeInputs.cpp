@@ -109,6 +109,10 @@ void BM_CollectionOf10000ItemsToSvg(benchmark::State& state)
         fixtures::WriteBytes(root + "/library/F/S/" + size + "/icon.vxvi", fixtures::MakeVxvi(kIconSvg));
         fixtures::MakeFolder(root + "/library/F/Overlays/" + size);
     }
+    // Sets of a library carry their description, which every job consults.
+    fixtures::WriteBytes(root + "/library/F/S/_iconset",
+                         fixtures::MakeIconset("<IconSet><Name>S</Name><Family>F</Family><Size>32</Size>"
+                                               "<SizeSmall>16</SizeSmall></IconSet>"));
     fixtures::WriteBytes(root + "/config/Emblemist.ini", "[Folders]\nStockIconsRootPathname=" + root + "/library\n");
     std::string collection = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VendrumIconCollection><Name>c</Name>";
     // No stored identifiers: every item gets fresh ones.

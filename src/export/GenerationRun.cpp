@@ -10,6 +10,7 @@
 #include "export/JobListBuilders.h"
 #include "export/JobWriter.h"
 #include "export/OutputFormats.h"
+#include "library/IconsetInfoCache.h"
 #include "platform/OutsidePrograms.h"
 
 namespace {
@@ -126,6 +127,8 @@ vxGenerationResult VxPerformGenerationRun(ArrayOfJobs* jobs, const vxGenerationR
     vxGenerationReport report;
     vxGenerationOutcome outcome;
     {
+        // Each set's description is read once for all the run's jobs.
+        vxIconsetInfoRun setDescriptions;
         // The drivers always get a progress to report to.
         std::unique_ptr<vxGenerationProgress> progress = host.OpenProgress(total);
         if (!progress)

@@ -6,6 +6,7 @@
 #include "library/GeometricCut.h"
 #include "library/IconFileNames.h"
 #include "library/IconsetInfo.h"
+#include "library/IconsetInfoCache.h"
 #include "library/OverlayLayers.h"
 #include "library/SvgIconComposition.h"
 #include "library/SvgLoading.h"
@@ -92,11 +93,9 @@ bool VxMakeCompositionPlan(vxCompositionPlan& plan, const wxString& iconPath,
                            const wxString& overlayPath, const vxIconCustomization& customization,
                            bool cutGeometrically, vxGradientFrame gradientFrame)
 {
-    vxIconsetInfo info;
-    if (!info.LoadInfoFromIcon(iconPath))
-        info.Empty();
+    const std::shared_ptr<const vxIconsetInfo> info = VxIconsetInfoOfIcon(iconPath);
     plan.colorizeMode =
-        customization.ColorizeMode == -1 ? info.Colorization : customization.ColorizeMode;
+        customization.ColorizeMode == -1 ? info->Colorization : customization.ColorizeMode;
     plan.files = VxPlanCompositionFiles(iconPath, overlayPath, customization.StockOverlayPos,
                                         customization.OverlayOffset, false);
     const vxCompositionFiles& files = plan.files;

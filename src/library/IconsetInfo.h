@@ -68,6 +68,9 @@ public:
     wxString UrlLabel;
 };
 
+// The stock set folder whose description LoadInfoFromIcon reads for an icon.
+wxString VxIconsetFolderOfIcon(const wxString& iconPath);
+
 // Owning array of descriptions. Add stores a copy on the heap, so a pointer
 // to a record stays valid while more are added; it dies when the array is
 // cleared or destroyed.

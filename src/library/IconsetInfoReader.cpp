@@ -219,7 +219,7 @@ bool vxIconsetInfo::LoadInfoFromFolder(const wxString& folder)
     return true;
 }
 
-bool vxIconsetInfo::LoadInfoFromIcon(const wxString& iconPath)
+wxString VxIconsetFolderOfIcon(const wxString& iconPath)
 {
     wxString path = iconPath;
     path.Replace(wxS("/large/"), wxS("/"));
@@ -230,7 +230,12 @@ bool vxIconsetInfo::LoadInfoFromIcon(const wxString& iconPath)
     if (!gsCustomIconsRootPathname.empty() && setFolder.StartsWith(gsCustomIconsRootPathname))
         setFolder = VxRedirectRelativePathname(setFolder, gsCustomIconsRootPathname,
                                                gsStockIconsRootPathname);
+    return setFolder;
+}
 
+bool vxIconsetInfo::LoadInfoFromIcon(const wxString& iconPath)
+{
+    const wxString setFolder = VxIconsetFolderOfIcon(iconPath);
     if (!LoadInfoFromFolder(setFolder))
         return false;
 

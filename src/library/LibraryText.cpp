@@ -8,6 +8,8 @@
 
 #include <wx/tokenzr.h>
 
+#include "app/AsciiText.h"
+
 namespace {
 
 bool IsBlank(char c)
@@ -85,7 +87,7 @@ wxString VxFormatFixed(double value, int decimals)
                                       std::chars_format::fixed, decimals);
     if (result.ec != std::errc())
         return "0";
-    return wxString::FromAscii(buffer, static_cast<size_t>(result.ptr - buffer));
+    return VxAsciiString(buffer, static_cast<size_t>(result.ptr - buffer));
 }
 
 wxString VxFormatShortest(double value)
@@ -94,7 +96,7 @@ wxString VxFormatShortest(double value)
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     if (result.ec != std::errc())
         return "0";
-    return wxString::FromAscii(buffer, static_cast<size_t>(result.ptr - buffer));
+    return VxAsciiString(buffer, static_cast<size_t>(result.ptr - buffer));
 }
 
 wxString VxColourToHtml(const wxColour& colour)

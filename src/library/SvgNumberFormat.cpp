@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <locale.h>
 
+#include "app/AsciiText.h"
+
 namespace {
 
 // One "C" numeric locale object for the whole process; newlocale is
@@ -58,7 +60,7 @@ wxString SvgFormatNumbers(const char* format, ...)
         return wxString();
     if (static_cast<size_t>(length) >= sizeof buffer)
         length = sizeof buffer - 1;
-    return wxString::FromAscii(buffer, static_cast<size_t>(length));
+    return VxAsciiString(buffer, static_cast<size_t>(length));
 }
 
 wxString SvgFormatG(double value)

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/AsciiText.h"
 #include "app/StringLists.h"
 #include "library/SvgGradients.h"
 #include "library/SvgNumberFormat.h"
@@ -84,7 +85,7 @@ void AddScaled(wxXmlNode* element, const wxXmlNode* source, const char* name, do
 {
     const wxString value = SvgGetAttribute(source, name);
     if (!value.empty())
-        element->AddAttribute(wxString::FromAscii(name), RescaleStringValue(value, scale));
+        element->AddAttribute(VxAsciiString(name), RescaleStringValue(value, scale));
 }
 
 wxXmlNode* CopyElement(const wxXmlNode* child, double scale, const wxString& idSuffix)
@@ -164,7 +165,7 @@ wxXmlNode* CopyElement(const wxXmlNode* child, double scale, const wxString& idS
 
     auto add = [element](const char* attribute, const wxString& value) {
         if (!value.empty())
-            element->AddAttribute(wxString::FromAscii(attribute), value);
+            element->AddAttribute(VxAsciiString(attribute), value);
     };
     add("id", id);
     add("fill-rule", values[kFillRule]);

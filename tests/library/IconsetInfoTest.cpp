@@ -7,6 +7,7 @@
 #include "LibraryTestSupport.h"
 #include "library/IconCustomization.h"
 #include "library/IconsetInfo.h"
+#include "library/IconsetInfoCache.h"
 
 namespace {
 
@@ -504,6 +505,53 @@ TEST(IconsetInfoLookups, FreshDescriptionsBehindTheIconPath)
     EXPECT_EQ(record.DarkModeColorsFrom, ArrayOfColour{wxColour(9, 9, 9)});
     record.GetDarkModeColorsFromIconFilename(icon);
     EXPECT_EQ(record.DarkModeColorsFrom, ArrayOfColour{wxColour(0, 0, 0)});
+}
+
+TEST(IconsetInfoRun, EachIconGetsItsOwnSetsDescriptionReadOncePerRun)
+{
+    LibraryFolder lib;
+    const auto set = [](const char* name, const char* family, int colorization) {
+        return std::string("<IconSet><Name>") + name + "</Name><Family>" + family +
+               "</Family><SizeSmall>16</SizeSmall><Colorization>" + std::to_string(colorization) +
+               "</Colorization></IconSet>";
+    };
+    // Sets of one name in two families, and two sets of one family.
+    lib.WriteIconset("stock/F/S", set("S", "F", 1));
+    lib.WriteIconset("stock/G/S", set("S", "G", 2));
+    lib.WriteIconset("stock/F/T", set("T", "F", 3));
+    const struct {
+        const char* icon;
+        int colorization;
+    } cases[] = {
+        {"stock/F/S/large/i.vxvi", 1},
+        {"stock/F/S/small/i.vxvi", 1},
+        {"custom/F/S/large/mine.svg", 1},
+        {"stock/G/S/large/i.vxvi", 2},
+        {"stock/F/T/large/i.vxvi", 3},
+        {"stock/F/Missing/large/i.vxvi", 0},
+    };
+    {
+        vxIconsetInfoRun run;
+        // Twice over: the second round comes from what the first read.
+        for (int round = 0; round < 2; ++round)
+            for (const auto& c : cases) {
+                SCOPED_TRACE(std::string(c.icon) + " round " + std::to_string(round));
+                const auto info = VxIconsetInfoOfIcon(lib.Path(c.icon));
+                ASSERT_TRUE(info);
+                EXPECT_EQ(info->Colorization, c.colorization);
+            }
+        // A description changed during the run counts from the next run on.
+        lib.WriteIconset("stock/F/S", set("S", "F", 4));
+        {
+            vxIconsetInfoRun inner;
+            EXPECT_EQ(VxIconsetInfoOfIcon(lib.Path("stock/F/S/large/i.vxvi"))->Colorization, 4);
+        }
+        EXPECT_EQ(VxIconsetInfoOfIcon(lib.Path("stock/F/S/small/i.vxvi"))->Colorization, 1);
+    }
+    // Outside a run every question reads the file.
+    EXPECT_EQ(VxIconsetInfoOfIcon(lib.Path("stock/F/S/large/i.vxvi"))->Colorization, 4);
+    lib.WriteIconset("stock/F/S", set("S", "F", 5));
+    EXPECT_EQ(VxIconsetInfoOfIcon(lib.Path("stock/F/S/large/i.vxvi"))->Colorization, 5);
 }
 
 TEST(IconsetInfoLookups, LocalVersionsDecideUpdates)
