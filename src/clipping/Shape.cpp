@@ -968,7 +968,9 @@ void Shape::SubEdges(std::vector<char> const& drop)
     // edge's slot takes the last edge, which is then looked at in turn. An
     // edge moves only from the end, beyond every slot that stays in use, so
     // each record moves once and no record is overwritten before it moves.
-    std::vector<int> slot(count), newIndex(count, -1);
+    static thread_local std::vector<int> slot, newIndex; // kept per thread, as the other scratch arrays
+    slot.resize(count);
+    newIndex.assign(count, -1);
     for (int e = 0; e < count; e++)
         slot[e] = e;
     int n = count;
@@ -1147,7 +1149,10 @@ void Shape::SortEdges()
     if (!edgesNeedSorting)
         return;
     edgesNeedSorting = false;
-    std::vector<edge_list> list(numberOfEdges());
+    // Kept per thread: first writes to fresh pages cost more than the sort.
+    static thread_local std::vector<edge_list> list;
+    if (list.size() < static_cast<size_t>(numberOfEdges()))
+        list.resize(numberOfEdges());
     for (int p = 0; p < numberOfPoints(); p++) {
         dg_point& point = points[p];
         if (point.dI + point.dO < 2)
