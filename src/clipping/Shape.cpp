@@ -6,10 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
-
 #include "clipping/PointOrder.h"
 #include "clipping/SweepEvents.h"
 #include "clipping/SweepTree.h"
@@ -55,7 +51,7 @@ constexpr size_t SpareBlocksLimit = 8;
 thread_local bool spareBlocksGone = false;
 
 template <typename T> struct SpareList {
-    std::vector<std::vector<T>> blocks;
+    std::vector<shapeblocks::Block<T>> blocks;
 };
 
 struct SpareBlocks {
@@ -89,7 +85,7 @@ SpareBlocks* spareBlocks()
 
 // Gives an empty block room for count elements from the spare blocks, when
 // one is large enough (the smallest that is).
-template <typename T> void takeSpare(std::vector<T>& block, size_t count)
+template <typename T> void takeSpare(shapeblocks::Block<T>& block, size_t count)
 {
     if (count == 0 || block.capacity() >= count || !block.empty())
         return;
@@ -108,48 +104,25 @@ template <typename T> void takeSpare(std::vector<T>& block, size_t count)
     list.erase(list.begin() + static_cast<std::ptrdiff_t>(best));
 }
 
-template <typename T> void keepSpare(std::vector<T>& block);
-
-// The first write to each page of a fresh block costs a fault, and on large
-// shapes the faults outweighed the sweep: large blocks ask for huge pages,
-// one fault per 2 MB.
-constexpr size_t HugePageBytes = size_t(2) << 20;
-
-template <typename T> void adviseHugePages(std::vector<T>& block)
-{
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    const size_t bytes = block.capacity() * sizeof(T);
-    if (bytes < 2 * HugePageBytes)
-        return;
-    const std::uintptr_t begin = reinterpret_cast<std::uintptr_t>(block.data());
-    const std::uintptr_t first = (begin + HugePageBytes - 1) & ~(HugePageBytes - 1);
-    const std::uintptr_t end = (begin + bytes) & ~(HugePageBytes - 1);
-    if (end > first)
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
-#else
-    (void)block;
-#endif
-}
+template <typename T> void keepSpare(shapeblocks::Block<T>& block);
 
 // Room for count elements in an empty block, from the spare blocks when
 // one is large enough, before the block is filled.
-template <typename T> void prepareEmpty(std::vector<T>& block, size_t count)
+template <typename T> void prepareEmpty(shapeblocks::Block<T>& block, size_t count)
 {
     takeSpare(block, count);
-    if (block.capacity() < count) {
+    if (block.capacity() < count)
         block.reserve(count);
-        adviseHugePages(block);
-    }
 }
 
 // Grows a block in use to count elements, moving its contents into a spare
 // block when one is large enough.
-template <typename T> void reserveWithSpare(std::vector<T>& block, size_t count)
+template <typename T> void reserveWithSpare(shapeblocks::Block<T>& block, size_t count)
 {
     if (count <= block.capacity())
         return;
     if (!block.empty()) {
-        std::vector<T> larger;
+        shapeblocks::Block<T> larger;
         takeSpare(larger, count);
         if (larger.capacity() >= count) {
             larger.assign(block.begin(), block.end());
@@ -159,19 +132,17 @@ template <typename T> void reserveWithSpare(std::vector<T>& block, size_t count)
     } else {
         takeSpare(block, count);
     }
-    if (count > block.capacity()) {
+    if (count > block.capacity())
         block.reserve(count);
-        adviseHugePages(block);
-    }
 }
 
-template <typename T> void growWithSpare(std::vector<T>& block, size_t count, T const& fill)
+template <typename T> void growWithSpare(shapeblocks::Block<T>& block, size_t count, T const& fill)
 {
     reserveWithSpare(block, count);
     block.resize(count, fill);
 }
 
-template <typename T> void keepSpare(std::vector<T>& block)
+template <typename T> void keepSpare(shapeblocks::Block<T>& block)
 {
     if (block.capacity() == 0)
         return;
@@ -191,6 +162,15 @@ template <typename T> void keepSpare(std::vector<T>& block)
         spare->bytes -= list.front().capacity() * sizeof(T);
         list.erase(list.begin());
     }
+}
+
+// Ends the use of a sweep's block: its memory goes to the spare blocks, so
+// that the next sweep of the same run (the other operand, the boolean
+// operation after the uncrossings) writes pages already written.
+template <typename T> void releaseBlock(shapeblocks::Block<T>& block)
+{
+    keepSpare(block);
+    block.clear();
 }
 
 } // namespace
@@ -405,7 +385,7 @@ void Shape::MakeEdgeData(bool on)
         }
     } else {
         hasEdgeData = false;
-        edgeData.clear();
+        releaseBlock(edgeData);
     }
 }
 
@@ -419,7 +399,7 @@ void Shape::MakeSweepSrcData(bool on)
         }
     } else {
         hasSweepSrcData = false;
-        sweepSrcData.clear();
+        releaseBlock(sweepSrcData);
     }
 }
 
@@ -433,7 +413,7 @@ void Shape::MakeSweepDestData(bool on)
         }
     } else {
         hasSweepDestData = false;
-        sweepDestData.clear();
+        releaseBlock(sweepDestData);
     }
 }
 
@@ -968,7 +948,9 @@ void Shape::SubEdges(std::vector<char> const& drop)
     // edge's slot takes the last edge, which is then looked at in turn. An
     // edge moves only from the end, beyond every slot that stays in use, so
     // each record moves once and no record is overwritten before it moves.
-    std::vector<int> slot(count), newIndex(count, -1);
+    static thread_local std::vector<int> slot, newIndex; // kept per thread, as the other scratch arrays
+    slot.resize(count);
+    newIndex.assign(count, -1);
     for (int e = 0; e < count; e++)
         slot[e] = e;
     int n = count;
@@ -1147,7 +1129,10 @@ void Shape::SortEdges()
     if (!edgesNeedSorting)
         return;
     edgesNeedSorting = false;
-    std::vector<edge_list> list(numberOfEdges());
+    // Kept per thread: first writes to fresh pages cost more than the sort.
+    static thread_local std::vector<edge_list> list;
+    if (list.size() < static_cast<size_t>(numberOfEdges()))
+        list.resize(numberOfEdges());
     for (int p = 0; p < numberOfPoints(); p++) {
         dg_point& point = points[p];
         if (point.dI + point.dO < 2)

@@ -25,6 +25,7 @@
 #include <2geom/point.h>
 
 #include "clipping/ClippingTypes.h"
+#include "clipping/ShapeBlocks.h"
 
 class Path;
 class SweepTree;
@@ -315,13 +316,13 @@ public:
     bool hasRasterData = false;
     bool hasBackData = false;
     bool boxValid = false;
-    std::vector<dg_point> points;
-    std::vector<dg_arete> edges;
-    std::vector<edge_data> edgeData;
-    std::vector<sweep_src_data> sweepSrcData;
-    std::vector<sweep_dest_data> sweepDestData;
+    shapeblocks::Block<dg_point> points;
+    shapeblocks::Block<dg_arete> edges;
+    shapeblocks::Block<edge_data> edgeData;
+    shapeblocks::Block<sweep_src_data> sweepSrcData;
+    shapeblocks::Block<sweep_dest_data> sweepDestData;
     std::vector<raster_data> rasterData;
-    std::vector<point_data> pointData;
+    shapeblocks::Block<point_data> pointData;
 
 private:
     std::vector<int> sortScratch;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "clipping/Shape.h"
 #include "clipping/SweepEvents.h"
@@ -128,7 +129,9 @@ int Shape::Booleen(Shape* a, Shape* b, BooleanOp op, int cutPathId)
         }
     } else {
         GetWindings(false);
-        for (int e = 0; e < numberOfEdges();) {
+        // Each edge is kept, reversed or dropped on its own windings alone.
+        std::vector<char> drop(numberOfEdges(), 0);
+        for (int e = 0; e < numberOfEdges(); e++) {
             int l = sweepDestData[e].leftWinding;
             int rw = sweepDestData[e].rightWinding;
             bool keep, reverse;
@@ -144,15 +147,12 @@ int Shape::Booleen(Shape* a, Shape* b, BooleanOp op, int cutPathId)
                 keep = l > 0 && rw <= 0;
                 reverse = l <= 0 && rw > 0;
             }
-            if (keep) {
-                e++;
-            } else if (reverse) {
+            if (!keep && reverse)
                 Inverse(e);
-                e++;
-            } else {
-                SubEdge(e);
-            }
+            else if (!keep)
+                drop[e] = 1;
         }
+        SubEdges(drop);
     }
 
     endSweep(a, b);

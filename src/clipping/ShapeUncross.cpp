@@ -219,7 +219,7 @@ int Shape::ConvertToShape(Shape* source, FillRule rule, bool invert)
                 reverse = l == 0 && rw == 1;
                 break;
             }
-            if (reverse)
+            if (!keep && reverse)
                 Inverse(e);
             else if (!keep)
                 drop[e] = 1;

@@ -463,7 +463,10 @@ void Shape::GetWindings(bool brutal)
         int from;
     };
     std::vector<WalkStart> starts;
-    std::vector<int> walkOf(edgeCount, -1);
+    // The walk that took each edge; kept per thread, as first writes to
+    // fresh pages cost more than the walks.
+    static thread_local std::vector<int> walkOf;
+    walkOf.assign(edgeCount, -1);
     std::vector<Geom::Point> countPoints;
     int walkOrder = 0;
     bool linear = true;

@@ -21,12 +21,13 @@ constexpr double kSmallestOffsetRadius = 0.01;
 // The join's memory of the previous corner. It only decides how an exact
 // reversal is joined (one pass goes straight across, the other draws the
 // join); every outline starts it afresh so that results never depend on
-// an earlier call.
+// an earlier call. Each thread has its own: generation workers outline
+// strokes at the same time.
 struct OutlineJoinMemory {
     Point PrevPos{0, 0};
     bool TurnInside = true;
 };
-OutlineJoinMemory gsOutlineJoinMemory;
+thread_local OutlineJoinMemory gsOutlineJoinMemory;
 
 void ResetOutlineJoinMemory()
 {

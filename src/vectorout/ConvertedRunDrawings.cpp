@@ -157,13 +157,21 @@ void VxConvertRunDrawings(const vxGenerationRequest& request, const wxString& fo
             1, std::min<size_t>(size_t(std::max(1, workers)),
                                 (drawings.size() + kDrawingsPerProcess - 1) / kDrawingsPerProcess));
         const size_t perShare = (drawings.size() + shares - 1) / shares;
+        // Each share its own copies of the strings: the toolkit's strings
+        // keep their last conversion to bytes inside, so one string converted
+        // on two threads at once is written by both.
+        struct ShareStrings {
+            wxString program, type;
+        };
+        std::vector<ShareStrings> strings;
+        for (size_t s = 1; s < shares; ++s)
+            strings.push_back({wxString(request.converterProgram.wc_str()), wxString(type.wc_str())});
         std::vector<std::thread> threads;
         for (size_t s = 1; s < shares; ++s) {
             const size_t first = std::min(drawings.size(), s * perShare);
             const size_t last = std::min(drawings.size(), first + perShare);
-            threads.emplace_back([&, first, last] {
-                ConvertShare(request.converterProgram, type, work, first, last, made);
-            });
+            const ShareStrings& own = strings[s - 1];
+            threads.emplace_back([&, first, last] { ConvertShare(own.program, own.type, work, first, last, made); });
         }
         ConvertShare(request.converterProgram, type, work, 0, std::min(drawings.size(), perShare),
                      made);

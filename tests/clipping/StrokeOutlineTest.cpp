@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <random>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "SvgPathFixtures.h"
 #include "support/TempDir.h"
@@ -330,6 +333,42 @@ TEST(StrokeOutline, ResultDoesNotDependOnEarlierCalls)
     other->Outline(&scratch, 1, JoinRound, CapRound, 4);
     back->Outline(&second, 1, JoinRound, CapRound, 4);
     EXPECT_EQ(first.svg_dump_path(), second.svg_dump_path());
+}
+
+TEST(StrokeOutline, OutlinesOnManyThreadsAtOnceMatchOneThread)
+{
+    // Paths doubling back on themselves go through the join memory, which
+    // generation workers use at the same time (a race shows under the
+    // thread sanitizer and, by chance, as a different outline here).
+    const std::vector<std::vector<Point>> shapes = {
+        {Point(0, 0), Point(10, 0), Point(0, 0)},
+        {Point(3, 3), Point(10, 0), Point(0, 0), Point(10, 0)},
+        {Point(0, 5), Point(0, -5), Point(0, 5), Point(7, 7)},
+    };
+    const auto outline = [](const std::vector<Point>& points) {
+        auto path = std::make_unique<Path>();
+        path->MoveTo(points[0]);
+        for (size_t i = 1; i < points.size(); ++i)
+            path->LineTo(points[i]);
+        Path result;
+        path->Outline(&result, 1, JoinRound, CapRound, 4);
+        return result.svg_dump_path();
+    };
+    std::vector<std::string> expected;
+    for (const auto& shape : shapes)
+        expected.push_back(outline(shape));
+    std::vector<int> mismatches(8, 0);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < mismatches.size(); ++t)
+        threads.emplace_back([&, t] {
+            for (size_t round = 0; round < 50; ++round) {
+                const size_t k = (round + t) % shapes.size();
+                mismatches[t] += outline(shapes[k]) != expected[k];
+            }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(mismatches, std::vector<int>(8, 0));
 }
 
 // Seeded: straight segments in any direction have the areas of their caps.
