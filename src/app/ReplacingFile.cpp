@@ -1,8 +1,10 @@
 #include "app/ReplacingFile.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,6 +18,45 @@ thread_local int tLastWriteError = 0;
 void Failed(int error)
 {
     tLastWriteError = error ? error : EIO;
+}
+
+// The name of attempt n of a temporary beside the target.
+std::string TemporaryName(const std::string& target, unsigned attempt)
+{
+    char suffix[48];
+    std::snprintf(suffix, sizeof suffix, ".vxtmp%ld_%u", static_cast<long>(::getpid()), attempt);
+    return target + suffix;
+}
+
+// Whether a temporary beside the target can be named at all: a target whose
+// temporary name is too long is refused as "name too long" whichever way its
+// bytes are written.
+bool TemporaryNameFits(const std::string& target)
+{
+    const std::string temp = TemporaryName(target, 0);
+    const size_t slash = temp.rfind('/');
+    const size_t nameLength = slash == std::string::npos ? temp.size() : temp.size() - slash - 1;
+    return nameLength <= NAME_MAX && temp.size() < PATH_MAX;
+}
+
+std::string FolderOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// An unnamed file gets its name through its entry in /proc.
+bool CanNameUnnamedFiles()
+{
+    static const bool can = ::access("/proc/self/fd", X_OK) == 0;
+    return can;
+}
+
+std::string ProcEntry(int fd)
+{
+    return "/proc/self/fd/" + std::to_string(fd);
 }
 
 } // namespace
@@ -64,12 +105,26 @@ bool vxReplacingFile::Open()
         Failed(EISDIR);
         return false;
     }
+    // Where nothing has the target's name yet, the bytes go to an unnamed
+    // file in its folder that takes the name once it is complete: the folder
+    // changes once instead of twice (a temporary name, then the rename), which
+    // is what thousands of outputs written at once into one folder wait for,
+    // and a killed run leaves nothing behind. File systems without unnamed
+    // files take the temporary name below.
+    struct stat existing;
+    if (TemporaryNameFits(m_target) && ::lstat(m_target.c_str(), &existing) != 0 && errno == ENOENT &&
+        CanNameUnnamedFiles()) {
+        const int fd = ::open(FolderOf(m_target).c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            m_fd = fd;
+            m_unnamed = true;
+            return true;
+        }
+    }
     // A unique name in the target's folder, so that the final rename stays on
     // one file system; O_EXCL never reuses or follows an existing entry.
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        char suffix[48];
-        std::snprintf(suffix, sizeof suffix, ".vxtmp%ld_%u", static_cast<long>(::getpid()), attempt);
-        std::string temp = m_target + suffix;
+        std::string temp = TemporaryName(m_target, attempt);
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) {
             m_fd = fd;
@@ -105,10 +160,51 @@ bool vxReplacingFile::Write(const void* data, size_t length)
     return true;
 }
 
+bool vxReplacingFile::NameUnnamedFile()
+{
+    const std::string entry = ProcEntry(m_fd);
+    if (::linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, m_target.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    if (errno != EEXIST) {
+        Failed(errno);
+        return false;
+    }
+    // Something took the name meanwhile: the file is named as a temporary
+    // beside it and renamed over it, as for a target that was there.
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        const std::string temp = TemporaryName(m_target, attempt);
+        if (::linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+            if (errno == EEXIST)
+                continue;
+            Failed(errno);
+            return false;
+        }
+        if (::rename(temp.c_str(), m_target.c_str()) == 0)
+            return true;
+        Failed(errno);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    Failed(EEXIST);
+    return false;
+}
+
 bool vxReplacingFile::Commit()
 {
     if (m_fd < 0)
         return false;
+    if (m_unnamed) {
+        m_unnamed = false;
+        const bool named = !m_failed && NameUnnamedFile();
+        const bool closed = ::close(m_fd) == 0;
+        m_fd = -1;
+        if (named && !closed) {
+            Failed(errno);
+            ::unlink(m_target.c_str());
+            return false;
+        }
+        return named;
+    }
     // A network file system may report a full disk only when closing.
     const bool closed = ::close(m_fd) == 0;
     if (!closed && !m_failed)
@@ -128,6 +224,7 @@ bool vxReplacingFile::Commit()
 
 void vxReplacingFile::Discard()
 {
+    m_unnamed = false;
     if (m_fd >= 0) {
         ::close(m_fd);
         m_fd = -1;

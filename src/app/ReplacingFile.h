@@ -1,7 +1,8 @@
 #pragma once
 
 // Writes a file so that a failed write never leaves a partial file: the bytes
-// go to a new file beside the target, which replaces the target only when
+// go to a new file beside the target (unnamed where the file system allows
+// and nothing has the target's name yet), which replaces the target only when
 // everything was written. The replacement swaps the directory entry, so a
 // symbolic link at the target is replaced, never written through.
 
@@ -27,10 +28,14 @@ public:
     void Discard();
 
 private:
+    // Gives the unnamed file the target's name.
+    bool NameUnnamedFile();
+
     std::string m_target;
     std::string m_temp;
     int m_fd = -1;
     bool m_failed = false;
+    bool m_unnamed = false; // m_fd is a file without a name yet
 };
 
 // Why the last failed write of this thread failed, as reported: "disk full",
