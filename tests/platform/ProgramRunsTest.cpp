@@ -61,8 +61,9 @@ TEST(ProgramRuns, RunsInTheFolderAndGivesTheExitStatus)
         ::mkdir(folder.c_str(), 0755);
         const long pid = VxStartProgramInFolder(c.arguments, wxString::FromUTF8(folder));
         EXPECT_EQ(VxWaitForProgram(pid), c.status);
-        if (c.status >= 0)
+        if (c.status >= 0) {
             EXPECT_EQ(TempDir::Read(folder + "/record"), Physical(folder) + "\n");
+        }
     }
     EXPECT_EQ(VxWaitForProgram(-1), -1);
 }
