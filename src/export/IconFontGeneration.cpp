@@ -23,6 +23,7 @@
 #include "export/IconGenerationJob.h"
 #include "export/JobPool.h"
 #include "library/IconImageLoading.h"
+#include "library/IconsetInfoCache.h"
 #include "platform/FolderLock.h"
 #include "platform/ProgramRuns.h"
 #include "render/IconFileTypes.h"
@@ -322,6 +323,9 @@ bool VxGenerateFontIcons(const vxGenerationRequest& request, ArrayOfJobs* jobs, 
     if (workers > 1)
         for (size_t i = 0; i < jobs->GetCount(); ++i)
             jobs->Item(i).UnshareColours();
+    // Each set's description is read once for all the glyphs, by the first
+    // worker that asks, also where the font is made outside a generation run.
+    vxIconsetInfoRun setDescriptions;
     std::vector<vxJobResult> drawn(static_cast<size_t>(jobCount));
     std::vector<char> ran(static_cast<size_t>(jobCount), 0);
     vxOrderedJobs pool(workers, jobCount, [&](int i, int) {

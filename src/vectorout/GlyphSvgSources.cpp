@@ -6,6 +6,7 @@
 
 #include <wx/log.h>
 #include <wx/sstream.h>
+#include <wx/strconv.h>
 #include <wx/xml/xml.h>
 
 #include "app/FilePaths.h"
@@ -290,8 +291,11 @@ wxString VxGlyphSvgText(const wxString& composed)
     RemoveStrokeProperties(root);
     RewriteChildren(root, paint);
 
+    // A converter of its own: the toolkit's shared UTF-8 converter is made
+    // on first use without a guard, and glyph sources are made on workers.
+    wxMBConvStrictUTF8 utf8;
     wxString text;
-    wxStringOutputStream output(&text, wxConvUTF8);
+    wxStringOutputStream output(&text, utf8);
     if (!document.Save(output, 2))
         return wxString();
     return text;
