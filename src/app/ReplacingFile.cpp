@@ -1,5 +1,6 @@
 #include "app/ReplacingFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -47,11 +48,13 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
+std::atomic<bool> gUnnamedFilesAllowed{true};
+
 // An unnamed file gets its name through its entry in /proc.
 bool CanNameUnnamedFiles()
 {
     static const bool can = ::access("/proc/self/fd", X_OK) == 0;
-    return can;
+    return can && gUnnamedFilesAllowed.load(std::memory_order_relaxed);
 }
 
 std::string ProcEntry(int fd)
@@ -60,6 +63,11 @@ std::string ProcEntry(int fd)
 }
 
 } // namespace
+
+void VxAllowUnnamedFiles(bool allow)
+{
+    gUnnamedFilesAllowed.store(allow, std::memory_order_relaxed);
+}
 
 wxString VxWriteErrorReason(int error)
 {

@@ -38,6 +38,11 @@ private:
     bool m_unnamed = false; // m_fd is a file without a name yet
 };
 
+// Whether files may be written unnamed first where the file system allows
+// (the default). Tests turn it off to take the temporary-name road that file
+// systems without unnamed files take.
+void VxAllowUnnamedFiles(bool allow);
+
 // Why the last failed write of this thread failed, as reported: "disk full",
 // "name too long", "permission denied"... ("cannot be written" when unknown).
 wxString VxLastWriteErrorReason();
