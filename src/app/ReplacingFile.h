@@ -1,10 +1,10 @@
 #pragma once
 
 // Writes a file so that a failed write never leaves a partial file: the bytes
-// go to a new file beside the target (unnamed where the file system allows
-// and nothing has the target's name yet), which replaces the target only when
-// everything was written. The replacement swaps the directory entry, so a
-// symbolic link at the target is replaced, never written through.
+// go to a new file beside the target (unnamed where the file system allows),
+// which replaces the target only when everything was written. The
+// replacement swaps the directory entry, so a symbolic link at the target is
+// replaced, never written through.
 
 #include <cstddef>
 #include <string>

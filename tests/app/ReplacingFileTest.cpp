@@ -109,7 +109,7 @@ TEST_P(ReplacingFileRoads, WritesCompleteFilesWhetherTheNameWasFreeOrTaken)
         // Until committed, the name holds what it held; only the road with a
         // temporary name shows a new entry meanwhile.
         EXPECT_EQ(Exists(target), c.atOpen != Holder::Nothing);
-        EXPECT_EQ(HasTemporary(EntriesOf(dir.File("out"))), !Unnamed() || c.atOpen != Holder::Nothing);
+        EXPECT_EQ(HasTemporary(EntriesOf(dir.File("out"))), !Unnamed());
         give(c.meanwhile);
         ASSERT_TRUE(file.Write("new ", 4));
         ASSERT_TRUE(file.Write("bytes", 5));
@@ -317,7 +317,7 @@ TEST_P(ReplacingFileRoads, AWriterKilledMidFileLeavesNothingUnderTheTargetsName)
             EXPECT_EQ(TempDir::Read(target), "old");
         }
         const std::set<std::string> after = EntriesOf(dir.File("out"));
-        const bool named = !Unnamed() || existed;
+        const bool named = !Unnamed();
         EXPECT_EQ(HasTemporary(after), named);
         EXPECT_EQ(VxRemoveLeftoverTemporaries(wxString::FromUTF8(dir.File("out"))), named ? 1 : 0);
         EXPECT_EQ(EntriesOf(dir.File("out")), before);
