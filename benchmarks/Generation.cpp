@@ -30,7 +30,7 @@
 #include "fixtures/StrokeIconSet.h"
 #include "library/IconImageLoading.h"
 #include "rasterout/RenderCache.h"
-#include "render/ImageFileOutput.h"
+#include "render/PngEncoding.h"
 
 namespace {
 
@@ -210,7 +210,7 @@ void BM_ShrunkIcon(benchmark::State& state)
     for (auto _ : state) {
         const wxImage image = VxLoadImageShrunk(icons[drawn % icons.size()], 1024, 1.0, false,
                                                 wxColour(0, 0, 0), nullptr, 256);
-        ok = image.IsOk() && (!encode || EncodeImageToMemory(image, wxBITMAP_TYPE_PNG, png)) && ok;
+        ok = image.IsOk() && (!encode || VxEncodePng(image, png)) && ok;
         ++drawn;
     }
     if (!ok)
