@@ -148,6 +148,7 @@ public:
         std::vector<double> scratch;
         std::vector<double> params;       // cumulative chord length / total
         std::vector<double> chordLengths; // distance from the previous point
+        std::vector<double> runningLengths; // sum of the chord lengths from point 0
         std::vector<uint8_t> forcedFlags;
         double totalLength = 0;
 
@@ -159,6 +160,7 @@ public:
             scratch.resize(n);
             params.resize(n);
             chordLengths.resize(n);
+            runningLengths.resize(n);
             forcedFlags.resize(n);
         }
     };

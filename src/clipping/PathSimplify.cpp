@@ -7,6 +7,10 @@
 
 #include "clipping/Path.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using Geom::Point;
 
 namespace {
@@ -33,6 +37,29 @@ struct Bernstein {
     }
 };
 
+#if defined(__SSE2__)
+// Bernstein of two parameters at once, each value as Bernstein makes it.
+struct BernsteinPair {
+    __m128d b0, b1, b2, b3;
+    explicit BernsteinPair(__m128d t)
+    {
+        const __m128d u = _mm_sub_pd(_mm_set1_pd(1.0), t);
+        const __m128d t3 = _mm_mul_pd(_mm_set1_pd(3.0), t);
+        b0 = _mm_mul_pd(_mm_mul_pd(u, u), u);
+        b1 = _mm_mul_pd(_mm_mul_pd(t3, u), u);
+        b2 = _mm_mul_pd(_mm_mul_pd(t3, t), u);
+        b3 = _mm_mul_pd(_mm_mul_pd(t, t), t);
+    }
+};
+
+// Adds the two values to sum in their order, the first point's first.
+inline void AddInOrder(double& sum, __m128d v)
+{
+    sum += _mm_cvtsd_f64(v);
+    sum += _mm_cvtsd_f64(_mm_unpackhi_pd(v, v));
+}
+#endif
+
 struct Control {
     Point p0, p1, p2, p3;
 
@@ -52,6 +79,87 @@ void SetTangents(PathDescrCubicTo& fit, Control const& c)
 {
     fit.startTangent = 3 * (c.p1 - c.p0);
     fit.endTangent = 3 * (c.p3 - c.p2);
+}
+
+// The sums of the 2x2 normal equations for the two inner control points of
+// a cubic from start to end, and their right-hand sides in x and y.
+struct NormalSums {
+    double m00 = 0, m01 = 0, m11 = 0;
+    double r1x = 0, r2x = 0, r1y = 0, r2y = 0;
+
+    // Adds the point (x, y) at the parameter b was made for; returns the y
+    // right-hand side.
+    double add(Bernstein const& b, double x, double y, Point const& start, Point const& end)
+    {
+        m00 += b.b1 * b.b1;
+        m01 += b.b1 * b.b2;
+        m11 += b.b2 * b.b2;
+        const double sx = x - b.b0 * start[Geom::X] - b.b3 * end[Geom::X];
+        const double sy = y - b.b0 * start[Geom::Y] - b.b3 * end[Geom::Y];
+        r1x += b.b1 * sx;
+        r2x += b.b2 * sx;
+        r1y += b.b1 * sy;
+        r2y += b.b2 * sy;
+        return sy;
+    }
+
+    // The control points into result's tangents; false, with the tangents
+    // zero, when the equations are singular.
+    bool solve(Point const& start, PathDescrCubicTo& result) const
+    {
+        const double det = m00 * m11 - m01 * m01;
+        if (std::fabs(det) < kSingularFit) {
+            result.startTangent = result.endTangent = Point(0, 0);
+            return false;
+        }
+        const Point p1((m11 * r1x - m01 * r2x) / det, (m11 * r1y - m01 * r2y) / det);
+        const Point p2((m00 * r2x - m01 * r1x) / det, (m00 * r2y - m01 * r1y) / det);
+        result.startTangent = 3 * (p1 - start);
+        result.endTangent = 3 * (result.point - p2);
+        return true;
+    }
+};
+
+// The least-squares fit of a cubic from start to result.point through the
+// count points of xs, ys, with the parameters running[i] / total (written to
+// params) when total is positive. The same values as FitCubic over those
+// parameters, two points at a time where the processor has two-lane
+// arithmetic: each lane computes as the one-point step does and the sums
+// take the values in point order.
+bool JudgedFitCubic(Point const& start, PathDescrCubicTo& result, double const* xs, double const* ys,
+                    double const* running, double total, double* params, int count)
+{
+    const Point end = result.point;
+    NormalSums sums;
+    int i = 1;
+#if defined(__SSE2__)
+    if (total > 0) {
+        const __m128d totalV = _mm_set1_pd(total);
+        const __m128d startX = _mm_set1_pd(start[Geom::X]), startY = _mm_set1_pd(start[Geom::Y]);
+        const __m128d endX = _mm_set1_pd(end[Geom::X]), endY = _mm_set1_pd(end[Geom::Y]);
+        for (; i + 1 < count - 1; i += 2) {
+            const __m128d t = _mm_div_pd(_mm_loadu_pd(running + i), totalV);
+            _mm_storeu_pd(params + i, t);
+            const BernsteinPair b(t);
+            AddInOrder(sums.m00, _mm_mul_pd(b.b1, b.b1));
+            AddInOrder(sums.m01, _mm_mul_pd(b.b1, b.b2));
+            AddInOrder(sums.m11, _mm_mul_pd(b.b2, b.b2));
+            const __m128d sx =
+                _mm_sub_pd(_mm_sub_pd(_mm_loadu_pd(xs + i), _mm_mul_pd(b.b0, startX)), _mm_mul_pd(b.b3, endX));
+            const __m128d sy =
+                _mm_sub_pd(_mm_sub_pd(_mm_loadu_pd(ys + i), _mm_mul_pd(b.b0, startY)), _mm_mul_pd(b.b3, endY));
+            AddInOrder(sums.r1x, _mm_mul_pd(b.b1, sx));
+            AddInOrder(sums.r2x, _mm_mul_pd(b.b2, sx));
+            AddInOrder(sums.r1y, _mm_mul_pd(b.b1, sy));
+            AddInOrder(sums.r2y, _mm_mul_pd(b.b2, sy));
+        }
+    }
+#endif
+    for (; i < count - 1; i++) {
+        params[i] = total > 0 ? running[i] / total : 0.0;
+        sums.add(Bernstein(params[i]), xs[i], ys[i], start, end);
+    }
+    return sums.solve(start, result);
 }
 
 // The points of one fit, however they are stored.
@@ -105,6 +213,71 @@ double FitError(FitPoints const& pts, double const* params, double const* chordL
         previous = e;
     }
     return totalLength > 0 ? sum / totalLength : sum;
+}
+
+// Whether a long fit (more than kShortFit points) is within limit, the
+// squared threshold: FitError's sum, given up as soon as it reaches the
+// limit. Squared distances are never negative, so the sum only grows and
+// the answer is the one of the whole sum.
+bool LongFitWithin(FitPoints const& pts, double const* params, Control const& c, double limit)
+{
+    double sum = 0;
+    int i = 1;
+#if defined(__SSE2__)
+    // Two points at a time, each lane as Control::at and the distance below
+    // compute it; the sum takes the errors in point order.
+    const __m128d x0 = _mm_set1_pd(c.p0[Geom::X]), y0 = _mm_set1_pd(c.p0[Geom::Y]);
+    const __m128d x1 = _mm_set1_pd(c.p1[Geom::X]), y1 = _mm_set1_pd(c.p1[Geom::Y]);
+    const __m128d x2 = _mm_set1_pd(c.p2[Geom::X]), y2 = _mm_set1_pd(c.p2[Geom::Y]);
+    const __m128d x3 = _mm_set1_pd(c.p3[Geom::X]), y3 = _mm_set1_pd(c.p3[Geom::Y]);
+    for (; i + 1 < pts.count - 1; i += 2) {
+        const BernsteinPair b(_mm_loadu_pd(params + i));
+        const __m128d cx = _mm_add_pd(
+            _mm_add_pd(_mm_add_pd(_mm_mul_pd(b.b0, x0), _mm_mul_pd(b.b1, x1)), _mm_mul_pd(b.b2, x2)),
+            _mm_mul_pd(b.b3, x3));
+        const __m128d cy = _mm_add_pd(
+            _mm_add_pd(_mm_add_pd(_mm_mul_pd(b.b0, y0), _mm_mul_pd(b.b1, y1)), _mm_mul_pd(b.b2, y2)),
+            _mm_mul_pd(b.b3, y3));
+        const __m128d dx = _mm_sub_pd(cx, _mm_loadu_pd(pts.xs + i));
+        const __m128d dy = _mm_sub_pd(cy, _mm_loadu_pd(pts.ys + i));
+        const __m128d e = _mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy));
+        sum += _mm_cvtsd_f64(e);
+        if (!(sum < limit))
+            return false;
+        sum += _mm_cvtsd_f64(_mm_unpackhi_pd(e, e));
+        if (!(sum < limit))
+            return false;
+    }
+#endif
+    for (; i < pts.count - 1; i++) {
+        const Point d = c.at(params[i]) - pts.at(i);
+        sum += Geom::dot(d, d);
+        if (!(sum < limit))
+            return false;
+    }
+    return sum < limit;
+}
+
+// The answer of the table fit of pts without refinement, for the gallop
+// that only asks whether a fit holds: the parameters are made with the
+// normal equations and a long fit's error is given up once too large.
+bool JudgeTableFit(Path::fitting_tables& data, FitPoints const& pts, double threshold, PathDescrCubicTo& result,
+                   int& worstPoint)
+{
+    const int n = pts.count;
+    const double total = data.totalLength;
+    double const* running = data.runningLengths.data();
+    double* params = data.params.data();
+    params[0] = 0;
+    params[n - 1] = total > 0 ? running[n - 1] / total : 0.0;
+    worstPoint = -1;
+    if (!JudgedFitCubic(pts.at(0), result, pts.xs, pts.ys, running, total, params, n))
+        return false;
+    const Control fit = ControlOf(pts.at(0), result);
+    if (n > kShortFit)
+        return LongFitWithin(pts, params, fit, threshold * threshold);
+    const double error = FitError(pts, params, data.chordLengths.data(), total, fit, worstPoint);
+    return error < threshold * threshold;
 }
 
 // The point that lies farthest from the chord of the fit (forced points count
@@ -284,20 +457,20 @@ bool Path::ExtendTableFit(int first, int count, fitting_tables& data, double tol
         data.forcedFlags[i] = p.pointKind == PointForced ? 1 : 0;
         data.chordLengths[i] =
             i == 0 ? 0.0 : Geom::L2(p.point - Point(data.xs[i - 1], data.ys[i - 1]));
+        data.runningLengths[i] = i == 0 ? 0.0 : data.runningLengths[i - 1] + data.chordLengths[i];
     }
     data.loadedCount = std::max(data.loadedCount, count);
     // The parameters are the normalised cumulative chord lengths of these
-    // count points, whatever an earlier fit did to them.
+    // count points, whatever an earlier fit did to them. The running sums
+    // are those of a sum from the first point, so the total is the last of
+    // them. A fit that is only judged makes its parameters as it fits.
     if (count > 0) {
-        double total = 0;
-        for (int i = 1; i < count; i++)
-            total += data.chordLengths[i];
+        const double total = data.runningLengths[count - 1];
         data.totalLength = total;
-        data.params[0] = 0;
-        double running = 0;
-        for (int i = 1; i < count; i++) {
-            running += data.chordLengths[i];
-            data.params[i] = total > 0 ? running / total : 0.0;
+        if (refine) {
+            data.params[0] = 0;
+            for (int i = 1; i < count; i++)
+                data.params[i] = total > 0 ? data.runningLengths[i] / total : 0.0;
         }
     }
     data.fitCount = count;
@@ -340,6 +513,8 @@ bool Path::AttemptTableFit(fitting_tables& data, double threshold, PathDescrCubi
     const FitPoints pts{data.xs.data(), data.ys.data(), data.forcedFlags.data(), n};
     const Point p0 = pts.at(0);
     result.point = pts.at(n - 1);
+    if (!refine)
+        return JudgeTableFit(data, pts, threshold, result, worstPoint);
     if (!FitCubic(p0, result, data.xs.data(), data.ys.data(), data.scratch.data(), data.params.data(), n)) {
         worstPoint = -1;
         if (n <= 1)
@@ -393,6 +568,12 @@ bool AttemptRangeFit(double* xs, double* ys, uint8_t const* forced, double const
     }
     const Control fit = ControlOf(p0, result);
     worstPoint = -1;
+    if (!refine && count > kShortFit) {
+        const bool within = LongFitWithin(pts, params, fit, threshold * threshold);
+        if (within)
+            SetTangents(result, fit);
+        return within;
+    }
     const double error = FitError(pts, params, nullptr, total, fit, worstPoint);
     if (!(error < threshold * threshold))
         return false;
@@ -469,37 +650,15 @@ bool Path::RangeFits(int first, int count, double threshold, fitting_tables& who
 bool Path::FitCubic(Point const& start, PathDescrCubicTo& result, double* xs, double* ys, double* scratch,
                     double* params, int count)
 {
-    const Point end = result.point;
-    // One pass gathers the 2x2 normal equations for the two inner control
-    // points and their right-hand sides in x and y.
-    double m00 = 0, m01 = 0, m11 = 0;
-    double r1x = 0, r2x = 0, r1y = 0, r2y = 0;
-    for (int i = 1; i < count - 1; i++) {
-        const Bernstein b(params[i]);
-        m00 += b.b1 * b.b1;
-        m01 += b.b1 * b.b2;
-        m11 += b.b2 * b.b2;
-        const double sx = xs[i] - b.b0 * start[Geom::X] - b.b3 * end[Geom::X];
-        const double sy = ys[i] - b.b0 * start[Geom::Y] - b.b3 * end[Geom::Y];
-        scratch[i] = sy;
-        r1x += b.b1 * sx;
-        r2x += b.b2 * sx;
-        r1y += b.b1 * sy;
-        r2y += b.b2 * sy;
-    }
-    const double det = m00 * m11 - m01 * m01;
-    if (std::fabs(det) < kSingularFit) {
-        result.startTangent = result.endTangent = Point(0, 0);
+    NormalSums sums;
+    for (int i = 1; i < count - 1; i++)
+        scratch[i] = sums.add(Bernstein(params[i]), xs[i], ys[i], start, result.point);
+    if (!sums.solve(start, result))
         return false;
-    }
     xs[0] = start[Geom::X];
     ys[0] = start[Geom::Y];
-    xs[count - 1] = end[Geom::X];
-    ys[count - 1] = end[Geom::Y];
-    const Point p1((m11 * r1x - m01 * r2x) / det, (m11 * r1y - m01 * r2y) / det);
-    const Point p2((m00 * r2x - m01 * r1x) / det, (m00 * r2y - m01 * r1y) / det);
-    result.startTangent = 3 * (p1 - start);
-    result.endTangent = 3 * (end - p2);
+    xs[count - 1] = result.point[Geom::X];
+    ys[count - 1] = result.point[Geom::Y];
     return true;
 }
 

@@ -21,8 +21,10 @@
 #include "export/GenerationState.h"
 #include "export/IconFontStyleSheet.h"
 #include "export/IconGenerationJob.h"
+#include "export/JobPool.h"
 #include "library/IconImageLoading.h"
 #include "platform/FolderLock.h"
+#include "platform/ProgramRuns.h"
 #include "render/IconFileTypes.h"
 
 namespace {
@@ -83,12 +85,17 @@ long RunInFolder(const std::vector<wxString>& arguments, const wxString& folder,
     return status;
 }
 
-// The script has no extension, so its language is named.
+// Starts the font tool on the script and settings of a run folder; the
+// script has no extension, so its language is named.
+long StartFontForge(const wxString& program, const wxString& runFolder)
+{
+    return VxStartProgramInFolder({program, "-lang=py", "-nosplash", "-script", "svgtofonts", "default.json"},
+                                  runFolder);
+}
+
 bool RunFontForge(const wxString& program, const wxString& runFolder)
 {
-    const long status = RunInFolder({program, "-lang=py", "-nosplash", "-script", "svgtofonts", "default.json"},
-                                    runFolder, nullptr);
-    return status == 0;
+    return VxWaitForProgram(StartFontForge(program, runFolder)) == 0;
 }
 
 // Moves the fonts of one run to their destination; the ".eot" is made from
@@ -306,10 +313,29 @@ bool VxGenerateFontIcons(const vxGenerationRequest& request, ArrayOfJobs* jobs, 
     wxArrayString smallGlyphs;
     wxArrayString writtenGlyphs; // every glyph source this call wrote, for the clean-up
     wxString pending;            // the entry written last gets no comma
+
+    // The glyph sources are drawn on the workers; their results are taken in
+    // job order here, on the caller's thread, which alone writes the settings,
+    // the report and the progress.
+    const int jobCount = static_cast<int>(jobs->GetCount());
+    const int workers = VxGenerationWorkerCount();
+    if (workers > 1)
+        for (size_t i = 0; i < jobs->GetCount(); ++i)
+            jobs->Item(i).UnshareColours();
+    std::vector<vxJobResult> drawn(static_cast<size_t>(jobCount));
+    std::vector<char> ran(static_cast<size_t>(jobCount), 0);
+    vxOrderedJobs pool(workers, jobCount, [&](int i, int) {
+        // A failure names the drawing this job could not load.
+        VxClearSvgLoadFailure();
+        drawn[size_t(i)] = jobs->Item(size_t(i)).CreateFontIcons(work, twoSizes);
+        ran[size_t(i)] = 1;
+    });
+    size_t taken = 0;
     for (size_t i = 0; i < jobs->GetCount(); ++i) {
         vxIconGenerationJob& job = jobs->Item(i);
-        VxClearSvgLoadFailure();
-        report->Add(vxOutputFormat::FONT, static_cast<int>(i), job.CreateFontIcons(work, twoSizes));
+        pool.WaitFor(static_cast<int>(i));
+        taken = i + 1;
+        report->Add(vxOutputFormat::FONT, static_cast<int>(i), drawn[i]);
         const bool usable = VxFileExists(job.largeGlyphFile) && (!twoSizes || VxFileExists(job.smallGlyphFile));
         if (usable) {
             // A glyph that could not be written is left out; its code stays reserved.
@@ -338,6 +364,17 @@ bool VxGenerateFontIcons(const vxGenerationRequest& request, ArrayOfJobs* jobs, 
         }
         ++*counter;
     }
+    pool.Stop();
+    // Jobs drawn ahead of a cancel leave their glyph sources for the clean-up.
+    for (size_t i = taken; i < jobs->GetCount(); ++i) {
+        if (!ran[i])
+            continue;
+        const vxIconGenerationJob& job = jobs->Item(i);
+        if (!job.largeGlyphFile.empty())
+            writtenGlyphs.Add(job.largeGlyphFile);
+        if (!job.smallGlyphFile.empty())
+            writtenGlyphs.Add(job.smallGlyphFile);
+    }
     if (!pending.empty())
         json->AddLine(pending + " ", wxTextFileType_Mac);
     VxFontForgeJSONEnd(json, fontName);
@@ -364,10 +401,14 @@ bool VxGenerateFontIcons(const vxGenerationRequest& request, ArrayOfJobs* jobs, 
             WritePages(request, out, largeGlyphs, startCode, false);
         }
     } else {
-        // Both runs are made before either font is moved.
-        if (!RunFontForge(request.fontToolProgram, largeRun))
+        // Both runs are made, side by side, before either font is moved.
+        const long largeTool = StartFontForge(request.fontToolProgram, largeRun);
+        const long smallTool = StartFontForge(request.fontToolProgram, smallRun);
+        const bool largeBuilt = VxWaitForProgram(largeTool) == 0;
+        const bool smallBuilt = VxWaitForProgram(smallTool) == 0;
+        if (!largeBuilt)
             built = vxJobResult::Failure(largeRun, "the font tool failed");
-        else if (!RunFontForge(request.fontToolProgram, smallRun))
+        else if (!smallBuilt)
             built = vxJobResult::Failure(smallRun, "the font tool failed");
         else if ((built = MoveFonts(largeRun, out + "large/", fontName)))
             built = MoveFonts(smallRun, out + "small/", fontName);

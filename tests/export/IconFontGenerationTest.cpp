@@ -111,15 +111,29 @@ TEST(IconFontGenerationTest, TwoSizeFontWritesLargeAndSmallFolders)
     }
 }
 
+// A font tool that fails, or cannot be started, is an error for one font
+// and for the two sizes built side by side; nothing is left behind.
 TEST(IconFontGenerationTest, FailingFontForgeIsAnError)
 {
-    FontRun run;
-    run.request.fontToolProgram = "/bin/false";
-    run.jobs.Add(run.library.Job("home", 0, false).release());
-    EXPECT_FALSE(run.Run());
-    EXPECT_EQ(run.report.error, vxGenerationError::FontTool);
-    EXPECT_TRUE(vectortest::Entries(run.out.Path()).empty());
-    EXPECT_TRUE(vectortest::Entries(run.data.File("Script")).empty());
+    for (const char* tool : {"/bin/false", "/nonexistent/fontforge"}) {
+        for (bool twoSizes : {false, true}) {
+            SCOPED_TRACE(std::string(tool) + (twoSizes ? " two sizes" : " one size"));
+            FontRun run;
+            run.request.fontToolProgram = tool;
+            run.jobs.Add(run.library.Job("home", 0, twoSizes).release());
+            EXPECT_FALSE(run.Run());
+            EXPECT_EQ(run.report.error, vxGenerationError::FontTool);
+            EXPECT_TRUE(vectortest::Entries(run.out.Path()).empty());
+            const std::string work = run.data.File("Script");
+            if (twoSizes) {
+                EXPECT_EQ(vectortest::Entries(work), (std::vector<std::string>{"large/", "small/"}));
+                for (const char* size : {"/large", "/small"})
+                    EXPECT_TRUE(vectortest::Entries(work + size).empty()) << size;
+            } else {
+                EXPECT_TRUE(vectortest::Entries(work).empty());
+            }
+        }
+    }
 }
 
 TEST(IconFontGenerationTest, UnreadableIconsGiveNoFont)
