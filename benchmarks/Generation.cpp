@@ -3,6 +3,9 @@
 // rectangles, arcs), as the user's own SVG files, through the format drivers:
 // PNG at 48 px and at 256 px, ICO, ICNS and SVG, with one worker and with one
 // per core. Reports icons per second and the peak resident memory.
+// BM_ShrunkIcon times the kernels of one 256 px PNG job on this thread: an
+// icon of the corpus drawn at 1024 px and shrunk to 256 px as it is drawn
+// (stage 0), then also encoded as PNG in memory (stage 1).
 //
 // "bench_Generation --write-corpus <folder>" writes the same icons as a
 // library, a collection of them and a folder of plain SVG files, for
@@ -25,7 +28,9 @@
 #include "export/FormatDrivers.h"
 #include "export/IconGenerationJob.h"
 #include "fixtures/StrokeIconSet.h"
+#include "library/IconImageLoading.h"
 #include "rasterout/RenderCache.h"
+#include "render/PngEncoding.h"
 
 namespace {
 
@@ -193,6 +198,26 @@ void Arguments(benchmark::internal::Benchmark* bench)
             bench->Args({output, workers});
 }
 BENCHMARK(BM_Generation)->Apply(Arguments)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+// range(0): 0 render and shrink, 1 and encode as PNG.
+void BM_ShrunkIcon(benchmark::State& state)
+{
+    const std::vector<wxString>& icons = Folder().icons;
+    const bool encode = state.range(0) != 0;
+    std::vector<unsigned char> png;
+    size_t drawn = 0;
+    bool ok = true;
+    for (auto _ : state) {
+        const wxImage image = VxLoadImageShrunk(icons[drawn % icons.size()], 1024, 1.0, false,
+                                                wxColour(0, 0, 0), nullptr, 256);
+        ok = image.IsOk() && (!encode || VxEncodePng(image, png)) && ok;
+        ++drawn;
+    }
+    if (!ok)
+        state.SkipWithError("an icon failed");
+    state.counters["icons/s"] = benchmark::Counter(double(drawn), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ShrunkIcon)->ArgName("png")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

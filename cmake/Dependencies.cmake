@@ -1,6 +1,7 @@
 # Everything comes from Debian packages (scripts/setup.sh installs them).
 find_package(PkgConfig REQUIRED)
 find_package(ZLIB REQUIRED)
+find_package(PNG REQUIRED)
 find_package(Threads REQUIRED)
 
 find_package(wxWidgets 3.2 REQUIRED COMPONENTS webview aui xml net html core base)

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential locales cmake ninja-build ccache pkg-config
   libwxgtk3.2-dev libwxgtk-webview3.2-dev wx3.2-doc
-  zlib1g-dev lib2geom-dev libboost-dev libgsl-dev libdouble-conversion-dev
+  zlib1g-dev libpng-dev lib2geom-dev libboost-dev libgsl-dev libdouble-conversion-dev
   libcurl4-openssl-dev libsecret-1-dev libgtk-3-dev libexpat1-dev
   inkscape fontforge python3-fontforge eot-utils xdg-utils
   xvfb xauth

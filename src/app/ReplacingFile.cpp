@@ -1,5 +1,6 @@
 #include "app/ReplacingFile.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -7,7 +8,6 @@
 #include <string>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -47,11 +47,13 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
+std::atomic<bool> gUnnamedFilesAllowed{true};
+
 // An unnamed file gets its name through its entry in /proc.
 bool CanNameUnnamedFiles()
 {
     static const bool can = ::access("/proc/self/fd", X_OK) == 0;
-    return can;
+    return can && gUnnamedFilesAllowed.load(std::memory_order_relaxed);
 }
 
 std::string ProcEntry(int fd)
@@ -60,6 +62,11 @@ std::string ProcEntry(int fd)
 }
 
 } // namespace
+
+void VxAllowUnnamedFiles(bool allow)
+{
+    gUnnamedFilesAllowed.store(allow, std::memory_order_relaxed);
+}
 
 wxString VxWriteErrorReason(int error)
 {
@@ -105,15 +112,14 @@ bool vxReplacingFile::Open()
         Failed(EISDIR);
         return false;
     }
-    // Where nothing has the target's name yet, the bytes go to an unnamed
-    // file in its folder that takes the name once it is complete: the folder
-    // changes once instead of twice (a temporary name, then the rename), which
-    // is what thousands of outputs written at once into one folder wait for,
-    // and a killed run leaves nothing behind. File systems without unnamed
-    // files take the temporary name below.
-    struct stat existing;
-    if (TemporaryNameFits(m_target) && ::lstat(m_target.c_str(), &existing) != 0 && errno == ENOENT &&
-        CanNameUnnamedFiles()) {
+    // The bytes go to an unnamed file in the target's folder that takes the
+    // name once it is complete: where the name is free the folder changes
+    // once instead of twice (a temporary name, then the rename), which is
+    // what thousands of outputs written at once into one folder wait for, and
+    // a killed run leaves nothing behind. Whether the name is taken is left
+    // to the commit (asking first costs a look-up in the folder for every
+    // file). File systems without unnamed files take the temporary name below.
+    if (TemporaryNameFits(m_target) && CanNameUnnamedFiles()) {
         const int fd = ::open(FolderOf(m_target).c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
         if (fd >= 0) {
             m_fd = fd;
@@ -169,8 +175,8 @@ bool vxReplacingFile::NameUnnamedFile()
         Failed(errno);
         return false;
     }
-    // Something took the name meanwhile: the file is named as a temporary
-    // beside it and renamed over it, as for a target that was there.
+    // The name is taken: the file is named as a temporary beside it and
+    // renamed over it, so that a link there is replaced, never followed.
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         const std::string temp = TemporaryName(m_target, attempt);
         if (::linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) != 0) {

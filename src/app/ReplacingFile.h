@@ -1,10 +1,10 @@
 #pragma once
 
 // Writes a file so that a failed write never leaves a partial file: the bytes
-// go to a new file beside the target (unnamed where the file system allows
-// and nothing has the target's name yet), which replaces the target only when
-// everything was written. The replacement swaps the directory entry, so a
-// symbolic link at the target is replaced, never written through.
+// go to a new file beside the target (unnamed where the file system allows),
+// which replaces the target only when everything was written. The
+// replacement swaps the directory entry, so a symbolic link at the target is
+// replaced, never written through.
 
 #include <cstddef>
 #include <string>
@@ -37,6 +37,11 @@ private:
     bool m_failed = false;
     bool m_unnamed = false; // m_fd is a file without a name yet
 };
+
+// Whether files may be written unnamed first where the file system allows
+// (the default). Tests turn it off to take the temporary-name road that file
+// systems without unnamed files take.
+void VxAllowUnnamedFiles(bool allow);
 
 // Why the last failed write of this thread failed, as reported: "disk full",
 // "name too long", "permission denied"... ("cannot be written" when unknown).

@@ -632,6 +632,26 @@ static bool keyOrder(std::vector<std::pair<PositionKey, int>>& a, long long budg
     return a.size() < 100000 ? pivotOrder(a, budget) : rankedPivotOrder(a, budget);
 }
 
+// Distinct keys have one sorted order, whichever sort makes it; the keys with
+// the old index are distinct, as the rows give each point its own index.
+static bool keyOrder(std::vector<std::pair<PositionIndexKey, int>>& a, long long budget)
+{
+    static thread_local std::vector<std::pair<PositionIndexKey, int>> unsorted;
+    unsorted.assign(a.begin(), a.end());
+    auto byKey = [](std::pair<PositionIndexKey, int> const& u, std::pair<PositionIndexKey, int> const& v) {
+        return u.first < v.first;
+    };
+    std::sort(a.begin(), a.end(), byKey);
+    for (size_t k = 1; k < a.size(); k++) {
+        if (!(a[k - 1].first < a[k].first)) {
+            // Equal keys: their order is the one pivotOrder gives.
+            a.assign(unsorted.begin(), unsorted.end());
+            return pivotOrder(a, budget);
+        }
+    }
+    return true;
+}
+
 // Sorts an inclusive range of points by key. The order is computed on a
 // scratch array; then the point records (and per-point records) move once
 // and the edge ends that named them are renamed, found through the incidence

@@ -34,6 +34,51 @@ void neighbourEdge(SweepTree* node, Side side, Shape*& shape, int& edge)
     }
 }
 
+// A source edge as the adjacency tests read it, gathered once for the many
+// points of a row tested against it.
+struct AdjacencyProbe {
+    int startPoint, endPoint;
+    Geom::Point o, d;
+    double invLength, lengthSq;
+
+    AdjacencyProbe(Shape const* src, int edge)
+    {
+        Shape::sweep_src_data const& s = src->sweepSrcData[edge];
+        Shape::edge_data const& ed = src->edgeData[edge];
+        startPoint = s.startPoint;
+        endPoint = s.endPoint;
+        o = src->pointData[src->edges[edge].st].roundedPos;
+        d = ed.roundedDx;
+        invLength = ed.invLength;
+        lengthSq = ed.lengthSq;
+    }
+
+    // Whether the edge's line crosses the grid cell of point, at `at`, between
+    // the edge's ends (t: the projection on the unnormalised direction).
+    bool touches(Geom::Point const& at, int point, double& t) const
+    {
+        if (point == startPoint || point == endPoint)
+            return false;
+        double dx = at[Geom::X] - o[Geom::X];
+        double dy = at[Geom::Y] - o[Geom::Y];
+        double steps = 512.0 * (dy * d[Geom::X] - dx * d[Geom::Y]) * invLength;
+        if (!(steps > -3 && steps < 3))
+            return false;
+        const double h = AdjacencyHalfSize;
+        auto c = [&](double ex, double ey) { return (dy + ey) * d[Geom::X] - (dx + ex) * d[Geom::Y]; };
+        auto opposite = [](double u, double v) { return (u < 0 && v > 0) || (u > 0 && v < 0); };
+        if (!opposite(c(-h, -h), c(h, h)) && !opposite(c(h, -h), c(-h, h)))
+            return false;
+        t = dx * d[Geom::X] + dy * d[Geom::Y];
+        return t > 0 && t < lengthSq;
+    }
+    bool touches(Geom::Point const& at, int point) const
+    {
+        double t;
+        return touches(at, point, t);
+    }
+};
+
 } // namespace
 
 void Shape::AddChgt(int point, int rowStart, Shape*& chainShape, int& chainEdge, sTreeChangeType type, Shape* shape,
@@ -189,26 +234,11 @@ int Shape::CloseRow(int& rowStart, double& rowY, Shape*& chainShape, int& chainE
 
 bool Shape::TesteAdjacency(Shape* src, int edge, Geom::Point at, int point, bool record)
 {
-    sweep_src_data const& s = src->sweepSrcData[edge];
-    if (point == s.startPoint || point == s.endPoint)
-        return false;
-    edge_data const& ed = src->edgeData[edge];
-    Geom::Point o = src->pointData[src->edges[edge].st].roundedPos;
-    Geom::Point d = ed.roundedDx;
-    double dx = at[Geom::X] - o[Geom::X];
-    double dy = at[Geom::Y] - o[Geom::Y];
-    double steps = 512.0 * (dy * d[Geom::X] - dx * d[Geom::Y]) * ed.invLength;
-    if (!(steps > -3 && steps < 3))
-        return false;
-    const double h = AdjacencyHalfSize;
-    auto c = [&](double ex, double ey) { return (dy + ey) * d[Geom::X] - (dx + ex) * d[Geom::Y]; };
-    auto opposite = [](double u, double v) { return (u < 0 && v > 0) || (u > 0 && v < 0); };
-    if (!opposite(c(-h, -h), c(h, h)) && !opposite(c(h, -h), c(-h, h)))
-        return false;
-    double t = dx * d[Geom::X] + dy * d[Geom::Y];
-    bool result = t > 0 && t < ed.lengthSq;
+    AdjacencyProbe const probe(src, edge);
+    double t = 0;
+    bool result = probe.touches(at, point, t);
     if (result && record) {
-        double position = t * ed.invLengthSq;
+        double position = t * src->edgeData[edge].invLengthSq;
         if (position >= 0 && position <= 1)
             src->pushIncidence(edge, point, position);
     }
@@ -226,15 +256,16 @@ void Shape::CheckAdjacencies(int rowEnd, int rowStart, Shape*, int)
             if (s == nullptr || e < 0)
                 continue;
             sweep_src_data& d = s->sweepSrcData[e];
+            AdjacencyProbe const probe(s, e);
             lo = std::min(lo, d.leftPoint);
             hi = std::max(hi, d.rightPoint);
             for (int p = d.leftPoint - 1; p >= rowStart; p--) {
-                if (!TesteAdjacency(s, e, points[p].x, p, false))
+                if (!probe.touches(points[p].x, p))
                     break;
                 d.leftPoint = p;
             }
             for (int p = d.rightPoint + 1; p < rowEnd; p++) {
-                if (!TesteAdjacency(s, e, points[p].x, p, false))
+                if (!probe.touches(points[p].x, p))
                     break;
                 d.rightPoint = p;
             }
@@ -248,6 +279,7 @@ void Shape::CheckAdjacencies(int rowEnd, int rowStart, Shape*, int)
             int walkLimit = sweepTree ? sweepTree->nodeCount : 0;
             while (s && e >= 0 && s->sweepSrcData[e].leftPoint < rowStart && walkLimit-- >= 0) {
                 sweep_src_data& d = s->sweepSrcData[e];
+                AdjacencyProbe const probe(s, e);
                 bool touched = false;
                 auto mark = [&](int p) {
                     if (!touched && d.leftPoint < rowStart) {
@@ -262,22 +294,22 @@ void Shape::CheckAdjacencies(int rowEnd, int rowStart, Shape*, int)
                 };
                 if (side == SideLeft) {
                     for (int p = hi; p >= lo; p--)
-                        if (TesteAdjacency(s, e, points[p].x, p, false))
+                        if (probe.touches(points[p].x, p))
                             mark(p);
-                    if (lo > rowStart && TesteAdjacency(s, e, points[lo - 1].x, lo - 1, false)) {
+                    if (lo > rowStart && probe.touches(points[lo - 1].x, lo - 1)) {
                         for (int p = lo - 1; p >= rowStart; p--) {
-                            if (!TesteAdjacency(s, e, points[p].x, p, false))
+                            if (!probe.touches(points[p].x, p))
                                 break;
                             mark(p);
                         }
                     }
                 } else {
                     for (int p = lo; p <= hi; p++)
-                        if (TesteAdjacency(s, e, points[p].x, p, false))
+                        if (probe.touches(points[p].x, p))
                             mark(p);
-                    if (hi < rowEnd - 1 && TesteAdjacency(s, e, points[hi + 1].x, hi + 1, false)) {
+                    if (hi < rowEnd - 1 && probe.touches(points[hi + 1].x, hi + 1)) {
                         for (int p = hi + 1; p < rowEnd; p++) {
-                            if (!TesteAdjacency(s, e, points[p].x, p, false))
+                            if (!probe.touches(points[p].x, p))
                                 break;
                             mark(p);
                         }

@@ -27,6 +27,48 @@ bool comesAfter(Geom::Point const& a, Geom::Point const& b)
     return a[Geom::Y] > b[Geom::Y] || (a[Geom::Y] == b[Geom::Y] && a[Geom::X] > b[Geom::X]);
 }
 
+// Source points come in order, their edges from anywhere in the edge blocks:
+// the records a point's step reads are fetched some points ahead, the
+// edges' own records first, then (once those are in) their other ends.
+constexpr int EdgesAhead = 16;
+constexpr int EndsAhead = 8;
+
+template <typename T> inline void prefetchRecord(T const* record)
+{
+    __builtin_prefetch(record);
+    __builtin_prefetch(reinterpret_cast<char const*>(record) + sizeof(T) - 1);
+}
+
+void prefetchEdges(Shape const* s, int p)
+{
+    if (p >= s->numberOfPoints())
+        return;
+    Shape::dg_point const& point = s->points[p];
+    for (int e : {point.firstEdge, point.lastEdge}) {
+        if (e >= 0 && e < s->numberOfEdges()) {
+            prefetchRecord(&s->edges[e]);
+            prefetchRecord(&s->edgeData[e]);
+            prefetchRecord(&s->sweepSrcData[e]);
+        }
+    }
+}
+
+void prefetchEnds(Shape const* s, int p)
+{
+    if (p >= s->numberOfPoints())
+        return;
+    Shape::dg_point const& point = s->points[p];
+    for (int e : {point.firstEdge, point.lastEdge}) {
+        if (e >= 0 && e < s->numberOfEdges()) {
+            Shape::dg_arete const& edge = s->edges[e];
+            if (edge.st >= 0 && edge.st < s->numberOfPoints())
+                prefetchRecord(&s->pointData[edge.st]);
+            if (edge.en >= 0 && edge.en < s->numberOfPoints())
+                prefetchRecord(&s->pointData[edge.en]);
+        }
+    }
+}
+
 } // namespace
 
 bool Shape::sweepRows(Shape* a, Shape* b, BooleanOp op)
@@ -87,6 +129,8 @@ bool Shape::sweepRows(Shape* a, Shape* b, BooleanOp op)
                 nextA++;
             else
                 nextB++;
+            prefetchEdges(cand, candPoint + EdgesAhead);
+            prefetchEnds(cand, candPoint + EndsAhead);
             dg_point const& sp = cand->points[candPoint];
             if (sp.dI == 0 && sp.dO == 0)
                 continue;

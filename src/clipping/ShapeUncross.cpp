@@ -22,18 +22,12 @@ bool Shape::TesteIntersection(SweepTree* iL, SweepTree* iR, Geom::Point& at, dou
 {
     Shape* lS = iL->sourceShape;
     Shape* rS = iR->sourceShape;
-    int lE = iL->sourceEdge;
-    int rE = iR->sourceEdge;
-    int lSt = lS->edges[lE].st, lEn = lS->edges[lE].en;
-    int rSt = rS->edges[rE].st, rEn = rS->edges[rE].en;
-    Geom::Point ldir = lS->edgeData[lE].roundedDx;
-    Geom::Point rdir = rS->edgeData[rE].roundedDx;
-    if (lSt > lEn)
-        ldir = -ldir;
-    if (rSt > rEn)
-        rdir = -rdir;
-    Geom::Point lStP = lS->pointData[lSt].roundedPos, lEnP = lS->pointData[lEn].roundedPos;
-    Geom::Point rStP = rS->pointData[rSt].roundedPos, rEnP = rS->pointData[rEn].roundedPos;
+    int lSt = iL->edgeStart, lEn = iL->edgeEnd;
+    int rSt = iR->edgeStart, rEn = iR->edgeEnd;
+    Geom::Point ldir = iL->downwardDirection();
+    Geom::Point rdir = iR->downwardDirection();
+    Geom::Point lStP = iL->startPos, lEnP = iL->endPos;
+    Geom::Point rStP = iR->startPos, rEnP = iR->endPos;
 
     double lMin = std::min(lStP[Geom::X], lEnP[Geom::X]), lMax = std::max(lStP[Geom::X], lEnP[Geom::X]);
     double rMin = std::min(rStP[Geom::X], rEnP[Geom::X]), rMax = std::max(rStP[Geom::X], rEnP[Geom::X]);
@@ -51,7 +45,7 @@ bool Shape::TesteIntersection(SweepTree* iL, SweepTree* iR, Geom::Point& at, dou
         } else {
             if (lLow == rLow)
                 return false;
-            at = lS->pointData[lUp].roundedPos;
+            at = lUp == lSt ? lStP : lEnP;
             leftTime = rightTime = -1;
             return true;
         }
@@ -123,7 +117,7 @@ bool Shape::TesteIntersection(SweepTree* iL, SweepTree* iR, Geom::Point& at, dou
     leftTime = sLSt / (sLSt - sLEn);
     rightTime = sRSt / (sRSt - sREn);
     // Interpolate on the flatter edge, where the crossing is best defined.
-    if (lS->edgeData[lE].dirSin <= rS->edgeData[rE].dirSin)
+    if (iL->edgeDirSin <= iR->edgeDirSin)
         at = (lEnP * sLSt - lStP * sLEn) / (sLSt - sLEn);
     else
         at = (rEnP * sRSt - rStP * sREn) / (sRSt - sREn);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 #include "clipping/Shape.h"
 #include "clipping/SweepEvents.h"
@@ -41,6 +42,7 @@ void SweepTree::MakeNew(Shape* s, int e)
     AVLTree::MakeNew();
     sourceShape = s;
     sourceEdge = e;
+    readEdge();
     leftEvent = nullptr;
     rightEvent = nullptr;
 }
@@ -49,8 +51,33 @@ void SweepTree::ConvertTo(Shape* s, int e)
 {
     sourceShape = s;
     sourceEdge = e;
+    readEdge();
     leftEvent = nullptr;
     rightEvent = nullptr;
+}
+
+void SweepTree::readEdge()
+{
+    Shape::dg_arete const& edge = sourceShape->edges[sourceEdge];
+    Shape::edge_data const& data = sourceShape->edgeData[sourceEdge];
+    edgeStart = edge.st;
+    edgeEnd = edge.en;
+    edgeDirSin = data.dirSin;
+    startPos = sourceShape->pointData[edge.st].roundedPos;
+    endPos = sourceShape->pointData[edge.en].roundedPos;
+    roundedDx = data.roundedDx;
+}
+
+void SweepTree::swapEdgeWith(SweepTree& other)
+{
+    std::swap(sourceShape, other.sourceShape);
+    std::swap(sourceEdge, other.sourceEdge);
+    std::swap(edgeStart, other.edgeStart);
+    std::swap(edgeEnd, other.edgeEnd);
+    std::swap(edgeDirSin, other.edgeDirSin);
+    std::swap(startPos, other.startPos);
+    std::swap(endPos, other.endPos);
+    std::swap(roundedDx, other.roundedDx);
 }
 
 void SweepTree::MakeDelete()
@@ -62,18 +89,6 @@ void SweepTree::MakeDelete()
     leftEvent = nullptr;
     rightEvent = nullptr;
     AVLTree::MakeDelete();
-}
-
-Geom::Point SweepTree::downwardDirection() const
-{
-    Shape::dg_arete const& edge = sourceShape->edges[sourceEdge];
-    Geom::Point d = sourceShape->edgeData[sourceEdge].roundedDx;
-    return edge.st > edge.en ? -d : d;
-}
-
-Geom::Point SweepTree::origin() const
-{
-    return sourceShape->pointData[sourceShape->edges[sourceEdge].st].roundedPos;
 }
 
 int SweepTree::Find(Geom::Point const& p, SweepTree* newNode, SweepTree*& left, SweepTree*& right,
@@ -272,6 +287,12 @@ void SweepTree::Relocate(SweepTree* to)
     AVLTree::Relocate(to);
     to->sourceShape = sourceShape;
     to->sourceEdge = sourceEdge;
+    to->edgeStart = edgeStart;
+    to->edgeEnd = edgeEnd;
+    to->edgeDirSin = edgeDirSin;
+    to->startPos = startPos;
+    to->endPos = endPos;
+    to->roundedDx = roundedDx;
     to->leftEvent = leftEvent;
     to->rightEvent = rightEvent;
     if (sourceShape && sourceEdge >= 0) {
@@ -295,8 +316,7 @@ void SweepTree::SwapWithRight(SweepTreeList& /*list*/, SweepEventQueue& /*queue*
         sourceShape->sweepSrcData[sourceEdge].treeNode = right;
     if (right->sourceShape->hasSweepSrcData)
         right->sourceShape->sweepSrcData[right->sourceEdge].treeNode = this;
-    std::swap(sourceShape, right->sourceShape);
-    std::swap(sourceEdge, right->sourceEdge);
+    swapEdgeWith(*right);
 }
 
 SweepTreeList::SweepTreeList(int capacity)

@@ -17,6 +17,13 @@ public:
     SweepEvent* rightEvent = nullptr;
     Shape* sourceShape = nullptr;
     int sourceEdge = -1;
+    // The source edge as the sweep reads it, copied when the node takes the
+    // edge: the searches and crossing tests then read the node alone, not
+    // three records of the edge scattered over the source's blocks.
+    int edgeStart = -1, edgeEnd = -1;
+    double edgeDirSin = 0;
+    Geom::Point startPos, endPos; // rounded positions of the ends
+    Geom::Point roundedDx;        // from the start to the end
 
     SweepTree();
     ~SweepTree() override;
@@ -40,8 +47,12 @@ public:
     SweepTree* leftNode() const { return static_cast<SweepTree*>(leftNeighbour); }
     SweepTree* rightNode() const { return static_cast<SweepTree*>(rightNeighbour); }
     // Direction of the edge from its upper (smaller index) to its lower end.
-    Geom::Point downwardDirection() const;
-    Geom::Point origin() const;
+    Geom::Point downwardDirection() const { return edgeStart > edgeEnd ? -roundedDx : roundedDx; }
+    Geom::Point origin() const { return startPos; }
+
+private:
+    void readEdge();
+    void swapEdgeWith(SweepTree& other);
 };
 
 class SweepTreeList {

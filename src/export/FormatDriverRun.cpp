@@ -114,6 +114,11 @@ bool vxRunFormatDriver(vxOutputFormat format, vxJobWriter& writer,
             requests.push_back(WorkerRequest(request));
     std::vector<vxJobResult> results(size_t(run.jobCount));
     std::vector<vxJobOutput> outputs(size_t(run.jobCount));
+    // Strip cells hold their images until taken here, so a strip run keeps
+    // few jobs ahead; other jobs hand back little, and jobs of a fraction of a
+    // millisecond need a wide window for the workers to go on while this
+    // thread waits for a processor on a busy machine.
+    const int ahead = run.strips.IsOn() ? 0 : 32 * run.workers;
     vxOrderedJobs pool(run.workers, run.jobCount, [&](int i, int worker) {
         const vxGenerationRequest& own = requests.empty() ? request : requests[size_t(worker)];
         // A failure names the drawing this job could not load, never one of
@@ -121,7 +126,7 @@ bool vxRunFormatDriver(vxOutputFormat format, vxJobWriter& writer,
         VxClearSvgLoadFailure();
         results[size_t(i)] =
             writer.WriteJob(own, jobs->Item(size_t(i)), jobRun, outputs[size_t(i)]);
-    });
+    }, ahead);
     int written = 0;
     for (int i = 0; i < run.jobCount; ++i) {
         pool.WaitFor(i);

@@ -15,12 +15,12 @@ int VxGenerationWorkerCount()
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
-vxOrderedJobs::vxOrderedJobs(int workers, int count, std::function<void(int, int)> work)
+vxOrderedJobs::vxOrderedJobs(int workers, int count, std::function<void(int, int)> work, int ahead)
     : m_work(std::move(work)), m_count(std::max(0, count)), m_done(size_t(std::max(0, count)), 0)
 {
     workers = std::min(workers, m_count);
-    // Each worker may be one job ahead of the others besides its own.
-    m_ahead = 2 * std::max(1, workers);
+    // By default each worker may be one job ahead of the others besides its own.
+    m_ahead = ahead > 0 ? ahead : 2 * std::max(1, workers);
     if (workers <= 1)
         return;
     m_threads.reserve(size_t(workers));

@@ -20,8 +20,9 @@ class vxOrderedJobs {
 public:
     // Runs work(i, worker) for every job i from 0 to count - 1, worker being
     // the number (from 0) of the worker that runs it. With one worker each
-    // job runs on the caller's thread inside WaitFor.
-    vxOrderedJobs(int workers, int count, std::function<void(int, int)> work);
+    // job runs on the caller's thread inside WaitFor. At most `ahead` jobs
+    // are handed out beyond the one the caller waits for (0: two per worker).
+    vxOrderedJobs(int workers, int count, std::function<void(int, int)> work, int ahead = 0);
     // Stops handing out jobs and waits for the running ones.
     ~vxOrderedJobs();
     vxOrderedJobs(const vxOrderedJobs&) = delete;

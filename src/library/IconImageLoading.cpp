@@ -141,7 +141,9 @@ wxImage Rasterize(VXSVGimage* parsed, float scale, int width, int height, float 
     }
 
     // Band by band: straight alpha within the drawn box, the planes, the
-    // shrink, and the cleared rows no later row looks back at.
+    // shrink, and the cleared rows no later row looks back at. Rows only
+    // shrunk are finished as they are split, for the pixels the shrink takes
+    // colour from.
     const bool drawn = box[0] <= box[2];
     const int boxWidth = box[2] - box[0] + 1;
     const int boxHeight = box[3] - box[1] + 1;
@@ -149,15 +151,16 @@ wxImage Rasterize(VXSVGimage* parsed, float scale, int width, int height, float 
     int cleared = 0;
     for (int y = 0; y < height; y += kBandRows) {
         const int end = std::min(height, y + kBandRows);
-        if (drawn)
-            vxsvgUnpremultiplyRows(boxPixels, boxWidth, boxHeight, width * 4,
-                                   std::clamp(y - box[1], 0, boxHeight), std::clamp(end - box[1], 0, boxHeight));
         if (ringed) {
             for (int row = y; row < end; ++row) {
                 const size_t slot = size_t(row & (kRingRows - 1)) * width;
-                SplitPixels(rgba + size_t(row) * width * 4, rgb + slot * 3, alpha + slot, size_t(width));
+                VxSplitPremultipliedForShrink(rgba + size_t(row) * width * 4, size_t(width), rgb + slot * 3,
+                                              alpha + slot);
             }
         } else {
+            if (drawn)
+                vxsvgUnpremultiplyRows(boxPixels, boxWidth, boxHeight, width * 4, std::clamp(y - box[1], 0, boxHeight),
+                                       std::clamp(end - box[1], 0, boxHeight));
             SplitPixels(rgba + size_t(y) * width * 4, rgb + size_t(y) * width * 3, alpha + size_t(y) * width,
                         size_t(end - y) * width);
         }

@@ -2,6 +2,7 @@
 
 #include "render/ImageFileOutput.h"
 #include "render/ImageMasks.h"
+#include "render/PngEncoding.h"
 
 #include <algorithm>
 #include <cstring>
@@ -151,7 +152,7 @@ bool MakePngMacImage(const wxImage& image, std::vector<unsigned char>& png)
 {
     // Encoded in memory: the same bytes as the toolkit's PNG file, with no
     // temporary file to be left behind.
-    return EncodeImageToMemory(image, wxBITMAP_TYPE_PNG, png);
+    return VxEncodePng(image, png);
 }
 
 bool Make32bppMacImage(const wxImage& image, std::vector<unsigned char>& packed, std::vector<unsigned char>& alpha)

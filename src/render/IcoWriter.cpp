@@ -3,6 +3,7 @@
 #include "render/BmpWriter.h"
 #include "render/ImageFileOutput.h"
 #include "render/ImageMasks.h"
+#include "render/PngEncoding.h"
 
 #include <cstdint>
 #include <limits>
@@ -47,7 +48,7 @@ bool SaveICO(const ArrayOfImages& images, const wxString& path)
         // opaque rather than with 24 bits under that claim.
         const wxImage image = ImageWithAlpha(images[i]);
         const bool png = image.GetWidth() >= kPngFromWidth;
-        const bool encoded = png ? EncodeImageToMemory(image, wxBITMAP_TYPE_PNG, data)
+        const bool encoded = png ? VxEncodePng(image, data)
                                  : EncodeBmp(image, 0, false, true, data);
         if (!encoded)
             return false;

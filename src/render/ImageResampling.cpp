@@ -70,12 +70,25 @@ int FirstTarget(const std::uint8_t* alpha, int from, int to)
 // Turns the pixels with alpha <= 7 among count pixels black.
 void BlackenTargets(std::uint8_t* rgb, const std::uint8_t* alpha, int count)
 {
-    for (int x = 0; x < count; ++x, rgb += 3) {
+    const auto blacken = [&](int x) {
         const std::uint8_t keep = std::uint8_t(-int(alpha[x] > kBleedMaxAlpha));
-        rgb[0] &= keep;
-        rgb[1] &= keep;
-        rgb[2] &= keep;
+        rgb[3 * x] &= keep;
+        rgb[3 * x + 1] &= keep;
+        rgb[3 * x + 2] &= keep;
+    };
+    int x = 0;
+    // Eight pixels at a time where none or all of them lend.
+    for (; x + 8 <= count; x += 8) {
+        const std::uint64_t bits = Load8(alpha + x) & kLenderBits;
+        if (bits == 0) {
+            std::memset(rgb + 3 * x, 0, 24);
+        } else if (((bits - 0x0101010101010101ull) & ~bits & 0x8080808080808080ull) != 0) {
+            for (int k = x; k < x + 8; ++k)
+                blacken(k);
+        }
     }
+    for (; x < count; ++x)
+        blacken(x);
 }
 
 // Per column the sums of red, green, blue and the count of the lenders in the
@@ -92,9 +105,15 @@ void AddRowToColumns(std::uint16_t* column, const std::uint8_t* rgb, const std::
     // The eight-byte load of a pair reads two bytes beyond it: the last
     // pairs of the row are left to the loop below.
     for (; x + 1 <= last && x + 3 <= rowWidth; x += 2) {
-        const std::uint64_t v = Load8(rgb + 3 * x);
         const std::uint64_t mask = std::uint64_t(-std::uint32_t(alpha[x] > kBleedMaxAlpha))
             | std::uint64_t(-std::uint32_t(alpha[x + 1] > kBleedMaxAlpha)) << 32;
+        if (mask == 0) {
+            // Between shapes: eight more pixels that lend nothing are passed at once.
+            if (x + 9 <= last && (Load8(alpha + x + 2) & kLenderBits) == 0)
+                x += 8;
+            continue;
+        }
+        const std::uint64_t v = Load8(rgb + 3 * x);
         const std::uint64_t pair =
             ((v & 0xFFFFFFull) | ((v << 8) & 0xFFFFFF00000000ull) | 0x0100000001000000ull) & mask;
         const __m128i lent = _mm_unpacklo_epi8(_mm_cvtsi64_si128(std::int64_t(pair)), zero);
@@ -113,6 +132,15 @@ void AddRowToColumns(std::uint16_t* column, const std::uint8_t* rgb, const std::
             c[k] = std::uint16_t(c[k] + sign * p[k]);
         c[3] = std::uint16_t(c[3] + sign);
     }
+}
+
+// The first column from `from` on whose window rows hold a lender, or w.
+int FirstCountedColumn(const std::uint16_t* column, int from, int w)
+{
+    int x = from;
+    while (x < w && column[4 * x + 3] == 0)
+        ++x;
+    return x;
 }
 
 inline Quad ColumnSums(const std::uint16_t* c)
@@ -271,6 +299,19 @@ private:
             for (;;) {
                 std::uint8_t* p = row + 3 * x;
                 const std::uint32_t n = window[3];
+                if (n == 0) {
+                    // No lender within reach: the targets up to the one whose
+                    // window reaches the next column with a lender are black.
+                    const int lit = FirstCountedColumn(c, x + kBleedRadius + 1, w);
+                    const int end = lit >= w ? xb : std::min(xb, lit - kBleedRadius - 1);
+                    BlackenTargets(p, a + x, end - x + 1);
+                    const int next = FirstTarget(a, end + 1, xb + 1);
+                    if (next > xb)
+                        break;
+                    window = WindowAt(c, next, w);
+                    x = next;
+                    continue;
+                }
                 p[0] = divide(window[0], n);
                 p[1] = divide(window[1], n);
                 p[2] = divide(window[2], n);
@@ -635,6 +676,73 @@ wxImage ResampleRgbaImage(wxImage image, int width, int height)
         ResampleBilinear(image, int(ew), int(eh), ey, rgb, alpha, width, height);
     }
     return result;
+}
+
+void VxSplitPremultipliedForShrink(const unsigned char* rgba, std::size_t count, unsigned char* rgb,
+                                   unsigned char* alpha)
+{
+    // floor(v / a) for v <= 255 x 255 as a product with a rounded-up
+    // reciprocal, exact there: the rasterizer's own division.
+    struct Reciprocals {
+        std::uint32_t of[256];
+        Reciprocals()
+        {
+            of[0] = 0;
+            for (std::uint32_t a = 1; a < 256; ++a)
+                of[a] = ((std::uint32_t(1) << 24) + a - 1) / a;
+        }
+    };
+    static const Reciprocals reciprocal;
+    const auto splitOne = [&](std::size_t k) {
+        const unsigned char* p = rgba + 4 * k;
+        const std::uint32_t a = p[3];
+        unsigned char* q = rgb + 3 * k;
+        alpha[k] = std::uint8_t(a);
+        if (a == 255) {
+            q[0] = p[0];
+            q[1] = p[1];
+            q[2] = p[2];
+        } else if (a > kBleedMaxAlpha) {
+            const std::uint64_t m = reciprocal.of[a];
+            q[0] = (unsigned char)((std::uint64_t(p[0] * 255u) * m) >> 24);
+            q[1] = (unsigned char)((std::uint64_t(p[1] * 255u) * m) >> 24);
+            q[2] = (unsigned char)((std::uint64_t(p[2] * 255u) * m) >> 24);
+        } else {
+            q[0] = q[1] = q[2] = 0;
+        }
+    };
+    std::size_t i = 0;
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // Four pixels at a time where all four are opaque (a copy) or all four
+    // lend nothing (black).
+    for (; i + 4 <= count; i += 4) {
+        std::uint64_t first, second;
+        std::memcpy(&first, rgba + 4 * i, 8);
+        std::memcpy(&second, rgba + 4 * i + 8, 8);
+        const std::uint64_t alphas = (first & 0xFF000000FF000000ull) | ((second & 0xFF000000FF000000ull) >> 8);
+        if (alphas == 0xFFFF0000FFFF0000ull) {
+            const std::uint64_t colours = (first & 0xFFFFFFu) | ((first >> 8) & 0xFFFFFF000000u) | (second << 48);
+            const std::uint32_t rest =
+                std::uint32_t((second >> 16) & 0xFFu) | std::uint32_t(((second >> 32) & 0xFFFFFFu) << 8);
+            std::memcpy(rgb + 3 * i, &colours, 8);
+            std::memcpy(rgb + 3 * i + 8, &rest, 4);
+            std::memset(alpha + i, 255, 4);
+            continue;
+        }
+        if ((alphas & 0xF8F80000F8F80000ull) == 0) {
+            std::memset(rgb + 3 * i, 0, 12);
+            alpha[i] = std::uint8_t(first >> 24);
+            alpha[i + 1] = std::uint8_t(first >> 56);
+            alpha[i + 2] = std::uint8_t(second >> 24);
+            alpha[i + 3] = std::uint8_t(second >> 56);
+            continue;
+        }
+        for (std::size_t k = i; k < i + 4; ++k)
+            splitOne(k);
+    }
+#endif
+    for (; i < count; ++i)
+        splitOne(i);
 }
 
 struct vxRowShrink::State {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include <wx/image.h>
@@ -12,6 +13,14 @@
 // A width or height of 0 returns the source; a source without alpha plane is
 // scaled by the toolkit; a result beyond the canvas limits is an empty image.
 wxImage ResampleRgbaImage(wxImage image, int width, int height);
+
+// Splits count premultiplied RGBA pixels into the planes a vxRowShrink reads
+// from a render that is only shrunk: alpha as it is, and the straight colour
+// (c x 255 / alpha, truncated, as the rasterizer finishes its pixels) of the
+// pixels the shrink takes colour from (alpha above 7). The others get black:
+// the shrink gives them the colour of their neighbourhood anyway.
+void VxSplitPremultipliedForShrink(const unsigned char* rgba, std::size_t count, unsigned char* rgb,
+                                   unsigned char* alpha);
 
 // ResampleRgbaImage of a source with an alpha plane, computed while the
 // source's rows are being finished, where the shrink goes by whole factors

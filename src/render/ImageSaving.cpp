@@ -3,6 +3,7 @@
 #include "app/OptionGlobals.h"
 #include "render/BmpWriter.h"
 #include "render/ImageFileOutput.h"
+#include "render/PngEncoding.h"
 
 #include <vector>
 
@@ -17,7 +18,10 @@ bool SaveImage(const wxImage& image, const wxString& path, wxBitmapType type, in
     switch (type) {
     case wxBITMAP_TYPE_BMP:
         return SaveAsBmp(image, path, ppi, bmpHeaderV4, nullptr, false);
-    case wxBITMAP_TYPE_PNG:
+    case wxBITMAP_TYPE_PNG: {
+        std::vector<unsigned char> bytes;
+        return VxEncodePng(image, bytes) && WriteWholeFile(path, bytes);
+    }
     case wxBITMAP_TYPE_JPEG: {
         std::vector<unsigned char> bytes;
         return EncodeImageToMemory(image, type, bytes) && WriteWholeFile(path, bytes);

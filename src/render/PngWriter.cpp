@@ -1,6 +1,7 @@
 #include "render/PngWriter.h"
 
 #include "render/ImageFileOutput.h"
+#include "render/PngEncoding.h"
 
 #include <vector>
 
@@ -13,7 +14,7 @@ bool SaveAsPng(const wxImage& image, const wxString& path, int /*ppi*/, wxFile* 
     // Encoded in memory: the bytes are those of the toolkit's file writer, and
     // no temporary file can be left behind or raced for.
     std::vector<unsigned char> png;
-    if (!EncodeImageToMemory(image, wxBITMAP_TYPE_PNG, png))
+    if (!VxEncodePng(image, png))
         return false;
     if (!file)
         return WriteWholeFile(path, png);

@@ -94,7 +94,30 @@ void vxsvg__scanlineSolid(unsigned char* dst, int count, unsigned char* cover, i
             // Opaque colour: fully covered pixels take it as they are.
             const unsigned char bytes[4] = {(unsigned char)(c & 0xff), (unsigned char)((c >> 8) & 0xff),
                                             (unsigned char)((c >> 16) & 0xff), 255};
-            for (int i = 0; i < count; i++, dst += 4) {
+            std::uint64_t pair;
+            std::memcpy(&pair, bytes, 4);
+            std::memcpy(reinterpret_cast<unsigned char*>(&pair) + 4, bytes, 4);
+            int i = 0;
+            // Eight pixels at a time inside a shape (all covered) and beside
+            // it (none covered).
+            for (; i + 8 <= count; i += 8, dst += 32) {
+                std::uint64_t covers;
+                std::memcpy(&covers, cover + i, 8);
+                if (covers == ~std::uint64_t(0)) {
+                    for (int k = 0; k < 4; ++k)
+                        std::memcpy(dst + 8 * k, &pair, 8);
+                    continue;
+                }
+                if (covers == 0)
+                    continue;
+                for (int k = 0; k < 8; ++k) {
+                    if (cover[i + k] == 255)
+                        std::memcpy(dst + 4 * k, bytes, 4);
+                    else if (cover[i + k])
+                        Blend(dst + 4 * k, cover[i + k], c);
+                }
+            }
+            for (; i < count; i++, dst += 4) {
                 if (cover[i] == 255)
                     std::memcpy(dst, bytes, 4);
                 else if (cover[i])

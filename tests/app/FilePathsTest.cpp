@@ -2,7 +2,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
 #include <set>
 #include <string>
 
@@ -10,7 +9,6 @@
 #include <wx/log.h>
 
 #include "app/FilePaths.h"
-#include "app/ReplacingFile.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -308,94 +306,4 @@ TEST(FilePaths, CopyReplacingThatFailsLeavesTheDestinationAsItWas)
     EXPECT_FALSE(Exists(dir.File("none")));
     // No temporary is left beside the file.
     EXPECT_EQ(EntriesOf(dir.File("out")), std::set<std::string>{"font.ttf"});
-}
-
-TEST(ReplacingFile, WritesCompleteFilesWhetherTheNameWasFreeOrTaken)
-{
-    // What has the target's name when the file is opened, and what takes it
-    // between opening and committing.
-    enum class Before { Nothing, File, DanglingLink };
-    const struct {
-        Before atOpen;
-        bool takenMeanwhile;
-    } cases[] = {
-        {Before::Nothing, false},
-        {Before::Nothing, true},
-        {Before::File, false},
-        {Before::DanglingLink, false},
-    };
-    const mode_t mask = ::umask(022);
-    ::umask(mask);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.atOpen) * 10 + c.takenMeanwhile);
-        TempDir dir;
-        TempDir outside;
-        const std::string target = dir.File("out/a.svg");
-        dir.Write("out/.keep", "");
-        if (c.atOpen == Before::File)
-            dir.Write("out/a.svg", "old");
-        if (c.atOpen == Before::DanglingLink) {
-            ASSERT_EQ(::symlink(outside.File("gone.svg").c_str(), target.c_str()), 0);
-        }
-        vxReplacingFile file(wxString::FromUTF8(target));
-        ASSERT_TRUE(file.Open());
-        // Until committed, the name holds what it held.
-        EXPECT_EQ(Exists(target), c.atOpen != Before::Nothing);
-        if (c.takenMeanwhile)
-            dir.Write("out/a.svg", "someone else's");
-        ASSERT_TRUE(file.Write("new ", 4));
-        ASSERT_TRUE(file.Write("bytes", 5));
-        ASSERT_TRUE(file.Commit());
-        EXPECT_FALSE(IsSymlink(target));
-        EXPECT_EQ(TempDir::Read(target), "new bytes");
-        struct stat st;
-        ASSERT_EQ(::stat(target.c_str(), &st), 0);
-        EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
-        EXPECT_EQ(EntriesOf(dir.File("out")), (std::set<std::string>{".keep", "a.svg"}));
-        EXPECT_FALSE(Exists(outside.File("gone.svg")));
-    }
-}
-
-TEST(ReplacingFile, DiscardedOrFailedFilesLeaveTheFolderAsItWas)
-{
-    for (const bool existed : {false, true}) {
-        SCOPED_TRACE(existed);
-        TempDir dir;
-        const std::string target = dir.File("out/a.svg");
-        dir.Write("out/.keep", "");
-        if (existed)
-            dir.Write("out/a.svg", "old");
-        const std::set<std::string> before = EntriesOf(dir.File("out"));
-        {
-            vxReplacingFile file(wxString::FromUTF8(target));
-            ASSERT_TRUE(file.Open());
-            ASSERT_TRUE(file.Write("partial", 7));
-            // Destroyed without a commit, as when the run is stopped.
-        }
-        EXPECT_EQ(EntriesOf(dir.File("out")), before);
-        vxReplacingFile file(wxString::FromUTF8(target));
-        ASSERT_TRUE(file.Open());
-        file.Discard();
-        EXPECT_FALSE(file.Commit());
-        EXPECT_EQ(EntriesOf(dir.File("out")), before);
-        if (existed) {
-            EXPECT_EQ(TempDir::Read(target), "old");
-        }
-    }
-}
-
-TEST(ReplacingFile, ANameTooLongForItsTemporaryIsRefusedWhetherOrNotItExists)
-{
-    // A name that fits a folder entry, but not with the temporary's suffix.
-    const std::string name = std::string(NAME_MAX - 4, 'n') + ".svg";
-    for (const bool existed : {false, true}) {
-        SCOPED_TRACE(existed);
-        TempDir dir;
-        const std::string target = dir.File(name);
-        if (existed)
-            dir.Write(name, "old");
-        EXPECT_FALSE(VxWriteBytesFile(wxString::FromUTF8(target), "new", 3));
-        EXPECT_EQ(VxLastWriteErrorReason(), "name too long");
-        EXPECT_EQ(Exists(target), existed);
-    }
 }

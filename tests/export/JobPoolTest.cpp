@@ -30,10 +30,21 @@ TEST(GenerationWorkers, TheSettingOrOnePerCore)
     }
 }
 
+// Workers, the window asked for (0: the default) and the jobs it lets run
+// beyond the one the caller waits for.
+const struct {
+    int workers;
+    int ahead;
+    int bound;
+} kWindows[] = {
+    {1, 0, 2}, {2, 0, 4}, {8, 0, 16}, {2, 40, 40}, {8, 256, 256},
+};
+
 TEST(OrderedJobs, EveryJobRunsOnceAndIsDoneWhenTaken)
 {
-    for (int workers : {1, 2, 8}) {
-        const int count = 50;
+    for (const auto& w : kWindows) {
+        const int workers = w.workers;
+        const int count = 600;
         std::vector<std::atomic<int>> runs(count);
         std::atomic<int> running{0};
         std::atomic<int> mostAhead{0};
@@ -49,7 +60,7 @@ TEST(OrderedJobs, EveryJobRunsOnceAndIsDoneWhenTaken)
                 while (ahead > seen && !mostAhead.compare_exchange_weak(seen, ahead)) {
                 }
                 ++running;
-            });
+            }, w.ahead);
             for (int i = 0; i < count; ++i) {
                 jobs.WaitFor(i);
                 EXPECT_EQ(runs[size_t(i)].load(), 1) << workers << " workers, job " << i;
@@ -59,20 +70,20 @@ TEST(OrderedJobs, EveryJobRunsOnceAndIsDoneWhenTaken)
         for (int i = 0; i < count; ++i)
             EXPECT_EQ(runs[size_t(i)].load(), 1) << workers << " workers, job " << i;
         EXPECT_EQ(running.load(), count);
-        EXPECT_LE(mostAhead.load(), 2 * workers + 1) << workers << " workers";
+        EXPECT_LE(mostAhead.load(), w.bound + 1) << workers << " workers, window " << w.ahead;
     }
 }
 
 TEST(OrderedJobs, AStopHandsOutNoFurtherJob)
 {
-    for (int workers : {1, 4}) {
+    for (const auto& w : kWindows) {
         std::atomic<int> runs{0};
-        vxOrderedJobs jobs(workers, 1000, [&](int, int) { ++runs; });
+        vxOrderedJobs jobs(w.workers, 1000, [&](int, int) { ++runs; }, w.ahead);
         jobs.WaitFor(0);
         jobs.Stop();
         const int after = runs.load();
         EXPECT_GE(after, 1);
-        EXPECT_LE(after, 2 * workers + 1) << workers << " workers";
+        EXPECT_LE(after, w.bound + 1) << w.workers << " workers, window " << w.ahead;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render/ImageResampling.h"
+#include "render/SvgRasterizer.h"
 
 namespace {
 
@@ -394,4 +395,39 @@ TEST(ImageResampling, RowShrinkGivesTheResampledImageFromRowsAsTheyCome)
     vxRowShrink partial(32, 32, 8, 8);
     partial.RowsReady(source.GetData(), source.GetAlpha(), 31);
     EXPECT_FALSE(partial.Finish().IsOk());
+}
+
+TEST(ImageResampling, PremultipliedRowsSplitForTheShrinkAsTheRasterizerFinishesThem)
+{
+    // Every premultiplied colour value of every alpha, after runs of four
+    // opaque pixels and of four pixels that lend nothing (of stray colours),
+    // with a tail shorter than four: alpha as it is, the rasterizer's
+    // straight colour where alpha is above 7, black elsewhere.
+    std::vector<std::uint8_t> rgba;
+    const auto add = [&](int r, int g, int b, int a) { rgba.insert(rgba.end(), {std::uint8_t(r), std::uint8_t(g), std::uint8_t(b), std::uint8_t(a)}); };
+    for (int k = 0; k < 8; ++k)
+        add(10 * k, 255 - k, 3 * k, 255);
+    for (int k = 0; k < 8; ++k)
+        add(200 + k, 7 * k, 90, k);
+    for (int a = 0; a < 256; ++a)
+        for (int c = 0; c <= a; ++c)
+            add(c, (c * 7) % (a + 1), a - c, a);
+    add(1, 2, 3, 255);
+    add(4, 5, 6, 3);
+    const int count = int(rgba.size() / 4);
+    ASSERT_NE(count % 4, 0);
+
+    std::vector<std::uint8_t> finished = rgba;
+    vxsvgUnpremultiplyRows(finished.data(), count, 1, count * 4, 0, 1);
+    std::vector<std::uint8_t> rgb(std::size_t(count) * 3, 0xAA);
+    std::vector<std::uint8_t> alpha(static_cast<std::size_t>(count), 0xAA);
+    VxSplitPremultipliedForShrink(rgba.data(), std::size_t(count), rgb.data(), alpha.data());
+    int differing = 0;
+    for (int i = 0; i < count; ++i) {
+        const int a = rgba[4 * i + 3];
+        const Rgba expected = a > 7 ? Rgba{finished[4 * i], finished[4 * i + 1], finished[4 * i + 2], a} : Rgba{0, 0, 0, a};
+        const Rgba split{rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2], alpha[i]};
+        if (!(split == expected) && differing++ < 3)
+            ADD_FAILURE() << "pixel " << i << ": " << split << " expected " << expected;
+    }
 }

@@ -117,3 +117,19 @@ int VxReportToolkitFailure(bool windowProgram)
     std::fflush(stderr);
     return kVxTestToolkitFailure;
 }
+
+#if defined(__SANITIZE_THREAD__)
+// ThreadSanitizer (-DEMBLEMIST_THREAD_SANITIZE=ON) reads this list. The
+// toolkit's base library, which is not instrumented, creates some of its
+// mutexes on first use behind a function-local static (the per-thread log
+// flags that wxLogNull sets on a worker, the encoding converters' cache). The
+// first worker to get there constructs the mutex; a later worker passes the
+// static's guard with a plain load inside the library, which the sanitizer
+// cannot see, and then locks the mutex: reported as a race on the mutex's
+// memory although the language makes that initialisation thread-safe. Only
+// races whose other side is the construction of a toolkit mutex are dropped.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "race:wxMutex::wxMutex\n";
+}
+#endif
