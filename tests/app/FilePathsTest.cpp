@@ -9,33 +9,10 @@
 #include <wx/log.h>
 
 #include "app/FilePaths.h"
+#include "support/FileTrees.h"
 #include "support/TempDir.h"
 
 namespace {
-
-bool IsSymlink(const std::string& path)
-{
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-}
-
-bool Exists(const std::string& path)
-{
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
-std::set<std::string> EntriesOf(const std::string& folder)
-{
-    std::set<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (const dirent* entry = ::readdir(dir))
-            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
-                names.insert(entry->d_name);
-        ::closedir(dir);
-    }
-    return names;
-}
 
 } // namespace
 
@@ -144,7 +121,7 @@ TEST(FilePaths, EnsureFolderExistsHandlesNonAsciiNames)
     TempDir tmp;
     const wxString folder = wxString::FromUTF8(tmp.File("caf\xc3\xa9/\xe6\x97\xa5").c_str());
     EXPECT_TRUE(VxEnsureFolderExists(folder));
-    EXPECT_TRUE(Exists(tmp.File("caf\xc3\xa9/\xe6\x97\xa5")));
+    EXPECT_TRUE(PathExists(tmp.File("caf\xc3\xa9/\xe6\x97\xa5")));
 }
 
 TEST(FilePaths, CopyFolderCopiesTheTreeAndKeepsFilesWithoutOverwrite)
@@ -189,7 +166,7 @@ TEST(FilePaths, RemoveFolderRemovesTheTreeButNeverFollowsLinks)
     ASSERT_EQ(::symlink(tmp.File("outside/precious.txt").c_str(), tmp.File("tree/file-link").c_str()), 0);
 
     EXPECT_TRUE(vxRemoveFolder(tmp.File("tree")));
-    EXPECT_FALSE(Exists(tmp.File("tree")));
+    EXPECT_FALSE(PathExists(tmp.File("tree")));
     EXPECT_EQ(TempDir::Read(tmp.File("outside/precious.txt")), "p");
 
     // A link to a folder, given as the folder to remove, is left alone.
@@ -253,10 +230,10 @@ TEST(FilePaths, LeftoverTemporariesOfEndedRunsAreRemoved)
     EXPECT_EQ(VxRemoveLeftoverTemporaries(wxString::FromUTF8(dir.File("missing"))), 0);
     EXPECT_EQ(VxRemoveLeftoverTemporaries(wxString::FromUTF8(dir.Path())), 4);
     for (const auto& c : cases)
-        EXPECT_EQ(Exists(dir.File(c.name)), !c.removed) << c.name;
+        EXPECT_EQ(PathExists(dir.File(c.name)), !c.removed) << c.name;
     // A link is no file of ours, and what it points to is never touched.
     EXPECT_TRUE(IsSymlink(dir.File("link.vxtmp" + ended + "_0")));
-    EXPECT_TRUE(Exists(outside));
+    EXPECT_TRUE(PathExists(outside));
 }
 
 TEST(FilePaths, CopyReplacingPutsANewFileInPlaceOfWhatTheDestinationNames)
@@ -288,7 +265,7 @@ TEST(FilePaths, CopyReplacingPutsANewFileInPlaceOfWhatTheDestinationNames)
         if (before == Before::LinkToFile) {
             EXPECT_EQ(TempDir::Read(precious), "precious");
         } else {
-            EXPECT_FALSE(Exists(precious)) << kind;
+            EXPECT_FALSE(PathExists(precious)) << kind;
         }
         EXPECT_EQ(EntriesOf(dir.File("out")), (std::set<std::string>{".keep", "font.ttf"})) << kind;
     }
@@ -303,7 +280,7 @@ TEST(FilePaths, CopyReplacingThatFailsLeavesTheDestinationAsItWas)
     // A destination folder that is not there.
     const std::string source = dir.Write("run/font.ttf", "new font");
     EXPECT_FALSE(VxCopyFileReplacing(wxString::FromUTF8(source), wxString::FromUTF8(dir.File("none/font.ttf"))));
-    EXPECT_FALSE(Exists(dir.File("none")));
+    EXPECT_FALSE(PathExists(dir.File("none")));
     // No temporary is left beside the file.
     EXPECT_EQ(EntriesOf(dir.File("out")), std::set<std::string>{"font.ttf"});
 }

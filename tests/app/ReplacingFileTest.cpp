@@ -15,33 +15,10 @@
 
 #include "app/FilePaths.h"
 #include "app/ReplacingFile.h"
+#include "support/FileTrees.h"
 #include "support/TempDir.h"
 
 namespace {
-
-bool IsSymlink(const std::string& path)
-{
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-}
-
-bool Exists(const std::string& path)
-{
-    struct stat st;
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
-std::set<std::string> EntriesOf(const std::string& folder)
-{
-    std::set<std::string> names;
-    if (DIR* dir = ::opendir(folder.c_str())) {
-        while (const dirent* entry = ::readdir(dir))
-            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
-                names.insert(entry->d_name);
-        ::closedir(dir);
-    }
-    return names;
-}
 
 bool HasTemporary(const std::set<std::string>& names)
 {
@@ -108,7 +85,7 @@ TEST_P(ReplacingFileRoads, WritesCompleteFilesWhetherTheNameWasFreeOrTaken)
         ASSERT_TRUE(file.Open());
         // Until committed, the name holds what it held; only the road with a
         // temporary name shows a new entry meanwhile.
-        EXPECT_EQ(Exists(target), c.atOpen != Holder::Nothing);
+        EXPECT_EQ(PathExists(target), c.atOpen != Holder::Nothing);
         EXPECT_EQ(HasTemporary(EntriesOf(dir.File("out"))), !Unnamed());
         give(c.meanwhile);
         ASSERT_TRUE(file.Write("new ", 4));
@@ -125,7 +102,7 @@ TEST_P(ReplacingFileRoads, WritesCompleteFilesWhetherTheNameWasFreeOrTaken)
         // Nothing was written through a link.
         const bool linkedOutside = c.atOpen == Holder::LinkToAFileOutside || c.meanwhile == Holder::LinkToAFileOutside;
         EXPECT_EQ(TempDir::Read(elsewhere), linkedOutside ? "outside" : "");
-        EXPECT_EQ(Exists(elsewhere), linkedOutside);
+        EXPECT_EQ(PathExists(elsewhere), linkedOutside);
     }
 }
 
@@ -312,7 +289,7 @@ TEST_P(ReplacingFileRoads, AWriterKilledMidFileLeavesNothingUnderTheTargetsName)
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(wrote);
 
-        EXPECT_EQ(Exists(target), existed);
+        EXPECT_EQ(PathExists(target), existed);
         if (existed) {
             EXPECT_EQ(TempDir::Read(target), "old");
         }

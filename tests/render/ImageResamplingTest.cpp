@@ -8,6 +8,7 @@
 
 #include "render/ImageResampling.h"
 #include "render/SvgRasterizer.h"
+#include "support/TestRandom.h"
 
 namespace {
 
@@ -237,16 +238,6 @@ TEST(ImageResampling, OversizedRequestGivesEmptyImage)
 }
 
 namespace {
-
-// Small deterministic generator for the patterned sources below.
-struct Lcg {
-    std::uint32_t state;
-    int Next(int bound)
-    {
-        state = state * 1664525u + 1013904223u;
-        return int((state >> 8) % std::uint32_t(bound));
-    }
-};
 
 // The shrink by whole factors as the resampler documents it, computed
 // naively: every pixel with alpha <= 7 takes the truncated mean colour of the

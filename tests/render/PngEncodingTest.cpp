@@ -11,17 +11,9 @@
 
 #include "render/ImageFileOutput.h"
 #include "render/PngEncoding.h"
+#include "support/TestRandom.h"
 
 namespace {
-
-struct Lcg {
-    std::uint32_t state;
-    int Next(int bound)
-    {
-        state = state * 1664525u + 1013904223u;
-        return int((state >> 8) % std::uint32_t(bound));
-    }
-};
 
 // Pixel (x, y) as red, green, blue, alpha.
 using PixelFunction = std::function<std::uint32_t(int, int)>;
