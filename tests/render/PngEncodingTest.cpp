@@ -103,7 +103,7 @@ TEST(PngEncoding, SameBytesAsTheToolkitsHandler)
     // output buffer; images without alpha, with a mask or with handler
     // options go to the toolkit.
     const PixelFunction transparent = [](int, int) { return 0u; };
-    const PixelFunction opaque = [](int x, int y) { return std::uint32_t((x * 7) << 24 | (y * 3) << 16 | 0x4000FF); };
+    const PixelFunction opaque = [](int x, int y) { return std::uint32_t(x * 7) << 24 | std::uint32_t(y * 3) << 16 | 0x4000FFu; };
     const PixelFunction disc = [](int x, int y) {
         const int d = (x - 40) * (x - 40) + (y - 30) * (y - 30);
         const int a = d < 600 ? 255 : d < 900 ? (900 - d) * 255 / 300 : 0;
