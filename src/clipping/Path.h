@@ -13,6 +13,7 @@
 #include <2geom/point.h>
 
 #include "clipping/ClippingTypes.h"
+#include "clipping/FitMoments.h"
 #include "clipping/PathCommands.h"
 
 // Bits of Path::flags.
@@ -151,6 +152,8 @@ public:
         std::vector<double> runningLengths; // sum of the chord lengths from point 0
         std::vector<uint8_t> forcedFlags;
         double totalLength = 0;
+        // Sums over the loaded points that judge long fits without fitting.
+        FitMoments moments;
 
         // Gives every array n entries.
         void resizeArrays(size_t n)
@@ -171,8 +174,8 @@ public:
     bool ExtendFit(int first, int count, fitting_tables& data, double tolerance, PathDescrCubicTo& result,
                    int& worstPoint);
     bool AttemptSimplify(fitting_tables& data, double threshold, PathDescrCubicTo& result, int& worstPoint);
-    // The table forms above; without refine an accepted fit is judged and
-    // left unrefined (the answer is the same, only the tangents differ).
+    // The table forms above; without refine a fit is only judged (the
+    // answer is the same; the tangents are unrefined, or not made at all).
     bool ExtendTableFit(int first, int count, fitting_tables& data, double tolerance, PathDescrCubicTo& result,
                         int& worstPoint, bool refine);
     bool AttemptTableFit(fitting_tables& data, double threshold, PathDescrCubicTo& result, int& worstPoint,

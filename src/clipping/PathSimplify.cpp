@@ -259,8 +259,10 @@ bool LongFitWithin(FitPoints const& pts, double const* params, Control const& c,
 }
 
 // The answer of the table fit of pts without refinement, for the gallop
-// that only asks whether a fit holds: the parameters are made with the
-// normal equations and a long fit's error is given up once too large.
+// that only asks whether a fit holds: a long fit is answered from the
+// tables' moments where they can tell (the tangents are then not made),
+// otherwise the parameters are made with the normal equations and a long
+// fit's error is given up once too large.
 bool JudgeTableFit(Path::fitting_tables& data, FitPoints const& pts, double threshold, PathDescrCubicTo& result,
                    int& worstPoint)
 {
@@ -271,6 +273,13 @@ bool JudgeTableFit(Path::fitting_tables& data, FitPoints const& pts, double thre
     params[0] = 0;
     params[n - 1] = total > 0 ? running[n - 1] / total : 0.0;
     worstPoint = -1;
+    // A long fit's answer, where the moments can tell it, is the one its
+    // fit would give (see FitMoments for the bound).
+    if (n > kShortFit && n <= data.moments.size()) {
+        const FitMoments::Answer answer = data.moments.judge(n, threshold * threshold, kSingularFit);
+        if (answer != FitMoments::Unsure)
+            return answer == FitMoments::Within;
+    }
     if (!JudgedFitCubic(pts.at(0), result, pts.xs, pts.ys, running, total, params, n))
         return false;
     const Control fit = ControlOf(pts.at(0), result);
@@ -448,8 +457,10 @@ bool Path::ExtendTableFit(int first, int count, fitting_tables& data, double tol
     if (count >= data.capacity) {
         data.capacity = 2 * count + 1;
         data.resizeArrays(static_cast<size_t>(data.capacity));
+        data.moments.reserve(data.capacity);
     }
     // Only the points not held yet are copied and measured.
+    data.moments.truncate(data.loadedCount);
     for (int i = data.loadedCount; i < count; i++) {
         path_lineto const& p = polyline[first + i];
         data.xs[i] = p.point[Geom::X];
@@ -458,6 +469,8 @@ bool Path::ExtendTableFit(int first, int count, fitting_tables& data, double tol
         data.chordLengths[i] =
             i == 0 ? 0.0 : Geom::L2(p.point - Point(data.xs[i - 1], data.ys[i - 1]));
         data.runningLengths[i] = i == 0 ? 0.0 : data.runningLengths[i - 1] + data.chordLengths[i];
+        if (data.moments.size() == i)
+            data.moments.add(data.runningLengths[i], data.xs[i], data.ys[i]);
     }
     data.loadedCount = std::max(data.loadedCount, count);
     // The parameters are the normalised cumulative chord lengths of these

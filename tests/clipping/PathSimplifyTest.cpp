@@ -571,6 +571,19 @@ TEST(PathSimplify, SameCurvesAsThePlainGallop)
              for (int i = 0; i < 1500; i++)
                  pts.emplace_back(i * 0.2, (i / 7) % 2 ? 0.3 : -0.3);
          }},
+        // Long fits far from the origin, judged by their moments.
+        {"ellipse at icon scale far from the origin", 1.0,
+         [](auto& pts, auto&) {
+             for (int i = 0; i <= 8000; i++)
+                 pts.emplace_back(3100 + 800 * std::cos(i * 0.0004), 2700 + 400 * std::sin(i * 0.0004));
+         }},
+        {"arc with forced points, fitted at their tolerance", 1.0,
+         [](auto& pts, auto& kinds) {
+             for (int i = 0; i < 3000; i++) {
+                 pts.emplace_back(1500 + 90 * std::cos(i * 0.001), 1200 + 90 * std::sin(i * 0.001));
+                 kinds.push_back(i == 0 ? PointMoveTo : i % 37 == 0 ? PointForced : PointLine);
+             }
+         }},
         {"tiny run and three points", 1.0,
          [](auto& pts, auto& kinds) {
              for (int i = 0; i < 40; i++) {
