@@ -340,6 +340,28 @@ private:
                std::vector<double> const& forced);
 };
 
+// Adding a point is the inner step of every flattening: kept inline.
+inline int Path::AddPoint(Geom::Point const& p, bool moveTo)
+{
+    if (withBackData)
+        return AddPoint(p, -1, 0.0, moveTo);
+    if (!moveTo && !polyline.empty() && polyline.back().point == p)
+        return -1;
+    polyline.push_back({moveTo ? PointMoveTo : PointLine, p, -1, 0.0, false});
+    return static_cast<int>(polyline.size()) - 1;
+}
+
+inline int Path::AddPoint(Geom::Point const& p, int piece, double param, bool moveTo)
+{
+    if (!withBackData)
+        return AddPoint(p, moveTo);
+    if (!moveTo && !polyline.empty() && polyline.back().point == p)
+        return -1;
+    polyline.push_back({moveTo ? PointMoveTo : PointLine, p, piece, param, false});
+    return static_cast<int>(polyline.size()) - 1;
+}
+
+
 // qsort orders: arc lengths ascending; positions by command, then parameter.
 int CmpCurv(void const* a, void const* b);
 int CmpPosition(void const* a, void const* b);
