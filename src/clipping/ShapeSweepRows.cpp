@@ -45,9 +45,19 @@ struct AdjacencyProbe {
     AdjacencyProbe(Shape const* src, int edge)
     {
         Shape::sweep_src_data const& s = src->sweepSrcData[edge];
-        Shape::edge_data const& ed = src->edgeData[edge];
         startPoint = s.startPoint;
         endPoint = s.endPoint;
+        // An edge in the status tree is read from its node, which holds the
+        // same values in one place.
+        SweepTree const* node = s.treeNode;
+        if (node && node->sourceShape == src && node->sourceEdge == edge) {
+            o = node->startPos;
+            d = node->roundedDx;
+            invLength = node->edgeInvLength;
+            lengthSq = node->edgeLengthSq;
+            return;
+        }
+        Shape::edge_data const& ed = src->edgeData[edge];
         o = src->pointData[src->edges[edge].st].roundedPos;
         d = ed.roundedDx;
         invLength = ed.invLength;
