@@ -47,10 +47,11 @@ struct AdjacencyProbe {
         Shape::sweep_src_data const& s = src->sweepSrcData[edge];
         startPoint = s.startPoint;
         endPoint = s.endPoint;
-        // An edge in the status tree is read from its node, which holds the
-        // same values in one place.
+        // An edge in the status tree is read from its node (the node an
+        // edge's record names always holds that edge), which keeps the same
+        // values in one place.
         SweepTree const* node = s.treeNode;
-        if (node && node->sourceShape == src && node->sourceEdge == edge) {
+        if (node) {
             o = node->startPos;
             d = node->roundedDx;
             invLength = node->edgeInvLength;
@@ -156,7 +157,14 @@ bool Shape::orderRowPoints(int first, int end)
         return a.index < b.index;
     };
     const int count = end - first;
-    if (count < 2)
+    // Points whose positions never decrease are in order already (the
+    // indices break the ties).
+    int firstDown = first + 1;
+    while (firstDown < end && !(points[firstDown].x[Geom::Y] < points[firstDown - 1].x[Geom::Y] ||
+                                (points[firstDown].x[Geom::Y] == points[firstDown - 1].x[Geom::Y] &&
+                                 points[firstDown].x[Geom::X] < points[firstDown - 1].x[Geom::X])))
+        firstDown++;
+    if (firstDown >= end)
         return true;
     for (int i = first; i < end; i++)
         if (points[i].firstEdge >= 0 || points[i].lastEdge >= 0)
