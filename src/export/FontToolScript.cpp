@@ -23,16 +23,22 @@ namespace {
 // slightly wavy curves whose tiny extrema no rounding keeps: a curve whose
 // control points lie within a unit of its chord becomes a line. A glyph still
 // crossing itself is merged, turned, given its extrema and rounded again, a
-// few passes at most. An empty ".notdef" glyph
-// comes first (FontForge's own stand-in makes a CFF table they refuse); and
+// few passes at most. An empty ".notdef" glyph comes first (FontForge's own stand-in makes a CFF table they refuse); and
 // the CFF alignment zones are set empty (icons have no text zones; FontForge's
 // guess is then an odd-length list that it drops while keeping BlueShift).
+// The script runs in FontForge's own program or in a Python that has its
+// module; it ends with kFontScriptWithoutModule in a Python without it.
 const char* const kScriptLines[] = {
     "import sys",
     "import os.path",
     "import json",
     "import math",
     "import io",
+    "",
+    "try:",
+    "    import fontforge",
+    "except ImportError:",
+    "    sys.exit(100)",
     "",
     "IMPORT_OPTIONS = ('removeoverlap', 'correctdir')",
     "SELF_INTERSECTS = 0x4",

@@ -22,6 +22,10 @@ wxTextFile* VxCreateFontTextFile(const wxString& path);
 // disposes of it. False when the text could not be written.
 bool VxFinishFontTextFile(wxTextFile* file);
 
+// The status the script ends with when the Python running it has no FontForge
+// module (a plain Python; FontForge's own program always has it).
+constexpr int kFontScriptWithoutModule = 100;
+
 // Writes the script. False when the file cannot be opened.
 bool VxWriteFontForgeScript(wxString path);
 

@@ -6,11 +6,9 @@
 #include <vector>
 
 #include <wx/arrstr.h>
-#include <wx/ffile.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/process.h>
-#include <wx/stream.h>
 #include <wx/textfile.h>
 #include <wx/utils.h>
 
@@ -53,50 +51,53 @@ void RemoveFontFiles(const wxString& folder, const wxString& fontName)
             wxRemoveFile(folder + fontName + ext);
 }
 
-// Runs a program with an argument vector in the given folder and waits for
-// it. Its output is captured, so nothing reaches our console. Returns the
-// exit status, or -1 when it did not start.
-long RunInFolder(const std::vector<wxString>& arguments, const wxString& folder, wxMemoryBuffer* out)
+// FontForge's own program spends most of a small font's run finding its
+// plugins before it reads the script. Where the Python beside it (the one its
+// module is built for) is there, the script runs in that Python instead: the
+// same library makes the same fonts. Empty when the tool is not FontForge's
+// program or has no Python beside it.
+wxString FontToolPython(const wxString& program)
 {
-    std::vector<wxCharBuffer> storage;
-    std::vector<const char*> argv;
-    for (const wxString& argument : arguments) {
-        storage.push_back(argument.utf8_str());
-        argv.push_back(storage.back().data());
-    }
-    argv.push_back(nullptr);
-
-    wxExecuteEnv env;
-    env.cwd = folder;
-    wxGetEnvMap(&env.env);
-    wxProcess process;
-    process.Redirect();
-    const long status = wxExecute(argv.data(), wxEXEC_SYNC | wxEXEC_NOEVENTS, &process, &env);
-    if (out != nullptr && process.GetInputStream() != nullptr) {
-        wxInputStream* in = process.GetInputStream();
-        char chunk[4096];
-        while (in->CanRead() || !in->Eof()) {
-            in->Read(chunk, sizeof chunk);
-            const size_t got = in->LastRead();
-            if (got == 0)
-                break;
-            out->AppendData(chunk, got);
-        }
-    }
-    return status;
+    const wxFileName tool(program);
+    if (!tool.IsAbsolute() || tool.GetFullName() != "fontforge")
+        return wxString();
+    const wxString python = wxFileName(tool.GetPath(), "python3").GetFullPath();
+    return wxFileName::IsFileExecutable(python) ? python : wxString();
 }
 
-// Starts the font tool on the script and settings of a run folder; the
-// script has no extension, so its language is named.
-long StartFontForge(const wxString& program, const wxString& runFolder)
+// A font tool run under way in a run folder.
+struct FontToolRun {
+    long pid = -1;
+    bool inPython = false;
+};
+
+// Starts the script and settings of a run folder, in the Python beside the
+// tool when there is one. The script has no extension, so the tool is told
+// its language.
+FontToolRun StartFontForge(const wxString& program, const wxString& runFolder)
 {
-    return VxStartProgramInFolder({program, "-lang=py", "-nosplash", "-script", "svgtofonts", "default.json"},
-                                  runFolder);
+    const wxString python = FontToolPython(program);
+    if (!python.empty())
+        return {VxStartProgramInFolder({python, "svgtofonts", "default.json"}, runFolder), true};
+    return {VxStartProgramInFolder({program, "-lang=py", "-nosplash", "-script", "svgtofonts", "default.json"},
+                                   runFolder),
+            false};
+}
+
+// Waits for a run; a Python without FontForge's module hands the run to the
+// tool's own program. True when the tool ended with status 0.
+bool FinishFontForge(const FontToolRun& run, const wxString& program, const wxString& runFolder)
+{
+    const int status = VxWaitForProgram(run.pid);
+    if (run.inPython && status == kFontScriptWithoutModule)
+        return VxWaitForProgram(VxStartProgramInFolder(
+                   {program, "-lang=py", "-nosplash", "-script", "svgtofonts", "default.json"}, runFolder)) == 0;
+    return status == 0;
 }
 
 bool RunFontForge(const wxString& program, const wxString& runFolder)
 {
-    return VxWaitForProgram(StartFontForge(program, runFolder)) == 0;
+    return FinishFontForge(StartFontForge(program, runFolder), program, runFolder);
 }
 
 // Moves the fonts of one run to their destination; the ".eot" is made from
@@ -210,23 +211,15 @@ wxString VxFontGlyphEntry(int code, const wxString& name, int em, const wxString
 
 bool VxMakeEotFromTtf(const wxString& ttfPath, const wxString& eotPath)
 {
-    wxMemoryBuffer data;
-    const long status = RunInFolder({"mkeot", ttfPath}, wxGetCwd(), &data);
-    if (status != 0 || data.GetDataLen() < 82)
-        return false;
+    // The tool writes the font on its standard output; a complete font is at
+    // least its 82-byte header.
     const wxString temporary = eotPath + ".part";
-    {
-        wxFFile file(temporary, "wb");
-        if (!file.IsOpened())
-            return false;
-        const bool written = file.Write(data.GetData(), data.GetDataLen()) == data.GetDataLen();
-        if (!file.Close() || !written) {
+    const int status = VxWaitForProgram(VxStartProgramInFolder({"mkeot", ttfPath}, wxString(), temporary));
+    wxStructStat info;
+    const bool made = status == 0 && wxStat(temporary, &info) == 0 && info.st_size >= 82;
+    if (!made || !wxRenameFile(temporary, eotPath, true)) {
+        if (VxFileExists(temporary))
             wxRemoveFile(temporary);
-            return false;
-        }
-    }
-    if (!wxRenameFile(temporary, eotPath, true)) {
-        wxRemoveFile(temporary);
         return false;
     }
     return true;
@@ -406,10 +399,10 @@ bool VxGenerateFontIcons(const vxGenerationRequest& request, ArrayOfJobs* jobs, 
         }
     } else {
         // Both runs are made, side by side, before either font is moved.
-        const long largeTool = StartFontForge(request.fontToolProgram, largeRun);
-        const long smallTool = StartFontForge(request.fontToolProgram, smallRun);
-        const bool largeBuilt = VxWaitForProgram(largeTool) == 0;
-        const bool smallBuilt = VxWaitForProgram(smallTool) == 0;
+        const FontToolRun largeTool = StartFontForge(request.fontToolProgram, largeRun);
+        const FontToolRun smallTool = StartFontForge(request.fontToolProgram, smallRun);
+        const bool largeBuilt = FinishFontForge(largeTool, request.fontToolProgram, largeRun);
+        const bool smallBuilt = FinishFontForge(smallTool, request.fontToolProgram, smallRun);
         if (!largeBuilt)
             built = vxJobResult::Failure(largeRun, "the font tool failed");
         else if (!smallBuilt)

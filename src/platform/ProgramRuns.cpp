@@ -11,6 +11,12 @@ extern char** environ;
 
 long VxStartProgramInFolder(const std::vector<wxString>& arguments, const wxString& folder)
 {
+    return VxStartProgramInFolder(arguments, folder, wxString());
+}
+
+long VxStartProgramInFolder(const std::vector<wxString>& arguments, const wxString& folder,
+                            const wxString& outputPath)
+{
     if (arguments.empty() || arguments[0].empty())
         return -1;
     // The UTF-8 bytes must outlive the call; the vector of pointers ends in null.
@@ -24,13 +30,20 @@ long VxStartProgramInFolder(const std::vector<wxString>& arguments, const wxStri
         argv.push_back(const_cast<char*>(b.data()));
     argv.push_back(nullptr);
     const wxScopedCharBuffer where = folder.utf8_str();
+    const wxScopedCharBuffer output = outputPath.utf8_str();
 
     posix_spawn_file_actions_t actions;
     if (posix_spawn_file_actions_init(&actions) != 0)
         return -1;
+    // The output file is opened before the folder changes: a relative path
+    // names a file in the caller's folder.
     bool prepared = posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0) == 0 &&
-                    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0) == 0 &&
-                    posix_spawn_file_actions_adddup2(&actions, 1, 2) == 0;
+                    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0) == 0;
+    if (prepared)
+        prepared = outputPath.empty()
+                       ? posix_spawn_file_actions_adddup2(&actions, 2, 1) == 0
+                       : posix_spawn_file_actions_addopen(&actions, 1, output.data(), O_WRONLY | O_CREAT | O_TRUNC,
+                                                          0644) == 0;
     if (prepared && !folder.empty())
         prepared = posix_spawn_file_actions_addchdir_np(&actions, where.data()) == 0;
     pid_t pid = -1;

@@ -2,8 +2,8 @@
 
 // Outside programs run to their end in a given folder, several at once if
 // wanted: each is started with its argument vector (never through a shell),
-// with an empty standard input and its output discarded, and waited for
-// afterwards.
+// with an empty standard input and its output discarded or written to a
+// file, and waited for afterwards.
 
 #include <vector>
 
@@ -13,6 +13,11 @@
 // arguments as they are, in folder. Returns the process id, or -1 when
 // nothing was started.
 long VxStartProgramInFolder(const std::vector<wxString>& arguments, const wxString& folder);
+
+// The same with the program's standard output written to the file at
+// outputPath, made or emptied first (mode 0644 before the umask).
+long VxStartProgramInFolder(const std::vector<wxString>& arguments, const wxString& folder,
+                            const wxString& outputPath);
 
 // Waits for a process VxStartProgramInFolder started. Its exit status, or -1
 // when it did not exit normally or pid is -1.

@@ -6,6 +6,7 @@
 #include <climits>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -13,9 +14,12 @@
 #include <wx/log.h>
 #include <wx/textfile.h>
 
+#include "app/FilePaths.h"
 #include "export/FontToolScript.h"
 #include "export/IconFontGeneration.h"
 #include "export/IconFontStyleSheet.h"
+#include "platform/ProgramRuns.h"
+#include "support/FileTrees.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -50,7 +54,7 @@ TEST(IconFontFilesTest, ScriptHasItsLinesEachEndingWithACarriageReturn)
     dir.Write("svgtofonts", "old text that must go\n");
     ASSERT_TRUE(VxWriteFontForgeScript(path));
     const std::string text = TempDir::Read(path);
-    EXPECT_EQ(Count(text, "\r"), 119u);
+    EXPECT_EQ(Count(text, "\r"), 124u);
     EXPECT_EQ(text.find('\n'), std::string::npos);
     EXPECT_EQ(text.find("old text"), std::string::npos);
     EXPECT_NE(text.find("IMPORT_OPTIONS = ('removeoverlap', 'correctdir')\r"), std::string::npos);
@@ -60,6 +64,21 @@ TEST(IconFontFilesTest, ScriptHasItsLinesEachEndingWithACarriageReturn)
     EXPECT_NE(text.find("int(k, 0)"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 28), "# vim: set filetype=python:\r");
     EXPECT_NE(text.compare(0, 3, "\xEF\xBB\xBF"), 0);
+}
+
+// Run by a Python that cannot import FontForge's module, the script ends at
+// once with the status that hands the run to FontForge's own program.
+TEST(IconFontFilesTest, ScriptWithoutFontForgesModuleEndsWithItsOwnStatus)
+{
+    if (!VxFileExists("/usr/bin/python3"))
+        GTEST_SKIP() << "no Python";
+    TempDir dir;
+    ASSERT_TRUE(VxWriteFontForgeScript(dir.File("svgtofonts")));
+    // -S leaves the site packages, where the module lives, out of the path.
+    const long pid = VxStartProgramInFolder({"/usr/bin/python3", "-S", "svgtofonts", "default.json"},
+                                            wxString::FromUTF8(dir.Path()));
+    EXPECT_EQ(VxWaitForProgram(pid), kFontScriptWithoutModule);
+    EXPECT_EQ(EntriesOf(dir.Path()), std::set<std::string>{"svgtofonts"});
 }
 
 TEST(IconFontFilesTest, ScriptCannotBeWrittenIntoAMissingFolder)

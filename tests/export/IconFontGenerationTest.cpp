@@ -111,6 +111,59 @@ TEST(IconFontGenerationTest, TwoSizeFontWritesLargeAndSmallFolders)
     }
 }
 
+// The script runs in the Python beside FontForge's program when there is
+// one; a Python without FontForge's module hands the run to the program, and
+// without a Python beside it the program runs it. Each road makes the fonts.
+TEST(IconFontGenerationTest, ScriptRunsInThePythonBesideTheToolOrInTheTool)
+{
+    if (!HaveFontForge())
+        GTEST_SKIP() << "FontForge is not installed";
+    struct Case {
+        const char* name;
+        const char* python; // the fake python3's body, or null for none
+        bool executable;
+        int pythonRuns;
+        int toolRuns;
+    };
+    const Case cases[] = {
+        {"python with the module", "exec /usr/bin/python3 \"$@\"", true, 1, 0},
+        {"python without the module", "exec /usr/bin/python3 -S \"$@\"", true, 1, 1},
+        {"no python", nullptr, true, 0, 1},
+        {"python not executable", "exec /usr/bin/python3 \"$@\"", false, 0, 1},
+    };
+    for (const Case& c : cases) {
+        for (bool twoSizes : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (twoSizes ? ", two sizes" : ", one size"));
+            TempDir bin;
+            const std::string log = bin.File("runs.log");
+            const std::string tool = bin.Write("fontforge", "#!/bin/sh\necho tool >> '" + log +
+                                                                "'\nexec /usr/bin/fontforge \"$@\"\n");
+            chmod(tool.c_str(), 0755);
+            if (c.python != nullptr) {
+                const std::string python =
+                    bin.Write("python3", "#!/bin/sh\necho python >> '" + log + "'\n" + c.python + "\n");
+                chmod(python.c_str(), c.executable ? 0755 : 0644);
+            }
+            FontRun run;
+            run.request.fontToolProgram = wxString::FromUTF8(tool);
+            run.jobs.Add(run.library.Job("home", 0, twoSizes).release());
+            ASSERT_TRUE(run.Run());
+            const std::string runs = TempDir::Read(log);
+            const int sizes = twoSizes ? 2 : 1;
+            auto count = [&runs](const std::string& word) {
+                int n = 0;
+                for (size_t at = runs.find(word); at != std::string::npos; at = runs.find(word, at + 1))
+                    ++n;
+                return n;
+            };
+            EXPECT_EQ(count("python"), c.pythonRuns * sizes) << runs;
+            EXPECT_EQ(count("tool"), c.toolRuns * sizes) << runs;
+            const std::string font = twoSizes ? run.out.File("small/Icons.ttf") : run.out.File("Icons.ttf");
+            EXPECT_TRUE(VxFileExists(font));
+        }
+    }
+}
+
 // A font tool that fails, or cannot be started, is an error for one font
 // and for the two sizes built side by side; nothing is left behind.
 TEST(IconFontGenerationTest, FailingFontForgeIsAnError)

@@ -83,3 +83,25 @@ TEST(ProgramRuns, TwoRunsSideBySide)
     EXPECT_EQ(TempDir::Read(first + "/record"), Physical(first) + "\n");
     EXPECT_EQ(TempDir::Read(second + "/record"), Physical(second) + "\n");
 }
+
+// Standard output can go to a file, which is made or emptied first; error
+// output is still discarded. A file that cannot be made starts nothing.
+TEST(ProgramRuns, StandardOutputGoesToTheGivenFile)
+{
+    TempDir dir;
+    const std::string probe = WriteProbe(dir);
+    const std::string run = dir.File("run");
+    ::mkdir(run.c_str(), 0755);
+    const std::string output = dir.File("output");
+    for (const char* before : {"", "an older and longer text than the program writes\n"}) {
+        SCOPED_TRACE(before);
+        if (*before != '\0')
+            dir.Write("output", before);
+        const long pid = VxStartProgramInFolder({probe, "4"}, wxString::FromUTF8(run), wxString::FromUTF8(output));
+        EXPECT_EQ(VxWaitForProgram(pid), 4);
+        EXPECT_EQ(TempDir::Read(output), "out\n");
+        EXPECT_EQ(TempDir::Read(run + "/record"), Physical(run) + "\n");
+    }
+    const wxString unmakable = wxString::FromUTF8(dir.File("missing/output"));
+    EXPECT_EQ(VxStartProgramInFolder({probe, "0"}, wxString::FromUTF8(run), unmakable), -1);
+}
