@@ -1169,6 +1169,40 @@ void Shape::SortEdges()
         dg_point& point = points[p];
         if (point.dI + point.dO < 2)
             continue;
+        if (point.dI + point.dO == 2) {
+            // Most points of a polygon: one comparison orders their two
+            // edges, as the list sort below would.
+            int first = point.firstEdge;
+            if (validEdge(first)) {
+                int second = nextAt(first, p);
+                if (validEdge(second) && !validEdge(nextAt(second, p))) {
+                    dg_arete& a = edges[first];
+                    dg_arete& b = edges[second];
+                    const bool aStarts = a.st == p, bStarts = b.st == p;
+                    if (CmpToVert(bStarts ? b.dx : -b.dx, aStarts ? a.dx : -a.dx, bStarts, aStarts) > 0)
+                        std::swap(first, second);
+                    point.firstEdge = first;
+                    point.lastEdge = second;
+                    dg_arete& f = edges[first];
+                    dg_arete& l = edges[second];
+                    if (f.st == p) {
+                        f.prevAtStart = -1;
+                        f.nextAtStart = second;
+                    } else {
+                        f.prevAtEnd = -1;
+                        f.nextAtEnd = second;
+                    }
+                    if (l.st == p) {
+                        l.prevAtStart = first;
+                        l.nextAtStart = -1;
+                    } else {
+                        l.prevAtEnd = first;
+                        l.nextAtEnd = -1;
+                    }
+                    continue;
+                }
+            }
+        }
         int count = 0;
         int e = point.firstEdge;
         while (validEdge(e) && count < numberOfEdges()) {

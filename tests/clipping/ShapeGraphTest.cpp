@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ShapeTestSupport.h"
 #include "clipping/Shape.h"
 
@@ -314,6 +316,54 @@ TEST(ShapeGraph, SortEdgesOrdersByAngleFromStraightUp)
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0], in2);
     EXPECT_EQ(list[1], out);
+}
+
+// A point with two edges, every pair of directions among the axes and the
+// diagonals and steep and flat slants, each edge leaving or entering, added
+// in both orders: the sort lists first the edge whose direction away from
+// the point turns less from straight up (clockwise on the screen, y down),
+// and of two edges on one line away from the point, the one that ends there.
+TEST(ShapeGraph, SortEdgesOrdersTwoEdgesByAngleFromStraightUp)
+{
+    const Point directions[] = {{0, -1}, {1, -3}, {1, -1}, {3, -1}, {1, 0}, {3, 1},
+                                {1, 1},  {0, 1},  {-1, 3}, {-1, 0}, {-2, -1}, {-1, -1}};
+    auto angle = [](Point d) {
+        double a = std::atan2(d[Geom::X], -d[Geom::Y]);
+        return a < 0 ? a + 2 * M_PI : a;
+    };
+    for (Point const& u : directions) {
+        for (Point const& v : directions) {
+            for (int flags = 0; flags < 8; flags++) {
+                const bool uLeaves = flags & 1, vLeaves = flags & 2, vFirst = flags & 4;
+                SCOPED_TRACE(testing::Message() << "u " << u << (uLeaves ? " leaving" : " entering") << ", v " << v
+                                                << (vLeaves ? " leaving" : " entering") << (vFirst ? ", v added first" : ""));
+                Shape s;
+                s.AddPoint(Point(0, 0));
+                s.AddPoint(u * 2);
+                s.AddPoint(v * 3);
+                auto add = [&s](int far, bool leaves) { return leaves ? s.AddEdge(0, far) : s.AddEdge(far, 0); };
+                int eu, ev;
+                if (vFirst) {
+                    ev = add(2, vLeaves);
+                    eu = add(1, uLeaves);
+                } else {
+                    eu = add(1, uLeaves);
+                    ev = add(2, vLeaves);
+                }
+                s.SortEdges();
+                int expectedFirst;
+                if (angle(u) != angle(v))
+                    expectedFirst = angle(u) < angle(v) ? eu : ev;
+                else if (uLeaves != vLeaves)
+                    expectedFirst = uLeaves ? ev : eu;
+                else
+                    expectedFirst = vFirst ? ev : eu; // the same: the order they had
+                EXPECT_EQ(s.getPoint(0).firstEdge, expectedFirst);
+                EXPECT_EQ(s.getPoint(0).lastEdge, expectedFirst == eu ? ev : eu);
+                ExpectConsistentLists(s);
+            }
+        }
+    }
 }
 
 TEST(ShapeGraph, PointSortsKeepEdgesAttached)
