@@ -391,6 +391,27 @@ void Shape::AssembleAretes(FillRule rule)
             }
             continue;
         }
+        // A short list whose edges all lead to different points has nothing
+        // to merge: the pairwise walk below would change nothing.
+        {
+            constexpr int ShortList = 8;
+            int far[ShortList];
+            int listed = 0;
+            bool isShort = true;
+            for (int e = point.firstEdge; validEdge(e); e = nextAt(e, i)) {
+                if (listed == ShortList) {
+                    isShort = false;
+                    break;
+                }
+                far[listed++] = otherEnd(e, i);
+            }
+            bool repeated = false;
+            for (int a = 0; a < listed && !repeated; a++)
+                for (int b = a + 1; b < listed && !repeated; b++)
+                    repeated = far[a] == far[b];
+            if (isShort && !repeated)
+                continue;
+        }
         // Incidence lists are never longer than the edge array.
         int c = points[i].firstEdge;
         int outerLimit = numberOfEdges();

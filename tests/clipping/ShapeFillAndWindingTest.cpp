@@ -275,6 +275,62 @@ TEST(Windings, OneScanCountsMatchTheWholeShape)
     }
 }
 
+// Spokes around a centre, some of them doubled (the same way or the other),
+// in lists of up to eight edges and longer: every centre–tip pair keeps one
+// edge, weighted with the net count of its copies (an edge pointing in
+// gives -1 from the tip's side), and edges at other points are untouched.
+TEST(Windings, SpokesMergeIntoOneEdgePerTip)
+{
+    struct Case {
+        const char* name;
+        int tips;
+        std::vector<std::pair<int, bool>> extra; // another edge to tip, outward
+    };
+    const Case cases[] = {
+        {"three spokes, none doubled", 3, {}},
+        {"four spokes, none doubled", 4, {}},
+        {"four spokes, one doubled outward", 4, {{2, true}}},
+        {"four spokes, one doubled inward", 4, {{0, false}}},
+        {"eight spokes, none doubled", 8, {}},
+        {"seven spokes, the last doubled", 7, {{6, true}}},
+        {"nine spokes, none doubled", 9, {}},
+        {"nine spokes, the first and the last doubled", 9, {{0, false}, {8, true}}},
+        {"twelve spokes, one tripled", 12, {{5, true}, {5, false}}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shape s = WithWindingBlocks({});
+        s.AddPoint(Point(0, 0));
+        std::vector<int> net(c.tips, 1);
+        for (int t = 0; t < c.tips; t++) {
+            const double a = 2 * M_PI * t / c.tips;
+            s.AddPoint(Point(std::cos(a), std::sin(a)));
+            s.AddEdge(0, t + 1);
+        }
+        for (auto const& [tip, outward] : c.extra) {
+            if (outward)
+                s.AddEdge(0, tip + 1);
+            else
+                s.AddEdge(tip + 1, 0);
+            net[tip] += outward ? 1 : -1;
+        }
+        s.AssembleAretes(FillNonZero);
+        ASSERT_EQ(s.numberOfEdges(), c.tips);
+        std::vector<int> seen(c.tips, 0);
+        for (int e = 0; e < s.numberOfEdges(); e++) {
+            Shape::dg_arete const& edge = s.getEdge(e);
+            const int tip = (edge.st == 0 ? edge.en : edge.st) - 1;
+            ASSERT_TRUE(tip >= 0 && tip < c.tips);
+            seen[tip]++;
+            // Negative weights are turned into reversed edges.
+            const int weight = edge.st == 0 ? s.edgeData[e].weight : -s.edgeData[e].weight;
+            EXPECT_EQ(weight, net[tip]) << "tip " << tip;
+        }
+        for (int t = 0; t < c.tips; t++)
+            EXPECT_EQ(seen[t], 1) << "tip " << t;
+    }
+}
+
 TEST(Windings, DuplicateEdgesMergeIntoNetWeights)
 {
     Shape opposite = WithWindingBlocks({});
