@@ -158,26 +158,6 @@ void Path::Copy(Path const* source)
     forcedSubdivisions = source->forcedSubdivisions;
 }
 
-int Path::AddPoint(Geom::Point const& p, bool moveTo)
-{
-    if (withBackData)
-        return AddPoint(p, -1, 0.0, moveTo);
-    if (!moveTo && !polyline.empty() && polyline.back().point == p)
-        return -1;
-    polyline.push_back({moveTo ? PointMoveTo : PointLine, p, -1, 0.0, false});
-    return static_cast<int>(polyline.size()) - 1;
-}
-
-int Path::AddPoint(Geom::Point const& p, int piece, double param, bool moveTo)
-{
-    if (!withBackData)
-        return AddPoint(p, moveTo);
-    if (!moveTo && !polyline.empty() && polyline.back().point == p)
-        return -1;
-    polyline.push_back({moveTo ? PointMoveTo : PointLine, p, piece, param, false});
-    return static_cast<int>(polyline.size()) - 1;
-}
-
 int Path::AddForcedPoint()
 {
     if (polyline.empty() || polyline.back().pointKind != PointLine)

@@ -13,6 +13,7 @@
 #include <2geom/point.h>
 
 #include "clipping/ClippingTypes.h"
+#include "clipping/FitMoments.h"
 #include "clipping/PathCommands.h"
 
 // Bits of Path::flags.
@@ -151,6 +152,8 @@ public:
         std::vector<double> runningLengths; // sum of the chord lengths from point 0
         std::vector<uint8_t> forcedFlags;
         double totalLength = 0;
+        // Sums over the loaded points that judge long fits without fitting.
+        FitMoments moments;
 
         // Gives every array n entries.
         void resizeArrays(size_t n)
@@ -171,8 +174,8 @@ public:
     bool ExtendFit(int first, int count, fitting_tables& data, double tolerance, PathDescrCubicTo& result,
                    int& worstPoint);
     bool AttemptSimplify(fitting_tables& data, double threshold, PathDescrCubicTo& result, int& worstPoint);
-    // The table forms above; without refine an accepted fit is judged and
-    // left unrefined (the answer is the same, only the tangents differ).
+    // The table forms above; without refine a fit is only judged (the
+    // answer is the same; the tangents are unrefined, or not made at all).
     bool ExtendTableFit(int first, int count, fitting_tables& data, double tolerance, PathDescrCubicTo& result,
                         int& worstPoint, bool refine);
     bool AttemptTableFit(fitting_tables& data, double threshold, PathDescrCubicTo& result, int& worstPoint,
@@ -336,6 +339,28 @@ private:
                bool largeArc, bool negativeSweep, double tolerance, int piece, bool relative,
                std::vector<double> const& forced);
 };
+
+// Adding a point is the inner step of every flattening: kept inline.
+inline int Path::AddPoint(Geom::Point const& p, bool moveTo)
+{
+    if (withBackData)
+        return AddPoint(p, -1, 0.0, moveTo);
+    if (!moveTo && !polyline.empty() && polyline.back().point == p)
+        return -1;
+    polyline.push_back({moveTo ? PointMoveTo : PointLine, p, -1, 0.0, false});
+    return static_cast<int>(polyline.size()) - 1;
+}
+
+inline int Path::AddPoint(Geom::Point const& p, int piece, double param, bool moveTo)
+{
+    if (!withBackData)
+        return AddPoint(p, moveTo);
+    if (!moveTo && !polyline.empty() && polyline.back().point == p)
+        return -1;
+    polyline.push_back({moveTo ? PointMoveTo : PointLine, p, piece, param, false});
+    return static_cast<int>(polyline.size()) - 1;
+}
+
 
 // qsort orders: arc lengths ascending; positions by command, then parameter.
 int CmpCurv(void const* a, void const* b);

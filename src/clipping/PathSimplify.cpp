@@ -24,6 +24,8 @@ constexpr double kTinyTableLength = 0.0001;
 constexpr double kTinyRangeLength = 0.00001;
 constexpr double kCloseDistance = 0.00001;
 constexpr double kRefitGain = 0.00001;
+// The least denominator a Newton step of a parameter divides by.
+constexpr double kNewtonLeast = 0.0000001;
 
 struct Bernstein {
     double b0, b1, b2, b3;
@@ -81,6 +83,84 @@ void SetTangents(PathDescrCubicTo& fit, Control const& c)
     fit.endTangent = 3 * (c.p3 - c.p2);
 }
 
+#if defined(__SSE2__)
+// A curve's control points in both lanes: points and squared distances of
+// two parameters at once, each lane as Control::at and Geom::dot compute.
+struct CurvePair {
+    __m128d x0, y0, x1, y1, x2, y2, x3, y3;
+    explicit CurvePair(Control const& c)
+        : x0(_mm_set1_pd(c.p0[Geom::X])), y0(_mm_set1_pd(c.p0[Geom::Y])), x1(_mm_set1_pd(c.p1[Geom::X])),
+          y1(_mm_set1_pd(c.p1[Geom::Y])), x2(_mm_set1_pd(c.p2[Geom::X])), y2(_mm_set1_pd(c.p2[Geom::Y])),
+          x3(_mm_set1_pd(c.p3[Geom::X])), y3(_mm_set1_pd(c.p3[Geom::Y]))
+    {
+    }
+    void at(BernsteinPair const& b, __m128d& cx, __m128d& cy) const
+    {
+        cx = _mm_add_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(b.b0, x0), _mm_mul_pd(b.b1, x1)), _mm_mul_pd(b.b2, x2)),
+                        _mm_mul_pd(b.b3, x3));
+        cy = _mm_add_pd(_mm_add_pd(_mm_add_pd(_mm_mul_pd(b.b0, y0), _mm_mul_pd(b.b1, y1)), _mm_mul_pd(b.b2, y2)),
+                        _mm_mul_pd(b.b3, y3));
+    }
+    // |at(t) - (x, y)|² of the two points at xs, ys.
+    __m128d squaredDistances(__m128d t, double const* xs, double const* ys) const
+    {
+        __m128d cx, cy;
+        at(BernsteinPair(t), cx, cy);
+        const __m128d dx = _mm_sub_pd(cx, _mm_loadu_pd(xs));
+        const __m128d dy = _mm_sub_pd(cy, _mm_loadu_pd(ys));
+        return _mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy));
+    }
+};
+#endif
+
+#if defined(__SSE2__)
+// Path::RaffineTk of two parameters at once for one curve, each lane as it
+// computes.
+struct NewtonPair {
+    CurvePair curve;
+    __m128d d32x, d32y, d21x, d21y, d10x, d10y, g0x, g0y, g1x, g1y;
+    explicit NewtonPair(Control const& c) : curve(c)
+    {
+        const Point d32 = c.p3 - c.p2, d21 = c.p2 - c.p1, d10 = c.p1 - c.p0;
+        const Point g0 = c.p2 - 2 * c.p1 + c.p0, g1 = c.p3 - 2 * c.p2 + c.p1;
+        d32x = _mm_set1_pd(d32[Geom::X]);
+        d32y = _mm_set1_pd(d32[Geom::Y]);
+        d21x = _mm_set1_pd(d21[Geom::X]);
+        d21y = _mm_set1_pd(d21[Geom::Y]);
+        d10x = _mm_set1_pd(d10[Geom::X]);
+        d10y = _mm_set1_pd(d10[Geom::Y]);
+        g0x = _mm_set1_pd(g0[Geom::X]);
+        g0y = _mm_set1_pd(g0[Geom::Y]);
+        g1x = _mm_set1_pd(g1[Geom::X]);
+        g1y = _mm_set1_pd(g1[Geom::Y]);
+    }
+    // The parameters t of the points at xs, ys after one step.
+    __m128d step(__m128d t, double const* xs, double const* ys) const
+    {
+        const __m128d u = _mm_sub_pd(_mm_set1_pd(1.0), t);
+        const __m128d tt = _mm_mul_pd(t, t);
+        const __m128d tu2 = _mm_mul_pd(_mm_mul_pd(_mm_set1_pd(2.0), t), u);
+        const __m128d uu = _mm_mul_pd(u, u);
+        const __m128d ex = _mm_add_pd(_mm_add_pd(_mm_mul_pd(tt, d32x), _mm_mul_pd(tu2, d21x)), _mm_mul_pd(uu, d10x));
+        const __m128d ey = _mm_add_pd(_mm_add_pd(_mm_mul_pd(tt, d32y), _mm_mul_pd(tu2, d21y)), _mm_mul_pd(uu, d10y));
+        __m128d cx, cy;
+        curve.at(BernsteinPair(t), cx, cy);
+        const __m128d dx = _mm_sub_pd(_mm_loadu_pd(xs), cx);
+        const __m128d dy = _mm_sub_pd(_mm_loadu_pd(ys), cy);
+        const __m128d gx = _mm_add_pd(_mm_mul_pd(u, g0x), _mm_mul_pd(t, g1x));
+        const __m128d gy = _mm_add_pd(_mm_mul_pd(u, g0y), _mm_mul_pd(t, g1y));
+        const __m128d ee = _mm_add_pd(_mm_mul_pd(ex, ex), _mm_mul_pd(ey, ey));
+        const __m128d dg = _mm_add_pd(_mm_mul_pd(dx, gx), _mm_mul_pd(dy, gy));
+        const __m128d den = _mm_sub_pd(_mm_mul_pd(_mm_set1_pd(18.0), ee), _mm_mul_pd(_mm_set1_pd(12.0), dg));
+        const __m128d de = _mm_add_pd(_mm_mul_pd(dx, ex), _mm_mul_pd(dy, ey));
+        const __m128d moved = _mm_add_pd(t, _mm_div_pd(_mm_mul_pd(_mm_set1_pd(6.0), de), den));
+        const __m128d size = _mm_andnot_pd(_mm_set1_pd(-0.0), den);
+        const __m128d far = _mm_cmpgt_pd(size, _mm_set1_pd(kNewtonLeast));
+        return _mm_or_pd(_mm_and_pd(far, moved), _mm_andnot_pd(far, t));
+    }
+};
+#endif
+
 // The sums of the 2x2 normal equations for the two inner control points of
 // a cubic from start to end, and their right-hand sides in x and y.
 struct NormalSums {
@@ -120,6 +200,27 @@ struct NormalSums {
     }
 };
 
+#if defined(__SSE2__)
+// Adds the points i and i+1 at the parameters t to sums, each lane as
+// NormalSums::add computes, the first point's values first; returns the
+// two y right-hand sides.
+inline __m128d AddPairInOrder(NormalSums& sums, __m128d t, double const* xs, double const* ys, __m128d startX,
+                              __m128d startY, __m128d endX, __m128d endY)
+{
+    const BernsteinPair b(t);
+    AddInOrder(sums.m00, _mm_mul_pd(b.b1, b.b1));
+    AddInOrder(sums.m01, _mm_mul_pd(b.b1, b.b2));
+    AddInOrder(sums.m11, _mm_mul_pd(b.b2, b.b2));
+    const __m128d sx = _mm_sub_pd(_mm_sub_pd(_mm_loadu_pd(xs), _mm_mul_pd(b.b0, startX)), _mm_mul_pd(b.b3, endX));
+    const __m128d sy = _mm_sub_pd(_mm_sub_pd(_mm_loadu_pd(ys), _mm_mul_pd(b.b0, startY)), _mm_mul_pd(b.b3, endY));
+    AddInOrder(sums.r1x, _mm_mul_pd(b.b1, sx));
+    AddInOrder(sums.r2x, _mm_mul_pd(b.b2, sx));
+    AddInOrder(sums.r1y, _mm_mul_pd(b.b1, sy));
+    AddInOrder(sums.r2y, _mm_mul_pd(b.b2, sy));
+    return sy;
+}
+#endif
+
 // The least-squares fit of a cubic from start to result.point through the
 // count points of xs, ys, with the parameters running[i] / total (written to
 // params) when total is positive. The same values as FitCubic over those
@@ -140,18 +241,7 @@ bool JudgedFitCubic(Point const& start, PathDescrCubicTo& result, double const* 
         for (; i + 1 < count - 1; i += 2) {
             const __m128d t = _mm_div_pd(_mm_loadu_pd(running + i), totalV);
             _mm_storeu_pd(params + i, t);
-            const BernsteinPair b(t);
-            AddInOrder(sums.m00, _mm_mul_pd(b.b1, b.b1));
-            AddInOrder(sums.m01, _mm_mul_pd(b.b1, b.b2));
-            AddInOrder(sums.m11, _mm_mul_pd(b.b2, b.b2));
-            const __m128d sx =
-                _mm_sub_pd(_mm_sub_pd(_mm_loadu_pd(xs + i), _mm_mul_pd(b.b0, startX)), _mm_mul_pd(b.b3, endX));
-            const __m128d sy =
-                _mm_sub_pd(_mm_sub_pd(_mm_loadu_pd(ys + i), _mm_mul_pd(b.b0, startY)), _mm_mul_pd(b.b3, endY));
-            AddInOrder(sums.r1x, _mm_mul_pd(b.b1, sx));
-            AddInOrder(sums.r2x, _mm_mul_pd(b.b2, sx));
-            AddInOrder(sums.r1y, _mm_mul_pd(b.b1, sy));
-            AddInOrder(sums.r2y, _mm_mul_pd(b.b2, sy));
+            AddPairInOrder(sums, t, xs + i, ys + i, startX, startY, endX, endY);
         }
     }
 #endif
@@ -193,7 +283,22 @@ double FitError(FitPoints const& pts, double const* params, double const* chordL
     const int n = pts.count;
     double sum = 0;
     if (n > kShortFit) {
-        for (int i = 1; i < n - 1; i++) {
+        int i = 1;
+#if defined(__SSE2__)
+        // Two points at a time, each lane as the one-point step computes;
+        // the errors are noted and summed in point order.
+        const CurvePair curve(c);
+        for (; i + 1 < n - 1; i += 2) {
+            const __m128d e = curve.squaredDistances(_mm_loadu_pd(params + i), pts.xs + i, pts.ys + i);
+            const double e0 = _mm_cvtsd_f64(e);
+            const double e1 = _mm_cvtsd_f64(_mm_unpackhi_pd(e, e));
+            note(i, e0);
+            sum += e0;
+            note(i + 1, e1);
+            sum += e1;
+        }
+#endif
+        for (; i < n - 1; i++) {
             const Point d = c.at(params[i]) - pts.at(i);
             const double e = Geom::dot(d, d);
             note(i, e);
@@ -226,21 +331,9 @@ bool LongFitWithin(FitPoints const& pts, double const* params, Control const& c,
 #if defined(__SSE2__)
     // Two points at a time, each lane as Control::at and the distance below
     // compute it; the sum takes the errors in point order.
-    const __m128d x0 = _mm_set1_pd(c.p0[Geom::X]), y0 = _mm_set1_pd(c.p0[Geom::Y]);
-    const __m128d x1 = _mm_set1_pd(c.p1[Geom::X]), y1 = _mm_set1_pd(c.p1[Geom::Y]);
-    const __m128d x2 = _mm_set1_pd(c.p2[Geom::X]), y2 = _mm_set1_pd(c.p2[Geom::Y]);
-    const __m128d x3 = _mm_set1_pd(c.p3[Geom::X]), y3 = _mm_set1_pd(c.p3[Geom::Y]);
+    const CurvePair curve(c);
     for (; i + 1 < pts.count - 1; i += 2) {
-        const BernsteinPair b(_mm_loadu_pd(params + i));
-        const __m128d cx = _mm_add_pd(
-            _mm_add_pd(_mm_add_pd(_mm_mul_pd(b.b0, x0), _mm_mul_pd(b.b1, x1)), _mm_mul_pd(b.b2, x2)),
-            _mm_mul_pd(b.b3, x3));
-        const __m128d cy = _mm_add_pd(
-            _mm_add_pd(_mm_add_pd(_mm_mul_pd(b.b0, y0), _mm_mul_pd(b.b1, y1)), _mm_mul_pd(b.b2, y2)),
-            _mm_mul_pd(b.b3, y3));
-        const __m128d dx = _mm_sub_pd(cx, _mm_loadu_pd(pts.xs + i));
-        const __m128d dy = _mm_sub_pd(cy, _mm_loadu_pd(pts.ys + i));
-        const __m128d e = _mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy));
+        const __m128d e = curve.squaredDistances(_mm_loadu_pd(params + i), pts.xs + i, pts.ys + i);
         sum += _mm_cvtsd_f64(e);
         if (!(sum < limit))
             return false;
@@ -259,8 +352,10 @@ bool LongFitWithin(FitPoints const& pts, double const* params, Control const& c,
 }
 
 // The answer of the table fit of pts without refinement, for the gallop
-// that only asks whether a fit holds: the parameters are made with the
-// normal equations and a long fit's error is given up once too large.
+// that only asks whether a fit holds: a long fit is answered from the
+// tables' moments where they can tell (the tangents are then not made),
+// otherwise the parameters are made with the normal equations and a long
+// fit's error is given up once too large.
 bool JudgeTableFit(Path::fitting_tables& data, FitPoints const& pts, double threshold, PathDescrCubicTo& result,
                    int& worstPoint)
 {
@@ -271,6 +366,13 @@ bool JudgeTableFit(Path::fitting_tables& data, FitPoints const& pts, double thre
     params[0] = 0;
     params[n - 1] = total > 0 ? running[n - 1] / total : 0.0;
     worstPoint = -1;
+    // A long fit's answer, where the moments can tell it, is the one its
+    // fit would give (see FitMoments for the bound).
+    if (n > kShortFit && n <= data.moments.size()) {
+        const FitMoments::Answer answer = data.moments.judge(n, threshold * threshold, kSingularFit);
+        if (answer != FitMoments::Unsure)
+            return answer == FitMoments::Within;
+    }
     if (!JudgedFitCubic(pts.at(0), result, pts.xs, pts.ys, running, total, params, n))
         return false;
     const Control fit = ControlOf(pts.at(0), result);
@@ -320,7 +422,18 @@ void RefineFit(FitPoints const& pts, double* xs, double* ys, double* scratch, do
                PathDescrCubicTo& result, int& worst)
 {
     const int n = pts.count;
-    for (int i = 1; i < n - 1; i++)
+    int i = 1;
+#if defined(__SSE2__)
+    // Two steps at a time from the parameters as they were; each kept no
+    // smaller than the one before it, in point order.
+    const NewtonPair newton(first);
+    for (; i + 1 < n - 1; i += 2) {
+        const __m128d moved = newton.step(_mm_loadu_pd(params + i), pts.xs + i, pts.ys + i);
+        params[i] = std::max(params[i - 1], _mm_cvtsd_f64(moved));
+        params[i + 1] = std::max(params[i], _mm_cvtsd_f64(_mm_unpackhi_pd(moved, moved)));
+    }
+#endif
+    for (; i < n - 1; i++)
         params[i] = std::max(params[i - 1], Path::RaffineTk(pts.at(i), first.p0, first.p1, first.p2, first.p3,
                                                            params[i]));
     if (!Path::FitCubic(first.p0, result, xs, ys, scratch, params, n)) {
@@ -448,8 +561,10 @@ bool Path::ExtendTableFit(int first, int count, fitting_tables& data, double tol
     if (count >= data.capacity) {
         data.capacity = 2 * count + 1;
         data.resizeArrays(static_cast<size_t>(data.capacity));
+        data.moments.reserve(data.capacity);
     }
     // Only the points not held yet are copied and measured.
+    data.moments.truncate(data.loadedCount);
     for (int i = data.loadedCount; i < count; i++) {
         path_lineto const& p = polyline[first + i];
         data.xs[i] = p.point[Geom::X];
@@ -458,6 +573,8 @@ bool Path::ExtendTableFit(int first, int count, fitting_tables& data, double tol
         data.chordLengths[i] =
             i == 0 ? 0.0 : Geom::L2(p.point - Point(data.xs[i - 1], data.ys[i - 1]));
         data.runningLengths[i] = i == 0 ? 0.0 : data.runningLengths[i - 1] + data.chordLengths[i];
+        if (data.moments.size() == i)
+            data.moments.add(data.runningLengths[i], data.xs[i], data.ys[i]);
     }
     data.loadedCount = std::max(data.loadedCount, count);
     // The parameters are the normalised cumulative chord lengths of these
@@ -651,7 +768,17 @@ bool Path::FitCubic(Point const& start, PathDescrCubicTo& result, double* xs, do
                     double* params, int count)
 {
     NormalSums sums;
-    for (int i = 1; i < count - 1; i++)
+    int i = 1;
+#if defined(__SSE2__)
+    // Two points at a time, each lane as the one-point step computes, the
+    // sums taking the values in point order.
+    const __m128d startX = _mm_set1_pd(start[Geom::X]), startY = _mm_set1_pd(start[Geom::Y]);
+    const __m128d endX = _mm_set1_pd(result.point[Geom::X]), endY = _mm_set1_pd(result.point[Geom::Y]);
+    for (; i + 1 < count - 1; i += 2)
+        _mm_storeu_pd(scratch + i,
+                      AddPairInOrder(sums, _mm_loadu_pd(params + i), xs + i, ys + i, startX, startY, endX, endY));
+#endif
+    for (; i < count - 1; i++)
         scratch[i] = sums.add(Bernstein(params[i]), xs[i], ys[i], start, result.point);
     if (!sums.solve(start, result))
         return false;
@@ -671,7 +798,7 @@ double Path::RaffineTk(Point pt, Point p0, Point p1, Point p2, Point p3, double 
     const Point d = pt - Control{p0, p1, p2, p3}.at(t);
     const Point g = u * (p2 - 2 * p1 + p0) + t * (p3 - 2 * p2 + p1);
     const double den = 18 * Geom::dot(e, e) - 12 * Geom::dot(d, g);
-    if (std::fabs(den) > 0.0000001)
+    if (std::fabs(den) > kNewtonLeast)
         return t + 6 * Geom::dot(d, e) / den;
     return t;
 }

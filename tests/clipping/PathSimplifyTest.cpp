@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 #include <random>
 
 #include "clipping/Path.h"
@@ -571,6 +572,19 @@ TEST(PathSimplify, SameCurvesAsThePlainGallop)
              for (int i = 0; i < 1500; i++)
                  pts.emplace_back(i * 0.2, (i / 7) % 2 ? 0.3 : -0.3);
          }},
+        // Long fits far from the origin, judged by their moments.
+        {"ellipse at icon scale far from the origin", 1.0,
+         [](auto& pts, auto&) {
+             for (int i = 0; i <= 8000; i++)
+                 pts.emplace_back(3100 + 800 * std::cos(i * 0.0004), 2700 + 400 * std::sin(i * 0.0004));
+         }},
+        {"arc with forced points, fitted at their tolerance", 1.0,
+         [](auto& pts, auto& kinds) {
+             for (int i = 0; i < 3000; i++) {
+                 pts.emplace_back(1500 + 90 * std::cos(i * 0.001), 1200 + 90 * std::sin(i * 0.001));
+                 kinds.push_back(i == 0 ? PointMoveTo : i % 37 == 0 ? PointForced : PointLine);
+             }
+         }},
         {"tiny run and three points", 1.0,
          [](auto& pts, auto& kinds) {
              for (int i = 0; i < 40; i++) {
@@ -604,5 +618,130 @@ TEST(PathSimplify, SameCurvesAsThePlainGallop)
             curves++;
         }
         EXPECT_GT(curves, 0);
+    }
+}
+
+namespace {
+
+// The range fit as first written, one point at a time: chord-length
+// parameters, the normal equations, the error, one Newton step of every
+// parameter and the fit again, kept where it is no worse.
+bool PlainRangeFit(std::vector<Point> const& pts, double threshold, Point& startTangent, Point& endTangent)
+{
+    const int n = static_cast<int>(pts.size());
+    std::vector<double> chord(n, 0.0), t(n, 0.0);
+    double total = 0;
+    for (int i = 1; i < n; i++) {
+        chord[i] = Geom::L2(pts[i] - pts[i - 1]);
+        total += chord[i];
+    }
+    double running = 0;
+    for (int i = 1; i < n; i++) {
+        running += chord[i];
+        t[i] = running / total;
+    }
+    const Point start = pts[0], end = pts[n - 1];
+    // The tangents of the fit, and the control points they give.
+    auto fit = [&](Point& st, Point& et, Point& p1, Point& p2) {
+        double m00 = 0, m01 = 0, m11 = 0, r1x = 0, r2x = 0, r1y = 0, r2y = 0;
+        for (int i = 1; i < n - 1; i++) {
+            const double u = 1 - t[i];
+            const double b0 = u * u * u, b1 = 3 * t[i] * u * u, b2 = 3 * t[i] * t[i] * u, b3 = t[i] * t[i] * t[i];
+            m00 += b1 * b1;
+            m01 += b1 * b2;
+            m11 += b2 * b2;
+            const double sx = pts[i][Geom::X] - b0 * start[Geom::X] - b3 * end[Geom::X];
+            const double sy = pts[i][Geom::Y] - b0 * start[Geom::Y] - b3 * end[Geom::Y];
+            r1x += b1 * sx;
+            r2x += b2 * sx;
+            r1y += b1 * sy;
+            r2y += b2 * sy;
+        }
+        const double det = m00 * m11 - m01 * m01;
+        if (std::fabs(det) < 0.000001)
+            return false;
+        const Point q1((m11 * r1x - m01 * r2x) / det, (m11 * r1y - m01 * r2y) / det);
+        const Point q2((m00 * r2x - m01 * r1x) / det, (m00 * r2y - m01 * r1y) / det);
+        st = 3 * (q1 - start);
+        et = 3 * (end - q2);
+        p1 = start + st / 3;
+        p2 = end - et / 3;
+        return true;
+    };
+    auto error = [&](Point const& p1, Point const& p2) {
+        double sum = 0, previous = 0;
+        for (int i = 1; i < n - 1; i++) {
+            const Point d = Bezier(start, p1, p2, end, t[i]) - pts[i];
+            const double e = Geom::dot(d, d);
+            if (n > 20) {
+                sum += e;
+                continue;
+            }
+            const Point dm = Bezier(start, p1, p2, end, (t[i - 1] + t[i]) / 2) - (pts[i - 1] + pts[i]) / 2;
+            sum += (previous + e + Geom::dot(dm, dm)) * 0.3333 * 1.0;
+            previous = e;
+        }
+        return n > 20 ? sum : sum / total;
+    };
+    Point st, et, p1, p2;
+    if (!fit(st, et, p1, p2))
+        return false;
+    const double firstError = error(p1, p2);
+    if (!(firstError < threshold * threshold))
+        return false;
+    startTangent = 3 * (p1 - start);
+    endTangent = 3 * (end - p2);
+    for (int i = 1; i < n - 1; i++)
+        t[i] = std::max(t[i - 1], Path::RaffineTk(pts[i], start, p1, p2, end, t[i]));
+    Point q1, q2;
+    if (fit(st, et, q1, q2) && firstError + 0.00001 > error(p1, p2)) {
+        startTangent = st;
+        endTangent = et;
+    }
+    return true;
+}
+
+} // namespace
+
+// The fit of a range, its error and its refinement take two points at a
+// time where they can: the curve must be the one-point-at-a-time fit's, bit
+// for bit, for even and odd counts of inner points, short and long fits.
+TEST(PathSimplify, RangeFitIsThePlainRefinedFit)
+{
+    struct Case {
+        const char* name;
+        double threshold;
+        std::function<Point(int)> point;
+    };
+    std::mt19937 rng(32);
+    std::uniform_real_distribution<double> unit(0, 1);
+    const std::vector<Case> cases = {
+        {"arc far from the origin", 1.0,
+         [](int i) { return Point(3000 + 300 * std::cos(i * 0.0004), 2500 + 300 * std::sin(i * 0.0004)); }},
+        {"noisy wave", 3.0,
+         [&](int i) { return Point(i * 0.1 + 0.03 * unit(rng), 5 * std::sin(i * 0.02) + 0.2 * unit(rng)); }},
+        {"s-curve", 1.0, [](int i) { return Point(i * 0.2, 20 * std::tanh((i - 60) * 0.05)); }},
+        {"repeated points", 1.0, [](int i) { return Point((i / 2) * 0.3, 0.001 * (i / 2) * (i / 2)); }},
+        // Every fit accepted: the Newton steps are long.
+        {"random points", 10000.0, [&](int) { return Point(100 * unit(rng), 100 * unit(rng)); }},
+    };
+    for (Case const& c : cases) {
+        for (int count : {5, 6, 12, 21, 22, 23, 120, 121, 2000}) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(count) + " points");
+            std::vector<Point> pts;
+            for (int i = 0; i < count; i++)
+                pts.push_back(c.point(i));
+            Path path;
+            FromPoints(path, pts);
+            PathDescrCubicTo result(Point(0, 0), Point(0, 0), Point(0, 0));
+            int worst = -1;
+            Point start(0, 0), end(0, 0);
+            const bool plain = PlainRangeFit(pts, c.threshold, start, end);
+            ASSERT_EQ(path.AttemptSimplify(0, count, c.threshold, result, worst), plain);
+            if (!plain)
+                continue;
+            EXPECT_EQ(result.startTangent, start);
+            EXPECT_EQ(result.endTangent, end);
+        }
     }
 }
