@@ -114,6 +114,7 @@ public:
     int AddPoint(Geom::Point const& p, bool moveTo = false);
     int AddPoint(Geom::Point const& p, int piece, double param, bool moveTo = false);
     int AddForcedPoint();
+    void AppendPoint(int32_t kind, Geom::Point const& p, int32_t piece, double param);
 
     // Debug dump of the command list to the standard output.
     void Affiche() const;
@@ -171,6 +172,8 @@ public:
     // Replaces the commands by lines and cubics fitted to the polyline.
     void Simplify(double threshold);
     void DoSimplify(int first, int count, double threshold);
+    // The same with the caller's tables, kept for the runs of one polyline.
+    void DoSimplify(int first, int count, double threshold, fitting_tables& tables);
     bool ExtendFit(int first, int count, fitting_tables& data, double tolerance, PathDescrCubicTo& result,
                    int& worstPoint);
     bool AttemptSimplify(fitting_tables& data, double threshold, PathDescrCubicTo& result, int& worstPoint);
@@ -347,7 +350,7 @@ inline int Path::AddPoint(Geom::Point const& p, bool moveTo)
         return AddPoint(p, -1, 0.0, moveTo);
     if (!moveTo && !polyline.empty() && polyline.back().point == p)
         return -1;
-    polyline.push_back({moveTo ? PointMoveTo : PointLine, p, -1, 0.0, false});
+    AppendPoint(moveTo ? PointMoveTo : PointLine, p, -1, 0.0);
     return static_cast<int>(polyline.size()) - 1;
 }
 
@@ -357,8 +360,20 @@ inline int Path::AddPoint(Geom::Point const& p, int piece, double param, bool mo
         return AddPoint(p, moveTo);
     if (!moveTo && !polyline.empty() && polyline.back().point == p)
         return -1;
-    polyline.push_back({moveTo ? PointMoveTo : PointLine, p, piece, param, false});
+    AppendPoint(moveTo ? PointMoveTo : PointLine, p, piece, param);
     return static_cast<int>(polyline.size()) - 1;
+}
+
+// Fields written in place: a whole record made aside and copied in is read
+// back before its parts are all stored, which stalls the copy.
+inline void Path::AppendPoint(int32_t kind, Geom::Point const& p, int32_t piece, double param)
+{
+    path_lineto& added = polyline.emplace_back();
+    added.pointKind = kind;
+    added.point = p;
+    added.pieceIndex = piece;
+    added.pieceParam = param;
+    added.closesSubpath = false;
 }
 
 

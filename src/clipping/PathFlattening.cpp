@@ -4,6 +4,10 @@
 
 #include "clipping/Path.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 using Geom::Point;
 using Geom::X;
 using Geom::Y;
@@ -465,12 +469,28 @@ void Path::ConvertEvenLines(double spacing)
         double step = spacing;
         if (length / step > kMostEvenLinePieces)
             step = length / kMostEvenLinePieces;
+#if defined(__SSE2__)
+        // Both coordinates in one two-lane step, each as the point
+        // arithmetic below computes it.
+        const __m128d fromV = _mm_set_pd(from[Geom::Y], from[Geom::X]);
+        const __m128d toV = _mm_set_pd(to[Geom::Y], to[Geom::X]);
+        const __m128d lengthV = _mm_set1_pd(length);
+        for (double k = 1;; ++k) {
+            const double d = k * step;
+            if (!(d < length))
+                break;
+            const __m128d p = _mm_div_pd(
+                _mm_add_pd(_mm_mul_pd(_mm_set1_pd(length - d), fromV), _mm_mul_pd(_mm_set1_pd(d), toV)), lengthV);
+            AddPoint(Point(_mm_cvtsd_f64(p), _mm_cvtsd_f64(_mm_unpackhi_pd(p, p))));
+        }
+#else
         for (double k = 1;; ++k) {
             const double d = k * step;
             if (!(d < length))
                 break;
             AddPoint(((length - d) * from + d * to) / length);
         }
+#endif
     };
 
     for (size_t i = first; i < commands.size(); ++i) {

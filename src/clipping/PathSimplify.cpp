@@ -457,12 +457,13 @@ void Path::Simplify(double threshold)
     if (count < 2)
         return;
     Reset();
+    fitting_tables tables;
     int runStart = 0;
     while (runStart < count) {
         int runEnd = runStart + 1;
         while (runEnd < count && polyline[runEnd].pointKind != PointMoveTo)
             runEnd++;
-        DoSimplify(runStart, runEnd - runStart, threshold);
+        DoSimplify(runStart, runEnd - runStart, threshold, tables);
         runStart = runEnd;
     }
 }
@@ -483,10 +484,15 @@ bool Path::RefitGivesTableFit(int count, fitting_tables const& data) const
 
 void Path::DoSimplify(int first, int count, double threshold)
 {
+    fitting_tables tables;
+    DoSimplify(first, count, threshold, tables);
+}
+
+void Path::DoSimplify(int first, int count, double threshold, fitting_tables& tables)
+{
     if (count < 2 || first < 0 || first + count > static_cast<int>(polyline.size()))
         return;
     MoveTo(polyline[first].point);
-    fitting_tables tables;
     PathDescrCubicTo result(Point(0, 0), Point(0, 0), Point(0, 0));
     Point lastEnd = polyline[first].point;
 

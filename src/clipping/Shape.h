@@ -220,6 +220,9 @@ public:
     void AddChgt(int point, int rowStart, Shape*& chainShape, int& chainEdge, sTreeChangeType type, Shape* shape,
                  int edge, Shape* otherShape, int otherEdge);
     int AssemblePoints(int first, int end);
+    // Orders the points first..end-1, which no edge names, as
+    // SortPointsByOldInd would; false (nothing done) when an edge names one.
+    bool orderRowPoints(int first, int end);
     void CheckAdjacencies(int rowEnd, int rowStart, Shape*, int);
     bool TesteAdjacency(Shape* src, int edge, Geom::Point at, int point, bool record);
     void CheckEdges(int rowEnd, int rowStart, Shape* a, Shape* b, BooleanOp op);

@@ -2,6 +2,7 @@
 // source edges that touch a row and emitting the result edges along them.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "clipping/Shape.h"
 #include "clipping/SweepTree.h"
@@ -44,9 +45,20 @@ struct AdjacencyProbe {
     AdjacencyProbe(Shape const* src, int edge)
     {
         Shape::sweep_src_data const& s = src->sweepSrcData[edge];
-        Shape::edge_data const& ed = src->edgeData[edge];
         startPoint = s.startPoint;
         endPoint = s.endPoint;
+        // An edge in the status tree is read from its node (the node an
+        // edge's record names always holds that edge), which keeps the same
+        // values in one place.
+        SweepTree const* node = s.treeNode;
+        if (node) {
+            o = node->startPos;
+            d = node->roundedDx;
+            invLength = node->edgeInvLength;
+            lengthSq = node->edgeLengthSq;
+            return;
+        }
+        Shape::edge_data const& ed = src->edgeData[edge];
         o = src->pointData[src->edges[edge].st].roundedPos;
         d = ed.roundedDx;
         invLength = ed.invLength;
@@ -124,13 +136,88 @@ void Shape::AddChgt(int point, int rowStart, Shape*& chainShape, int& chainEdge,
     treeChanges.push_back(change);
 }
 
+// The points of a row come from the sweep as a few runs already in order:
+// the crossings met just above the row (in the order of their exact
+// positions), then the source points, then the later crossings. A natural
+// merge sort on (y, x, index) orders them in a pass per halving of the runs.
+// The keys are distinct, so this is the order SortPointsByOldInd gives. Only
+// for points that no edge names yet, which is every point of a row being
+// closed; false leaves the points as they are for the general sort.
+bool Shape::orderRowPoints(int first, int end)
+{
+    struct RowKey {
+        double y, x;
+        int index;
+    };
+    auto before = [](RowKey const& a, RowKey const& b) {
+        if (a.y != b.y)
+            return a.y < b.y;
+        if (a.x != b.x)
+            return a.x < b.x;
+        return a.index < b.index;
+    };
+    const int count = end - first;
+    // Points whose positions never decrease are in order already (the
+    // indices break the ties).
+    int firstDown = first + 1;
+    while (firstDown < end && !(points[firstDown].x[Geom::Y] < points[firstDown - 1].x[Geom::Y] ||
+                                (points[firstDown].x[Geom::Y] == points[firstDown - 1].x[Geom::Y] &&
+                                 points[firstDown].x[Geom::X] < points[firstDown - 1].x[Geom::X])))
+        firstDown++;
+    if (firstDown >= end)
+        return true;
+    for (int i = first; i < end; i++)
+        if (points[i].firstEdge >= 0 || points[i].lastEdge >= 0)
+            return false;
+    static thread_local std::vector<RowKey> keys, merged;
+    static thread_local std::vector<int> runEnds, mergedEnds;
+    keys.resize(count);
+    merged.resize(count);
+    runEnds.clear();
+    for (int k = 0; k < count; k++) {
+        int i = first + k;
+        keys[k] = RowKey{points[i].x[Geom::Y], points[i].x[Geom::X], i};
+        if (k > 0 && before(keys[k], keys[k - 1]))
+            runEnds.push_back(k);
+    }
+    if (runEnds.empty())
+        return true;
+    runEnds.push_back(count);
+    while (runEnds.size() > 1) {
+        mergedEnds.clear();
+        int start = 0;
+        for (size_t r = 0; r < runEnds.size(); r += 2) {
+            int middle = runEnds[r];
+            int stop = r + 1 < runEnds.size() ? runEnds[r + 1] : middle;
+            std::merge(keys.begin() + start, keys.begin() + middle, keys.begin() + middle, keys.begin() + stop,
+                       merged.begin() + start, before);
+            mergedEnds.push_back(stop);
+            start = stop;
+        }
+        keys.swap(merged);
+        runEnds.swap(mergedEnds);
+    }
+    static thread_local std::vector<dg_point> movedPoints;
+    static thread_local std::vector<point_data> movedData;
+    movedPoints.resize(count);
+    movedData.resize(count);
+    for (int k = 0; k < count; k++) {
+        movedPoints[k] = points[keys[k].index];
+        movedData[k] = pointData[keys[k].index];
+    }
+    std::copy(movedPoints.begin(), movedPoints.end(), points.begin() + first);
+    std::copy(movedData.begin(), movedData.end(), pointData.begin() + first);
+    return true;
+}
+
 int Shape::AssemblePoints(int first, int end)
 {
     if (first >= end)
         return end;
     for (int i = first; i < end; i++)
         pointData[i].previousIndex = i;
-    SortPointsByOldInd(first, end - 1);
+    if (!orderRowPoints(first, end))
+        SortPointsByOldInd(first, end - 1);
     for (int i = first; i < end; i++)
         pointData[pointData[i].previousIndex].assembledIndex = i;
 
@@ -247,6 +334,18 @@ bool Shape::TesteAdjacency(Shape* src, int edge, Geom::Point at, int point, bool
 
 void Shape::CheckAdjacencies(int rowEnd, int rowStart, Shape*, int)
 {
+    // The last walk on each side whose first edge touched none of the points
+    // it tested (or was not tested, being touched already). A walk that would
+    // start on the same edge with a range inside that one tests the same
+    // edge on the same points (the tests read only the edge and the points,
+    // which stay as they are here), finds them untouched and stops: it is
+    // skipped. Consecutive changes at one point share their neighbours.
+    struct CleanWalk {
+        Shape* shape = nullptr;
+        int edge = -1;
+        int lo = 0, hi = -1;
+    } clean[2];
+
     for (sTreeChange const& change : treeChanges) {
         int lo = change.changePoint;
         int hi = change.changePoint;
@@ -275,6 +374,16 @@ void Shape::CheckAdjacencies(int rowEnd, int rowStart, Shape*, int)
             Side side = sideIndex == 0 ? SideLeft : SideRight;
             Shape* s = side == SideLeft ? change.leftShape : change.rightShape;
             int e = side == SideLeft ? change.leftEdge : change.rightEdge;
+            if (s == nullptr || e < 0)
+                continue;
+            CleanWalk& last = clean[sideIndex];
+            if (last.shape == s && last.edge == e && lo >= last.lo && hi <= last.hi)
+                continue;
+            last.shape = s;
+            last.edge = e;
+            last.lo = lo;
+            last.hi = hi;
+            bool firstEdge = true;
             // A walk along the status tree visits each node at most once.
             int walkLimit = sweepTree ? sweepTree->nodeCount : 0;
             while (s && e >= 0 && s->sweepSrcData[e].leftPoint < rowStart && walkLimit-- >= 0) {
@@ -317,6 +426,10 @@ void Shape::CheckAdjacencies(int rowEnd, int rowStart, Shape*, int)
                 }
                 if (!touched)
                     break;
+                if (firstEdge) {
+                    last.shape = nullptr;
+                    firstEdge = false;
+                }
                 SweepTree* node = d.treeNode;
                 if (node == nullptr)
                     break;

@@ -110,9 +110,9 @@ bool Shape::sweepRows(Shape* a, Shape* b, BooleanOp op)
         Geom::Point evPoint;
         double evLt = 0, evRt = 0;
         bool isEvent = false;
-        if (queue.peek(evLeft, evRight, evPoint, evLt, evRt)) {
+        if (queue.eventCount > 0) {
             if (cand == nullptr || cand->pointData[candPoint].pendingEvents > 0 ||
-                comesAfter(cand->pointData[candPoint].roundedPos, evPoint))
+                comesAfter(cand->pointData[candPoint].roundedPos, queue.firstPoint()))
                 isEvent = true;
         }
         Geom::Point position;

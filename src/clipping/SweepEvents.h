@@ -36,6 +36,8 @@ public:
 
     SweepEvent* add(SweepTree* left, SweepTree* right, Geom::Point& p, double leftTime, double rightTime);
     bool peek(SweepTree*& left, SweepTree*& right, Geom::Point& p, double& leftTime, double& rightTime);
+    // The position of the first event; the queue must not be empty.
+    Geom::Point const& firstPoint() const { return events[heapOrder[0]].eventPoint; }
     bool extract(SweepTree*& left, SweepTree*& right, Geom::Point& p, double& leftTime, double& rightTime);
     void remove(SweepEvent* e);
     void relocate(SweepEvent* e, int slot);

@@ -66,6 +66,8 @@ void SweepTree::readEdge()
     startPos = sourceShape->pointData[edge.st].roundedPos;
     endPos = sourceShape->pointData[edge.en].roundedPos;
     roundedDx = data.roundedDx;
+    edgeLengthSq = data.lengthSq;
+    edgeInvLength = data.invLength;
 }
 
 void SweepTree::swapEdgeWith(SweepTree& other)
@@ -78,6 +80,8 @@ void SweepTree::swapEdgeWith(SweepTree& other)
     std::swap(startPos, other.startPos);
     std::swap(endPos, other.endPos);
     std::swap(roundedDx, other.roundedDx);
+    std::swap(edgeLengthSq, other.edgeLengthSq);
+    std::swap(edgeInvLength, other.edgeInvLength);
 }
 
 void SweepTree::MakeDelete()
@@ -293,6 +297,8 @@ void SweepTree::Relocate(SweepTree* to)
     to->startPos = startPos;
     to->endPos = endPos;
     to->roundedDx = roundedDx;
+    to->edgeLengthSq = edgeLengthSq;
+    to->edgeInvLength = edgeInvLength;
     to->leftEvent = leftEvent;
     to->rightEvent = rightEvent;
     if (sourceShape && sourceEdge >= 0) {

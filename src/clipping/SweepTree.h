@@ -24,6 +24,7 @@ public:
     double edgeDirSin = 0;
     Geom::Point startPos, endPos; // rounded positions of the ends
     Geom::Point roundedDx;        // from the start to the end
+    double edgeLengthSq = 0, edgeInvLength = 0; // of roundedDx, for the adjacency tests
 
     SweepTree();
     ~SweepTree() override;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <random>
+#include <vector>
 
 #include <2geom/elliptical-arc.h>
 #include <2geom/transforms.h>
@@ -341,6 +342,46 @@ TEST(PathFlattening, CubicPolylineStaysNearTheCurve)
                 best = std::min(best, Geom::L2(p + u * pq - c));
             }
             EXPECT_LT(best, 1.0) << "round " << round << " sample " << k;
+        }
+    }
+}
+
+// The inner points of an even line are placed two coordinates at a time
+// where the processor can: each must be the plain point arithmetic's,
+// bit for bit, whatever the line's length, direction and place.
+TEST(PathFlattening, EvenLinePointsAreThePlainArithmetic)
+{
+    struct Case {
+        const char* name;
+        Point from, to;
+        double spacing;
+    };
+    const std::vector<Case> cases = {
+        {"short line near the origin", Point(0, 0), Point(0.35, 0), 0.1},
+        {"diagonal far from the origin", Point(3123.37, 2871.11), Point(3311.9, 2400.03), 0.1},
+        {"backwards and steep", Point(17.5, -4.25), Point(-3.125, 190.0625), 0.3},
+        {"negative coordinates", Point(-1200.3, -877.7), Point(-1190.1, -901.9), 0.07},
+        {"exact multiple of the spacing", Point(1, 1), Point(1, 3), 0.25},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Path path;
+        path.MoveTo(c.from);
+        path.LineTo(c.to);
+        path.ConvertEvenLines(c.spacing);
+        std::vector<Point> expected{c.from};
+        const double length = Geom::L2(c.to - c.from);
+        for (double k = 1;; ++k) {
+            const double d = k * c.spacing;
+            if (!(d < length))
+                break;
+            expected.push_back(((length - d) * c.from + d * c.to) / length);
+        }
+        expected.push_back(c.to);
+        ASSERT_EQ(path.polyline.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); i++) {
+            EXPECT_EQ(path.polyline[i].point[Geom::X], expected[i][Geom::X]) << i;
+            EXPECT_EQ(path.polyline[i].point[Geom::Y], expected[i][Geom::Y]) << i;
         }
     }
 }

@@ -420,6 +420,65 @@ TEST(SweepRows, AssemblePointsMergesAndMapsIndices)
     EXPECT_EQ(s.AssemblePoints(3, 3), 3);
 }
 
+// Rows come to be closed as a few runs in order; the row sort must give the
+// order of the general point sort on (y, x, index), duplicates included.
+TEST(SweepRows, RowOrderMatchesTheGeneralPointSort)
+{
+    struct Case {
+        const char* name;
+        std::vector<Point> points;
+        int first; // points before it stay where they are
+    };
+    std::vector<Point> shuffled;
+    for (int i = 0; i < 300; i++)
+        shuffled.emplace_back((i * 37) % 101 * 0.5, (i * 11) % 3 == 0 ? 1.0 : 2.0);
+    std::vector<Point> reversed;
+    for (int i = 0; i < 200; i++)
+        reversed.emplace_back(200 - i, 4);
+    const std::vector<Case> cases = {
+        {"in order", {Point(0, 1), Point(1, 1), Point(2, 1)}, 0},
+        {"single point", {Point(3, 1)}, 0},
+        {"crossings then sources", {Point(5, 1), Point(2, 1), Point(1, 1), Point(3, 1), Point(4, 1), Point(6, 1)}, 0},
+        {"late crossings", {Point(1, 1), Point(2, 1), Point(4, 1), Point(3, 1), Point(0, 1), Point(2.5, 1)}, 0},
+        {"duplicates keep index order", {Point(2, 1), Point(1, 1), Point(2, 1), Point(1, 1), Point(2, 1)}, 0},
+        {"several rows", {Point(1, 2), Point(0, 2), Point(5, 1), Point(1, 1), Point(0, 2)}, 0},
+        {"range after other points", {Point(9, 0), Point(8, 0), Point(3, 1), Point(1, 1), Point(2, 1)}, 2},
+        {"many runs with duplicates", shuffled, 0},
+        {"reversed", reversed, 0},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shape row, reference;
+        for (Shape* s : {&row, &reference}) {
+            s->MakePointData(true);
+            for (Point const& p : c.points)
+                s->AddPoint(p);
+            for (int i = 0; i < s->numberOfPoints(); i++)
+                s->pointData[i].previousIndex = i;
+        }
+        const int end = static_cast<int>(c.points.size());
+        ASSERT_TRUE(row.orderRowPoints(c.first, end));
+        reference.SortPointsByOldInd(c.first, end - 1);
+        for (int i = 0; i < end; i++) {
+            EXPECT_EQ(row.points[i].x, reference.points[i].x) << i;
+            EXPECT_EQ(row.pointData[i].previousIndex, reference.pointData[i].previousIndex) << i;
+        }
+    }
+}
+
+TEST(SweepRows, RowOrderLeavesPointsWithEdgesToTheGeneralSort)
+{
+    Shape s;
+    s.MakePointData(true);
+    s.AddPoint(Point(2, 1));
+    s.AddPoint(Point(1, 1));
+    s.AddPoint(Point(0, 1));
+    s.AddEdge(0, 2);
+    EXPECT_FALSE(s.orderRowPoints(0, 3));
+    EXPECT_EQ(s.points[0].x, Point(2, 1));
+    EXPECT_EQ(s.points[2].x, Point(0, 1));
+}
+
 TEST(Uncross, BackDataIsInterpolatedAlongSplitEdges)
 {
     // The square's left edge (piece 1) is crossed at y = 1.5 and 2.5 by a

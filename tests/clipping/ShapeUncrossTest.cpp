@@ -63,6 +63,17 @@ TEST_P(UncrossTable, AreaAndEdges)
 
 const Ring Eight{{0, 0}, {2, 2}, {2, 0}, {0, 2}};
 
+// Eight triangles around the centre of an 8 x 8 square, turning as the
+// square does: the centre is the end of sixteen edges.
+std::vector<Ring> Fan()
+{
+    const std::vector<Point> outline{{0, 0}, {0, 4}, {0, 8}, {4, 8}, {8, 8}, {8, 4}, {8, 0}, {4, 0}};
+    std::vector<Ring> rings;
+    for (size_t i = 0; i < outline.size(); i++)
+        rings.push_back(Ring{{4, 4}, outline[i], outline[(i + 1) % outline.size()]});
+    return rings;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shapes, UncrossTable,
     ::testing::Values(
@@ -95,7 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
         UncrossCase{"SameSquareTwiceNonZero", {Square(0, 0, 1, true), Square(0, 0, 1, true)}, FillNonZero, false, 1,
                     4},
         UncrossCase{"SquareAndItsReverse", {Square(0, 0, 1, true), Square(0, 0, 1, false)}, FillNonZero, false, 0,
-                    0}),
+                    0},
+        UncrossCase{"FanAroundOnePointNonZero", Fan(), FillNonZero, false, 64, 8},
+        UncrossCase{"FanAroundOnePointOddEven", Fan(), FillOddEven, false, 64, 8},
+        UncrossCase{"FanAroundOnePointPositiveInverted", Fan(), FillPositive, true, 0, 0}),
     [](::testing::TestParamInfo<UncrossCase> const& info) { return std::string(info.param.name); });
 
 TEST(Uncross, SquareKeepsItsCornersWithInsideOnTheLeft)
