@@ -1018,42 +1018,54 @@ void Shape::SwapEdges(int a, int b)
 {
     if (a == b)
         return;
-    // Every link slot that may name a or b (in a and b, in their list
-    // neighbours and in the points they touch) is gathered, possibly more than
-    // once; the names are exchanged through a placeholder in three passes,
-    // each harmless to repeat on a slot. Then the records change places.
-    constexpr int Placeholder = -2;
-    int* slots[48];
-    int count = 0;
-    auto addEdgeSlots = [&](int e) {
-        dg_arete& edge = edges[e];
-        slots[count++] = &edge.nextAtStart;
-        slots[count++] = &edge.prevAtStart;
-        slots[count++] = &edge.nextAtEnd;
-        slots[count++] = &edge.prevAtEnd;
+    // Every link that may name a or b lies in a and b, in their list
+    // neighbours or in the points they touch. Each of those edges and points
+    // is taken once, and its links exchange the two names; then the records
+    // change places.
+    int linked[10];
+    int edgeCount = 0;
+    int touched[4];
+    int pointCount = 0;
+    auto takeEdge = [&](int e) {
+        for (int k = 0; k < edgeCount; k++)
+            if (linked[k] == e)
+                return;
+        linked[edgeCount++] = e;
     };
+    auto takePoint = [&](int p) {
+        for (int k = 0; k < pointCount; k++)
+            if (touched[k] == p)
+                return;
+        touched[pointCount++] = p;
+    };
+    linked[edgeCount++] = a;
+    linked[edgeCount++] = b;
     for (int e : {a, b}) {
-        addEdgeSlots(e);
         dg_arete const& edge = edges[e];
         for (int n : {edge.nextAtStart, edge.prevAtStart, edge.nextAtEnd, edge.prevAtEnd})
             if (validEdge(n))
-                addEdgeSlots(n);
-        for (int p : {edge.st, edge.en}) {
-            if (p >= 0 && p < numberOfPoints()) {
-                slots[count++] = &points[p].firstEdge;
-                slots[count++] = &points[p].lastEdge;
-            }
-        }
+                takeEdge(n);
+        for (int p : {edge.st, edge.en})
+            if (p >= 0 && p < numberOfPoints())
+                takePoint(p);
     }
-    for (int i = 0; i < count; i++)
-        if (*slots[i] == a)
-            *slots[i] = Placeholder;
-    for (int i = 0; i < count; i++)
-        if (*slots[i] == b)
-            *slots[i] = a;
-    for (int i = 0; i < count; i++)
-        if (*slots[i] == Placeholder)
-            *slots[i] = b;
+    auto exchange = [a, b](int& link) {
+        if (link == a)
+            link = b;
+        else if (link == b)
+            link = a;
+    };
+    for (int k = 0; k < edgeCount; k++) {
+        dg_arete& edge = edges[linked[k]];
+        exchange(edge.nextAtStart);
+        exchange(edge.prevAtStart);
+        exchange(edge.nextAtEnd);
+        exchange(edge.prevAtEnd);
+    }
+    for (int k = 0; k < pointCount; k++) {
+        exchange(points[touched[k]].firstEdge);
+        exchange(points[touched[k]].lastEdge);
+    }
     std::swap(edges[a], edges[b]);
     if (hasEdgeData)
         std::swap(edgeData[a], edgeData[b]);
@@ -1157,6 +1169,40 @@ void Shape::SortEdges()
         dg_point& point = points[p];
         if (point.dI + point.dO < 2)
             continue;
+        if (point.dI + point.dO == 2) {
+            // Most points of a polygon: one comparison orders their two
+            // edges, as the list sort below would.
+            int first = point.firstEdge;
+            if (validEdge(first)) {
+                int second = nextAt(first, p);
+                if (validEdge(second) && !validEdge(nextAt(second, p))) {
+                    dg_arete& a = edges[first];
+                    dg_arete& b = edges[second];
+                    const bool aStarts = a.st == p, bStarts = b.st == p;
+                    if (CmpToVert(bStarts ? b.dx : -b.dx, aStarts ? a.dx : -a.dx, bStarts, aStarts) > 0)
+                        std::swap(first, second);
+                    point.firstEdge = first;
+                    point.lastEdge = second;
+                    dg_arete& f = edges[first];
+                    dg_arete& l = edges[second];
+                    if (f.st == p) {
+                        f.prevAtStart = -1;
+                        f.nextAtStart = second;
+                    } else {
+                        f.prevAtEnd = -1;
+                        f.nextAtEnd = second;
+                    }
+                    if (l.st == p) {
+                        l.prevAtStart = first;
+                        l.nextAtStart = -1;
+                    } else {
+                        l.prevAtEnd = first;
+                        l.nextAtEnd = -1;
+                    }
+                    continue;
+                }
+            }
+        }
         int count = 0;
         int e = point.firstEdge;
         while (validEdge(e) && count < numberOfEdges()) {

@@ -391,6 +391,27 @@ void Shape::AssembleAretes(FillRule rule)
             }
             continue;
         }
+        // A short list whose edges all lead to different points has nothing
+        // to merge: the pairwise walk below would change nothing.
+        {
+            constexpr int ShortList = 8;
+            int far[ShortList];
+            int listed = 0;
+            bool isShort = true;
+            for (int e = point.firstEdge; validEdge(e); e = nextAt(e, i)) {
+                if (listed == ShortList) {
+                    isShort = false;
+                    break;
+                }
+                far[listed++] = otherEnd(e, i);
+            }
+            bool repeated = false;
+            for (int a = 0; a < listed && !repeated; a++)
+                for (int b = a + 1; b < listed && !repeated; b++)
+                    repeated = far[a] == far[b];
+            if (isShort && !repeated)
+                continue;
+        }
         // Incidence lists are never longer than the edge array.
         int c = points[i].firstEdge;
         int outerLimit = numberOfEdges();
@@ -570,6 +591,21 @@ bool Shape::countWindingsInOneScan(std::vector<Geom::Point> const& at, std::vect
     const long long budget = 2LL * numberOfEdges() + 1024;
     long long pairs = 0;
     const double first = xs.front(), last = xs.back();
+    // The bounds of an edge's x-range among the sorted xs, found from equal
+    // slices of [first, last]: bucketOf never decreases with x, so the xs
+    // before the first of v's slice are below v and those after its slice
+    // above v, and a short scan of the slice finds the bound.
+    const int bucketCount = n;
+    const double scale = last > first ? bucketCount / (last - first) : 0.0;
+    auto bucketOf = [&](double x) {
+        const double b = std::floor((x - first) * scale);
+        return b <= 0 ? 0 : b >= bucketCount - 1 ? bucketCount - 1 : static_cast<int>(b);
+    };
+    std::vector<int> bucketStart(bucketCount + 1, 0);
+    for (int k = 0; k < n; k++)
+        bucketStart[bucketOf(xs[k]) + 1]++;
+    for (int b = 0; b < bucketCount; b++)
+        bucketStart[b + 1] += bucketStart[b];
     std::vector<int> full(n, 0), half(n, 0);
     for (int e = 0; e < numberOfEdges(); e++) {
         dg_arete const& edge = edges[e];
@@ -581,8 +617,18 @@ bool Shape::countWindingsInOneScan(std::vector<Geom::Point> const& at, std::vect
         const double maxX = ax < bx ? bx : ax;
         if (last < minX || maxX < first)
             continue;
-        const int lo = static_cast<int>(std::lower_bound(xs.begin(), xs.end(), minX) - xs.begin());
-        const int hi = static_cast<int>(std::upper_bound(xs.begin() + lo, xs.end(), maxX) - xs.begin());
+        int lo, hi;
+        if (std::isfinite(minX) && std::isfinite(maxX)) {
+            lo = bucketStart[bucketOf(minX)];
+            while (lo < n && xs[lo] < minX)
+                lo++;
+            hi = std::max(lo, bucketStart[bucketOf(maxX)]);
+            while (hi < n && !(maxX < xs[hi]))
+                hi++;
+        } else {
+            lo = static_cast<int>(std::lower_bound(xs.begin(), xs.end(), minX) - xs.begin());
+            hi = static_cast<int>(std::upper_bound(xs.begin() + lo, xs.end(), maxX) - xs.begin());
+        }
         if ((pairs += hi - lo) > budget)
             return false;
         for (int k = lo; k < hi; k++) {

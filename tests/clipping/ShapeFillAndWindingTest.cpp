@@ -208,6 +208,129 @@ TEST(Windings, IndexCountsMatchTheWholeShape)
     }
 }
 
+// Walk starts counted in one scan of the edges (few components of many edges
+// each, every start counted as a forced count does) against the count over
+// all edges: rings whose corners share x with other rings' first points, so
+// that edges end exactly on the counted rays, nested and side by side.
+TEST(Windings, OneScanCountsMatchTheWholeShape)
+{
+    // A rectangle with every side cut into steps of the given length.
+    auto rectangle = [](double x0, double y0, double x1, double y1, double step, bool ccw) {
+        shapetest::Ring r;
+        for (double x = x0; x < x1; x += step)
+            r.push_back({x, y0});
+        for (double y = y0; y < y1; y += step)
+            r.push_back({x1, y});
+        for (double x = x1; x > x0; x -= step)
+            r.push_back({x, y1});
+        for (double y = y1; y > y0; y -= step)
+            r.push_back({x0, y});
+        if (!ccw)
+            std::reverse(r.begin(), r.end());
+        return r;
+    };
+    auto circle = [](double cx, double cy, double radius, int count, bool ccw) {
+        shapetest::Ring r;
+        for (int i = 0; i < count; i++) {
+            const double a = 2 * M_PI * i / count * (ccw ? -1 : 1);
+            r.push_back(Shape::RoundToGrid(Point(cx + radius * std::cos(a), cy + radius * std::sin(a))));
+        }
+        return r;
+    };
+    struct Layout {
+        char const* name;
+        double shift; // of every ring, in x
+        bool innerCcw;
+    };
+    const Layout layouts[] = {
+        {"nested, holes reversed", 0, false},
+        {"nested, all one way", 0, true},
+        {"shifted off whole units", 3.0 / 512, false},
+    };
+    for (Layout const& layout : layouts) {
+        std::vector<shapetest::Ring> rings = {
+            rectangle(0, 0, 64, 64, 0.5, true),
+            rectangle(16, 16, 48, 48, 0.25, layout.innerCcw),
+            circle(32, 32, 9, 300, true),
+            rectangle(70, 10, 90, 30, 0.125, !layout.innerCcw),
+            circle(80, 60, 8, 256, layout.innerCcw),
+            circle(80, 60, 4, 128, true),
+        };
+        for (auto& ring : rings)
+            for (Point& p : ring)
+                p += Point(layout.shift, 0);
+        Shape s = WithWindingBlocks(rings);
+        s.SortPoints();
+        s.GetWindings(true);
+        auto segments = shapetest::Segments(s);
+        for (int e = 0; e < s.numberOfEdges(); e++) {
+            Point a = s.getPoint(s.getEdge(e).st).x, b = s.getPoint(s.getEdge(e).en).x;
+            Point d = (b - a) / Geom::L2(b - a);
+            Point mid = (a + b) / 2, left(d[Geom::Y], -d[Geom::X]);
+            ASSERT_EQ(s.sweepDestData[e].leftWinding, shapetest::ReferenceWinding(segments, mid + left * 0.001))
+                << layout.name << ", edge " << e;
+            ASSERT_EQ(s.sweepDestData[e].rightWinding, shapetest::ReferenceWinding(segments, mid - left * 0.001))
+                << layout.name << ", edge " << e;
+        }
+    }
+}
+
+// Spokes around a centre, some of them doubled (the same way or the other),
+// in lists of up to eight edges and longer: every centre–tip pair keeps one
+// edge, weighted with the net count of its copies (an edge pointing in
+// gives -1 from the tip's side), and edges at other points are untouched.
+TEST(Windings, SpokesMergeIntoOneEdgePerTip)
+{
+    struct Case {
+        const char* name;
+        int tips;
+        std::vector<std::pair<int, bool>> extra; // another edge to tip, outward
+    };
+    const Case cases[] = {
+        {"three spokes, none doubled", 3, {}},
+        {"four spokes, none doubled", 4, {}},
+        {"four spokes, one doubled outward", 4, {{2, true}}},
+        {"four spokes, one doubled inward", 4, {{0, false}}},
+        {"eight spokes, none doubled", 8, {}},
+        {"seven spokes, the last doubled", 7, {{6, true}}},
+        {"nine spokes, none doubled", 9, {}},
+        {"nine spokes, the first and the last doubled", 9, {{0, false}, {8, true}}},
+        {"twelve spokes, one tripled", 12, {{5, true}, {5, false}}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shape s = WithWindingBlocks({});
+        s.AddPoint(Point(0, 0));
+        std::vector<int> net(c.tips, 1);
+        for (int t = 0; t < c.tips; t++) {
+            const double a = 2 * M_PI * t / c.tips;
+            s.AddPoint(Point(std::cos(a), std::sin(a)));
+            s.AddEdge(0, t + 1);
+        }
+        for (auto const& [tip, outward] : c.extra) {
+            if (outward)
+                s.AddEdge(0, tip + 1);
+            else
+                s.AddEdge(tip + 1, 0);
+            net[tip] += outward ? 1 : -1;
+        }
+        s.AssembleAretes(FillNonZero);
+        ASSERT_EQ(s.numberOfEdges(), c.tips);
+        std::vector<int> seen(c.tips, 0);
+        for (int e = 0; e < s.numberOfEdges(); e++) {
+            Shape::dg_arete const& edge = s.getEdge(e);
+            const int tip = (edge.st == 0 ? edge.en : edge.st) - 1;
+            ASSERT_TRUE(tip >= 0 && tip < c.tips);
+            seen[tip]++;
+            // Negative weights are turned into reversed edges.
+            const int weight = edge.st == 0 ? s.edgeData[e].weight : -s.edgeData[e].weight;
+            EXPECT_EQ(weight, net[tip]) << "tip " << tip;
+        }
+        for (int t = 0; t < c.tips; t++)
+            EXPECT_EQ(seen[t], 1) << "tip " << t;
+    }
+}
+
 TEST(Windings, DuplicateEdgesMergeIntoNetWeights)
 {
     Shape opposite = WithWindingBlocks({});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "ShapeTestSupport.h"
 #include "clipping/Shape.h"
 
@@ -170,6 +172,94 @@ TEST(ShapeGraph, SwapEdgesKeepsListsOfNeighbouringEdges)
     ExpectConsistentLists(s);
 }
 
+// The exchange of two edges' names over the whole graph, done the plain way:
+// every link of every edge and point is looked at.
+void SwapEdgesEverywhere(Shape& s, int a, int b)
+{
+    auto exchange = [a, b](int& link) {
+        if (link == a)
+            link = b;
+        else if (link == b)
+            link = a;
+    };
+    for (int e = 0; e < s.numberOfEdges(); e++) {
+        exchange(s.edges[e].nextAtStart);
+        exchange(s.edges[e].prevAtStart);
+        exchange(s.edges[e].nextAtEnd);
+        exchange(s.edges[e].prevAtEnd);
+    }
+    for (int p = 0; p < s.numberOfPoints(); p++) {
+        exchange(s.points[p].firstEdge);
+        exchange(s.points[p].lastEdge);
+    }
+    std::swap(s.edges[a], s.edges[b]);
+    std::swap(s.backData[a], s.backData[b]);
+}
+
+void ExpectSameGraph(Shape const& s, Shape const& t)
+{
+    ASSERT_EQ(s.numberOfEdges(), t.numberOfEdges());
+    for (int e = 0; e < s.numberOfEdges(); e++) {
+        SCOPED_TRACE(e);
+        Shape::dg_arete const& u = s.getEdge(e);
+        Shape::dg_arete const& v = t.getEdge(e);
+        EXPECT_EQ(u.st, v.st);
+        EXPECT_EQ(u.en, v.en);
+        EXPECT_EQ(u.nextAtStart, v.nextAtStart);
+        EXPECT_EQ(u.prevAtStart, v.prevAtStart);
+        EXPECT_EQ(u.nextAtEnd, v.nextAtEnd);
+        EXPECT_EQ(u.prevAtEnd, v.prevAtEnd);
+        EXPECT_EQ(s.backData[e].pieceIndex, t.backData[e].pieceIndex);
+    }
+    for (int p = 0; p < s.numberOfPoints(); p++) {
+        EXPECT_EQ(s.getPoint(p).firstEdge, t.getPoint(p).firstEdge) << "point " << p;
+        EXPECT_EQ(s.getPoint(p).lastEdge, t.getPoint(p).lastEdge) << "point " << p;
+    }
+}
+
+// Every pair of edges of graphs where the two edges are list neighbours at
+// one or both ends, share points, run between the same points both ways, or
+// lie apart: the swap renames exactly what the plain exchange renames.
+TEST(ShapeGraph, SwapEdgesRenamesAsTheWholeGraphExchange)
+{
+    struct Case {
+        const char* name;
+        int points;
+        std::vector<std::pair<int, int>> edges;
+    };
+    const Case cases[] = {
+        {"triangle", 3, {{0, 1}, {1, 2}, {2, 0}}},
+        {"two edges each way between two points", 2, {{0, 1}, {1, 0}, {0, 1}, {1, 0}}},
+        {"star through one point", 5, {{0, 1}, {1, 0}, {0, 2}, {2, 0}, {0, 3}, {3, 0}, {0, 4}, {4, 0}}},
+        {"bow tie sharing a point", 5, {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}, {4, 0}}},
+        {"two rings apart", 6, {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}}},
+        {"path with a point unconnected", 4, {{0, 1}, {1, 2}}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shape base;
+        for (int p = 0; p < c.points; p++)
+            base.AddPoint(Point(p, p % 2));
+        for (auto const& [from, to] : c.edges)
+            base.AddEdge(from, to);
+        base.MakeBackData(true);
+        for (int e = 0; e < base.numberOfEdges(); e++)
+            base.backData[e].pieceIndex = 100 + e;
+        for (int a = 0; a < base.numberOfEdges(); a++) {
+            for (int b = 0; b < base.numberOfEdges(); b++) {
+                SCOPED_TRACE(testing::Message() << "swap " << a << " and " << b);
+                Shape swapped = base;
+                Shape plain = base;
+                swapped.SwapEdges(a, b);
+                if (a != b)
+                    SwapEdgesEverywhere(plain, a, b);
+                ExpectSameGraph(swapped, plain);
+                ExpectConsistentLists(swapped);
+            }
+        }
+    }
+}
+
 TEST(ShapeGraph, InverseTwiceRestoresTheEdge)
 {
     Shape s = shapetest::FromRings({{{0, 0}, {2, 0}, {2, 2}}});
@@ -226,6 +316,54 @@ TEST(ShapeGraph, SortEdgesOrdersByAngleFromStraightUp)
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0], in2);
     EXPECT_EQ(list[1], out);
+}
+
+// A point with two edges, every pair of directions among the axes and the
+// diagonals and steep and flat slants, each edge leaving or entering, added
+// in both orders: the sort lists first the edge whose direction away from
+// the point turns less from straight up (clockwise on the screen, y down),
+// and of two edges on one line away from the point, the one that ends there.
+TEST(ShapeGraph, SortEdgesOrdersTwoEdgesByAngleFromStraightUp)
+{
+    const Point directions[] = {{0, -1}, {1, -3}, {1, -1}, {3, -1}, {1, 0}, {3, 1},
+                                {1, 1},  {0, 1},  {-1, 3}, {-1, 0}, {-2, -1}, {-1, -1}};
+    auto angle = [](Point d) {
+        double a = std::atan2(d[Geom::X], -d[Geom::Y]);
+        return a < 0 ? a + 2 * M_PI : a;
+    };
+    for (Point const& u : directions) {
+        for (Point const& v : directions) {
+            for (int flags = 0; flags < 8; flags++) {
+                const bool uLeaves = flags & 1, vLeaves = flags & 2, vFirst = flags & 4;
+                SCOPED_TRACE(testing::Message() << "u " << u << (uLeaves ? " leaving" : " entering") << ", v " << v
+                                                << (vLeaves ? " leaving" : " entering") << (vFirst ? ", v added first" : ""));
+                Shape s;
+                s.AddPoint(Point(0, 0));
+                s.AddPoint(u * 2);
+                s.AddPoint(v * 3);
+                auto add = [&s](int far, bool leaves) { return leaves ? s.AddEdge(0, far) : s.AddEdge(far, 0); };
+                int eu, ev;
+                if (vFirst) {
+                    ev = add(2, vLeaves);
+                    eu = add(1, uLeaves);
+                } else {
+                    eu = add(1, uLeaves);
+                    ev = add(2, vLeaves);
+                }
+                s.SortEdges();
+                int expectedFirst;
+                if (angle(u) != angle(v))
+                    expectedFirst = angle(u) < angle(v) ? eu : ev;
+                else if (uLeaves != vLeaves)
+                    expectedFirst = uLeaves ? ev : eu;
+                else
+                    expectedFirst = vFirst ? ev : eu; // the same: the order they had
+                EXPECT_EQ(s.getPoint(0).firstEdge, expectedFirst);
+                EXPECT_EQ(s.getPoint(0).lastEdge, expectedFirst == eu ? ev : eu);
+                ExpectConsistentLists(s);
+            }
+        }
+    }
 }
 
 TEST(ShapeGraph, PointSortsKeepEdgesAttached)
