@@ -28,6 +28,10 @@
 #include <iterator>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 constexpr double kRoundoff = std::numeric_limits<double>::epsilon() / 2;
@@ -40,45 +44,85 @@ void FitMoments::truncate(int count)
         entries.resize(static_cast<size_t>(std::max(count, 0)));
 }
 
-void FitMoments::add(double running, double x, double y)
+void FitMoments::add(int count, double const* running, double const* xs, double const* ys)
 {
+    if (count <= 0)
+        return;
+    int i = 0;
     if (entries.empty()) {
-        originX = x;
-        originY = y;
-        entries.emplace_back();
-        Entry& e = entries.back();
-        e.running = running;
+        originX = xs[0];
+        originY = ys[0];
+        Entry& e = entries.emplace_back();
+        e.running = running[0];
         e.x = e.y = e.largest = e.squares = 0;
         std::fill(std::begin(e.powers), std::end(e.powers), 0.0);
-        std::fill(std::begin(e.xMoments), std::end(e.xMoments), 0.0);
-        std::fill(std::begin(e.yMoments), std::end(e.yMoments), 0.0);
-        return;
+        std::fill(std::begin(e.moments), std::end(e.moments), 0.0);
+        i = 1;
     }
-    entries.emplace_back();
-    Entry const& p = entries[entries.size() - 2];
-    Entry& e = entries.back();
-    e.running = running;
-    e.x = x - originX;
-    e.y = y - originY;
-    e.largest = std::max(p.largest, std::max(std::fabs(e.x), std::fabs(e.y)));
-    const double r2 = running * running;
-    const double r3 = r2 * running;
-    const double r4 = r3 * running;
-    const double r5 = r4 * running;
-    const double r6 = r5 * running;
-    e.powers[0] = p.powers[0] + running;
-    e.powers[1] = p.powers[1] + r2;
-    e.powers[2] = p.powers[2] + r3;
-    e.powers[3] = p.powers[3] + r4;
-    e.powers[4] = p.powers[4] + r5;
-    e.powers[5] = p.powers[5] + r6;
-    e.xMoments[0] = p.xMoments[0] + e.x * running;
-    e.xMoments[1] = p.xMoments[1] + e.x * r2;
-    e.xMoments[2] = p.xMoments[2] + e.x * r3;
-    e.yMoments[0] = p.yMoments[0] + e.y * running;
-    e.yMoments[1] = p.yMoments[1] + e.y * r2;
-    e.yMoments[2] = p.yMoments[2] + e.y * r3;
-    e.squares = p.squares + (e.x * e.x + e.y * e.y);
+    Entry const& previous = entries.back();
+#if defined(__SSE2__)
+    // The sums carried from point to point in registers, two at a time.
+    __m128d powers12 = _mm_loadu_pd(previous.powers);
+    __m128d powers34 = _mm_loadu_pd(previous.powers + 2);
+    __m128d powers56 = _mm_loadu_pd(previous.powers + 4);
+    __m128d moments1 = _mm_loadu_pd(previous.moments);
+    __m128d moments2 = _mm_loadu_pd(previous.moments + 2);
+    __m128d moments3 = _mm_loadu_pd(previous.moments + 4);
+    double largest = previous.largest;
+    double squares = previous.squares;
+    const __m128d origin = _mm_set_pd(originY, originX);
+    for (; i < count; i++) {
+        const double r = running[i];
+        const __m128d xy = _mm_sub_pd(_mm_set_pd(ys[i], xs[i]), origin);
+        const double x = _mm_cvtsd_f64(xy);
+        const double y = _mm_cvtsd_f64(_mm_unpackhi_pd(xy, xy));
+        const double r2 = r * r;
+        const __m128d p12 = _mm_set_pd(r2, r);
+        const __m128d squared = _mm_set1_pd(r2);
+        const __m128d p34 = _mm_mul_pd(p12, squared);
+        const __m128d p56 = _mm_mul_pd(p34, squared);
+        powers12 = _mm_add_pd(powers12, p12);
+        powers34 = _mm_add_pd(powers34, p34);
+        powers56 = _mm_add_pd(powers56, p56);
+        moments1 = _mm_add_pd(moments1, _mm_mul_pd(xy, _mm_set1_pd(r)));
+        moments2 = _mm_add_pd(moments2, _mm_mul_pd(xy, squared));
+        moments3 = _mm_add_pd(moments3, _mm_mul_pd(xy, _mm_unpacklo_pd(p34, p34)));
+        largest = std::max(largest, std::max(std::fabs(x), std::fabs(y)));
+        squares += x * x + y * y;
+        Entry& e = entries.emplace_back();
+        e.running = r;
+        e.x = x;
+        e.y = y;
+        e.largest = largest;
+        _mm_storeu_pd(e.powers, powers12);
+        _mm_storeu_pd(e.powers + 2, powers34);
+        _mm_storeu_pd(e.powers + 4, powers56);
+        _mm_storeu_pd(e.moments, moments1);
+        _mm_storeu_pd(e.moments + 2, moments2);
+        _mm_storeu_pd(e.moments + 4, moments3);
+        e.squares = squares;
+    }
+#else
+    Entry sums = previous;
+    for (; i < count; i++) {
+        const double r = running[i];
+        const double x = xs[i] - originX, y = ys[i] - originY;
+        double power = r;
+        for (int k = 0; k < 6; k++, power *= r) {
+            sums.powers[k] += power;
+            if (k < 3) {
+                sums.moments[2 * k] += x * power;
+                sums.moments[2 * k + 1] += y * power;
+            }
+        }
+        sums.running = r;
+        sums.x = x;
+        sums.y = y;
+        sums.largest = std::max(sums.largest, std::max(std::fabs(x), std::fabs(y)));
+        sums.squares += x * x + y * y;
+        entries.push_back(sums);
+    }
+#endif
 }
 
 void FitMoments::estimate(int count, double singular, double& error, double& bound) const
@@ -103,8 +147,8 @@ void FitMoments::estimate(int count, double singular, double& error, double& bou
         scale *= total;
         s[k] = inner.powers[k - 1] / scale;
         if (k <= 3) {
-            xi[k] = inner.xMoments[k - 1] / scale;
-            eta[k] = inner.yMoments[k - 1] / scale;
+            xi[k] = inner.moments[2 * (k - 1)] / scale;
+            eta[k] = inner.moments[2 * (k - 1) + 1] / scale;
         }
     }
     if (!std::isfinite(scale))

@@ -28,7 +28,9 @@ public:
     void truncate(int count);
     // Adds the next point: its running chord length from point 0 and its
     // coordinates. Point 0 is the fit's start and the origin of the sums.
-    void add(double running, double x, double y);
+    void add(double running, double x, double y) { add(1, &running, &x, &y); }
+    // Adds the next count points, their values in the arrays.
+    void add(int count, double const* running, double const* xs, double const* ys);
 
     // The fit of points 0 to count-1 (more than three): the sum of the
     // squared distances of its inner points to the least-squares cubic over
@@ -47,10 +49,9 @@ private:
         double running;
         double x, y;        // from point 0
         double largest;     // the largest |x| or |y| of points 1 to this one
-        double powers[6];   // sums over points 1 to this one of running^k, k = 1..6
-        double xMoments[3]; // of x running^k, k = 1..3
-        double yMoments[3];
-        double squares; // of x^2 + y^2
+        double powers[6];  // sums over points 1 to this one of running^k, k = 1..6
+        double moments[6]; // of x running^k and y running^k, k = 1..3, x first
+        double squares;    // of x^2 + y^2
     };
 
     double originX = 0, originY = 0;

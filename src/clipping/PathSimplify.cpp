@@ -571,6 +571,7 @@ bool Path::ExtendTableFit(int first, int count, fitting_tables& data, double tol
     }
     // Only the points not held yet are copied and measured.
     data.moments.truncate(data.loadedCount);
+    const bool momentsHeld = data.moments.size() == data.loadedCount;
     for (int i = data.loadedCount; i < count; i++) {
         path_lineto const& p = polyline[first + i];
         data.xs[i] = p.point[Geom::X];
@@ -579,9 +580,10 @@ bool Path::ExtendTableFit(int first, int count, fitting_tables& data, double tol
         data.chordLengths[i] =
             i == 0 ? 0.0 : Geom::L2(p.point - Point(data.xs[i - 1], data.ys[i - 1]));
         data.runningLengths[i] = i == 0 ? 0.0 : data.runningLengths[i - 1] + data.chordLengths[i];
-        if (data.moments.size() == i)
-            data.moments.add(data.runningLengths[i], data.xs[i], data.ys[i]);
     }
+    if (momentsHeld && count > data.loadedCount)
+        data.moments.add(count - data.loadedCount, data.runningLengths.data() + data.loadedCount,
+                         data.xs.data() + data.loadedCount, data.ys.data() + data.loadedCount);
     data.loadedCount = std::max(data.loadedCount, count);
     // The parameters are the normalised cumulative chord lengths of these
     // count points, whatever an earlier fit did to them. The running sums

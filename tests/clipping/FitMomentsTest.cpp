@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -140,22 +141,28 @@ TEST(FitMoments, EstimateWithinItsBoundOfThePlainFit)
 }
 
 // The moments follow the points held: after truncating, the points added
-// again give the sums of a fresh start.
+// again, one at a time or in runs, give the sums of a fresh start.
 TEST(FitMoments, TruncatedAndRefilledAsFresh)
 {
     std::vector<Point> pts;
     for (int i = 0; i < 400; i++)
         pts.emplace_back(500 + 60 * std::cos(i * 0.003), 80 + 60 * std::sin(i * 0.003));
     const std::vector<double> running = RunningLengths(pts);
-    FitMoments refilled, fresh;
-    for (size_t i = 0; i < pts.size(); i++) {
-        refilled.add(running[i], pts[i][Geom::X], pts[i][Geom::Y]);
-        fresh.add(running[i], pts[i][Geom::X], pts[i][Geom::Y]);
+    std::vector<double> xs, ys;
+    for (Point const& p : pts) {
+        xs.push_back(p[Geom::X]);
+        ys.push_back(p[Geom::Y]);
     }
+    FitMoments refilled, fresh;
+    fresh.add(400, running.data(), xs.data(), ys.data());
+    for (size_t i = 0; i < pts.size(); i++)
+        refilled.add(running[i], pts[i][Geom::X], pts[i][Geom::Y]);
     refilled.truncate(150);
     EXPECT_EQ(refilled.size(), 150);
-    for (size_t i = 150; i < pts.size(); i++)
-        refilled.add(running[i], pts[i][Geom::X], pts[i][Geom::Y]);
+    for (int from = 150; from < 400; from += 64) {
+        const int count = std::min(64, 400 - from);
+        refilled.add(count, running.data() + from, xs.data() + from, ys.data() + from);
+    }
     refilled.truncate(500); // more than held: nothing changes
     EXPECT_EQ(refilled.size(), 400);
     for (int count : {30, 150, 151, 399, 400}) {
