@@ -1,7 +1,10 @@
 #include "clipping/SVGOStringStream.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <locale>
+#include <string_view>
 
 namespace Inkscape {
 
@@ -19,6 +22,20 @@ SVGOStringStream& SVGOStringStream::operator<<(double d)
         const int32_t n = static_cast<int32_t>(d);
         if (static_cast<double>(n) == d) {
             static_cast<std::ostringstream&>(*this) << n;
+            return *this;
+        }
+    }
+    // The stream writes general notation as the C library's %g does in the
+    // classic locale (with showpoint, %#g, whose zeros are stripped below);
+    // to_chars writes the same digits without a locale, and without the
+    // zeros, at no cost of a stream of its own.
+    const std::ios::fmtflags kind = flags() & (std::ios::floatfield | std::ios::showpos | std::ios::uppercase);
+    if (std::isfinite(d) && kind == std::ios::fmtflags() && precision() > 0 && precision() <= 17) {
+        char text[64];
+        const std::to_chars_result written = std::to_chars(text, text + sizeof(text), d, std::chars_format::general,
+                                                           static_cast<int>(precision()));
+        if (written.ec == std::errc()) {
+            static_cast<std::ostringstream&>(*this) << std::string_view(text, static_cast<size_t>(written.ptr - text));
             return *this;
         }
     }

@@ -539,7 +539,9 @@ void Shape::DoEdgeTo(Shape* src, int edge, int to, bool direct, bool forward)
 {
     sweep_src_data& s = src->sweepSrcData[edge];
     int cur = s.currentPoint;
-    int e = direct == forward ? AddEdge(cur, to) : AddEdge(to, cur);
+    // No edge from a point to itself (nor from or to no point), as AddEdge
+    // would refuse it.
+    int e = cur == to || cur < 0 || to < 0 ? -1 : direct == forward ? AddEdge(cur, to) : AddEdge(to, cur);
     if (e < 0) {
         s.currentPoint = to;
         return;

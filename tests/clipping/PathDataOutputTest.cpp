@@ -3,7 +3,9 @@
 #include <clocale>
 #include <cmath>
 #include <locale>
+#include <random>
 #include <sstream>
+#include <vector>
 
 #include "clipping/Path.h"
 #include "clipping/SVGOStringStream.h"
@@ -162,4 +164,43 @@ TEST(PathDataOutput, PointInsertion)
     Inkscape::SVGOStringStream stream;
     stream << Point(1.0 / 3, -2);
     EXPECT_EQ(stream.str(), "0.3333,-2");
+}
+
+// Numbers that are not integers are written without a stream of their own:
+// the text must be the stream's (classic locale, four significant digits,
+// trailing zeros stripped) for every finite value, ties and carries to the
+// next power of ten included.
+TEST(PathDataOutput, NumbersAsTheStreamWritesThem)
+{
+    auto plain = [](double value) {
+        if (value >= -2147483648.0 && value < 2147483648.0 && std::trunc(value) == value)
+            return std::to_string(static_cast<int>(value));
+        std::ostringstream stream;
+        stream.imbue(std::locale::classic());
+        stream.setf(std::ios::showpoint);
+        stream.precision(4);
+        stream << value;
+        return strip_trailing_zeros(stream.str());
+    };
+    std::vector<double> values = {0.5,       1234.5,    1235.5,     9.9995,        99.995,     0.00099995,
+                                  1.0005,    0.1,       -0.1,       2147483648.5,  -2147483649.5, 1e15 + 0.5,
+                                  1.5e300,   -3.25e-300, 4.9e-324,  2.2250738585072014e-308, 123456.5, 0.0001,
+                                  0.00009999, 99999.5,  -99995.25, 1e21 + 4096.0};
+    std::mt19937_64 rng(32);
+    std::uniform_real_distribution<double> exponent(-12, 12);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (int i = 0; i < 20000; i++)
+        values.push_back(unit(rng) * std::pow(10.0, exponent(rng)));
+    // Near ties at the fifth digit.
+    for (int i = 0; i < 2000; i++)
+        values.push_back((10000 + 2 * i + 1) * 0.5 * std::pow(10.0, i % 9 - 6));
+    // Binary fractions: many are exact decimal ties.
+    std::uniform_int_distribution<int> odd(0, 50000);
+    for (int i = 0; i < 4000; i++)
+        values.push_back((2 * odd(rng) + 1) / std::pow(2.0, 1 + i % 12));
+    for (double value : values) {
+        Inkscape::SVGOStringStream stream;
+        stream << value;
+        EXPECT_EQ(stream.str(), plain(value)) << value;
+    }
 }
