@@ -802,15 +802,36 @@ int Shape::AddEdge(int from, int to)
         if (hasRasterData)
             rasterData.resize(edgeCapacity, raster_data{});
     }
+    // The new edge goes last in the lists of both its points (as
+    // ConnectStart and ConnectEnd would put it; from and to differ).
+    dg_point& start = points[from];
+    dg_point& end = points[to];
     dg_arete edge;
-    edge.dx = points[to].x - points[from].x;
-    edge.st = edge.en = -1;
-    edge.nextAtStart = edge.prevAtStart = edge.nextAtEnd = edge.prevAtEnd = -1;
+    edge.dx = end.x - start.x;
+    edge.st = from;
+    edge.en = to;
+    edge.nextAtStart = edge.nextAtEnd = -1;
+    edge.prevAtStart = start.lastEdge;
+    edge.prevAtEnd = end.lastEdge;
     if (edges.size() == edges.capacity())
         reserveWithSpare(edges, 2 * edges.size() + 1);
     edges.push_back(edge);
-    ConnectStart(from, n);
-    ConnectEnd(to, n);
+    start.dO++;
+    if (start.lastEdge >= 0) {
+        dg_arete& last = edges[start.lastEdge];
+        (last.st == from ? last.nextAtStart : last.nextAtEnd) = n;
+    }
+    start.lastEdge = n;
+    if (start.firstEdge < 0)
+        start.firstEdge = n;
+    end.dI++;
+    if (end.lastEdge >= 0) {
+        dg_arete& last = edges[end.lastEdge];
+        (last.st == to ? last.nextAtStart : last.nextAtEnd) = n;
+    }
+    end.lastEdge = n;
+    if (end.firstEdge < 0)
+        end.firstEdge = n;
     if (hasEdgeData) {
         edgeData[n].weight = 1;
         edgeData[n].roundedDx = edge.dx;

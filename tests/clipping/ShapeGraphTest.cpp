@@ -68,6 +68,46 @@ TEST(ShapeGraph, AddEdgeRefusesLoopsAndMissingPoints)
     ExpectConsistentLists(s);
 }
 
+// Each new edge goes last in the lists of both its points, whatever the
+// lists held: graphs where edges share points, run between the same two
+// points either way, or fan out of one point.
+TEST(ShapeGraph, AddEdgeAppendsToBothLists)
+{
+    struct Case {
+        const char* name;
+        int points;
+        std::vector<std::pair<int, int>> edges;
+    };
+    const Case cases[] = {
+        {"triangle", 3, {{0, 1}, {1, 2}, {2, 0}}},
+        {"two edges each way between two points", 2, {{0, 1}, {1, 0}, {0, 1}, {1, 0}}},
+        {"fan out of one point, in and out", 5, {{0, 1}, {2, 0}, {0, 3}, {4, 0}, {1, 0}, {0, 2}}},
+        {"bow tie sharing a point", 5, {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}, {4, 0}}},
+    };
+    for (Case const& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shape s;
+        for (int p = 0; p < c.points; p++)
+            s.AddPoint(Point(p, p % 2));
+        for (auto const& [from, to] : c.edges)
+            s.AddEdge(from, to);
+        for (int p = 0; p < c.points; p++) {
+            std::vector<int> expected;
+            for (int e = 0; e < static_cast<int>(c.edges.size()); e++)
+                if (c.edges[e].first == p || c.edges[e].second == p)
+                    expected.push_back(e);
+            EXPECT_EQ(Incidence(s, p), expected) << "point " << p;
+            EXPECT_EQ(s.getPoint(p).firstEdge, expected.empty() ? -1 : expected.front());
+        }
+        for (int e = 0; e < static_cast<int>(c.edges.size()); e++) {
+            EXPECT_EQ(s.getEdge(e).st, c.edges[e].first);
+            EXPECT_EQ(s.getEdge(e).en, c.edges[e].second);
+            EXPECT_EQ(s.getEdge(e).dx, s.getPoint(c.edges[e].second).x - s.getPoint(c.edges[e].first).x);
+        }
+        ExpectConsistentLists(s);
+    }
+}
+
 TEST(ShapeGraph, SubEdgeMovesTheLastEdgeIntoTheFreedSlot)
 {
     Shape s = shapetest::FromRings({{{0, 0}, {1, 0}, {1, 1}}});
