@@ -1,0 +1,99 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ShapeTestSupport.h"
+#include "clipping/Shape.h"
+
+using Geom::Point;
+
+namespace {
+
+// More components than walks run side by side, of many sizes, nested and
+// side by side, some reversed, in an order unrelated to their positions:
+// the windings are the reference's, and the walk data is that of one walk
+// per component in the order of the components' first points: each
+// component's first edge starts its walk, and the walk orders count on from
+// one walk to the next.
+TEST(WindingWalks, ManyComponentsWalkInTurn)
+{
+    struct Layout {
+        const char* name;
+        int rings;
+        bool nested;
+    };
+    const Layout layouts[] = {{"side by side", 150, false}, {"nested in pairs", 120, true}, {"one ring", 1, false}};
+    for (Layout const& layout : layouts) {
+        // Nested rings come in pairs: an outer ring and one inside it.
+        std::vector<shapetest::Ring> rings;
+        for (int i = 0; i < layout.rings; i++) {
+            const int slot = ((layout.nested ? i / 2 : i) * 37) % layout.rings;
+            const double cx = (slot % 12) * 10.0, cy = (slot / 12) * 10.0;
+            const int count = 3 + (i * 7) % 40;
+            const double radius = layout.nested && i % 2 == 1 ? 2.0 : 4.0;
+            shapetest::Ring ring;
+            for (int k = 0; k < count; k++) {
+                const double a = 2 * M_PI * (k + 0.3) / count * (i % 3 == 0 ? -1 : 1);
+                ring.push_back(Shape::RoundToGrid(Point(cx + radius * std::cos(a), cy + radius * std::sin(a))));
+            }
+            rings.push_back(ring);
+        }
+        Shape s;
+        s.MakePointData(true);
+        s.MakeEdgeData(true);
+        s.MakeSweepSrcData(true);
+        s.MakeSweepDestData(true);
+        shapetest::AddRings(s, rings);
+        std::vector<int> ringOf;
+        for (size_t r = 0; r < rings.size(); r++)
+            ringOf.insert(ringOf.end(), rings[r].size(), static_cast<int>(r));
+        s.SortPoints();
+        s.GetWindings(false);
+
+        auto segments = shapetest::Segments(s);
+        // Each ring's first point in the shape's order, and the rings in
+        // the order of those points.
+        std::vector<int> firstPoint(rings.size(), s.numberOfPoints());
+        for (int e = 0; e < s.numberOfEdges(); e++)
+            firstPoint[ringOf[e]] = std::min({firstPoint[ringOf[e]], s.getEdge(e).st, s.getEdge(e).en});
+        std::map<int, int> turnOf; // first point: turn of the ring's walk
+        for (int p : firstPoint)
+            turnOf[p] = 0;
+        int turn = 0;
+        for (auto& entry : turnOf)
+            entry.second = turn++;
+        std::vector<std::pair<int, int>> orders; // (walk order, turn) of every edge but the first ones
+        std::vector<int> firstEdges(rings.size(), 0);
+        for (int e = 0; e < s.numberOfEdges(); e++) {
+            Shape::sweep_dest_data const& d = s.sweepDestData[e];
+            ASSERT_EQ(d.visited, 1) << layout.name << ", edge " << e;
+            Point a = s.getPoint(s.getEdge(e).st).x, b = s.getPoint(s.getEdge(e).en).x;
+            Point dir = (b - a) / Geom::L2(b - a);
+            Point mid = (a + b) / 2, left(dir[Geom::Y], -dir[Geom::X]);
+            EXPECT_EQ(d.leftWinding, shapetest::ReferenceWinding(segments, mid + left * 0.001))
+                << layout.name << ", edge " << e;
+            EXPECT_EQ(d.rightWinding, shapetest::ReferenceWinding(segments, mid - left * 0.001))
+                << layout.name << ", edge " << e;
+            if (d.prevInWalk < 0) {
+                firstEdges[ringOf[e]]++;
+                EXPECT_EQ(s.getPoint(firstPoint[ringOf[e]]).firstEdge, e) << layout.name << ", edge " << e;
+            } else {
+                EXPECT_EQ(ringOf[d.prevInWalk], ringOf[e]) << layout.name << ", edge " << e;
+                orders.emplace_back(d.walkOrder, turnOf[firstPoint[ringOf[e]]]);
+            }
+        }
+        for (size_t r = 0; r < rings.size(); r++)
+            EXPECT_EQ(firstEdges[r], 1) << layout.name << ", ring " << r;
+        std::sort(orders.begin(), orders.end());
+        for (size_t k = 0; k < orders.size(); k++) {
+            ASSERT_EQ(orders[k].first, static_cast<int>(k)) << layout.name;
+            if (k > 0)
+                ASSERT_LE(orders[k - 1].second, orders[k].second) << layout.name << ", walk order " << k;
+        }
+    }
+}
+
+} // namespace
