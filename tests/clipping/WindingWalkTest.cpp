@@ -51,7 +51,8 @@ TEST(WindingWalks, ManyComponentsWalkInTurn)
         for (size_t r = 0; r < rings.size(); r++)
             ringOf.insert(ringOf.end(), rings[r].size(), static_cast<int>(r));
         s.SortPoints();
-        s.GetWindings(false);
+        // Without a sweep's winding requests, every start is counted.
+        s.GetWindings(true);
 
         auto segments = shapetest::Segments(s);
         // Each ring's first point in the shape's order, and the rings in
@@ -90,8 +91,9 @@ TEST(WindingWalks, ManyComponentsWalkInTurn)
         std::sort(orders.begin(), orders.end());
         for (size_t k = 0; k < orders.size(); k++) {
             ASSERT_EQ(orders[k].first, static_cast<int>(k)) << layout.name;
-            if (k > 0)
+            if (k > 0) {
                 ASSERT_LE(orders[k - 1].second, orders[k].second) << layout.name << ", walk order " << k;
+            }
         }
     }
 }
