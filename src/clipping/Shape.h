@@ -343,6 +343,10 @@ private:
     // Whether the winding request of a point can be trusted for the region
     // beside it (see GetWindings).
     bool requestSpansRow(int point) const;
+    // Walks the component of point f's first edge, setting the windings of
+    // its edges from w0 beside f and naming them walk in walkOf; false when
+    // it read windings left by another walk.
+    bool walkFrom(int f, int w0, int walk, std::vector<int>& walkOf, int& walkOrder);
     // The windings at the given points, counted in one scan of the edges;
     // false, leaving counts as they are, when the scan would test many more
     // pairs than there are edges.

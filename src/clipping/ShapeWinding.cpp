@@ -308,6 +308,10 @@ private:
     std::vector<int> slots;    // per column, indices into listed by upper y
 };
 
+// Shapes of at least this many edges have their walks run side by side:
+// below it, the edges' blocks mostly stay in the caches anyway.
+constexpr int SideBySideWalksFrom = 32768;
+
 // Counts over all edges are cheaper than building the index for a few.
 constexpr int CountsBeforeIndexing = 8;
 
@@ -467,6 +471,11 @@ bool Shape::requestSpansRow(int point) const
 void Shape::GetWindings(bool brutal)
 {
     const int edgeCount = numberOfEdges();
+    for (int e = 0; e < edgeCount; e++) {
+        sweepDestData[e].visited = 0;
+        sweepDestData[e].nextInWalk = -1;
+        sweepDestData[e].prevInWalk = -1;
+    }
     SortEdges();
 
     // A walk takes every edge of one connected component and sets its
@@ -480,57 +489,85 @@ void Shape::GetWindings(bool brutal)
         int from;
     };
     std::vector<WalkStart> starts;
-    WindingWalk walks(*this);
+    // The walk that took each edge; kept per thread, as first writes to
+    // fresh pages cost more than the walks.
+    static thread_local std::vector<int> walkOf;
+    walkOf.assign(edgeCount, -1);
     std::vector<Geom::Point> countPoints;
-    // The start of a walk, from what the walks before it left.
-    auto startOf = [&](int f, int before) {
-        if (f == 0)
-            return WalkStart{WalkStart::Known, 0, -1};
-        if (brutal || !requestSpansRow(f)) {
-            countPoints.push_back(points[f].x);
-            return WalkStart{WalkStart::Counted, static_cast<int>(countPoints.size()) - 1, -1};
-        }
-        const int read = walks.windingAt(*this, f, before);
-        const int we = hasPointData ? pointData[f].windingEdge : -1;
-        if (hasSweepDestData && validEdge(we) && walks.walkOf(we, before) >= 0)
-            return WalkStart{WalkStart::Relative, read, walks.walkOf(we, before)};
-        return WalkStart{WalkStart::Known, read, -1};
-    };
     int walkOrder = 0;
     bool linear = true;
+    // Large shapes walk their components side by side (see WindingWalk.h),
+    // with the same result; their walk starts are then made here from what
+    // the walks before each had left.
     std::vector<int> startPoints;
-    if (walks.walkComponents(*this, startPoints)) {
-        for (size_t k = 0; k < startPoints.size(); k++)
-            starts.push_back(startOf(startPoints[k], static_cast<int>(k)));
-    } else {
-        for (int f = 0; f < numberOfPoints(); f++) {
-            int e = points[f].firstEdge;
-            if (!validEdge(e) || walks.visited(e))
-                continue;
-            const int walk = static_cast<int>(starts.size());
-            starts.push_back(startOf(f, -1));
-            linear = walks.walkFrom(*this, f, 0, walk, walkOrder) && linear;
+    if (edgeCount >= SideBySideWalksFrom) {
+        WindingWalk walks(*this);
+        if (walks.walkComponents(*this, startPoints)) {
+            walks.store(*this, walkOf);
+            for (int k = 0; k < static_cast<int>(startPoints.size()); k++) {
+                const int f = startPoints[k];
+                WalkStart start{WalkStart::Known, 0, -1};
+                if (f > 0) {
+                    if (brutal || !requestSpansRow(f)) {
+                        start = {WalkStart::Counted, static_cast<int>(countPoints.size()), -1};
+                        countPoints.push_back(points[f].x);
+                    } else {
+                        const int read = walks.windingAt(*this, f, k);
+                        const int we = hasPointData ? pointData[f].windingEdge : -1;
+                        if (hasSweepDestData && validEdge(we) && walks.walkOf(we, k) >= 0)
+                            start = {WalkStart::Relative, read, walks.walkOf(we, k)};
+                        else
+                            start = {WalkStart::Known, read, -1};
+                    }
+                }
+                starts.push_back(start);
+            }
         }
+    }
+    for (int f = 0; f < numberOfPoints() && startPoints.empty(); f++) {
+        int e = points[f].firstEdge;
+        if (!validEdge(e) || sweepDestData[e].visited)
+            continue;
+        WalkStart start{WalkStart::Known, 0, -1};
+        if (f > 0) {
+            if (brutal || !requestSpansRow(f)) {
+                start = {WalkStart::Counted, static_cast<int>(countPoints.size()), -1};
+                countPoints.push_back(points[f].x);
+            } else {
+                const int read = Winding(f);
+                const int we = hasPointData ? pointData[f].windingEdge : -1;
+                if (hasSweepDestData && validEdge(we) && walkOf[we] >= 0)
+                    start = {WalkStart::Relative, read, walkOf[we]};
+                else
+                    start = {WalkStart::Known, read, -1};
+            }
+        }
+        const int walk = static_cast<int>(starts.size());
+        starts.push_back(start);
+        linear = walkFrom(f, 0, walk, walkOf, walkOrder) && linear;
     }
 
     if (!linear) {
         // A walk turned from an edge of another walk: its windings depend on
         // that walk's w0, so walk again in order with every w0 at hand.
-        walks.forgetWalks();
+        for (int e = 0; e < edgeCount; e++) {
+            sweepDestData[e].visited = 0;
+            sweepDestData[e].nextInWalk = -1;
+            sweepDestData[e].prevInWalk = -1;
+            walkOf[e] = -1;
+        }
         walkOrder = 0;
         int counts = 0;
         std::unique_ptr<ColumnIndex> index;
         for (int f = 0; f < numberOfPoints(); f++) {
             int e = points[f].firstEdge;
-            if (!validEdge(e) || walks.visited(e))
+            if (!validEdge(e) || sweepDestData[e].visited)
                 continue;
             int w0 = 0;
             if (f > 0)
-                w0 = brutal || !requestSpansRow(f) ? countWinding(*this, points[f].x, index, counts)
-                                                   : walks.windingAt(*this, f);
-            walks.walkFrom(*this, f, w0, 0, walkOrder);
+                w0 = brutal || !requestSpansRow(f) ? countWinding(*this, points[f].x, index, counts) : Winding(f);
+            walkFrom(f, w0, 0, walkOf, walkOrder);
         }
-        walks.store(*this, {});
         return;
     }
 
@@ -553,7 +590,15 @@ void Shape::GetWindings(bool brutal)
                                                         : start.value + offsets[start.from];
         anyOffset = anyOffset || offsets[i] != 0;
     }
-    walks.store(*this, anyOffset ? offsets : std::vector<int>());
+    if (!anyOffset)
+        return;
+    for (int e = 0; e < edgeCount; e++) {
+        if (walkOf[e] < 0)
+            continue;
+        const int offset = offsets[walkOf[e]];
+        sweepDestData[e].leftWinding += offset;
+        sweepDestData[e].rightWinding += offset;
+    }
 }
 
 bool Shape::countWindingsInOneScan(std::vector<Geom::Point> const& at, std::vector<int>& counts) const
@@ -627,6 +672,94 @@ bool Shape::countWindingsInOneScan(std::vector<Geom::Point> const& at, std::vect
     for (int i = 0; i < n; i++)
         counts[i] = full[i] + half[i] / 2;
     return true;
+}
+
+bool Shape::walkFrom(int f, int w0, int walk, std::vector<int>& walkOf, int& walkOrder)
+{
+    bool linear = true;
+    int e = points[f].firstEdge;
+    if (points[f].dI + points[f].dO == 1 && edges[e].en == f) {
+        if (edgeData[e].weight == 0)
+            Inverse(e);
+        else if (hasPointData)
+            pointData[edges[e].st].windingEdge = pointData[f].windingEdge;
+    }
+
+    int w = edgeData[e].weight;
+    sweepDestData[e].visited = 1;
+    walkOf[e] = walk;
+    if (edges[e].en == f) {
+        sweepDestData[e].leftWinding = w0 + w;
+        sweepDestData[e].rightWinding = w0;
+    } else {
+        sweepDestData[e].leftWinding = w0;
+        sweepDestData[e].rightWinding = w0 - w;
+    }
+
+    int head = e;
+    int at = edges[e].en;
+    // Each edge is taken once and left once by stepping back.
+    long long walkLimit = 2LL * numberOfEdges() + 2;
+    bool turnedAround = false;
+    while (head >= 0 && walkLimit-- >= 0) {
+        // Turn around point `at` from the head edge, backwards through
+        // its angular list, to the first edge not yet taken.
+        int found = -1;
+        int sector = 0;
+        int sectorEdge = -1;
+        if (at >= 0 && points[at].dI + points[at].dO > 1) {
+            int u = head;
+            for (int turnLimit = numberOfEdges(); turnLimit >= 0; turnLimit--) {
+                sector = edges[u].en == at ? sweepDestData[u].rightWinding : sweepDestData[u].leftWinding;
+                sectorEdge = u;
+                int prev = prevAt(u, at);
+                if (!validEdge(prev))
+                    prev = points[at].lastEdge;
+                u = prev;
+                if (u == head || !validEdge(u))
+                    break;
+                if (!sweepDestData[u].visited) {
+                    found = u;
+                    break;
+                }
+            }
+        }
+        if (found >= 0) {
+            if (walkOf[sectorEdge] != walk)
+                linear = false;
+            int wn = edgeData[found].weight;
+            if (edges[found].st == at) {
+                sweepDestData[found].leftWinding = sector + wn;
+                sweepDestData[found].rightWinding = sector;
+            } else {
+                sweepDestData[found].leftWinding = sector;
+                sweepDestData[found].rightWinding = sector - wn;
+            }
+            sweepDestData[found].visited = 1;
+            walkOf[found] = walk;
+            sweepDestData[found].walkOrder = walkOrder++;
+            sweepDestData[found].prevInWalk = head;
+            sweepDestData[head].nextInWalk = found;
+            head = found;
+            at = otherEnd(found, at);
+        } else {
+            int back = sweepDestData[head].prevInWalk;
+            if (back < 0) {
+                // Back at the walk's first edge: turn around its other
+                // end as well, or a component whose first edge leads to
+                // a dead end would be left to walks started inside it,
+                // without the winding of the region around it.
+                if (turnedAround)
+                    break;
+                turnedAround = true;
+                at = otherEnd(head, at);
+                continue;
+            }
+            at = otherEnd(head, at);
+            head = back;
+        }
+    }
+    return linear;
 }
 
 int Shape::Winding(Geom::Point const& p) const

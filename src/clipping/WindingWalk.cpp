@@ -70,15 +70,6 @@ void WindingWalk::load(Shape const& s)
     }
 }
 
-void WindingWalk::forgetWalks()
-{
-    for (Edge& r : edges) {
-        r.walk = -1;
-        r.nextInWalk = -1;
-        r.prevInWalk = -1;
-    }
-}
-
 void WindingWalk::inverse(int e)
 {
     Edge& r = edges[e];
@@ -134,7 +125,7 @@ int WindingWalk::beginWalk(Shape& s, int f, int w0, int walk)
     return e;
 }
 
-bool WindingWalk::step(Lane& lane, bool strict, bool& foreign)
+bool WindingWalk::step(Lane& lane, bool& foreign)
 {
     if (lane.head < 0 || lane.limit-- < 0)
         return false;
@@ -160,7 +151,7 @@ bool WindingWalk::step(Lane& lane, bool strict, bool& foreign)
                 found = u;
                 break;
             }
-            if (strict && taken != lane.walk) {
+            if (taken != lane.walk) {
                 foreign = true;
                 return false;
             }
@@ -169,8 +160,7 @@ bool WindingWalk::step(Lane& lane, bool strict, bool& foreign)
     if (found >= 0) {
         if (edges[sectorEdge].walk != lane.walk) {
             foreign = true;
-            if (strict)
-                return false;
+            return false;
         }
         Edge& r = edges[found];
         if (r.st == at) {
@@ -207,22 +197,6 @@ bool WindingWalk::step(Lane& lane, bool strict, bool& foreign)
     lane.head = back;
     __builtin_prefetch(&edges[back]);
     return true;
-}
-
-bool WindingWalk::walkFrom(Shape& s, int f, int w0, int walk, int& walkOrder)
-{
-    Lane lane;
-    lane.walk = walk;
-    lane.head = beginWalk(s, f, w0, walk);
-    lane.at = edges[lane.head].en;
-    // Each edge is taken once and left once by stepping back.
-    lane.limit = 2LL * edgeCount + 2;
-    lane.order = walkOrder;
-    bool foreign = false;
-    while (step(lane, false, foreign)) {
-    }
-    walkOrder = lane.order;
-    return !foreign;
 }
 
 bool WindingWalk::walkComponents(Shape& s, std::vector<int>& startPoints)
@@ -299,7 +273,7 @@ bool WindingWalk::walkComponents(Shape& s, std::vector<int>& startPoints)
             next++;
         }
         for (int i = 0; i < active && !foreign;) {
-            if (step(lanes[i], true, foreign)) {
+            if (step(lanes[i], foreign)) {
                 i++;
                 continue;
             }
@@ -341,17 +315,18 @@ bool WindingWalk::walkComponents(Shape& s, std::vector<int>& startPoints)
     return true;
 }
 
-void WindingWalk::store(Shape& s, std::vector<int> const& offsets) const
+void WindingWalk::store(Shape& s, std::vector<int>& walkOf) const
 {
+    walkOf.resize(static_cast<size_t>(edgeCount));
     for (int e = 0; e < edgeCount; e++) {
         Edge const& r = edges[e];
         Shape::sweep_dest_data& d = s.sweepDestData[e];
-        const int offset = r.walk >= 0 && !offsets.empty() ? offsets[r.walk] : 0;
         d.visited = r.walk >= 0 ? 1 : 0;
         d.nextInWalk = r.nextInWalk;
         d.prevInWalk = r.prevInWalk;
-        d.leftWinding = r.left + offset;
-        d.rightWinding = r.right + offset;
+        d.leftWinding = r.left;
+        d.rightWinding = r.right;
         d.walkOrder = r.walkOrder;
+        walkOf[e] = r.walk;
     }
 }

@@ -1,10 +1,11 @@
 // The walks that give GetWindings the windings on both sides of every edge,
-// run on a compact copy of the graph. The result edges lie in the order the
-// sweep made them, so a walk along a ring reads an edge far from the last
-// one at every step and waits for memory each time. Here one record per edge
-// holds what a step reads and writes, and the edge a turn around either end
-// starts from, so a step along a ring reads one record; and the walks of
-// different components run side by side, so that their reads overlap.
+// for large shapes, run on a compact copy of the graph. The result edges lie
+// in the order the sweep made them, so a walk along a ring reads an edge far
+// from the last one at every step and waits for memory each time. Here one
+// record per edge holds what a step reads and writes, and the edge a turn
+// around either end starts from, so a step along a ring reads one record;
+// and the walks of different components run side by side, each asking early
+// for the record its next step reads, so that their waits overlap.
 #pragma once
 
 #include <vector>
@@ -23,29 +24,20 @@ public:
     WindingWalk& operator=(WindingWalk const&) = delete;
 
     // Walks every component from w0 = 0, each from its first point in the
-    // shape's order, all at once: the result is that of walkFrom on each
-    // start in that order, the starts are returned in order, and every walk
-    // is linear. False when the graph does not split into components as
+    // shape's order, all at once: the result is that of Shape::walkFrom on
+    // each start in that order, the starts are returned in order, and every
+    // walk is linear. False when the graph does not split into components as
     // that needs (the copy is then as just made, the shape untouched).
     bool walkComponents(Shape& s, std::vector<int>& startPoints);
 
-    // Forgets the walks, keeping the windings: as GetWindings' second run.
-    void forgetWalks();
-    // Walks the component of point f's first edge, setting the windings of
-    // its edges from w0 beside f and naming them walk; false when it read
-    // windings left by another walk. Reverses a dangling edge as
-    // Shape::Inverse does, on the shape too.
-    bool walkFrom(Shape& s, int f, int w0, int walk, int& walkOrder);
-
-    bool visited(int e) const { return edges[e].walk >= 0; }
     // The walk that took edge e: before walk `before` started, when given.
     int walkOf(int e, int before = -1) const;
     // The winding beside point p, as Shape::Winding(int) reads it: before
     // walk `before` started, when given.
     int windingAt(Shape const& s, int p, int before = -1) const;
     // Writes the windings and the walk data back into the shape's edges,
-    // each winding plus the offset of its edge's walk (offsets by walk).
-    void store(Shape& s, std::vector<int> const& offsets) const;
+    // and the walk of every edge (-1 for none) into walkOf.
+    void store(Shape& s, std::vector<int>& walkOf) const;
 
 private:
     // One cache line; the records are kept in huge pages, which start on a
@@ -78,13 +70,12 @@ private:
 
     void load(Shape const& s);
     void inverse(int e);
-    // The start of walkFrom: a dangling edge reaching f is reversed or
+    // The start of Shape::walkFrom: a dangling edge reaching f is reversed or
     // passes f's winding request on; the edge's first windings. The edge.
     int beginWalk(Shape& s, int f, int w0, int walk);
-    // One step of a walk begun with beginWalk; false when the walk is over.
-    // Sets foreign when it turned from an edge of another walk; strict, also
-    // when it passed one, and then stops there.
-    bool step(Lane& lane, bool strict, bool& foreign);
+    // One step of a walk begun with beginWalk; false when the walk is over,
+    // or when it met an edge of another walk: foreign is then set.
+    bool step(Lane& lane, bool& foreign);
 
     shapeblocks::Block<Edge>& edges;
     int edgeCount;

@@ -12,27 +12,34 @@ using Geom::Point;
 
 namespace {
 
-// More components than walks run side by side, of many sizes, nested and
-// side by side, some reversed, in an order unrelated to their positions:
-// the windings are the reference's, and the walk data is that of one walk
-// per component in the order of the components' first points: each
-// component's first edge starts its walk, and the walk orders count on from
-// one walk to the next.
+// Many components (enough edges for the walks to run side by side, and a
+// few for walks in turn), of many sizes, nested and side by side, some
+// reversed, in an order unrelated to their positions: the windings are the
+// reference's, and the walk data is that of one walk per component in the
+// order of the components' first points: each component's first edge starts
+// its walk, and the walk orders count on from one walk to the next.
 TEST(WindingWalks, ManyComponentsWalkInTurn)
 {
     struct Layout {
         const char* name;
         int rings;
         bool nested;
+        int fewestPoints; // per ring, up to 40 more
     };
-    const Layout layouts[] = {{"side by side", 150, false}, {"nested in pairs", 120, true}, {"one ring", 1, false}};
+    const Layout layouts[] = {
+        {"side by side", 1000, false, 20},
+        {"nested in pairs", 1000, true, 20},
+        {"few side by side", 150, false, 3},
+        {"one ring", 1, false, 3},
+    };
     for (Layout const& layout : layouts) {
         // Nested rings come in pairs: an outer ring and one inside it.
+        const int columns = 40;
         std::vector<shapetest::Ring> rings;
         for (int i = 0; i < layout.rings; i++) {
             const int slot = ((layout.nested ? i / 2 : i) * 37) % layout.rings;
-            const double cx = (slot % 12) * 10.0, cy = (slot / 12) * 10.0;
-            const int count = 3 + (i * 7) % 40;
+            const double cx = (slot % columns) * 10.0, cy = (slot / columns) * 10.0;
+            const int count = layout.fewestPoints + (i * 7) % 41;
             const double radius = layout.nested && i % 2 == 1 ? 2.0 : 4.0;
             shapetest::Ring ring;
             for (int k = 0; k < count; k++) {
@@ -71,13 +78,16 @@ TEST(WindingWalks, ManyComponentsWalkInTurn)
         for (int e = 0; e < s.numberOfEdges(); e++) {
             Shape::sweep_dest_data const& d = s.sweepDestData[e];
             ASSERT_EQ(d.visited, 1) << layout.name << ", edge " << e;
-            Point a = s.getPoint(s.getEdge(e).st).x, b = s.getPoint(s.getEdge(e).en).x;
-            Point dir = (b - a) / Geom::L2(b - a);
-            Point mid = (a + b) / 2, left(dir[Geom::Y], -dir[Geom::X]);
-            EXPECT_EQ(d.leftWinding, shapetest::ReferenceWinding(segments, mid + left * 0.001))
-                << layout.name << ", edge " << e;
-            EXPECT_EQ(d.rightWinding, shapetest::ReferenceWinding(segments, mid - left * 0.001))
-                << layout.name << ", edge " << e;
+            if (e % 37 == 0) {
+                // The reference reads every edge: a sample of the edges.
+                Point a = s.getPoint(s.getEdge(e).st).x, b = s.getPoint(s.getEdge(e).en).x;
+                Point dir = (b - a) / Geom::L2(b - a);
+                Point mid = (a + b) / 2, left(dir[Geom::Y], -dir[Geom::X]);
+                EXPECT_EQ(d.leftWinding, shapetest::ReferenceWinding(segments, mid + left * 0.001))
+                    << layout.name << ", edge " << e;
+                EXPECT_EQ(d.rightWinding, shapetest::ReferenceWinding(segments, mid - left * 0.001))
+                    << layout.name << ", edge " << e;
+            }
             if (d.prevInWalk < 0) {
                 firstEdges[ringOf[e]]++;
                 EXPECT_EQ(s.getPoint(firstPoint[ringOf[e]]).firstEdge, e) << layout.name << ", edge " << e;
