@@ -308,9 +308,28 @@ private:
     std::vector<int> slots;    // per column, indices into listed by upper y
 };
 
-// Shapes of at least this many edges have their walks run side by side:
-// below it, the edges' blocks mostly stay in the caches anyway.
+// Shapes of at least this many edges have their walks run side by side
+// when the edges of a walk lie far apart in the blocks: otherwise the
+// blocks mostly stay in the caches, and the copy into walk records, the
+// component search and the checks cost more than the walks save.
 constexpr int SideBySideWalksFrom = 32768;
+
+// Whether many points (an eighth of a sample) have their two edges far
+// apart in the edge blocks, as the rings of many components met in the
+// same sweep rows have.
+bool edgesOfPointsLieFarApart(Shape const& s)
+{
+    constexpr int FarEdges = 4096;
+    int sampled = 0, far = 0;
+    for (int p = 0; p < s.numberOfPoints(); p += 16) {
+        Shape::dg_point const& point = s.points[p];
+        if (point.dI + point.dO != 2 || point.firstEdge < 0 || point.lastEdge < 0)
+            continue;
+        sampled++;
+        far += std::abs(point.firstEdge - point.lastEdge) > FarEdges;
+    }
+    return sampled > 0 && 8 * far >= sampled;
+}
 
 // Counts over all edges are cheaper than building the index for a few.
 constexpr int CountsBeforeIndexing = 8;
@@ -496,11 +515,11 @@ void Shape::GetWindings(bool brutal)
     std::vector<Geom::Point> countPoints;
     int walkOrder = 0;
     bool linear = true;
-    // Large shapes walk their components side by side (see WindingWalk.h),
-    // with the same result; their walk starts are then made here from what
-    // the walks before each had left.
+    // Large shapes whose walks jump far walk their components side by side
+    // (see WindingWalk.h), with the same result; their walk starts are then
+    // made here from what the walks before each had left.
     std::vector<int> startPoints;
-    if (edgeCount >= SideBySideWalksFrom) {
+    if (edgeCount >= SideBySideWalksFrom && edgesOfPointsLieFarApart(*this)) {
         WindingWalk walks(*this);
         if (walks.walkComponents(*this, startPoints)) {
             walks.store(*this, walkOf);

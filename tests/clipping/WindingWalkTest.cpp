@@ -14,7 +14,7 @@ namespace {
 
 // Many components (enough edges for the walks to run side by side, and a
 // few for walks in turn), of many sizes, nested and side by side, some
-// reversed, in an order unrelated to their positions: the windings are the
+// reversed, in an order unrelated to their positions, their edges mixed: the windings are the
 // reference's, and the walk data is that of one walk per component in the
 // order of the components' first points: each component's first edge starts
 // its walk, and the walk orders count on from one walk to the next.
@@ -53,10 +53,28 @@ TEST(WindingWalks, ManyComponentsWalkInTurn)
         s.MakeEdgeData(true);
         s.MakeSweepSrcData(true);
         s.MakeSweepDestData(true);
-        shapetest::AddRings(s, rings);
+        // The edges in an order unrelated to the rings, as a sweep leaves
+        // the edges of many rings met in the same rows.
+        struct Link {
+            int from, to, ring;
+        };
+        std::vector<Link> links;
+        for (size_t r = 0; r < rings.size(); r++) {
+            const int base = s.numberOfPoints();
+            const int n = static_cast<int>(rings[r].size());
+            for (Point const& p : rings[r])
+                s.AddPoint(p);
+            for (int k = 0; k < n; k++)
+                links.push_back({base + k, base + (k + 1) % n, static_cast<int>(r)});
+        }
+        const size_t linkCount = links.size();
+        ASSERT_NE(linkCount % 7919, 0u) << layout.name;
         std::vector<int> ringOf;
-        for (size_t r = 0; r < rings.size(); r++)
-            ringOf.insert(ringOf.end(), rings[r].size(), static_cast<int>(r));
+        for (size_t i = 0; i < linkCount; i++) {
+            Link const& link = links[(i * 7919) % linkCount];
+            s.AddEdge(link.from, link.to);
+            ringOf.push_back(link.ring);
+        }
         s.SortPoints();
         // Without a sweep's winding requests, every start is counted.
         s.GetWindings(true);
