@@ -33,13 +33,15 @@ bool comesAfter(Geom::Point const& a, Geom::Point const& b)
 constexpr int EdgesAhead = 16;
 constexpr int EndsAhead = 8;
 
-template <typename T> inline void prefetchRecord(T const* record)
+// The helpers are inlined by force: GCC takes a function that only
+// prefetches for a pure one and drops every call to it, whose result is unused.
+template <typename T> [[gnu::always_inline]] inline void prefetchRecord(T const* record)
 {
     __builtin_prefetch(record);
     __builtin_prefetch(reinterpret_cast<char const*>(record) + sizeof(T) - 1);
 }
 
-void prefetchEdges(Shape const* s, int p)
+[[gnu::always_inline]] inline void prefetchEdges(Shape const* s, int p)
 {
     if (p >= s->numberOfPoints())
         return;
@@ -53,7 +55,7 @@ void prefetchEdges(Shape const* s, int p)
     }
 }
 
-void prefetchEnds(Shape const* s, int p)
+[[gnu::always_inline]] inline void prefetchEnds(Shape const* s, int p)
 {
     if (p >= s->numberOfPoints())
         return;
