@@ -131,6 +131,8 @@ bool Shape::sweepRows(Shape* a, Shape* b, BooleanOp op)
                 nextA++;
             else
                 nextB++;
+            if (candPoint + 2 * EdgesAhead < cand->numberOfPoints())
+                __builtin_prefetch(&cand->points[candPoint + 2 * EdgesAhead]);
             prefetchEdges(cand, candPoint + EdgesAhead);
             prefetchEnds(cand, candPoint + EndsAhead);
             dg_point const& sp = cand->points[candPoint];
