@@ -211,20 +211,21 @@ void Shape::sweepSourcePoint(Shape* src, int p, int r, int rowStart, Shape*& cha
         src->sweepSrcData[e].treeNode = nullptr;
         SweepTree* leftN = node->leftNode();
         SweepTree* rightN = node->rightNode();
-        Shape* leftShape = leftN ? leftN->sourceShape : nullptr;
-        int leftEdge = leftN ? leftN->sourceEdge : -1;
-        Shape* rightShape = rightN ? rightN->sourceShape : nullptr;
-        int rightEdge = rightN ? rightN->sourceEdge : -1;
-        node->Remove(tree, queue, true);
-        if (leftShape == nullptr || rightShape == nullptr)
+        if (leftN == nullptr || rightN == nullptr) {
+            node->Remove(tree, queue, true);
             continue;
-        // The pool may have moved the neighbours: find them by their edges.
-        SweepTree* l = leftShape->sweepSrcData[leftEdge].treeNode;
-        SweepTree* rn = rightShape->sweepSrcData[rightEdge].treeNode;
-        auto endsHere = [&](Shape* s, int edge) {
-            return s == src && (s->edges[edge].st == p || s->edges[edge].en == p);
+        }
+        // Read from the nodes, which hold copies of their edges' ends, rather
+        // than from the edges' records scattered over the source's blocks.
+        auto endsHere = [&](SweepTree const* n) {
+            return n->sourceShape == src && (n->edgeStart == p || n->edgeEnd == p);
         };
-        if (l && rn && !endsHere(leftShape, leftEdge) && !endsHere(rightShape, rightEdge))
+        bool neighbourEndsHere = endsHere(leftN) || endsHere(rightN);
+        // The removal moves the pool's last node into the freed slot.
+        SweepTree* last = &tree.nodes[tree.nodeCount - 1];
+        node->Remove(tree, queue, true);
+        SweepTree* l = leftN == last ? node : leftN;
+        if (!neighbourEndsHere)
             queueCrossing(l, l->rightNode(), onlyDifferent);
     }
 
