@@ -91,6 +91,19 @@ struct AdjacencyProbe {
     }
 };
 
+// Inlined by force: GCC takes a function that only prefetches for a pure one
+// and drops the calls.
+[[gnu::always_inline]] inline void prefetchAdvance(Shape const& dst, Shape const* src, int edge)
+{
+    if (src == nullptr || edge < 0)
+        return;
+    Shape::sweep_src_data const& d = src->sweepSrcData[edge];
+    if (d.currentPoint >= 0 && d.currentPoint < dst.numberOfPoints())
+        __builtin_prefetch(&dst.points[d.currentPoint]);
+    if (d.firstWaiting >= 0 && d.firstWaiting < dst.numberOfPoints())
+        __builtin_prefetch(&dst.pointData[d.firstWaiting]);
+}
+
 } // namespace
 
 void Shape::AddChgt(int point, int rowStart, Shape*& chainShape, int& chainEdge, sTreeChangeType type, Shape* shape,
@@ -445,9 +458,14 @@ void Shape::CheckAdjacencies(int rowEnd, int rowStart, Shape*, int)
 
 void Shape::CheckEdges(int rowEnd, int rowStart, Shape* a, Shape* b, BooleanOp op)
 {
-    for (sTreeChange const& change : treeChanges)
+    for (sTreeChange const& change : treeChanges) {
         if (change.changeType == ChangeEdgeInserted)
             change.changeShape->sweepSrcData[change.changeEdge].currentPoint = change.changePoint;
+        // The result points the edges go on from, and those waiting for a
+        // winding edge, lie anywhere above: fetch them before advancing.
+        prefetchAdvance(*this, change.changeShape, change.changeEdge);
+        prefetchAdvance(*this, change.otherShape, change.otherEdge);
+    }
 
     for (sTreeChange const& change : treeChanges) {
         if (change.changeShape)
