@@ -93,6 +93,14 @@ struct AdjacencyProbe {
 
 // Inlined by force: GCC takes a function that only prefetches for a pure one
 // and drops the calls.
+[[gnu::always_inline]] inline void prefetchEdgeRecords(Shape const* s, int e)
+{
+    if (s == nullptr || e < 0)
+        return;
+    __builtin_prefetch(&s->sweepSrcData[e]);
+    __builtin_prefetch(&s->edges[e]);
+}
+
 [[gnu::always_inline]] inline void prefetchAdvance(Shape const& dst, Shape const* src, int edge)
 {
     if (src == nullptr || edge < 0)
@@ -266,6 +274,13 @@ int Shape::CloseRow(int& rowStart, double& rowY, Shape*& chainShape, int& chainE
                     BooleanOp op, bool lastRow)
 {
     int rowEnd = numberOfPoints() - (lastRow ? 0 : 1);
+    // The records of the row's changed edges lie anywhere in the sources'
+    // blocks and are read below one after the other, the first ones along a
+    // chain: fetch them all while the points are merged.
+    for (sTreeChange const& change : treeChanges) {
+        prefetchEdgeRecords(change.changeShape, change.changeEdge);
+        prefetchEdgeRecords(change.otherShape, change.otherEdge);
+    }
     int k = AssemblePoints(rowStart, rowEnd);
 
     Shape* chained = chainShape;
