@@ -280,6 +280,10 @@ int Shape::CloseRow(int& rowStart, double& rowY, Shape*& chainShape, int& chainE
     for (sTreeChange const& change : treeChanges) {
         prefetchEdgeRecords(change.changeShape, change.changeEdge);
         prefetchEdgeRecords(change.otherShape, change.otherEdge);
+        if (change.leftShape && change.leftEdge >= 0)
+            __builtin_prefetch(&change.leftShape->sweepSrcData[change.leftEdge]);
+        if (change.rightShape && change.rightEdge >= 0)
+            __builtin_prefetch(&change.rightShape->sweepSrcData[change.rightEdge]);
     }
     int k = AssemblePoints(rowStart, rowEnd);
 
