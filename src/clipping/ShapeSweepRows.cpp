@@ -112,6 +112,18 @@ struct AdjacencyProbe {
         __builtin_prefetch(&dst.pointData[d.firstWaiting]);
 }
 
+[[gnu::always_inline]] inline void prefetchLastEdge(Shape const& dst, Shape const* src, int edge)
+{
+    if (src == nullptr || edge < 0)
+        return;
+    int cur = src->sweepSrcData[edge].currentPoint;
+    if (cur >= 0 && cur < dst.numberOfPoints()) {
+        int last = dst.points[cur].lastEdge;
+        if (last >= 0 && last < dst.numberOfEdges())
+            __builtin_prefetch(&dst.edges[last]);
+    }
+}
+
 } // namespace
 
 void Shape::AddChgt(int point, int rowStart, Shape*& chainShape, int& chainEdge, sTreeChangeType type, Shape* shape,
@@ -484,6 +496,11 @@ void Shape::CheckEdges(int rowEnd, int rowStart, Shape* a, Shape* b, BooleanOp o
         // winding edge, lie anywhere above: fetch them before advancing.
         prefetchAdvance(*this, change.changeShape, change.changeEdge);
         prefetchAdvance(*this, change.otherShape, change.otherEdge);
+    }
+    // Then the last edges at those points, which the new edges are linked after.
+    for (sTreeChange const& change : treeChanges) {
+        prefetchLastEdge(*this, change.changeShape, change.changeEdge);
+        prefetchLastEdge(*this, change.otherShape, change.otherEdge);
     }
 
     for (sTreeChange const& change : treeChanges) {
