@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "clipping/Shape.h"
+#include "clipping/SweepPrefetch.h"
 #include "clipping/SweepTree.h"
 
 namespace {
@@ -91,8 +92,7 @@ struct AdjacencyProbe {
     }
 };
 
-// Inlined by force: GCC takes a function that only prefetches for a pure one
-// and drops the calls.
+// Inlined by force (see SweepPrefetch.h).
 [[gnu::always_inline]] inline void prefetchEdgeRecords(Shape const* s, int e)
 {
     if (s == nullptr || e < 0)
@@ -101,26 +101,41 @@ struct AdjacencyProbe {
     __builtin_prefetch(&s->edges[e]);
 }
 
-[[gnu::always_inline]] inline void prefetchAdvance(Shape const& dst, Shape const* src, int edge)
+// The result points the changed edges go on from, those waiting for a
+// winding edge and then the last edges at the first ones (each new edge is
+// linked after them) lie anywhere above the row: fetched before advancing.
+// Inlined by force (see SweepPrefetch.h).
+[[gnu::always_inline]] inline void prefetchAdvances(Shape const& dst)
 {
-    if (src == nullptr || edge < 0)
-        return;
-    Shape::sweep_src_data const& d = src->sweepSrcData[edge];
-    if (d.currentPoint >= 0 && d.currentPoint < dst.numberOfPoints())
-        __builtin_prefetch(&dst.points[d.currentPoint]);
-    if (d.firstWaiting >= 0 && d.firstWaiting < dst.numberOfPoints())
-        __builtin_prefetch(&dst.pointData[d.firstWaiting]);
-}
-
-[[gnu::always_inline]] inline void prefetchLastEdge(Shape const& dst, Shape const* src, int edge)
-{
-    if (src == nullptr || edge < 0)
-        return;
-    int cur = src->sweepSrcData[edge].currentPoint;
-    if (cur >= 0 && cur < dst.numberOfPoints()) {
-        int last = dst.points[cur].lastEdge;
-        if (last >= 0 && last < dst.numberOfEdges())
-            __builtin_prefetch(&dst.edges[last]);
+    const unsigned pointCount = static_cast<unsigned>(dst.numberOfPoints());
+    const unsigned edgeCount = static_cast<unsigned>(dst.numberOfEdges());
+    Shape::dg_point const* points = dst.points.data();
+    for (Shape::sTreeChange const& change : dst.treeChanges) {
+        for (int which = 0; which < 2; which++) {
+            Shape const* s = which == 0 ? change.changeShape : change.otherShape;
+            int e = which == 0 ? change.changeEdge : change.otherEdge;
+            if (s == nullptr || e < 0)
+                continue;
+            Shape::sweep_src_data const& d = s->sweepSrcData[e];
+            if (static_cast<unsigned>(d.currentPoint) < pointCount)
+                __builtin_prefetch(points + d.currentPoint);
+            if (static_cast<unsigned>(d.firstWaiting) < pointCount)
+                __builtin_prefetch(&dst.pointData[d.firstWaiting]);
+        }
+    }
+    for (Shape::sTreeChange const& change : dst.treeChanges) {
+        for (int which = 0; which < 2; which++) {
+            Shape const* s = which == 0 ? change.changeShape : change.otherShape;
+            int e = which == 0 ? change.changeEdge : change.otherEdge;
+            if (s == nullptr || e < 0)
+                continue;
+            int cur = s->sweepSrcData[e].currentPoint;
+            if (static_cast<unsigned>(cur) < pointCount) {
+                int last = points[cur].lastEdge;
+                if (static_cast<unsigned>(last) < edgeCount)
+                    __builtin_prefetch(&dst.edges[last]);
+            }
+        }
     }
 }
 
@@ -288,14 +303,17 @@ int Shape::CloseRow(int& rowStart, double& rowY, Shape*& chainShape, int& chainE
     int rowEnd = numberOfPoints() - (lastRow ? 0 : 1);
     // The records of the row's changed edges lie anywhere in the sources'
     // blocks and are read below one after the other, the first ones along a
-    // chain: fetch them all while the points are merged.
-    for (sTreeChange const& change : treeChanges) {
-        prefetchEdgeRecords(change.changeShape, change.changeEdge);
-        prefetchEdgeRecords(change.otherShape, change.otherEdge);
-        if (change.leftShape && change.leftEdge >= 0)
-            __builtin_prefetch(&change.leftShape->sweepSrcData[change.leftEdge]);
-        if (change.rightShape && change.rightEdge >= 0)
-            __builtin_prefetch(&change.rightShape->sweepSrcData[change.rightEdge]);
+    // chain, and the adjacency tests go on to their neighbours': fetch them
+    // all while the points are merged.
+    if (sweepfetch::worthwhile((a ? a->numberOfEdges() : 0) + (b ? b->numberOfEdges() : 0))) {
+        for (sTreeChange const& change : treeChanges) {
+            prefetchEdgeRecords(change.changeShape, change.changeEdge);
+            prefetchEdgeRecords(change.otherShape, change.otherEdge);
+            if (change.leftShape && change.leftEdge >= 0)
+                __builtin_prefetch(&change.leftShape->sweepSrcData[change.leftEdge]);
+            if (change.rightShape && change.rightEdge >= 0)
+                __builtin_prefetch(&change.rightShape->sweepSrcData[change.rightEdge]);
+        }
     }
     int k = AssemblePoints(rowStart, rowEnd);
 
@@ -489,19 +507,11 @@ void Shape::CheckAdjacencies(int rowEnd, int rowStart, Shape*, int)
 
 void Shape::CheckEdges(int rowEnd, int rowStart, Shape* a, Shape* b, BooleanOp op)
 {
-    for (sTreeChange const& change : treeChanges) {
+    for (sTreeChange const& change : treeChanges)
         if (change.changeType == ChangeEdgeInserted)
             change.changeShape->sweepSrcData[change.changeEdge].currentPoint = change.changePoint;
-        // The result points the edges go on from, and those waiting for a
-        // winding edge, lie anywhere above: fetch them before advancing.
-        prefetchAdvance(*this, change.changeShape, change.changeEdge);
-        prefetchAdvance(*this, change.otherShape, change.otherEdge);
-    }
-    // Then the last edges at those points, which the new edges are linked after.
-    for (sTreeChange const& change : treeChanges) {
-        prefetchLastEdge(*this, change.changeShape, change.changeEdge);
-        prefetchLastEdge(*this, change.otherShape, change.otherEdge);
-    }
+    if (sweepfetch::worthwhile(numberOfPoints()))
+        prefetchAdvances(*this);
 
     for (sTreeChange const& change : treeChanges) {
         if (change.changeShape)

@@ -5,6 +5,7 @@
 
 #include "clipping/Shape.h"
 #include "clipping/SweepEvents.h"
+#include "clipping/SweepPrefetch.h"
 #include "clipping/SweepTree.h"
 
 namespace {
@@ -29,44 +30,41 @@ bool comesAfter(Geom::Point const& a, Geom::Point const& b)
 
 // Source points come in order, their edges from anywhere in the edge blocks:
 // the records a point's step reads are fetched some points ahead, the
-// edges' own records first, then (once those are in) their other ends.
+// edges' own records first, then (once those are in) their other ends, and
+// the points themselves further ahead still, as reading a point's edges to
+// fetch them waits on the point.
 constexpr int EdgesAhead = 16;
 constexpr int EndsAhead = 8;
+constexpr int PointsAhead = 32;
 
-// The helpers are inlined by force: GCC takes a function that only
-// prefetches for a pure one and drops every call to it, whose result is unused.
-template <typename T> [[gnu::always_inline]] inline void prefetchRecord(T const* record)
+// Inlined by force (see SweepPrefetch.h).
+[[gnu::always_inline]] inline void prefetchAhead(Shape const* s, int p)
 {
-    __builtin_prefetch(record);
-    __builtin_prefetch(reinterpret_cast<char const*>(record) + sizeof(T) - 1);
-}
-
-[[gnu::always_inline]] inline void prefetchEdges(Shape const* s, int p)
-{
-    if (p >= s->numberOfPoints())
-        return;
-    Shape::dg_point const& point = s->points[p];
-    for (int e : {point.firstEdge, point.lastEdge}) {
-        if (e >= 0 && e < s->numberOfEdges()) {
-            prefetchRecord(&s->edges[e]);
-            prefetchRecord(&s->edgeData[e]);
-            prefetchRecord(&s->sweepSrcData[e]);
+    const int pointCount = s->numberOfPoints();
+    const int edgeCount = s->numberOfEdges();
+    if (p + PointsAhead < pointCount)
+        __builtin_prefetch(&s->points[p + PointsAhead]);
+    if (p + EdgesAhead < pointCount) {
+        Shape::dg_point const& point = s->points[p + EdgesAhead];
+        for (int e : {point.firstEdge, point.lastEdge}) {
+            if (e >= 0 && e < edgeCount) {
+                sweepfetch::record(&s->edges[e]);
+                sweepfetch::record(&s->edgeData[e]);
+                sweepfetch::record(&s->sweepSrcData[e]);
+            }
         }
     }
-}
-
-[[gnu::always_inline]] inline void prefetchEnds(Shape const* s, int p)
-{
-    if (p >= s->numberOfPoints())
-        return;
-    Shape::dg_point const& point = s->points[p];
-    for (int e : {point.firstEdge, point.lastEdge}) {
-        if (e >= 0 && e < s->numberOfEdges()) {
-            Shape::dg_arete const& edge = s->edges[e];
-            if (edge.st >= 0 && edge.st < s->numberOfPoints())
-                prefetchRecord(&s->pointData[edge.st]);
-            if (edge.en >= 0 && edge.en < s->numberOfPoints())
-                prefetchRecord(&s->pointData[edge.en]);
+    if (p + EndsAhead < pointCount) {
+        const int at = p + EndsAhead;
+        Shape::dg_point const& point = s->points[at];
+        for (int e : {point.firstEdge, point.lastEdge}) {
+            if (e >= 0 && e < edgeCount) {
+                Shape::dg_arete const& edge = s->edges[e];
+                // The point's own record is read in order anyway.
+                int other = edge.st == at ? edge.en : edge.st;
+                if (other >= 0 && other < pointCount)
+                    sweepfetch::record(&s->pointData[other]);
+            }
         }
     }
 }
@@ -93,6 +91,7 @@ bool Shape::sweepRows(Shape* a, Shape* b, BooleanOp op)
     int nextA = 0, nextB = 0;
     SweepEventQueue& queue = *sweepEvents;
     long long eventBudget = sweepEventBudget(capacity);
+    const bool fetchAhead = sweepfetch::worthwhile(capacity);
 
     while (nextA < countA || nextB < countB || queue.eventCount > 0) {
         // The next source point: b first on equal positions.
@@ -131,10 +130,8 @@ bool Shape::sweepRows(Shape* a, Shape* b, BooleanOp op)
                 nextA++;
             else
                 nextB++;
-            if (candPoint + 2 * EdgesAhead < cand->numberOfPoints())
-                __builtin_prefetch(&cand->points[candPoint + 2 * EdgesAhead]);
-            prefetchEdges(cand, candPoint + EdgesAhead);
-            prefetchEnds(cand, candPoint + EndsAhead);
+            if (fetchAhead)
+                prefetchAhead(cand, candPoint);
             dg_point const& sp = cand->points[candPoint];
             if (sp.dI == 0 && sp.dO == 0)
                 continue;
