@@ -9,9 +9,10 @@
 namespace sweepfetch {
 
 // The record count from which the sweeps fetch ahead: the records of that
-// many edges or points (a few hundred bytes per edge) outgrow the
-// second-level cache.
-constexpr int FromCount = 8192;
+// many edges or points (a few hundred bytes per edge, some 16 MB) outgrow the
+// caches. Below it, down to where they fit the second-level cache, fetching
+// ahead was measured to gain nothing.
+constexpr int FromCount = 65536;
 
 inline bool worthwhile(int count)
 {
