@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "clipping/Shape.h"
+#include "clipping/SweepPrefetch.h"
 #include "clipping/SweepTree.h"
 
 namespace {
@@ -90,6 +91,53 @@ struct AdjacencyProbe {
         return touches(at, point, t);
     }
 };
+
+// Inlined by force (see SweepPrefetch.h).
+[[gnu::always_inline]] inline void prefetchEdgeRecords(Shape const* s, int e)
+{
+    if (s == nullptr || e < 0)
+        return;
+    __builtin_prefetch(&s->sweepSrcData[e]);
+    __builtin_prefetch(&s->edges[e]);
+}
+
+// The result points the changed edges go on from, those waiting for a
+// winding edge and then the last edges at the first ones (each new edge is
+// linked after them) lie anywhere above the row: fetched before advancing.
+// Inlined by force (see SweepPrefetch.h).
+[[gnu::always_inline]] inline void prefetchAdvances(Shape const& dst)
+{
+    const unsigned pointCount = static_cast<unsigned>(dst.numberOfPoints());
+    const unsigned edgeCount = static_cast<unsigned>(dst.numberOfEdges());
+    Shape::dg_point const* points = dst.points.data();
+    for (Shape::sTreeChange const& change : dst.treeChanges) {
+        for (int which = 0; which < 2; which++) {
+            Shape const* s = which == 0 ? change.changeShape : change.otherShape;
+            int e = which == 0 ? change.changeEdge : change.otherEdge;
+            if (s == nullptr || e < 0)
+                continue;
+            Shape::sweep_src_data const& d = s->sweepSrcData[e];
+            if (static_cast<unsigned>(d.currentPoint) < pointCount)
+                __builtin_prefetch(points + d.currentPoint);
+            if (static_cast<unsigned>(d.firstWaiting) < pointCount)
+                __builtin_prefetch(&dst.pointData[d.firstWaiting]);
+        }
+    }
+    for (Shape::sTreeChange const& change : dst.treeChanges) {
+        for (int which = 0; which < 2; which++) {
+            Shape const* s = which == 0 ? change.changeShape : change.otherShape;
+            int e = which == 0 ? change.changeEdge : change.otherEdge;
+            if (s == nullptr || e < 0)
+                continue;
+            int cur = s->sweepSrcData[e].currentPoint;
+            if (static_cast<unsigned>(cur) < pointCount) {
+                int last = points[cur].lastEdge;
+                if (static_cast<unsigned>(last) < edgeCount)
+                    __builtin_prefetch(&dst.edges[last]);
+            }
+        }
+    }
+}
 
 } // namespace
 
@@ -253,6 +301,20 @@ int Shape::CloseRow(int& rowStart, double& rowY, Shape*& chainShape, int& chainE
                     BooleanOp op, bool lastRow)
 {
     int rowEnd = numberOfPoints() - (lastRow ? 0 : 1);
+    // The records of the row's changed edges lie anywhere in the sources'
+    // blocks and are read below one after the other, the first ones along a
+    // chain, and the adjacency tests go on to their neighbours': fetch them
+    // all while the points are merged.
+    if (sweepfetch::worthwhile((a ? a->numberOfEdges() : 0) + (b ? b->numberOfEdges() : 0))) {
+        for (sTreeChange const& change : treeChanges) {
+            prefetchEdgeRecords(change.changeShape, change.changeEdge);
+            prefetchEdgeRecords(change.otherShape, change.otherEdge);
+            if (change.leftShape && change.leftEdge >= 0)
+                __builtin_prefetch(&change.leftShape->sweepSrcData[change.leftEdge]);
+            if (change.rightShape && change.rightEdge >= 0)
+                __builtin_prefetch(&change.rightShape->sweepSrcData[change.rightEdge]);
+        }
+    }
     int k = AssemblePoints(rowStart, rowEnd);
 
     Shape* chained = chainShape;
@@ -448,6 +510,8 @@ void Shape::CheckEdges(int rowEnd, int rowStart, Shape* a, Shape* b, BooleanOp o
     for (sTreeChange const& change : treeChanges)
         if (change.changeType == ChangeEdgeInserted)
             change.changeShape->sweepSrcData[change.changeEdge].currentPoint = change.changePoint;
+    if (sweepfetch::worthwhile(numberOfPoints()))
+        prefetchAdvances(*this);
 
     for (sTreeChange const& change : treeChanges) {
         if (change.changeShape)

@@ -5,6 +5,7 @@
 
 #include "clipping/Shape.h"
 #include "clipping/SweepEvents.h"
+#include "clipping/SweepPrefetch.h"
 #include "clipping/SweepTree.h"
 
 namespace {
@@ -29,42 +30,41 @@ bool comesAfter(Geom::Point const& a, Geom::Point const& b)
 
 // Source points come in order, their edges from anywhere in the edge blocks:
 // the records a point's step reads are fetched some points ahead, the
-// edges' own records first, then (once those are in) their other ends.
+// edges' own records first, then (once those are in) their other ends, and
+// the points themselves further ahead still, as reading a point's edges to
+// fetch them waits on the point.
 constexpr int EdgesAhead = 16;
 constexpr int EndsAhead = 8;
+constexpr int PointsAhead = 32;
 
-template <typename T> inline void prefetchRecord(T const* record)
+// Inlined by force (see SweepPrefetch.h).
+[[gnu::always_inline]] inline void prefetchAhead(Shape const* s, int p)
 {
-    __builtin_prefetch(record);
-    __builtin_prefetch(reinterpret_cast<char const*>(record) + sizeof(T) - 1);
-}
-
-void prefetchEdges(Shape const* s, int p)
-{
-    if (p >= s->numberOfPoints())
-        return;
-    Shape::dg_point const& point = s->points[p];
-    for (int e : {point.firstEdge, point.lastEdge}) {
-        if (e >= 0 && e < s->numberOfEdges()) {
-            prefetchRecord(&s->edges[e]);
-            prefetchRecord(&s->edgeData[e]);
-            prefetchRecord(&s->sweepSrcData[e]);
+    const int pointCount = s->numberOfPoints();
+    const int edgeCount = s->numberOfEdges();
+    if (p + PointsAhead < pointCount)
+        __builtin_prefetch(&s->points[p + PointsAhead]);
+    if (p + EdgesAhead < pointCount) {
+        Shape::dg_point const& point = s->points[p + EdgesAhead];
+        for (int e : {point.firstEdge, point.lastEdge}) {
+            if (e >= 0 && e < edgeCount) {
+                sweepfetch::record(&s->edges[e]);
+                sweepfetch::record(&s->edgeData[e]);
+                sweepfetch::record(&s->sweepSrcData[e]);
+            }
         }
     }
-}
-
-void prefetchEnds(Shape const* s, int p)
-{
-    if (p >= s->numberOfPoints())
-        return;
-    Shape::dg_point const& point = s->points[p];
-    for (int e : {point.firstEdge, point.lastEdge}) {
-        if (e >= 0 && e < s->numberOfEdges()) {
-            Shape::dg_arete const& edge = s->edges[e];
-            if (edge.st >= 0 && edge.st < s->numberOfPoints())
-                prefetchRecord(&s->pointData[edge.st]);
-            if (edge.en >= 0 && edge.en < s->numberOfPoints())
-                prefetchRecord(&s->pointData[edge.en]);
+    if (p + EndsAhead < pointCount) {
+        const int at = p + EndsAhead;
+        Shape::dg_point const& point = s->points[at];
+        for (int e : {point.firstEdge, point.lastEdge}) {
+            if (e >= 0 && e < edgeCount) {
+                Shape::dg_arete const& edge = s->edges[e];
+                // The point's own record is read in order anyway.
+                int other = edge.st == at ? edge.en : edge.st;
+                if (other >= 0 && other < pointCount)
+                    sweepfetch::record(&s->pointData[other]);
+            }
         }
     }
 }
@@ -91,6 +91,7 @@ bool Shape::sweepRows(Shape* a, Shape* b, BooleanOp op)
     int nextA = 0, nextB = 0;
     SweepEventQueue& queue = *sweepEvents;
     long long eventBudget = sweepEventBudget(capacity);
+    const bool fetchAhead = sweepfetch::worthwhile(capacity);
 
     while (nextA < countA || nextB < countB || queue.eventCount > 0) {
         // The next source point: b first on equal positions.
@@ -129,8 +130,8 @@ bool Shape::sweepRows(Shape* a, Shape* b, BooleanOp op)
                 nextA++;
             else
                 nextB++;
-            prefetchEdges(cand, candPoint + EdgesAhead);
-            prefetchEnds(cand, candPoint + EndsAhead);
+            if (fetchAhead)
+                prefetchAhead(cand, candPoint);
             dg_point const& sp = cand->points[candPoint];
             if (sp.dI == 0 && sp.dO == 0)
                 continue;
@@ -207,20 +208,21 @@ void Shape::sweepSourcePoint(Shape* src, int p, int r, int rowStart, Shape*& cha
         src->sweepSrcData[e].treeNode = nullptr;
         SweepTree* leftN = node->leftNode();
         SweepTree* rightN = node->rightNode();
-        Shape* leftShape = leftN ? leftN->sourceShape : nullptr;
-        int leftEdge = leftN ? leftN->sourceEdge : -1;
-        Shape* rightShape = rightN ? rightN->sourceShape : nullptr;
-        int rightEdge = rightN ? rightN->sourceEdge : -1;
-        node->Remove(tree, queue, true);
-        if (leftShape == nullptr || rightShape == nullptr)
+        if (leftN == nullptr || rightN == nullptr) {
+            node->Remove(tree, queue, true);
             continue;
-        // The pool may have moved the neighbours: find them by their edges.
-        SweepTree* l = leftShape->sweepSrcData[leftEdge].treeNode;
-        SweepTree* rn = rightShape->sweepSrcData[rightEdge].treeNode;
-        auto endsHere = [&](Shape* s, int edge) {
-            return s == src && (s->edges[edge].st == p || s->edges[edge].en == p);
+        }
+        // Read from the nodes, which hold copies of their edges' ends, rather
+        // than from the edges' records scattered over the source's blocks.
+        auto endsHere = [&](SweepTree const* n) {
+            return n->sourceShape == src && (n->edgeStart == p || n->edgeEnd == p);
         };
-        if (l && rn && !endsHere(leftShape, leftEdge) && !endsHere(rightShape, rightEdge))
+        bool neighbourEndsHere = endsHere(leftN) || endsHere(rightN);
+        // The removal moves the pool's last node into the freed slot.
+        SweepTree* last = &tree.nodes[tree.nodeCount - 1];
+        node->Remove(tree, queue, true);
+        SweepTree* l = leftN == last ? node : leftN;
+        if (!neighbourEndsHere)
             queueCrossing(l, l->rightNode(), onlyDifferent);
     }
 

@@ -16,8 +16,8 @@ void addPending(SweepTree* node, int delta)
     if (node == nullptr || node->sourceShape == nullptr)
         return;
     Shape* s = node->sourceShape;
-    Shape::dg_arete const& edge = s->edges[node->sourceEdge];
-    int lower = std::max(edge.st, edge.en);
+    // The node's copy of its edge's ends spares a read of the edge's record.
+    int lower = std::max(node->edgeStart, node->edgeEnd);
     if (lower >= 0 && s->hasPointData)
         s->pointData[lower].pendingEvents += delta;
 }

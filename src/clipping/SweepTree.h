@@ -13,18 +13,21 @@ class SweepTreeList;
 
 class SweepTree : public AVLTree {
 public:
-    SweepEvent* leftEvent = nullptr;
-    SweepEvent* rightEvent = nullptr;
-    Shape* sourceShape = nullptr;
-    int sourceEdge = -1;
     // The source edge as the sweep reads it, copied when the node takes the
     // edge: the searches and crossing tests then read the node alone, not
-    // three records of the edge scattered over the source's blocks.
+    // three records of the edge scattered over the source's blocks. What the
+    // position search reads of a node (these first fields and the child
+    // links just before them) spans 72 bytes: two cache lines, not three.
     int edgeStart = -1, edgeEnd = -1;
-    double edgeDirSin = 0;
-    Geom::Point startPos, endPos; // rounded positions of the ends
-    Geom::Point roundedDx;        // from the start to the end
+    int sourceEdge = -1;
+    Geom::Point startPos;  // rounded position of the start
+    Geom::Point roundedDx; // from the start to the end
+    Shape* sourceShape = nullptr;
     double edgeLengthSq = 0, edgeInvLength = 0; // of roundedDx, for the adjacency tests
+    double edgeDirSin = 0;
+    Geom::Point endPos; // rounded position of the end
+    SweepEvent* leftEvent = nullptr;
+    SweepEvent* rightEvent = nullptr;
 
     SweepTree();
     ~SweepTree() override;

@@ -322,6 +322,50 @@ TEST(Uncross, ManyComponentsKeepTheirWindings)
     }
 }
 
+// Two needles whose inner sides cross below a small triangle standing
+// between them: once the triangle's last edge leaves the status tree, the
+// needles' inner sides become neighbours and their crossing must be queued.
+// The needle that starts last holds the pool's last node, which the removal
+// moves, so either starting order is tried, and the triangle on either side.
+TEST(Uncross, CrossingBelowAnEndingEdgeIsFoundWhicheverNodeTheRemovalMoves)
+{
+    struct Case {
+        double leftTop, rightTop, triangleX;
+    };
+    for (Case c : {Case{1, 2, 10}, Case{2, 1, 10}, Case{1, 2, 9}, Case{2, 1, 11}, Case{1, 1, 10}}) {
+        std::vector<Ring> rings{
+            Ring{{0, c.leftTop}, {19, 20}, {20, 20}},
+            Ring{{20, c.rightTop}, {0, 20}, {1, 20}},
+            Ring{{c.triangleX, 0}, {c.triangleX - 1, 4}, {c.triangleX + 1, 4}},
+        };
+        auto sourceSegments = Segments(rings);
+        Shape source = FromRings(rings);
+        Shape result;
+        ASSERT_EQ(result.ConvertToShape(&source, FillNonZero), SweepOk);
+        ExpectClean(result);
+        Shape checked(result);
+        testing::internal::CaptureStdout();
+        checked.Validate();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.leftTop << " " << c.rightTop << " " << c.triangleX;
+        auto resultSegments = Segments(result);
+        for (double y = 0.25; y < 20; y += 0.5) {
+            for (double x = 0.26; x < 20; x += 0.5) {
+                bool nearEdge = false;
+                for (auto const& [a, b] : sourceSegments) {
+                    Point d = b - a;
+                    double t = std::clamp(Geom::dot(Point(x, y) - a, d) / Geom::dot(d, d), 0.0, 1.0);
+                    nearEdge = nearEdge || Geom::distance(a + t * d, Point(x, y)) < 0.02;
+                }
+                if (nearEdge)
+                    continue;
+                int w = ReferenceWinding(sourceSegments, Point(x, y));
+                EXPECT_EQ(ReferenceWinding(resultSegments, Point(x, y)), w != 0 ? 1 : 0)
+                    << "at " << x << " " << y << " case " << c.leftTop << " " << c.rightTop << " " << c.triangleX;
+            }
+        }
+    }
+}
+
 TEST(Uncross, RandomPolygonsMatchReferenceWindings)
 {
     CheckRandomPolygons(20261216, false);
