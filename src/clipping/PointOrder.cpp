@@ -31,30 +31,8 @@ bool rankedRangeOrder(std::vector<std::pair<int, int>>& a, std::vector<int> cons
                     a[k] = {rankAt[k], sortedIndex[k]};
                 break;
             }
-            if (hi == lo + 1) {
-                if (a[hi].first < a[lo].first)
-                    std::swap(a[lo], a[hi]);
-                break;
-            }
-            const int pivot = a[(lo + hi) / 2].first;
-            int lt = lo, i = lo, gt = hi;
-            budget -= gt - i + 1;
-            if (budget < 0)
+            if (!pivotStep(a, lo, hi, budget, ranges))
                 return false;
-            while (i <= gt) {
-                if (a[i].first < pivot) {
-                    std::swap(a[lt], a[i]);
-                    lt++;
-                    i++;
-                } else if (pivot < a[i].first) {
-                    std::swap(a[i], a[gt]);
-                    gt--;
-                } else {
-                    i++;
-                }
-            }
-            ranges.emplace_back(lo, lt - 1);
-            lo = gt + 1;
         }
     }
     if (fullBudget - budget + skippedBound <= fullBudget)
