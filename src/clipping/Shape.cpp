@@ -816,22 +816,19 @@ int Shape::AddEdge(int from, int to)
     if (edges.size() == edges.capacity())
         reserveWithSpare(edges, 2 * edges.size() + 1);
     edges.push_back(edge);
+    auto linkLast = [&](dg_point& point, int at) {
+        if (point.lastEdge >= 0) {
+            dg_arete& last = edges[point.lastEdge];
+            (last.st == at ? last.nextAtStart : last.nextAtEnd) = n;
+        }
+        point.lastEdge = n;
+        if (point.firstEdge < 0)
+            point.firstEdge = n;
+    };
     start.dO++;
-    if (start.lastEdge >= 0) {
-        dg_arete& last = edges[start.lastEdge];
-        (last.st == from ? last.nextAtStart : last.nextAtEnd) = n;
-    }
-    start.lastEdge = n;
-    if (start.firstEdge < 0)
-        start.firstEdge = n;
+    linkLast(start, from);
     end.dI++;
-    if (end.lastEdge >= 0) {
-        dg_arete& last = edges[end.lastEdge];
-        (last.st == to ? last.nextAtStart : last.nextAtEnd) = n;
-    }
-    end.lastEdge = n;
-    if (end.firstEdge < 0)
-        end.firstEdge = n;
+    linkLast(end, to);
     if (hasEdgeData) {
         edgeData[n].weight = 1;
         edgeData[n].roundedDx = edge.dx;
