@@ -101,6 +101,19 @@ struct AdjacencyProbe {
     __builtin_prefetch(&s->edges[e]);
 }
 
+// Calls f(shape, edge) for the edge of each change of the row and for the
+// change's other edge, where there is one. Inlined by force, with f (see
+// SweepPrefetch.h).
+template <typename F> [[gnu::always_inline]] inline void forEachChangedEdge(Shape const& dst, F f)
+{
+    for (Shape::sTreeChange const& change : dst.treeChanges) {
+        if (change.changeShape != nullptr && change.changeEdge >= 0)
+            f(*change.changeShape, change.changeEdge);
+        if (change.otherShape != nullptr && change.otherEdge >= 0)
+            f(*change.otherShape, change.otherEdge);
+    }
+}
+
 // The result points the changed edges go on from, those waiting for a
 // winding edge and then the last edges at the first ones (each new edge is
 // linked after them) lie anywhere above the row: fetched before advancing.
@@ -110,33 +123,21 @@ struct AdjacencyProbe {
     const unsigned pointCount = static_cast<unsigned>(dst.numberOfPoints());
     const unsigned edgeCount = static_cast<unsigned>(dst.numberOfEdges());
     Shape::dg_point const* points = dst.points.data();
-    for (Shape::sTreeChange const& change : dst.treeChanges) {
-        for (int which = 0; which < 2; which++) {
-            Shape const* s = which == 0 ? change.changeShape : change.otherShape;
-            int e = which == 0 ? change.changeEdge : change.otherEdge;
-            if (s == nullptr || e < 0)
-                continue;
-            Shape::sweep_src_data const& d = s->sweepSrcData[e];
-            if (static_cast<unsigned>(d.currentPoint) < pointCount)
-                __builtin_prefetch(points + d.currentPoint);
-            if (static_cast<unsigned>(d.firstWaiting) < pointCount)
-                __builtin_prefetch(&dst.pointData[d.firstWaiting]);
+    forEachChangedEdge(dst, [&](Shape const& s, int e) __attribute__((always_inline)) {
+        Shape::sweep_src_data const& d = s.sweepSrcData[e];
+        if (static_cast<unsigned>(d.currentPoint) < pointCount)
+            __builtin_prefetch(points + d.currentPoint);
+        if (static_cast<unsigned>(d.firstWaiting) < pointCount)
+            __builtin_prefetch(&dst.pointData[d.firstWaiting]);
+    });
+    forEachChangedEdge(dst, [&](Shape const& s, int e) __attribute__((always_inline)) {
+        int cur = s.sweepSrcData[e].currentPoint;
+        if (static_cast<unsigned>(cur) < pointCount) {
+            int last = points[cur].lastEdge;
+            if (static_cast<unsigned>(last) < edgeCount)
+                __builtin_prefetch(&dst.edges[last]);
         }
-    }
-    for (Shape::sTreeChange const& change : dst.treeChanges) {
-        for (int which = 0; which < 2; which++) {
-            Shape const* s = which == 0 ? change.changeShape : change.otherShape;
-            int e = which == 0 ? change.changeEdge : change.otherEdge;
-            if (s == nullptr || e < 0)
-                continue;
-            int cur = s->sweepSrcData[e].currentPoint;
-            if (static_cast<unsigned>(cur) < pointCount) {
-                int last = points[cur].lastEdge;
-                if (static_cast<unsigned>(last) < edgeCount)
-                    __builtin_prefetch(&dst.edges[last]);
-            }
-        }
-    }
+    });
 }
 
 } // namespace
