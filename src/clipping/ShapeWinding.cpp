@@ -518,6 +518,22 @@ void Shape::GetWindings(bool brutal)
     // Large shapes whose walks jump far walk their components side by side
     // (see WindingWalk.h), with the same result; their walk starts are then
     // made here from what the walks before each had left.
+    // The start of the walk from point f: w0 = 0 beside the first point; a
+    // count where the row's reading cannot be trusted; else the reading,
+    // relative to the walk that took the point's winding edge if one did.
+    auto startAt = [&](int f, auto readWinding, auto walkOfEdge) {
+        if (f == 0)
+            return WalkStart{WalkStart::Known, 0, -1};
+        if (brutal || !requestSpansRow(f)) {
+            countPoints.push_back(points[f].x);
+            return WalkStart{WalkStart::Counted, static_cast<int>(countPoints.size()) - 1, -1};
+        }
+        const int read = readWinding();
+        const int we = hasPointData ? pointData[f].windingEdge : -1;
+        if (hasSweepDestData && validEdge(we) && walkOfEdge(we) >= 0)
+            return WalkStart{WalkStart::Relative, read, walkOfEdge(we)};
+        return WalkStart{WalkStart::Known, read, -1};
+    };
     std::vector<int> startPoints;
     if (edgeCount >= SideBySideWalksFrom && edgesOfPointsLieFarApart(*this)) {
         WindingWalk walks(*this);
@@ -525,21 +541,8 @@ void Shape::GetWindings(bool brutal)
             walks.store(*this, walkOf);
             for (int k = 0; k < static_cast<int>(startPoints.size()); k++) {
                 const int f = startPoints[k];
-                WalkStart start{WalkStart::Known, 0, -1};
-                if (f > 0) {
-                    if (brutal || !requestSpansRow(f)) {
-                        start = {WalkStart::Counted, static_cast<int>(countPoints.size()), -1};
-                        countPoints.push_back(points[f].x);
-                    } else {
-                        const int read = walks.windingAt(*this, f, k);
-                        const int we = hasPointData ? pointData[f].windingEdge : -1;
-                        if (hasSweepDestData && validEdge(we) && walks.walkOf(we, k) >= 0)
-                            start = {WalkStart::Relative, read, walks.walkOf(we, k)};
-                        else
-                            start = {WalkStart::Known, read, -1};
-                    }
-                }
-                starts.push_back(start);
+                starts.push_back(startAt(
+                    f, [&] { return walks.windingAt(*this, f, k); }, [&](int e) { return walks.walkOf(e, k); }));
             }
         }
     }
@@ -547,22 +550,9 @@ void Shape::GetWindings(bool brutal)
         int e = points[f].firstEdge;
         if (!validEdge(e) || sweepDestData[e].visited)
             continue;
-        WalkStart start{WalkStart::Known, 0, -1};
-        if (f > 0) {
-            if (brutal || !requestSpansRow(f)) {
-                start = {WalkStart::Counted, static_cast<int>(countPoints.size()), -1};
-                countPoints.push_back(points[f].x);
-            } else {
-                const int read = Winding(f);
-                const int we = hasPointData ? pointData[f].windingEdge : -1;
-                if (hasSweepDestData && validEdge(we) && walkOf[we] >= 0)
-                    start = {WalkStart::Relative, read, walkOf[we]};
-                else
-                    start = {WalkStart::Known, read, -1};
-            }
-        }
         const int walk = static_cast<int>(starts.size());
-        starts.push_back(start);
+        starts.push_back(startAt(
+            f, [&] { return Winding(f); }, [&](int edge) { return walkOf[edge]; }));
         linear = walkFrom(f, 0, walk, walkOf, walkOrder) && linear;
     }
 
