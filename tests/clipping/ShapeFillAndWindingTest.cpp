@@ -197,13 +197,9 @@ TEST(Windings, IndexCountsMatchTheWholeShape)
         s.GetWindings(true);
         auto segments = shapetest::Segments(s);
         for (int e = 0; e < s.numberOfEdges(); e++) {
-            Point a = s.getPoint(s.getEdge(e).st).x, b = s.getPoint(s.getEdge(e).en).x;
-            Point d = (b - a) / Geom::L2(b - a);
-            Point mid = (a + b) / 2, left(d[Geom::Y], -d[Geom::X]);
-            EXPECT_EQ(s.sweepDestData[e].leftWinding, shapetest::ReferenceWinding(segments, mid + left * 0.01))
-                << layout.name << ", edge " << e;
-            EXPECT_EQ(s.sweepDestData[e].rightWinding, shapetest::ReferenceWinding(segments, mid - left * 0.01))
-                << layout.name << ", edge " << e;
+            auto [left, right] = shapetest::ReferenceSideWindings(segments, s, e, 0.01);
+            EXPECT_EQ(s.sweepDestData[e].leftWinding, left) << layout.name << ", edge " << e;
+            EXPECT_EQ(s.sweepDestData[e].rightWinding, right) << layout.name << ", edge " << e;
         }
     }
 }
@@ -264,13 +260,9 @@ TEST(Windings, OneScanCountsMatchTheWholeShape)
         s.GetWindings(true);
         auto segments = shapetest::Segments(s);
         for (int e = 0; e < s.numberOfEdges(); e++) {
-            Point a = s.getPoint(s.getEdge(e).st).x, b = s.getPoint(s.getEdge(e).en).x;
-            Point d = (b - a) / Geom::L2(b - a);
-            Point mid = (a + b) / 2, left(d[Geom::Y], -d[Geom::X]);
-            ASSERT_EQ(s.sweepDestData[e].leftWinding, shapetest::ReferenceWinding(segments, mid + left * 0.001))
-                << layout.name << ", edge " << e;
-            ASSERT_EQ(s.sweepDestData[e].rightWinding, shapetest::ReferenceWinding(segments, mid - left * 0.001))
-                << layout.name << ", edge " << e;
+            auto [left, right] = shapetest::ReferenceSideWindings(segments, s, e, 0.001);
+            ASSERT_EQ(s.sweepDestData[e].leftWinding, left) << layout.name << ", edge " << e;
+            ASSERT_EQ(s.sweepDestData[e].rightWinding, right) << layout.name << ", edge " << e;
         }
     }
 }

@@ -2,6 +2,7 @@
 // results and an independent winding-number reference.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include <2geom/point.h>
@@ -63,6 +64,17 @@ inline int ReferenceWinding(std::vector<std::pair<Geom::Point, Geom::Point>> con
             w += upward ? -1 : 1;
     }
     return w;
+}
+
+// The reference windings just left and just right of the middle of edge e,
+// at the given distance from it.
+inline std::pair<int, int> ReferenceSideWindings(std::vector<std::pair<Geom::Point, Geom::Point>> const& segments,
+                                                 Shape const& s, int e, double distance)
+{
+    Geom::Point a = s.getPoint(s.getEdge(e).st).x, b = s.getPoint(s.getEdge(e).en).x;
+    Geom::Point dir = (b - a) / Geom::L2(b - a);
+    Geom::Point mid = (a + b) / 2, left(dir[Geom::Y], -dir[Geom::X]);
+    return {ReferenceWinding(segments, mid + left * distance), ReferenceWinding(segments, mid - left * distance)};
 }
 
 inline std::vector<std::pair<Geom::Point, Geom::Point>> Segments(Shape const& s)

@@ -98,13 +98,9 @@ TEST(WindingWalks, ManyComponentsWalkInTurn)
             ASSERT_EQ(d.visited, 1) << layout.name << ", edge " << e;
             if (e % 37 == 0) {
                 // The reference reads every edge: a sample of the edges.
-                Point a = s.getPoint(s.getEdge(e).st).x, b = s.getPoint(s.getEdge(e).en).x;
-                Point dir = (b - a) / Geom::L2(b - a);
-                Point mid = (a + b) / 2, left(dir[Geom::Y], -dir[Geom::X]);
-                EXPECT_EQ(d.leftWinding, shapetest::ReferenceWinding(segments, mid + left * 0.001))
-                    << layout.name << ", edge " << e;
-                EXPECT_EQ(d.rightWinding, shapetest::ReferenceWinding(segments, mid - left * 0.001))
-                    << layout.name << ", edge " << e;
+                auto [left, right] = shapetest::ReferenceSideWindings(segments, s, e, 0.001);
+                EXPECT_EQ(d.leftWinding, left) << layout.name << ", edge " << e;
+                EXPECT_EQ(d.rightWinding, right) << layout.name << ", edge " << e;
             }
             if (d.prevInWalk < 0) {
                 firstEdges[ringOf[e]]++;
