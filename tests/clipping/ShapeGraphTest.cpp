@@ -68,29 +68,41 @@ TEST(ShapeGraph, AddEdgeRefusesLoopsAndMissingPoints)
     ExpectConsistentLists(s);
 }
 
+// Small graphs whose edges share points, run between the same two points
+// either way, fan out of one point, lie apart or leave a point unconnected.
+struct GraphCase {
+    const char* name;
+    int points;
+    std::vector<std::pair<int, int>> edges;
+};
+
+const GraphCase kGraphs[] = {
+    {"triangle", 3, {{0, 1}, {1, 2}, {2, 0}}},
+    {"two edges each way between two points", 2, {{0, 1}, {1, 0}, {0, 1}, {1, 0}}},
+    {"fan out of one point, in and out", 5, {{0, 1}, {2, 0}, {0, 3}, {4, 0}, {1, 0}, {0, 2}}},
+    {"star through one point", 5, {{0, 1}, {1, 0}, {0, 2}, {2, 0}, {0, 3}, {3, 0}, {0, 4}, {4, 0}}},
+    {"bow tie sharing a point", 5, {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}, {4, 0}}},
+    {"two rings apart", 6, {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}}},
+    {"path with a point unconnected", 4, {{0, 1}, {1, 2}}},
+};
+
+Shape GraphOf(GraphCase const& c)
+{
+    Shape s;
+    for (int p = 0; p < c.points; p++)
+        s.AddPoint(Point(p, p % 2));
+    for (auto const& [from, to] : c.edges)
+        s.AddEdge(from, to);
+    return s;
+}
+
 // Each new edge goes last in the lists of both its points, whatever the
-// lists held: graphs where edges share points, run between the same two
-// points either way, or fan out of one point.
+// lists held.
 TEST(ShapeGraph, AddEdgeAppendsToBothLists)
 {
-    struct Case {
-        const char* name;
-        int points;
-        std::vector<std::pair<int, int>> edges;
-    };
-    const Case cases[] = {
-        {"triangle", 3, {{0, 1}, {1, 2}, {2, 0}}},
-        {"two edges each way between two points", 2, {{0, 1}, {1, 0}, {0, 1}, {1, 0}}},
-        {"fan out of one point, in and out", 5, {{0, 1}, {2, 0}, {0, 3}, {4, 0}, {1, 0}, {0, 2}}},
-        {"bow tie sharing a point", 5, {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}, {4, 0}}},
-    };
-    for (Case const& c : cases) {
+    for (GraphCase const& c : kGraphs) {
         SCOPED_TRACE(c.name);
-        Shape s;
-        for (int p = 0; p < c.points; p++)
-            s.AddPoint(Point(p, p % 2));
-        for (auto const& [from, to] : c.edges)
-            s.AddEdge(from, to);
+        Shape s = GraphOf(c);
         for (int p = 0; p < c.points; p++) {
             std::vector<int> expected;
             for (int e = 0; e < static_cast<int>(c.edges.size()); e++)
@@ -257,31 +269,14 @@ void ExpectSameGraph(Shape const& s, Shape const& t)
     }
 }
 
-// Every pair of edges of graphs where the two edges are list neighbours at
-// one or both ends, share points, run between the same points both ways, or
-// lie apart: the swap renames exactly what the plain exchange renames.
+// Every pair of edges of the small graphs (list neighbours at one or both
+// ends, sharing points, between the same points both ways, or apart): the
+// swap renames exactly what the plain exchange renames.
 TEST(ShapeGraph, SwapEdgesRenamesAsTheWholeGraphExchange)
 {
-    struct Case {
-        const char* name;
-        int points;
-        std::vector<std::pair<int, int>> edges;
-    };
-    const Case cases[] = {
-        {"triangle", 3, {{0, 1}, {1, 2}, {2, 0}}},
-        {"two edges each way between two points", 2, {{0, 1}, {1, 0}, {0, 1}, {1, 0}}},
-        {"star through one point", 5, {{0, 1}, {1, 0}, {0, 2}, {2, 0}, {0, 3}, {3, 0}, {0, 4}, {4, 0}}},
-        {"bow tie sharing a point", 5, {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}, {4, 0}}},
-        {"two rings apart", 6, {{0, 1}, {1, 2}, {2, 0}, {3, 4}, {4, 5}, {5, 3}}},
-        {"path with a point unconnected", 4, {{0, 1}, {1, 2}}},
-    };
-    for (Case const& c : cases) {
+    for (GraphCase const& c : kGraphs) {
         SCOPED_TRACE(c.name);
-        Shape base;
-        for (int p = 0; p < c.points; p++)
-            base.AddPoint(Point(p, p % 2));
-        for (auto const& [from, to] : c.edges)
-            base.AddEdge(from, to);
+        Shape base = GraphOf(c);
         base.MakeBackData(true);
         for (int e = 0; e < base.numberOfEdges(); e++)
             base.backData[e].pieceIndex = 100 + e;
