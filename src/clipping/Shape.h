@@ -336,10 +336,25 @@ private:
     void sweepCrossing(SweepTree* left, SweepTree* right, int r, int rowStart, Shape*& chainShape, int& chainEdge,
                        bool onlyDifferent);
     static long long sweepEventBudget(int edgeCount);
+    // A run of a's sorted points that no edge leaves, swept on its own: the
+    // points first..end-1, and the crossings the sweep took.
+    struct SweepSpan {
+        int first = 0, end = 0;
+        long long events = 0;
+    };
     // Sweeps the points of a (and of b, when given) with their crossings,
     // row by row, into this shape. False when the result broke its event
-    // budget: the shape is then emptied.
-    bool sweepRows(Shape* a, Shape* b, BooleanOp op);
+    // budget: the shape is then emptied. With a span, only its points of a
+    // are swept, and a's sweep data is left for the caller to end.
+    bool sweepRows(Shape* a, Shape* b, BooleanOp op, SweepSpan* span = nullptr);
+    // The uncrossing sweep of a large source whose points fall into bands
+    // of rows far apart: each band swept on its own (side by side), the
+    // results joined as the sweep of the whole source leaves them. False,
+    // with nothing done, for a source of one band; else swept is what
+    // sweepRows would have returned.
+    bool sweepBands(Shape* source, bool& swept);
+    // Appends a band's sweep result, renumbering its points and edges.
+    void appendBand(Shape const& band);
     // Whether the winding request of a point can be trusted for the region
     // beside it (see GetWindings).
     bool requestSpansRow(int point) const;

@@ -71,10 +71,11 @@ constexpr int PointsAhead = 32;
 
 } // namespace
 
-bool Shape::sweepRows(Shape* a, Shape* b, BooleanOp op)
+bool Shape::sweepRows(Shape* a, Shape* b, BooleanOp op, SweepSpan* span)
 {
     const bool twoShapes = b != nullptr;
-    const int countA = a->numberOfPoints();
+    const int firstA = span ? span->first : 0;
+    const int countA = span ? span->end : a->numberOfPoints();
     const int countB = twoShapes ? b->numberOfPoints() : 0;
     int capacity = a->numberOfEdges() + (twoShapes ? b->numberOfEdges() : 0);
 
@@ -83,14 +84,15 @@ bool Shape::sweepRows(Shape* a, Shape* b, BooleanOp op)
     int chainEdge = -1;
     clearIncidenceData();
 
-    double rowY = a->pointData[0].roundedPos[Geom::Y];
+    double rowY = a->pointData[firstA].roundedPos[Geom::Y];
     if (twoShapes)
         rowY = std::min(rowY, b->pointData[0].roundedPos[Geom::Y]);
     rowY -= 1.0;
     int rowStart = 0;
-    int nextA = 0, nextB = 0;
+    int nextA = firstA, nextB = 0;
     SweepEventQueue& queue = *sweepEvents;
-    long long eventBudget = sweepEventBudget(capacity);
+    const long long fullBudget = sweepEventBudget(capacity);
+    long long eventBudget = fullBudget;
     const bool fetchAhead = sweepfetch::worthwhile(capacity);
 
     while (nextA < countA || nextB < countB || queue.eventCount > 0) {
@@ -119,7 +121,12 @@ bool Shape::sweepRows(Shape* a, Shape* b, BooleanOp op)
         Geom::Point position;
         if (isEvent) {
             if (--eventBudget < 0) {
-                endSweep(a, b);
+                // A span's source is still being swept elsewhere: its caller
+                // ends the sweep.
+                if (span)
+                    span->events = fullBudget - eventBudget;
+                else
+                    endSweep(a, b);
                 Reset(0, 0);
                 return false;
             }
@@ -153,6 +160,8 @@ bool Shape::sweepRows(Shape* a, Shape* b, BooleanOp op)
     CloseRow(rowStart, rowY, chainShape, chainEdge, a, b, op, true);
     treeChanges.clear();
     clearIncidenceData();
+    if (span)
+        span->events = fullBudget - eventBudget;
     return true;
 }
 

@@ -153,10 +153,6 @@ int Shape::ConvertToShape(Shape* source, FillRule rule, bool invert)
     // edges cross.
     fitBlocks(source->numberOfPoints() + source->numberOfPoints() / 8 + 16,
               source->numberOfEdges() + source->numberOfEdges() / 4 + 16);
-    if (sweepTree == nullptr)
-        sweepTree = new SweepTreeList(capacity);
-    if (sweepEvents == nullptr)
-        sweepEvents = new SweepEventQueue(capacity);
     MakePointData(true);
     MakeEdgeData(true);
     MakeSweepSrcData(true);
@@ -166,7 +162,15 @@ int Shape::ConvertToShape(Shape* source, FillRule rule, bool invert)
     source->initialisePointData();
     source->initialiseEdgeData();
     source->SortPointsRounded();
-    if (!sweepRows(source, nullptr, BoolUnion))
+    bool swept = false;
+    if (!sweepBands(source, swept)) {
+        if (sweepTree == nullptr)
+            sweepTree = new SweepTreeList(capacity);
+        if (sweepEvents == nullptr)
+            sweepEvents = new SweepEventQueue(capacity);
+        swept = sweepRows(source, nullptr, BoolUnion);
+    }
+    if (!swept)
         return SweepResultBroken;
 
     AssembleAretes(rule);
