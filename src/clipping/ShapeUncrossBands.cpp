@@ -126,6 +126,11 @@ bool Shape::sweepBands(Shape* source, bool& swept)
             spans[b].first = band.first;
             spans[b].end = band.end;
             complete[b] = part->sweepRows(source, nullptr, BoolUnion, &spans[b]);
+            // Only the points and edges are kept for the join.
+            delete part->sweepTree;
+            delete part->sweepEvents;
+            part->sweepTree = nullptr;
+            part->sweepEvents = nullptr;
             results[b] = std::move(part);
         }
     });
