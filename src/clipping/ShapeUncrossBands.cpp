@@ -29,6 +29,10 @@ namespace {
 // upper band ahead of the lower band's first point.
 constexpr double BandGap = 8.0 / 512.0;
 
+// At most one gap between rows per this many points is looked at (see
+// bandsOf).
+constexpr int MostCutsPerPoint = 32;
+
 // Bands are handed to the threads in a few runs per thread, of about equal
 // edge counts.
 constexpr int RunsPerThread = 4;
@@ -44,42 +48,64 @@ struct Band {
 std::vector<Band> bandsOf(Shape const& s)
 {
     const int pointCount = s.numberOfPoints();
-    // Most large sources have rows all over their height: one look for a gap
-    // between rows spares them the rest.
-    int gaps = 0;
-    for (int p = 1; p < pointCount && gaps == 0; p++)
-        gaps = s.pointData[p].roundedPos[Geom::Y] - s.pointData[p - 1].roundedPos[Geom::Y] > BandGap;
-    if (gaps == 0)
+    // The first points of rows more than BandGap below the row before: most
+    // large sources have rows all over their height and none of these. A
+    // source with such gaps everywhere (points spread thinly over its height,
+    // as a large noisy star has) is swept whole rather than have every edge
+    // looked at for a split that is rarely there.
+    std::vector<int> cuts;
+    const size_t mostCuts = static_cast<size_t>(pointCount) / MostCutsPerPoint;
+    double previousY = pointCount > 0 ? s.pointData[0].roundedPos[Geom::Y] : 0.0;
+    for (int p = 1; p < pointCount; p++) {
+        const double y = s.pointData[p].roundedPos[Geom::Y];
+        if (y - previousY > BandGap) {
+            cuts.push_back(p);
+            if (cuts.size() > mostCuts)
+                return {};
+        }
+        previousY = y;
+    }
+    if (cuts.empty())
         return {};
-    // The last point an edge from each point reaches.
-    std::vector<int> reach(pointCount);
+    // An edge from point lo to point hi (in sorted order) rules out the cuts
+    // at lo + 1 to hi: counted as differences along the points.
+    std::vector<int> spans(pointCount + 1, 0);
+    for (int e = 0; e < s.numberOfEdges(); e++) {
+        Shape::dg_arete const& edge = s.getEdge(e);
+        if (edge.st < 0 || edge.en < 0 || edge.st == edge.en)
+            continue;
+        spans[std::min(edge.st, edge.en) + 1]++;
+        spans[std::max(edge.st, edge.en) + 1]--;
+    }
+    std::vector<Band> bands(1);
+    int spanning = 0;
+    size_t next = 0;
     for (int p = 0; p < pointCount; p++) {
         Geom::Point const& at = s.pointData[p].roundedPos;
         if (!std::isfinite(at[Geom::X]) || !std::isfinite(at[Geom::Y]))
             return {};
-        reach[p] = p;
+        spanning += spans[p];
+        if (next < cuts.size() && cuts[next] == p) {
+            next++;
+            if (spanning == 0) {
+                bands.back().end = p;
+                bands.push_back(Band{p, p, 0});
+            }
+        }
     }
-    std::vector<int> edgesFrom(pointCount, 0);
+    bands.back().end = pointCount;
+    if (bands.size() < 2)
+        return bands;
+    std::vector<int> firsts(bands.size());
+    for (size_t b = 0; b < bands.size(); b++)
+        firsts[b] = bands[b].first;
     for (int e = 0; e < s.numberOfEdges(); e++) {
         Shape::dg_arete const& edge = s.getEdge(e);
         if (edge.st < 0 || edge.en < 0)
             continue;
-        const int upper = std::min(edge.st, edge.en);
-        reach[upper] = std::max(reach[upper], std::max(edge.st, edge.en));
-        edgesFrom[upper]++;
+        const int lo = std::min(edge.st, edge.en);
+        bands[std::upper_bound(firsts.begin(), firsts.end(), lo) - firsts.begin() - 1].edgeCount++;
     }
-    std::vector<Band> bands(1);
-    int spanned = 0;
-    for (int p = 0; p < pointCount; p++) {
-        if (p > bands.back().first && spanned < p &&
-            s.pointData[p].roundedPos[Geom::Y] - s.pointData[p - 1].roundedPos[Geom::Y] > BandGap) {
-            bands.back().end = p;
-            bands.push_back(Band{p, p, 0});
-        }
-        spanned = std::max(spanned, reach[p]);
-        bands.back().edgeCount += edgesFrom[p];
-    }
-    bands.back().end = pointCount;
     return bands;
 }
 
