@@ -355,6 +355,12 @@ private:
     bool sweepBands(Shape* source, bool& swept);
     // Appends a band's sweep result, renumbering its points and edges.
     void appendBand(Shape const& band);
+    // The uncrossing of a large source made of clusters that lie apart:
+    // each cluster uncrossed on its own (side by side), the results appended
+    // cluster after cluster. False, with nothing done, for a source of one
+    // cluster or when a cluster breaks its crossing budget; else code is
+    // what ConvertToShape returns.
+    bool uncrossClusters(Shape* source, FillRule rule, bool invert, int& code);
     // Whether the winding request of a point can be trusted for the region
     // beside it (see GetWindings).
     bool requestSpansRow(int point) const;

@@ -164,6 +164,9 @@ int Shape::ConvertToShape(Shape* source, FillRule rule, bool invert)
     source->SortPointsRounded();
     bool swept = false;
     if (!sweepBands(source, swept)) {
+        int code = SweepOk;
+        if (uncrossClusters(source, rule, invert, code))
+            return code;
         if (sweepTree == nullptr)
             sweepTree = new SweepTreeList(capacity);
         if (sweepEvents == nullptr)
