@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstring>
 #include <random>
+#include <thread>
 #include <tuple>
 
 #include "ShapeTestSupport.h"
+#include "clipping/ClippingWorkers.h"
 #include "clipping/Path.h"
 #include "clipping/Shape.h"
 #include "clipping/UncrossBands.h"
@@ -282,6 +284,33 @@ TEST(UncrossClustersBackData, TravelsWithTheEdges)
         EXPECT_FALSE(ExpectClustersMatchWhole(source, rule));
     // Without a fill rule the source is uncrossed whole.
     EXPECT_TRUE(ExpectClustersMatchWhole(source, FillNone));
+}
+
+// Several threads uncross in clusters at once, and pool threads do so from
+// within jobs of their own: every result is the same, in the same order.
+TEST(UncrossClustersThreads, ConcurrentAndNestedCallsGiveTheSameResult)
+{
+    SplitFrom clusters(INT_MAX, 0);
+    Shape const source = FromRings(RingsApart(13, false));
+    auto uncross = [&](Shape& result) {
+        Shape copy = source;
+        result.ConvertToShape(&copy, FillNonZero);
+    };
+    Shape expected;
+    uncross(expected);
+    std::vector<Shape> results(4), nested(6);
+    std::vector<std::thread> threads;
+    for (Shape& r : results)
+        threads.emplace_back([&uncross, &r] { uncross(r); });
+    for (std::thread& t : threads)
+        t.join();
+    clippingworkers::forEach(static_cast<int>(nested.size()), [&](int i) { uncross(nested[i]); });
+    results.insert(results.end(), nested.begin(), nested.end());
+    for (Shape const& r : results) {
+        ASSERT_EQ(r.numberOfEdges(), expected.numberOfEdges());
+        EXPECT_TRUE(SameOrder(expected, r));
+        EXPECT_TRUE(EdgeKeys(expected) == EdgeKeys(r));
+    }
 }
 
 } // namespace
