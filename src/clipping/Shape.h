@@ -355,6 +355,24 @@ private:
     bool sweepBands(Shape* source, bool& swept);
     // Appends a band's sweep result, renumbering its points and edges.
     void appendBand(Shape const& band);
+    // A point or edge record moved behind pointBase points and edgeBase
+    // edges: its links go on by those counts, and no link stays none.
+    static dg_point pointMovedOn(dg_point point, int edgeBase)
+    {
+        point.firstEdge = point.firstEdge >= 0 ? point.firstEdge + edgeBase : point.firstEdge;
+        point.lastEdge = point.lastEdge >= 0 ? point.lastEdge + edgeBase : point.lastEdge;
+        return point;
+    }
+    static dg_arete edgeMovedOn(dg_arete edge, int pointBase, int edgeBase)
+    {
+        for (int* end : {&edge.st, &edge.en})
+            if (*end >= 0)
+                *end += pointBase;
+        for (int* link : {&edge.nextAtStart, &edge.prevAtStart, &edge.nextAtEnd, &edge.prevAtEnd})
+            if (*link >= 0)
+                *link += edgeBase;
+        return edge;
+    }
     // The uncrossing of a large source made of clusters that lie apart:
     // each cluster uncrossed on its own (side by side), the results appended
     // cluster after cluster. False, with nothing done, for a source of one

@@ -209,10 +209,7 @@ void Shape::appendBand(Shape const& band)
     }
 
     for (int p = 0; p < pointCount; p++) {
-        dg_point point = band.points[p];
-        point.firstEdge = moveEdge(point.firstEdge);
-        point.lastEdge = moveEdge(point.lastEdge);
-        points.push_back(point);
+        points.push_back(pointMovedOn(band.points[p], edgeBase));
         point_data data = band.pointData[p];
         data.previousIndex = movePoint(data.previousIndex);
         data.assembledIndex = movePoint(data.assembledIndex);
@@ -222,14 +219,7 @@ void Shape::appendBand(Shape const& band)
         pointData[pointBase + p] = data;
     }
     for (int e = 0; e < edgeCount; e++) {
-        dg_arete edge = band.edges[e];
-        edge.st = movePoint(edge.st);
-        edge.en = movePoint(edge.en);
-        edge.nextAtStart = moveEdge(edge.nextAtStart);
-        edge.prevAtStart = moveEdge(edge.prevAtStart);
-        edge.nextAtEnd = moveEdge(edge.nextAtEnd);
-        edge.prevAtEnd = moveEdge(edge.prevAtEnd);
-        edges.push_back(edge);
+        edges.push_back(edgeMovedOn(band.edges[e], pointBase, edgeBase));
         edgeData[edgeBase + e] = band.edgeData[e];
         sweep_src_data src = band.sweepSrcData[e];
         src.firstWaiting = movePoint(src.firstWaiting);

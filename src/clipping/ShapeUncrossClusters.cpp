@@ -230,23 +230,10 @@ bool Shape::uncrossClusters(Shape* source, FillRule rule, bool invert, int& code
                 break;
             const int pointBase = static_cast<int>(run.points.size());
             const int edgeBase = static_cast<int>(run.edges.size());
-            auto movePoint = [&](int p) { return p >= 0 ? p + pointBase : p; };
-            auto moveEdge = [&](int e) { return e >= 0 ? e + edgeBase : e; };
-            for (int p = 0; p < part.numberOfPoints(); p++) {
-                dg_point point = part.getPoint(p);
-                point.firstEdge = moveEdge(point.firstEdge);
-                point.lastEdge = moveEdge(point.lastEdge);
-                run.points.push_back(point);
-            }
+            for (int p = 0; p < part.numberOfPoints(); p++)
+                run.points.push_back(pointMovedOn(part.getPoint(p), edgeBase));
             for (int e = 0; e < part.numberOfEdges(); e++) {
-                dg_arete edge = part.getEdge(e);
-                edge.st = movePoint(edge.st);
-                edge.en = movePoint(edge.en);
-                edge.nextAtStart = moveEdge(edge.nextAtStart);
-                edge.prevAtStart = moveEdge(edge.prevAtStart);
-                edge.nextAtEnd = moveEdge(edge.nextAtEnd);
-                edge.prevAtEnd = moveEdge(edge.prevAtEnd);
-                run.edges.push_back(edge);
+                run.edges.push_back(edgeMovedOn(part.getEdge(e), pointBase, edgeBase));
                 if (backData)
                     run.backData.push_back(part.backData[e]);
             }
@@ -272,19 +259,10 @@ bool Shape::uncrossClusters(Shape* source, FillRule rule, bool invert, int& code
     for (RunResult const& run : runs) {
         const int pointBase = numberOfPoints();
         const int edgeBase = numberOfEdges();
-        for (dg_point point : run.points) {
-            point.firstEdge = point.firstEdge >= 0 ? point.firstEdge + edgeBase : point.firstEdge;
-            point.lastEdge = point.lastEdge >= 0 ? point.lastEdge + edgeBase : point.lastEdge;
-            points.push_back(point);
-        }
+        for (dg_point const& point : run.points)
+            points.push_back(pointMovedOn(point, edgeBase));
         for (size_t e = 0; e < run.edges.size(); e++) {
-            dg_arete edge = run.edges[e];
-            edge.st += pointBase;
-            edge.en += pointBase;
-            for (int* link : {&edge.nextAtStart, &edge.prevAtStart, &edge.nextAtEnd, &edge.prevAtEnd})
-                if (*link >= 0)
-                    *link += edgeBase;
-            edges.push_back(edge);
+            edges.push_back(edgeMovedOn(run.edges[e], pointBase, edgeBase));
             if (backData)
                 this->backData[static_cast<size_t>(edgeBase) + e] = run.backData[e];
         }

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "ShapeTestSupport.h"
+#include "UncrossSplitSupport.h"
 #include "clipping/ClippingWorkers.h"
 #include "clipping/Path.h"
 #include "clipping/Shape.h"
@@ -18,6 +19,7 @@
 
 using Geom::Point;
 using namespace shapetest;
+using namespace splittest;
 
 namespace {
 
@@ -100,20 +102,6 @@ void ExpectBandsMatchWhole(Shape const& source, FillRule rule)
     }
     EXPECT_EQ(wholeStatus, bandStatus);
     ExpectIdentical(whole, banded);
-}
-
-Ring RandomRing(std::mt19937& rng, double x, double y, double size, int n)
-{
-    std::uniform_real_distribution<double> coord(0.0, size);
-    Ring ring;
-    for (int i = 0; i < n; i++)
-        ring.push_back({x + coord(rng), y + coord(rng)});
-    return ring;
-}
-
-Ring Square(double x, double y, double size)
-{
-    return Ring{{x, y}, {x, y + size}, {x + size, y + size}, {x + size, y}};
 }
 
 // Rows of tiles: each row a band, the tiles of a row sharing its sweep rows.

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "ShapeTestSupport.h"
+#include "UncrossSplitSupport.h"
 #include "clipping/ClippingWorkers.h"
 #include "clipping/Path.h"
 #include "clipping/Shape.h"
@@ -19,6 +20,7 @@
 
 using Geom::Point;
 using namespace shapetest;
+using namespace splittest;
 
 namespace {
 
@@ -133,23 +135,6 @@ bool ExpectClustersMatchWhole(Shape const& source, FillRule rule)
     EXPECT_TRUE(PointKeys(whole) == PointKeys(split)) << "the points differ";
     ExpectListsHold(split);
     return SameOrder(whole, split);
-}
-
-Ring RandomRing(std::mt19937& rng, double x, double y, double size, int n)
-{
-    std::uniform_real_distribution<double> coord(0.0, size);
-    Ring ring;
-    for (int i = 0; i < n; i++)
-        ring.push_back({x + coord(rng), y + coord(rng)});
-    return ring;
-}
-
-Ring Square(double x, double y, double size, bool clockwise = false)
-{
-    Ring ring{{x, y}, {x, y + size}, {x + size, y + size}, {x + size, y}};
-    if (clockwise)
-        std::swap(ring[1], ring[3]);
-    return ring;
 }
 
 // Leans a grid's rows so that no gap runs across the whole source between
