@@ -79,6 +79,12 @@ std::vector<int> clustersOf(Shape const& s, int& clusterCount)
             return {};
         join(parent, edge.st, edge.en);
     }
+    // Most large sources are one connected piece.
+    int components = 0;
+    for (int p = 0; p < pointCount && components < 2; p++)
+        components += parent[p] == p;
+    if (components < 2)
+        return {};
     // The widened box of every connected component, held at its root.
     std::vector<Box> boxes(pointCount);
     std::vector<int> live;
