@@ -140,4 +140,19 @@ int threadCount()
     return pool().size();
 }
 
+std::vector<int> contiguousRuns(std::vector<long long> const& workBefore)
+{
+    // A few runs per thread even out pieces of unequal cost.
+    constexpr int RunsPerThread = 4;
+    const int count = static_cast<int>(workBefore.size()) - 1;
+    const long long runCount = std::min(count, RunsPerThread * threadCount());
+    const long long total = workBefore.back();
+    std::vector<int> starts{0};
+    for (int i = 1; i < count; i++)
+        if (workBefore[i] * runCount >= total * static_cast<long long>(starts.size()))
+            starts.push_back(i);
+    starts.push_back(count);
+    return starts;
+}
+
 } // namespace clippingworkers

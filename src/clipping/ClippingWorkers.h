@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 namespace clippingworkers {
 
@@ -16,5 +17,10 @@ void forEach(int count, std::function<void(int)> const& task);
 
 // How many threads forEach may use, the caller's included.
 int threadCount();
+
+// Splits count pieces into runs of consecutive pieces of about equal work,
+// a few per thread, to hand to forEach: the first piece of each run, then
+// count. workBefore(i) is the work of the pieces before piece i.
+std::vector<int> contiguousRuns(std::vector<long long> const& workBefore);
 
 } // namespace clippingworkers

@@ -33,10 +33,6 @@ constexpr double BandGap = 8.0 / 512.0;
 // bandsOf).
 constexpr int MostCutsPerPoint = 32;
 
-// Bands are handed to the threads in a few runs per thread, of about equal
-// edge counts.
-constexpr int RunsPerThread = 4;
-
 struct Band {
     int first = 0, end = 0;
     int edgeCount = 0;
@@ -121,16 +117,10 @@ bool Shape::sweepBands(Shape* source, bool& swept)
 
     // Contiguous runs of bands, of about equal edge counts.
     const int bandCount = static_cast<int>(bands.size());
-    const long long runCount = std::min(bandCount, RunsPerThread * clippingworkers::threadCount());
-    std::vector<int> runStarts{0};
-    const long long total = source->numberOfEdges();
-    long long done = 0;
-    for (int b = 0; b + 1 < bandCount; b++) {
-        done += bands[b].edgeCount;
-        if (done * runCount >= total * static_cast<long long>(runStarts.size()))
-            runStarts.push_back(b + 1);
-    }
-    runStarts.push_back(bandCount);
+    std::vector<long long> edgesBefore(bandCount + 1, 0);
+    for (int b = 0; b < bandCount; b++)
+        edgesBefore[b + 1] = edgesBefore[b] + bands[b].edgeCount;
+    std::vector<int> const runStarts = clippingworkers::contiguousRuns(edgesBefore);
 
     std::vector<std::unique_ptr<Shape>> results(bandCount);
     std::vector<SweepSpan> spans(bandCount);

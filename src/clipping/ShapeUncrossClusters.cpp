@@ -32,10 +32,6 @@ constexpr double ClusterMargin = 8.0 / 512.0;
 constexpr long long ComparisonsPerComponent = 512;
 constexpr int MergeRounds = 8;
 
-// Clusters are handed to the threads in a few runs per thread, of about
-// equal edge counts.
-constexpr int RunsPerThread = 4;
-
 struct Box {
     double x0, y0, x1, y1;
     bool meets(Box const& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
@@ -202,13 +198,8 @@ bool Shape::uncrossClusters(Shape* source, FillRule rule, bool invert, int& code
     }
 
     // Contiguous runs of clusters, of about equal edge counts.
-    const long long runCount = std::min(clusterCount, RunsPerThread * clippingworkers::threadCount());
-    std::vector<int> runStarts{0};
-    for (int c = 1; c < clusterCount; c++)
-        if (static_cast<long long>(edgeStart[c]) * runCount >=
-            static_cast<long long>(edgeCount) * static_cast<long long>(runStarts.size()))
-            runStarts.push_back(c);
-    runStarts.push_back(clusterCount);
+    std::vector<int> const runStarts =
+        clippingworkers::contiguousRuns(std::vector<long long>(edgeStart.begin(), edgeStart.end()));
 
     const bool backData = source->hasBackData;
     std::vector<RunResult> runs(runStarts.size() - 1);
