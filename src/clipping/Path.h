@@ -22,6 +22,8 @@ enum PathFlag {
 };
 
 class Shape;
+// A stroke's style as a document gives it (dash array and offset).
+struct PathStrokeStyle;
 
 // Kinds of polyline points.
 enum PolylinePointKind {
@@ -206,6 +208,9 @@ public:
     void DashSubPath(int pointCount, int first, std::vector<path_lineto> const& saved, float head, float tail,
                      float period, int positionCount, const float* positions, bool startsDrawn,
                      float startOffset);
+    // The cut under a mask outlines strokes without their dash patterns, so
+    // dashing from a style does nothing: the path is left as it is.
+    void DashPolylineFromStyle(PathStrokeStyle const* style, float scale, float minLength);
 
     // --- coalescing ---
     // Merges runs of consecutive commands into single cubics where one fits

@@ -135,3 +135,7 @@ void Path::DashSubPath(int pointCount, int first, std::vector<path_lineto> const
         segStart = segEnd;
     }
 }
+
+void Path::DashPolylineFromStyle(PathStrokeStyle const* /*style*/, float /*scale*/, float /*minLength*/)
+{
+}

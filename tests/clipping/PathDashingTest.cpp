@@ -126,3 +126,12 @@ TEST(PathDashing, UnusablePatternLeavesThePolyline)
         EXPECT_EQ(path.polyline[1].point, Point(3, 0));
     }
 }
+
+TEST(PathDashing, DashingFromAStyleLeavesThePolyline)
+{
+    Path path;
+    StraightRun(path, {0, 3, 10});
+    const auto before = path.polyline.size();
+    path.DashPolylineFromStyle(nullptr, 1, 0);
+    EXPECT_EQ(path.polyline.size(), before);
+}
