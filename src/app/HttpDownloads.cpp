@@ -34,6 +34,8 @@ namespace {
 unsigned gAwaitedSerial = 0;
 // Whether the awaited file request's body reached its destination.
 bool gbFileStored = false;
+// Whether the awaited text request completed (its answer may be empty).
+bool gbTextCompleted = false;
 
 // Receives the requests' state events on the main thread.
 class vxWebRequestSink : public wxEvtHandler {
@@ -100,6 +102,22 @@ void UpdateProgress(const vxWebRequest& request)
         gbWebRequestStopRequested = true;
 }
 
+// Starts a text request and waits for its end; false when it cannot start.
+bool AwaitTextRequest(vxWebRequest& request)
+{
+    gbWebRequestDone = false;
+    gbWebRequestType = 1;
+    gsWebRequestReturnString.clear();
+    gbTextCompleted = false;
+    if (!request.IsOk() || !request.Start())
+        return false;
+    gAwaitedSerial = request.GetSerial();
+    while (!gbWebRequestDone)
+        LetEventsRun();
+    gAwaitedSerial = 0;
+    return true;
+}
+
 int AttemptCount(bool https)
 {
     return https ? 1 : 2;
@@ -161,6 +179,7 @@ void VxHandleWebRequestState(const vxWebRequestEvent& event)
             gbFileStored = !temp.empty() && wxRenameFile(temp, gsWebRequestDestFile, true);
         } else if (gbWebRequestType == 1) {
             gsWebRequestReturnString = event.GetResponseText();
+            gbTextCompleted = true;
         }
         gbWebRequestDone = true;
         break;
@@ -181,20 +200,13 @@ wxString vxGetHttpUrlString(const wxString& host, const wxString& path, bool htt
 {
     const int attempts = AttemptCount(https);
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        gbWebRequestDone = false;
-        gbWebRequestType = 1;
-        gsWebRequestReturnString.clear();
         std::unique_ptr<vxWebRequest> request =
             MakeRequest(MakeUrl(host, path, https), vxWebRequest::Storage::Text, wxString());
-        if (!request->IsOk() || !request->Start()) {
+        if (!AwaitTextRequest(*request)) {
             if (attempt + 1 < attempts)
                 continue;
             return wxString();
         }
-        gAwaitedSerial = request->GetSerial();
-        while (!gbWebRequestDone)
-            LetEventsRun();
-        gAwaitedSerial = 0;
         const wxString text = gsWebRequestReturnString;
         if (!text.empty() || attempt + 1 == attempts) {
             gbWebRequestLastError = text.empty() ? 1 : 0;
@@ -268,6 +280,16 @@ bool vxGetHttpUrlFile(const wxString& host, const wxString& path, const wxString
         return gbFileStored;
     }
     return false;
+}
+
+wxString wxHTTP_POST(const wxString& host, const wxString& path, const wxString& data)
+{
+    std::unique_ptr<vxWebRequest> request =
+        MakeRequest(MakeUrl(host, path, true), vxWebRequest::Storage::Text, wxString());
+    request->SetPostData(data);
+    const bool ended = AwaitTextRequest(*request);
+    gbWebRequestLastError = ended && gbTextCompleted ? 0 : 1;
+    return ended ? gsWebRequestReturnString : wxString();
 }
 
 bool GetHttpProxyAddressAndPort(const wxString& proxy, wxString& host, int& port)

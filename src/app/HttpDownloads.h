@@ -34,6 +34,13 @@ wxString vxGetHttpUrlString(const wxString& host, const wxString& path, bool htt
 bool vxGetHttpUrlFile(const wxString& host, const wxString& path, const wxString& destination,
                       const wxString& title, const wxString& message, bool https);
 
+// Posts `data` (form data, sent as given) to "https://" + host + path and
+// returns the server's answer. Always over https, with the proxy and the
+// program's name as every request has them; never sent in the clear, and
+// never posted twice. Empty when the post failed or nothing came back;
+// gbWebRequestLastError tells them apart (0 taken by the server, 1 failed).
+wxString wxHTTP_POST(const wxString& host, const wxString& path, const wxString& data);
+
 // The window whose handler receives the requests' state events (the main
 // window, which passes them to VxHandleWebRequestState); without one they
 // are handled directly. The window removes itself before it is destroyed.

@@ -113,6 +113,16 @@ vxWebRequest::~vxWebRequest()
         ::unlink(m_tempPath.c_str());
 }
 
+void vxWebRequest::SetPostData(const wxString& body)
+{
+    if (!m_https || m_worker.joinable()) {
+        m_ok = false;
+        return;
+    }
+    m_post = true;
+    m_postBody = body.utf8_string();
+}
+
 bool vxWebRequest::Start()
 {
     if (!m_ok || m_worker.joinable())
@@ -182,6 +192,10 @@ void vxWebRequest::Run()
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &vxWebRequestTransfer::Progress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &transfer);
+    if (m_post) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(m_postBody.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, m_postBody.data());
+    }
     std::string proxyUser;
     std::string proxyPassword;
     if (m_useProxyLogin && !m_proxyLogin.user.empty()) {

@@ -68,6 +68,10 @@ public:
     bool IsOk() const { return m_ok; }
     unsigned GetSerial() const { return m_serial; }
     void SetProxyLogin(const vxProxyLogin& login) { m_proxyLogin = login; m_useProxyLogin = true; }
+    // Sends `body` (form data, as given) in a POST in place of the GET. Only
+    // over https: on any other request the body is refused and the request
+    // is no longer Ok, so nothing is ever posted in the clear.
+    void SetPostData(const wxString& body);
 
     // Starts the transfer once; false when it cannot start.
     bool Start();
@@ -97,6 +101,8 @@ private:
     std::atomic<std::int64_t> m_received{0};
     std::atomic<std::int64_t> m_expected{-1};
     std::string m_body;
+    bool m_post = false;
+    std::string m_postBody;
     friend struct vxWebRequestTransfer;
 };
 

@@ -3,6 +3,7 @@
 
 #include "app/HttpDownloads.h"
 #include "app/MessageBox.h"
+#include "app/OptionGlobals.h"
 #include "platform/WebRequest.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
@@ -165,6 +166,72 @@ TEST_F(HttpDownloadsTest, CancelDeclinedLetsTheDownloadRunOn)
     EXPECT_EQ(gbWebRequestLastError, 0);
     EXPECT_EQ(m_questions.size(), 1u);
     EXPECT_EQ(TempDir::Read(dest.File("late.zip")), "late");
+}
+
+TEST_F(HttpDownloadsTest, PostGoesOverHttpsOnlyOnceAndReturnsTheAnswer)
+{
+    const std::string certificate = m_out.File("cert.pem");
+    const std::string key = m_out.File("key.pem");
+    ASSERT_TRUE(MakeLocalCertificate(certificate, key));
+    WebTestServer secure(m_root.Path(), m_out.File("secure.log"), certificate, key);
+    WebTestServer plain(m_root.Path(), m_out.File("plain.log"));
+    ASSERT_TRUE(secure.IsRunning());
+    ASSERT_TRUE(plain.IsRunning());
+
+    // A server that speaks only plain http never sees the data.
+    m_env.Set("EMBLEMIST_CA_BUNDLE", certificate);
+    EXPECT_EQ(wxHTTP_POST(plain.Host(), "/form", "name=a+b"), "");
+    EXPECT_EQ(gbWebRequestLastError, 1);
+    EXPECT_EQ(plain.Log(), "");
+    // Nor does a transfer that was never https.
+    wxEvtHandler sink;
+    vxWebRequest clear(&sink, "http://" + plain.Host() + "/form", vxWebRequest::Storage::Text);
+    ASSERT_TRUE(clear.IsOk());
+    clear.SetPostData("name=a+b");
+    EXPECT_FALSE(clear.IsOk());
+    EXPECT_FALSE(clear.Start());
+
+    EXPECT_EQ(wxHTTP_POST(secure.Host(), "/form", "name=a+b&id=7"), "received: name=a+b&id=7");
+    EXPECT_EQ(gbWebRequestLastError, 0);
+    EXPECT_EQ(secure.Log(), "POST /form (Emblemist) name=a+b&id=7\n");
+
+    // A refused post ends as a failure and is not sent again.
+    EXPECT_EQ(wxHTTP_POST(secure.Host(), "/status/500", "x=1"), "");
+    EXPECT_EQ(gbWebRequestLastError, 1);
+    EXPECT_EQ(CountOf(secure.Log(), "POST /status/500"), 1u);
+
+    // The certificate is checked as for every request.
+    m_env.Unset("EMBLEMIST_CA_BUNDLE");
+    EXPECT_EQ(wxHTTP_POST(secure.Host(), "/form", "y=2"), "");
+    EXPECT_EQ(gbWebRequestLastError, 1);
+    EXPECT_EQ(CountOf(secure.Log(), "POST"), 2u);
+}
+
+TEST_F(HttpDownloadsTest, PostAndFetchGoThroughTheSameProxyWithTheSameLogin)
+{
+    WebTestServer proxy(m_root.Path(), m_out.File("log"));
+    ASSERT_TRUE(proxy.IsRunning());
+    m_env.Set("https_proxy", "http://" + proxy.Host()).Unset("no_proxy").Unset("NO_PROXY");
+    const bool savedUse = gbProxyWithAuthentication;
+    const wxString savedUser = gsProxyAuthenticationUsername;
+    const wxString savedPassword = gsProxyAuthenticationPassword;
+    gbProxyWithAuthentication = true;
+    gsProxyAuthenticationUsername = "user";
+    gsProxyAuthenticationPassword = "pw";
+
+    EXPECT_EQ(vxGetHttpUrlString("example.invalid", "/version.txt", true), "");
+    const std::string afterFetch = proxy.Log();
+    EXPECT_EQ(wxHTTP_POST("example.invalid", "/form", "a=1"), "");
+    const std::string afterPost = proxy.Log().substr(afterFetch.size());
+
+    gbProxyWithAuthentication = savedUse;
+    gsProxyAuthenticationUsername = savedUser;
+    gsProxyAuthenticationPassword = savedPassword;
+    // Asked for a login, each request sends the same one to the proxy.
+    const std::string expected = "CONNECT example.invalid:443 -\n"
+                                 "CONNECT example.invalid:443 Basic dXNlcjpwdw==\n";
+    EXPECT_EQ(afterFetch, expected);
+    EXPECT_EQ(afterPost, expected);
 }
 
 TEST(HttpHelpersTest, ProxyAddressesAreReadFromBothForms)
