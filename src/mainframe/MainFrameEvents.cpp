@@ -23,9 +23,8 @@
 #include "ui/ThumbnailEvent.h"
 #include "ui/VxSpinCtrlDouble.h"
 
-// Commands whose handlers live with the browser, the generation pane, the
-// edit and collection commands, updates and help are added here as those
-// handlers are written.
+// The main window's one command table: every menu, toolbar, accelerator and
+// context-menu command, wherever its handler is written.
 // clang-format off
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_MENU_RANGE(wxID_FILE1, wxID_FILE1 + kVxRecentFileCount - 1, MainFrame::OnMRUFile)
@@ -237,8 +236,7 @@ void MainFrame::OnTimer(wxTimerEvent&)
     bIsInTimer = true;
 
     // The refreshes the icon-set tree and the "Filled" option asked for,
-    // and the family introduction page. (The generation pane's line-stroke
-    // control follows the set here once that pane has its controls.)
+    // and the family introduction page.
     if (m_bRefreshIconList) {
         FillIconFileList();
         PopulateIconListCtrl();

@@ -6,7 +6,7 @@
 #include <wx/aui/framemanager.h>
 #include <wx/aui/dockart.h>
 
-// The part of a sash drawn in the sash colour: inset by 1 pixel on the left
+// The stretch of a sash drawn in the sash colour: inset by 1 pixel on the left
 // and right of a vertical sash, at the top and bottom of any other.
 wxRect VxSashLineRect(const wxRect& sash, int orientation);
 

@@ -541,7 +541,7 @@ void ShrinkAreaAverage(const std::uint8_t* src, int sw, int sh, unsigned char* r
 
 // Bilinear resampling of the source planes to an extended ew x eh image, of
 // which only the rows firstRow .. firstRow + height - 1 and the columns
-// 0 .. width - 1 are computed (the part the caller keeps).
+// 0 .. width - 1 are computed (the window the caller keeps).
 void ResampleBilinear(const wxImage& source, int ew, int eh, int firstRow, unsigned char* rgb,
                       unsigned char* alpha, int width, int height)
 {

@@ -4,8 +4,8 @@
 // space. It lives below the geometry and composition layers so that the
 // clipping glue, which reads polygon and polyline points, can use it.
 
-// Size of each buffer the caller gives; a longer part is cut to
-// kVxPointItemBufferSize - 1 characters (the rest of the part is skipped).
+// Size of each buffer the caller gives; a longer coordinate is cut to
+// kVxPointItemBufferSize - 1 characters (the rest of it is skipped).
 constexpr int kVxPointItemBufferSize = 64;
 
 // Reads one item at text: white space is skipped; when the next character is

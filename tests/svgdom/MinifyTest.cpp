@@ -67,7 +67,8 @@ TEST(FloatToStringMinified, Table)
     });
 }
 
-// The Part's own rule: printf "%.*f" into 64 bytes, then the trimming.
+// What the writer must match: printf "%.*f" into 64 bytes, then trailing
+// zeros, a bare point and a leading zero dropped.
 std::string PrintfReference(float value, int precision)
 {
     char buf[64];
@@ -159,8 +160,9 @@ TEST(MinifyPathData, OutOfRangeDigitRunsAreReportedNotThrown)
     EXPECT_TRUE(minifyPathData("M" + std::string(30, '9') + " 0", 3));
 }
 
-// The Part's steps with its own ECMAScript patterns, numbers read by
-// std::stof and written by printf.
+// The minifier's steps done the slow, obvious way: ECMAScript patterns for
+// the separators and numbers, each number read by std::stof and written by
+// printf. The hand-written scanner must give the same text.
 std::optional<std::string> RegexReference(const std::string& in, int precision)
 {
     std::string s = in;
