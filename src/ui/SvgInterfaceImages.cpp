@@ -1,6 +1,7 @@
 #include "ui/SvgInterfaceImages.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -17,6 +18,20 @@ vxSvgBitmap::vxSvgBitmap(int width, int height)
     m_width = width;
     m_height = height;
     m_pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+}
+
+void vxSvgBitmap::convertToRGBA()
+{
+    for (size_t i = 0; i + 3 < m_pixels.size(); i += 4) {
+        uint8_t* p = &m_pixels[i];
+        const unsigned A = p[3];
+        unsigned straight[3] = {p[2], p[1], p[0]};
+        for (unsigned& c : straight)
+            c = A == 0 ? 0 : std::min(255u, (c * 255 + A / 2) / A);
+        p[0] = static_cast<uint8_t>(straight[0]);
+        p[1] = static_cast<uint8_t>(straight[1]);
+        p[2] = static_cast<uint8_t>(straight[2]);
+    }
 }
 
 vxSvgDocument::~vxSvgDocument()
@@ -141,6 +156,130 @@ wxBitmap ConvertLunaSVGARGBBitmapToWxBitmap(const vxSvgBitmap& bitmap)
     }
     wxImage image(w, h, rgb, alpha, false);
     return wxBitmap(image);
+}
+
+namespace {
+
+enum class PixelForm {
+    Premultiplied, // blue, green, red, alpha; colours times alpha
+    Straight,      // red, green, blue, alpha
+};
+
+// The image of a rendered bitmap with `extraWidth` transparent columns on
+// its right; a null image for an empty bitmap. Colours under alpha 0 are
+// black whatever the bytes hold.
+wxImage ImageOfPixels(const vxSvgBitmap& bitmap, PixelForm form, int extraWidth)
+{
+    const int w = bitmap.width();
+    const int h = bitmap.height();
+    if (w <= 0 || h <= 0 || bitmap.data() == nullptr)
+        return wxImage();
+    wxImage image(w + extraWidth, h, true);
+    image.InitAlpha();
+    unsigned char* alpha = image.GetAlpha();
+    std::memset(alpha, 0, static_cast<size_t>(w + extraWidth) * h);
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* p = bitmap.data() + static_cast<size_t>(y) * bitmap.stride();
+        const size_t row = static_cast<size_t>(y) * (w + extraWidth);
+        unsigned char* rgb = image.GetData() + row * 3;
+        for (int x = 0; x < w; ++x, p += 4, rgb += 3) {
+            const unsigned A = p[3];
+            alpha[row + x] = static_cast<unsigned char>(A);
+            if (A == 0)
+                continue;
+            if (form == PixelForm::Straight) {
+                rgb[0] = p[0];
+                rgb[1] = p[1];
+                rgb[2] = p[2];
+                continue;
+            }
+            const unsigned premultiplied[3] = {p[2], p[1], p[0]};
+            for (int c = 0; c < 3; ++c)
+                rgb[c] = static_cast<unsigned char>(std::min(255u, (premultiplied[c] * 255 + A / 2) / A));
+        }
+    }
+    return image;
+}
+
+// A downward triangle, opaque, centred in the columns from `left` to the
+// image's right edge.
+void DrawDropDownArrow(wxImage& image, int left)
+{
+    const int areaWidth = image.GetWidth() - left;
+    int side = areaWidth - 2; // a pixel clear on either side
+    if (side % 2 == 0)
+        --side; // an odd base ends in a one-pixel tip
+    if (side < 1)
+        return;
+    const int rows = (side + 1) / 2;
+    const int top = (image.GetHeight() - rows) / 2;
+    const int x0 = left + (areaWidth - side) / 2;
+    const unsigned char shade = gInterfaceColorMode == 2 ? 0xE0 : 0x00;
+    for (int r = 0; r < rows; ++r) {
+        const int y = top + r;
+        if (y < 0 || y >= image.GetHeight())
+            continue;
+        for (int x = x0 + r; x < x0 + side - r; ++x) {
+            image.SetRGB(x, y, shade, shade, shade);
+            image.SetAlpha(x, y, 255);
+        }
+    }
+}
+
+wxBitmap DropDownBitmapOf(const vxSvgDocument& document, int width, int height)
+{
+    vxSvgBitmap bitmap = document.renderToBitmap(width, height, 0);
+    bitmap.convertToRGBA();
+    return ConvertLunaSVGBitmapToWxBitmapDropDown(bitmap);
+}
+
+} // namespace
+
+wxBitmap ConvertLunaSVGARGBBitmapToWxBitmap_slow(const vxSvgBitmap& bitmap)
+{
+    const wxImage image = ImageOfPixels(bitmap, PixelForm::Premultiplied, 0);
+    return image.IsOk() ? wxBitmap(image) : wxNullBitmap;
+}
+
+wxBitmap ConvertLunaSVGBitmapToWxBitmap(const vxSvgBitmap& bitmap)
+{
+    const wxImage image = ImageOfPixels(bitmap, PixelForm::Straight, 0);
+    return image.IsOk() ? wxBitmap(image) : wxNullBitmap;
+}
+
+int VxDropDownArrowWidth(int height)
+{
+    return std::max(4, (height + 1) / 2);
+}
+
+wxBitmap ConvertLunaSVGBitmapToWxBitmapDropDown(const vxSvgBitmap& bitmap)
+{
+    wxImage image = ImageOfPixels(bitmap, PixelForm::Straight, VxDropDownArrowWidth(bitmap.height()));
+    if (!image.IsOk())
+        return wxNullBitmap;
+    DrawDropDownArrow(image, bitmap.width());
+    return wxBitmap(image);
+}
+
+wxBitmap CreateBitmapFromSvgResourceDropDown(const wxString& svgText, int width, int height)
+{
+    const std::unique_ptr<vxSvgDocument> document = vxSvgDocument::loadFromData(svgText);
+    return document ? DropDownBitmapOf(*document, width, height) : wxNullBitmap;
+}
+
+wxBitmapBundle CreateBitmapBundleFromSvgResourceDropDown(const wxString& svgText, int width, int height)
+{
+    wxVector<wxBitmap> bitmaps;
+    const std::unique_ptr<vxSvgDocument> document = vxSvgDocument::loadFromData(svgText);
+    if (document) {
+        for (double factor : {1.0, 1.25, 1.5, 2.0}) {
+            const wxBitmap bitmap = DropDownBitmapOf(*document, static_cast<int>(std::lround(width * factor)),
+                                                     static_cast<int>(std::lround(height * factor)));
+            if (bitmap.IsOk())
+                bitmaps.push_back(bitmap);
+        }
+    }
+    return wxBitmapBundle::FromBitmaps(bitmaps);
 }
 
 wxBitmap CreateBitmapFromSvgResource(const wxString& svgText, int width, int height)

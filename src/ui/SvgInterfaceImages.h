@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <wx/bitmap.h>
+#include <wx/bmpbndl.h>
 #include <wx/colour.h>
 #include <wx/string.h>
 
@@ -28,6 +29,9 @@ public:
     uint8_t* data() { return m_pixels.empty() ? nullptr : m_pixels.data(); }
     const uint8_t* data() const { return m_pixels.empty() ? nullptr : m_pixels.data(); }
     bool valid() const { return data() != nullptr; }
+    // Divides the colours back by their alpha (rounded) and stores the
+    // pixels as straight red, green, blue, alpha in memory order.
+    void convertToRGBA();
 
 private:
     int m_width = 0;
@@ -65,9 +69,35 @@ const uint16_t* VxSvgReciprocalTable();
 // alpha; the null bitmap for an empty input.
 wxBitmap ConvertLunaSVGARGBBitmapToWxBitmap(const vxSvgBitmap& bitmap);
 
+// The same picture by an exact rounded division per channel: the reference
+// the table conversion above stays within one step of.
+wxBitmap ConvertLunaSVGARGBBitmapToWxBitmap_slow(const vxSvgBitmap& bitmap);
+
+// The toolkit bitmap of a bitmap already in straight red, green, blue, alpha
+// (see convertToRGBA); a pixel of alpha 0 comes out black. The null bitmap
+// for an empty input.
+wxBitmap ConvertLunaSVGBitmapToWxBitmap(const vxSvgBitmap& bitmap);
+
+// Width of the drop-down mark's area beside a picture of that height.
+int VxDropDownArrowWidth(int height);
+
+// As ConvertLunaSVGBitmapToWxBitmap, with the drop-down mark's area added on
+// the right: transparent, with a downward triangle in the interface's text
+// colour (black, light grey in the dark interface) at its middle.
+wxBitmap ConvertLunaSVGBitmapToWxBitmapDropDown(const vxSvgBitmap& bitmap);
+
 // A bitmap of width x height drawn from SVG text (transparent around the
 // drawing); the null bitmap when the text does not parse.
 wxBitmap CreateBitmapFromSvgResource(const wxString& svgText, int width, int height);
+
+// The same picture with the drop-down mark beside it: the bitmap is
+// width + VxDropDownArrowWidth(height) wide.
+wxBitmap CreateBitmapFromSvgResourceDropDown(const wxString& svgText, int width, int height);
+
+// That picture drawn for 100, 125, 150 and 200 per cent (sides rounded half
+// away from zero), each with its mark; an empty bundle when the text does
+// not parse.
+wxBitmapBundle CreateBitmapBundleFromSvgResourceDropDown(const wxString& svgText, int width, int height);
 
 // The bitmap composited over a solid colour, without alpha.
 wxBitmap FlattenBitmap(const wxBitmap& bitmap, const wxColour& background);

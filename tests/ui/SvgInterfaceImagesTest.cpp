@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include <wx/image.h>
 
@@ -30,6 +33,18 @@ vxSvgBitmap OnePixel(uint8_t b, uint8_t g, uint8_t r, uint8_t a)
     p[3] = a;
     return bitmap;
 }
+
+// A bitmap of one colour in the memory order given (four bytes a pixel).
+vxSvgBitmap Filled(int width, int height, const uint8_t (&bytes)[4])
+{
+    vxSvgBitmap bitmap(width, height);
+    for (int i = 0; i < width * height; ++i)
+        std::memcpy(bitmap.data() + i * 4, bytes, 4);
+    return bitmap;
+}
+
+const char* const kHalfBlueSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect width='4' height='8' fill='#0000FF'/></svg>";
 
 } // namespace
 
@@ -187,4 +202,127 @@ TEST(SvgInterfaceBitmaps, DrawnFromTextAndFlattened)
     EXPECT_FALSE(flat.HasAlpha());
     EXPECT_EQ(wxColour(flat.GetRed(12, 8), flat.GetGreen(12, 8), flat.GetBlue(12, 8)), wxColour(10, 200, 30));
     EXPECT_EQ(wxColour(flat.GetRed(2, 8), flat.GetGreen(2, 8), flat.GetBlue(2, 8)), wxColour(0, 0, 255));
+}
+
+// Straight colours whose premultiplied form is exact (alpha 51, 85 and 17
+// divide 255), so every road must give back the very same pixel.
+TEST(SvgBitmapConversion, EveryConverterGivesTheSamePixels)
+{
+    InterfaceModeGuard light(1);
+    const struct {
+        uint8_t r, g, b, a;
+    } pixels[] = {
+        {10, 200, 30, 255},
+        {255, 5, 100, 51},
+        {0, 255, 30, 85},
+        {255, 240, 15, 17},
+        {120, 60, 30, 0},
+    };
+    using Converter = wxBitmap (*)(const vxSvgBitmap&);
+    const struct {
+        const char* name;
+        Converter convert;
+        bool premultiplied;
+        bool dropDown;
+    } converters[] = {
+        {"table", &ConvertLunaSVGARGBBitmapToWxBitmap, true, false},
+        {"division", &ConvertLunaSVGARGBBitmapToWxBitmap_slow, true, false},
+        {"straight", &ConvertLunaSVGBitmapToWxBitmap, false, false},
+        {"straight with drop-down", &ConvertLunaSVGBitmapToWxBitmapDropDown, false, true},
+    };
+    for (const auto& px : pixels) {
+        const uint8_t premultiplied[4] = {uint8_t(px.b * px.a / 255), uint8_t(px.g * px.a / 255),
+                                          uint8_t(px.r * px.a / 255), px.a};
+        const uint8_t straight[4] = {px.r, px.g, px.b, px.a};
+        for (const auto& c : converters) {
+            SCOPED_TRACE(testing::Message() << c.name << " alpha " << int(px.a));
+            const wxImage image = c.convert(Filled(16, 16, c.premultiplied ? premultiplied : straight)).ConvertToImage();
+            ASSERT_TRUE(image.IsOk());
+            EXPECT_EQ(image.GetSize(), wxSize(c.dropDown ? 16 + VxDropDownArrowWidth(16) : 16, 16));
+            EXPECT_EQ(image.GetAlpha(5, 9), px.a);
+            if (px.a == 0)
+                continue; // the toolkit may keep any colour under alpha 0
+            EXPECT_EQ(wxColour(image.GetRed(5, 9), image.GetGreen(5, 9), image.GetBlue(5, 9)), wxColour(px.r, px.g, px.b));
+        }
+        // The same straight bytes in place of the premultiplied ones.
+        vxSvgBitmap bitmap = Filled(1, 1, premultiplied);
+        bitmap.convertToRGBA();
+        if (px.a != 0) {
+            EXPECT_EQ(std::memcmp(bitmap.data(), straight, 4), 0) << int(px.a);
+        }
+    }
+    EXPECT_FALSE(ConvertLunaSVGARGBBitmapToWxBitmap_slow(vxSvgBitmap()).IsOk());
+    EXPECT_FALSE(ConvertLunaSVGBitmapToWxBitmap(vxSvgBitmap(3, 0)).IsOk());
+    EXPECT_FALSE(ConvertLunaSVGBitmapToWxBitmapDropDown(vxSvgBitmap()).IsOk());
+}
+
+// Every premultiplied value (channel at most alpha): the table's shortcut
+// stays within one step of the exact rounded division.
+TEST(SvgBitmapConversion, TableStaysWithinOneOfTheDivision)
+{
+    vxSvgBitmap bitmap(256, 256);
+    for (int a = 0; a < 256; ++a)
+        for (int p = 0; p < 256; ++p) {
+            uint8_t* px = bitmap.data() + a * bitmap.stride() + p * 4;
+            px[0] = px[1] = px[2] = static_cast<uint8_t>(std::min(p, a));
+            px[3] = static_cast<uint8_t>(a);
+        }
+    const wxImage fast = ConvertLunaSVGARGBBitmapToWxBitmap(bitmap).ConvertToImage();
+    const wxImage exact = ConvertLunaSVGARGBBitmapToWxBitmap_slow(bitmap).ConvertToImage();
+    for (int a = 1; a < 256; ++a)
+        for (int p = 0; p <= a; ++p) {
+            ASSERT_EQ(exact.GetRed(p, a), std::min(255, (p * 255 + a / 2) / a)) << p << "/" << a;
+            ASSERT_LE(std::abs(fast.GetRed(p, a) - exact.GetRed(p, a)), 1) << p << "/" << a;
+        }
+}
+
+// The mark's area beside a 16-pixel picture: 8 columns, clear but for a
+// downward triangle of rows 5, 3 and 1 pixels wide in the text colour.
+TEST(SvgDropDownBitmaps, MarkIsATriangleBesideThePicture)
+{
+    for (int mode : {1, 2}) {
+        InterfaceModeGuard guard(mode);
+        const wxImage image = CreateBitmapFromSvgResourceDropDown(kHalfBlueSvg, 16, 16).ConvertToImage();
+        ASSERT_EQ(image.GetSize(), wxSize(24, 16));
+        EXPECT_EQ(image.GetAlpha(3, 8), 255);
+        EXPECT_EQ(image.GetBlue(3, 8), 255);
+        EXPECT_EQ(image.GetAlpha(12, 8), 0);
+        const unsigned char shade = mode == 2 ? 0xE0 : 0;
+        std::vector<int> rowWidths;
+        for (int y = 0; y < 16; ++y) {
+            int opaque = 0;
+            for (int x = 16; x < 24; ++x) {
+                const unsigned char alpha = image.GetAlpha(x, y);
+                EXPECT_TRUE(alpha == 0 || alpha == 255) << x << "," << y;
+                if (alpha == 255) {
+                    ++opaque;
+                    EXPECT_EQ(wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)),
+                              wxColour(shade, shade, shade));
+                    EXPECT_NEAR(x, 19, 2) << y;
+                }
+            }
+            if (opaque > 0)
+                rowWidths.push_back(opaque);
+            EXPECT_EQ(opaque > 0, y >= 6 && y <= 8) << y;
+        }
+        EXPECT_EQ(rowWidths, (std::vector<int>{5, 3, 1})) << "mode " << mode;
+    }
+    EXPECT_FALSE(CreateBitmapFromSvgResourceDropDown("<nothing", 16, 16).IsOk());
+}
+
+TEST(SvgDropDownBitmaps, BundleHoldsTheFourScales)
+{
+    const wxBitmapBundle bundle = CreateBitmapBundleFromSvgResourceDropDown(kHalfBlueSvg, 16, 16);
+    ASSERT_TRUE(bundle.IsOk());
+    EXPECT_EQ(bundle.GetDefaultSize(), wxSize(24, 16));
+    for (const wxSize& size : {wxSize(24, 16), wxSize(30, 20), wxSize(36, 24), wxSize(48, 32)}) {
+        const wxBitmap bitmap = bundle.GetBitmap(size);
+        EXPECT_EQ(bitmap.GetSize(), size);
+        // Drawn at that size: the blue half fills the picture's left half.
+        const wxImage image = bitmap.ConvertToImage();
+        const int picture = size.y;
+        EXPECT_EQ(image.GetAlpha(picture / 4, picture / 2), 255) << size.x;
+        EXPECT_EQ(image.GetAlpha(picture * 3 / 4, picture / 2), 0) << size.x;
+    }
+    EXPECT_FALSE(CreateBitmapBundleFromSvgResourceDropDown("<nothing", 16, 16).IsOk());
 }
