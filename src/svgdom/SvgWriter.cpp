@@ -7,6 +7,31 @@
 
 namespace svgdom {
 
+namespace {
+
+bool isShape(ElementID id)
+{
+    switch (id) {
+    case ElementID::Circle:
+    case ElementID::Ellipse:
+    case ElementID::Line:
+    case ElementID::Path:
+    case ElementID::Polygon:
+    case ElementID::Polyline:
+    case ElementID::Rect: return true;
+    default: return false;
+    }
+}
+
+} // namespace
+
+StyleResolver& SvgWriter::styles()
+{
+    if (!m_styles)
+        m_styles = std::make_unique<StyleResolver>();
+    return *m_styles;
+}
+
 std::string SvgWriter::element(const SVGElement* e, const std::vector<uint32_t>* ordinals)
 {
     if (!e)
@@ -14,6 +39,9 @@ std::string SvgWriter::element(const SVGElement* e, const std::vector<uint32_t>*
     std::string out;
     const AttrOut attr{out};
     const bool leafSelected = !ordinals || ordinalListed(ordinals, e->ordinal());
+    // Under minify a shape that draws nothing is left out.
+    if (m_numbers.minify && leafSelected && isShape(e->id()) && styles().resolve(*e).drawsNothing())
+        return std::string();
     switch (e->id()) {
     case ElementID::Circle:
         if (!leafSelected)
@@ -96,11 +124,16 @@ std::string SvgWriter::element(const SVGElement* e, const std::vector<uint32_t>*
             children(out, *e, ordinals, true);
             break;
         }
+        std::string content;
+        children(content, *e, nullptr, true);
+        // Under minify an empty group is left out.
+        if (m_numbers.minify && content.empty())
+            break;
         out += '<';
         out += tag;
         AppendCommonAttributes(out, Element(const_cast<SVGElement*>(e)), m_numbers.minify, m_numbers.precision);
         out += ">\n";
-        children(out, *e, nullptr, true);
+        out += content;
         out += "</";
         out += tag;
         out += ">\n";
@@ -194,6 +227,8 @@ void SvgWriter::svg(std::string& out, const SVGElement& e, const std::vector<uin
         attr("viewBox", viewBox);
     else if (m_numbers.minify && !w.empty() && !h.empty())
         attr("viewBox", "0 0 " + w + " " + h);
+    // What the root sets, its descendants inherit.
+    AppendCommonAttributes(out, Element(const_cast<SVGElement*>(&e)), m_numbers.minify, m_numbers.precision, true);
     out += ">\n";
     children(out, e, ordinals, true);
     out += "</svg>\n";

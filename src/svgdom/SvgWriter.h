@@ -2,7 +2,10 @@
 // writes an element's children through it.
 #pragma once
 
+#include "svgdom/StyleInForce.h"
 #include "svgdom/WriterSupport.h"
+
+#include <memory>
 
 namespace svgdom {
 
@@ -19,8 +22,10 @@ public:
 private:
     void children(std::string& out, const SVGElement& e, const std::vector<uint32_t>* ordinals, bool withText);
     void svg(std::string& out, const SVGElement& e, const std::vector<uint32_t>* ordinals);
+    StyleResolver& styles();
 
     NumberRewriter m_numbers;
+    std::unique_ptr<StyleResolver> m_styles;
 };
 
 } // namespace svgdom

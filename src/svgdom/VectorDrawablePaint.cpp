@@ -337,39 +337,23 @@ std::string emitAndroidGradient(const ResolvedGradient& g, const Box& box, bool 
     return out;
 }
 
-std::string VdWriter::emitVectorPath(const Element& element, const std::string& pathData)
+std::string VdWriter::emitVectorPath(const Element& element, const std::string& pathData, float strokeScale)
 {
-    const SVGElement& e = *element.get();
-    ARGB fill{255, 0, 0, 0};
-    std::string fillGradient, strokeGradient;
-    bool hasStroke = false;
-    ARGB strokeColour;
-    auto paint = [&](PropertyID id, std::string& gradient, ARGB& colour) {
-        const std::string& text = e.getAttribute(id);
-        gradient = urlToId(text);
-        if (!gradient.empty())
-            return false;
-        const ParsedColor c = parseColor(text);
-        if (c.kind == ParsedColor::Kind::Invalid)
-            m_failed = true;
-        if (c.kind != ParsedColor::Kind::Colour)
-            return false;
-        colour = c.argb;
-        return true;
+    // Paint, stroke and opacities as the element inherits them.
+    const StyleInForce style = m_styles.resolve(*element.get());
+    if (style.drawsNothing())
+        return std::string();
+    auto colour = [](const PaintInForce& p) {
+        const float a = std::min(std::max(p.alpha * 255.0f, 0.0f), 255.0f);
+        return ARGB{static_cast<int32_t>(std::lround(a)), p.r, p.g, p.b};
     };
-    if (e.hasAttribute(PropertyID::Fill))
-        paint(PropertyID::Fill, fillGradient, fill);
-    if (e.hasAttribute(PropertyID::Stroke))
-        hasStroke = paint(PropertyID::Stroke, strokeGradient, strokeColour);
-    const float strokeWidth = attributeNumber(e, PropertyID::StrokeWidth, 0.0f);
-    const bool hasCap = e.hasAttribute(PropertyID::StrokeLinecap), hasJoin = e.hasAttribute(PropertyID::StrokeLinejoin);
-    const std::string cap = lower(e.getAttribute(PropertyID::StrokeLinecap));
-    const std::string join = lower(e.getAttribute(PropertyID::StrokeLinejoin));
-    const float miter = attributeNumber(e, PropertyID::StrokeMiterlimit, 4.0f);
-    const float opacity = clamp01(attributeNumber(e, PropertyID::Opacity, 1.0f));
-    const float fillAlpha = clamp01(attributeNumber(e, PropertyID::FillOpacity, 1.0f)) * opacity;
-    const float strokeAlpha = clamp01(attributeNumber(e, PropertyID::StrokeOpacity, 1.0f)) * opacity;
-    const std::string rule = lower(e.getAttribute(PropertyID::FillRule));
+    const bool gradientFill = style.fill.kind == PaintInForce::Kind::Gradient;
+    const bool gradientStroke = style.stroke.kind == PaintInForce::Kind::Gradient;
+    const std::string fillGradient = gradientFill ? style.fill.gradientId : std::string();
+    const std::string strokeGradient = gradientStroke ? style.stroke.gradientId : std::string();
+    const bool stroked = style.stroke.painted() && style.strokeWidth > 0.0f;
+    const float fillAlpha = style.fill.opacity * style.opacity;
+    const float strokeAlpha = style.stroke.opacity * style.opacity;
 
     std::string data = pathData;
     if (m_minify) {
@@ -380,29 +364,30 @@ std::string VdWriter::emitVectorPath(const Element& element, const std::string& 
     }
     std::string out = "  <path android:pathData=\"" + xml_escape(data) + "\"";
     auto put = [&](const char* name, const std::string& value) { out += std::string(" ") + name + "=\"" + value + "\""; };
-    if (!rule.empty())
-        put("android:fillType", rule == "evenodd" ? "evenOdd" : "nonZero");
-    put("android:fillColor", fillGradient.empty() ? toAndroidHex(fill) : "#00000000");
-    if (!strokeGradient.empty() || hasStroke)
-        put("android:strokeColor", strokeGradient.empty() ? toAndroidHex(strokeColour) : "#00000000");
-    if (strokeWidth > 0.0f)
-        put("android:strokeWidth", fmt(strokeWidth));
-    if (hasCap && !cap.empty())
-        put("android:strokeLineCap", cap == "round" || cap == "square" ? cap : "butt");
-    if (hasJoin && !join.empty())
-        put("android:strokeLineJoin", join == "round" || join == "bevel" ? join : "miter");
-    if (miter != 4.0f)
-        put("android:strokeMiterLimit", fmt(miter));
+    if (style.fill.painted() && style.evenOdd)
+        put("android:fillType", "evenOdd");
+    put("android:fillColor", style.fill.kind == PaintInForce::Kind::Colour ? toAndroidHex(colour(style.fill))
+                                                                            : "#00000000");
+    if (stroked) {
+        put("android:strokeColor", gradientStroke ? "#00000000" : toAndroidHex(colour(style.stroke)));
+        put("android:strokeWidth", fmt(style.strokeWidth * strokeScale));
+        if (style.cap != StyleInForce::Cap::Butt)
+            put("android:strokeLineCap", style.cap == StyleInForce::Cap::Round ? "round" : "square");
+        if (style.join != StyleInForce::Join::Miter)
+            put("android:strokeLineJoin", style.join == StyleInForce::Join::Round ? "round" : "bevel");
+        else if (style.miterLimit != 4.0f)
+            put("android:strokeMiterLimit", fmt(style.miterLimit));
+    }
     const int alphaPrecision = std::max(m_precision, 2);
-    if (fillGradient.empty() && std::fabs(fillAlpha - 1.0f) > 0.000001f)
+    if (style.fill.painted() && std::fabs(fillAlpha - 1.0f) > 0.000001f)
         put("android:fillAlpha", floatToStringMinified(fillAlpha, alphaPrecision));
-    if (hasStroke && strokeGradient.empty() && strokeWidth > 0.0f && std::fabs(strokeAlpha - 1.0f) > 0.000001f)
+    if (stroked && std::fabs(strokeAlpha - 1.0f) > 0.000001f)
         put("android:strokeAlpha", floatToStringMinified(strokeAlpha, alphaPrecision));
     out += ">\n";
 
     const Box box = element.exactBoundingBox();
     for (const bool stroke : {false, true}) {
-        const std::string& id = stroke ? strokeGradient : fillGradient;
+        const std::string& id = stroke ? (stroked ? strokeGradient : std::string()) : fillGradient;
         if (id.empty())
             continue;
         const Element gradient = m_document->getElementById(id);

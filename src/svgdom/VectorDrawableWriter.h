@@ -2,6 +2,7 @@
 #pragma once
 
 #include "svgdom/Document.h"
+#include "svgdom/StyleInForce.h"
 
 namespace svgdom {
 
@@ -33,12 +34,20 @@ public:
     std::string serializeLine(const Element& e);
     std::string serializePolygon(const Element& e);
     std::string serializePolyline(const Element& e);
-    std::string emitVectorPath(const Element& e, const std::string& pathData);
+    // The path of a shape: its own transform goes on a group around it when
+    // it is a plain translation, rotation and scaling, else into its data.
+    std::string emitShape(const Element& e, const std::string& pathData);
+    // strokeScale: how much a transform applied to the data widens strokes.
+    std::string emitVectorPath(const Element& e, const std::string& pathData, float strokeScale = 1.0f);
 
 private:
     std::string fmt(float v) const;
-    std::string groupAttributes(const Element& e) const;
+    std::string groupAttributes(const Transform& t) const;
     std::string children(const Element& e, const std::vector<uint32_t>* ordinals);
+    // Children under a transform that no group can carry (a skew): from
+    // there on every path takes it into its data.
+    std::string flattened(const Transform& t, const Element& e, const std::vector<uint32_t>* ordinals);
+    std::string transformedData(const std::string& pathData, const Transform& t) const;
 
     const Document* m_document;
     int m_precision;
@@ -47,6 +56,10 @@ private:
     // Use targets being written on the current chain, outermost first.
     std::vector<const SVGElement*> m_useChain;
     int m_useWrites = 0;
+    StyleResolver m_styles;
+    // The transform paths take into their data, while m_flattening.
+    Transform m_flatten;
+    bool m_flattening = false;
 };
 
 } // namespace svgdom

@@ -24,53 +24,99 @@ void emit_text(std::string& out, std::string_view text)
     out += xml_escape(text);
 }
 
-void AppendCommonAttributes(std::string& out, const Element& element, bool minify, int)
+namespace {
+
+// A plain decimal number ("-1.5", ".5"), nothing before or after it.
+bool plainNumber(const std::string& text, float& value)
+{
+    size_t i = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    bool digits = false, point = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9')
+            digits = true;
+        else if (text[i] == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits && toFloatC(text, value) == NumberStatus::Ok;
+}
+
+} // namespace
+
+void AppendCommonAttributes(std::string& out, const Element& element, bool minify, int precision, bool root)
 {
     // "style", "filter", "pointer-events" and "dominant-baseline" are never
     // kept by a document, so they never appear.
+    enum Under
+    {
+        Kept,
+        Colour,   // under minify: minifyColor
+        Number,   // under minify: a plain number shortened
+        Dropped,  // under minify: draws nothing (style sheets are already folded in)
+    };
     static const struct
     {
         const char* name;
         PropertyID id;
+        Under minified;
     } kCommon[] = {
-        {"id", PropertyID::Id},
-        {"class", PropertyID::Class},
-        {"transform", PropertyID::Transform},
-        {"visibility", PropertyID::Visibility},
-        {"display", PropertyID::Display},
-        {"opacity", PropertyID::Opacity},
-        {"xml:space", PropertyID::XmlSpace},
-        {"fill", PropertyID::Fill},
-        {"fill-opacity", PropertyID::FillOpacity},
-        {"fill-rule", PropertyID::FillRule},
-        {"stroke", PropertyID::Stroke},
-        {"stroke-width", PropertyID::StrokeWidth},
-        {"stroke-linecap", PropertyID::StrokeLinecap},
-        {"stroke-linejoin", PropertyID::StrokeLinejoin},
-        {"stroke-miterlimit", PropertyID::StrokeMiterlimit},
-        {"stroke-dasharray", PropertyID::StrokeDasharray},
-        {"stroke-dashoffset", PropertyID::StrokeDashoffset},
-        {"stroke-opacity", PropertyID::StrokeOpacity},
-        {"clip-path", PropertyID::ClipPath},
-        {"mask", PropertyID::Mask},
-        {"color", PropertyID::Color},
-        {"xlink:href", PropertyID::Href},
-        {"href", PropertyID::Href},
-        {"font-family", PropertyID::FontFamily},
-        {"font-size", PropertyID::FontSize},
-        {"font-style", PropertyID::FontStyle},
-        {"font-weight", PropertyID::FontWeight},
-        {"text-anchor", PropertyID::TextAnchor},
+        {"id", PropertyID::Id, Kept},
+        {"class", PropertyID::Class, Dropped},
+        {"transform", PropertyID::Transform, Kept},
+        {"visibility", PropertyID::Visibility, Kept},
+        {"display", PropertyID::Display, Kept},
+        {"opacity", PropertyID::Opacity, Number},
+        {"xml:space", PropertyID::XmlSpace, Dropped},
+        {"fill", PropertyID::Fill, Colour},
+        {"fill-opacity", PropertyID::FillOpacity, Number},
+        {"fill-rule", PropertyID::FillRule, Kept},
+        {"stroke", PropertyID::Stroke, Colour},
+        {"stroke-width", PropertyID::StrokeWidth, Number},
+        {"stroke-linecap", PropertyID::StrokeLinecap, Kept},
+        {"stroke-linejoin", PropertyID::StrokeLinejoin, Kept},
+        {"stroke-miterlimit", PropertyID::StrokeMiterlimit, Number},
+        {"stroke-dasharray", PropertyID::StrokeDasharray, Kept},
+        {"stroke-dashoffset", PropertyID::StrokeDashoffset, Number},
+        {"stroke-opacity", PropertyID::StrokeOpacity, Number},
+        {"clip-path", PropertyID::ClipPath, Kept},
+        {"mask", PropertyID::Mask, Kept},
+        {"color", PropertyID::Color, Colour},
+        {"xlink:href", PropertyID::Href, Kept},
+        {"href", PropertyID::Href, Kept},
+        {"font-family", PropertyID::FontFamily, Dropped},
+        {"font-size", PropertyID::FontSize, Kept},
+        {"font-style", PropertyID::FontStyle, Dropped},
+        {"font-weight", PropertyID::FontWeight, Dropped},
+        {"text-anchor", PropertyID::TextAnchor, Dropped},
     };
     const SVGElement* e = element.get();
     if (!e)
         return;
     const AttrOut attr{out};
+    // Under minify only gradients keep their ids: nothing else written can
+    // be referred to.
+    const bool keepId = !minify || e->id() == ElementID::LinearGradient || e->id() == ElementID::RadialGradient;
     for (const auto& c : kCommon) {
+        if (!e->hasAttribute(c.id))
+            continue;
+        if (c.id == PropertyID::Id && (root || !keepId))
+            continue;
+        if (root && (c.id == PropertyID::Class || c.id == PropertyID::Href || c.id == PropertyID::XmlSpace))
+            continue;
         if (minify && c.name[0] == 'x' && c.name[1] == 'l')
             continue;
-        if (e->hasAttribute(c.id))
-            attr(c.name, e->getAttribute(c.id));
+        std::string value = e->getAttribute(c.id);
+        if (minify) {
+            float v = 0.0f;
+            if (c.minified == Dropped)
+                continue;
+            if (c.minified == Colour)
+                value = minifyColor(value);
+            else if (c.minified == Number && plainNumber(value, v))
+                value = floatToStringMinified(v, precision);
+        }
+        attr(c.name, value);
     }
 }
 

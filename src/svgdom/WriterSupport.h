@@ -24,10 +24,15 @@ struct AttrOut
 // Appends the escaped text.
 void emit_text(std::string& out, std::string_view text);
 
-// The presentation and identity attributes every written element but svg
-// and stop carries, in their fixed order. Under minify the link is written
-// as "href" only: a minified root declares no xlink namespace.
-void AppendCommonAttributes(std::string& out, const Element& element, bool minify, int precision);
+// The presentation and identity attributes every written element but stop
+// carries, in their fixed order; the root (root set) writes its presentation
+// attributes only, since its id and class have their own place. Under minify
+// the link is written as "href" only (a minified root declares no xlink
+// namespace), ids only on gradients, colours and plain numbers shortened, and
+// class, xml:space and the font attributes other than font-size, which draw
+// nothing once style sheets are folded in and text is bare, left out.
+void AppendCommonAttributes(std::string& out, const Element& element, bool minify, int precision,
+                            bool root = false);
 
 // True when a list is given and holds the ordinal, which is not 0.
 bool ordinalListed(const std::vector<uint32_t>* ordinals, uint32_t ordinal);
