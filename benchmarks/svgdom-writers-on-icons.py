@@ -255,7 +255,7 @@ def xaml_faults(text):
 def check(tool, source, writers):
     with open(source, "rb") as f:
         data = f.read()
-    drawn = {size: rsvg(data, size) for size in SIZES}
+    drawn = {size: rsvg(data, size) for size in SIZES} if {"svg", "vd"} & set(writers) else {}
     result = {"file": source, "bytes": len(data), "svg": True, "vd": True, "xaml": [], "svg_bytes": None}
     if "svg" in writers:
         svg = run([tool, "svg", "--minify", source])

@@ -344,8 +344,9 @@ std::string VdWriter::emitVectorPath(const Element& element, const std::string& 
     if (style.drawsNothing())
         return std::string();
     auto colour = [](const PaintInForce& p) {
+        // The alpha byte is truncated, as the Android colour form is read.
         const float a = std::min(std::max(p.alpha * 255.0f, 0.0f), 255.0f);
-        return ARGB{static_cast<int32_t>(std::lround(a)), p.r, p.g, p.b};
+        return ARGB{static_cast<int32_t>(a), p.r, p.g, p.b};
     };
     const bool gradientFill = style.fill.kind == PaintInForce::Kind::Gradient;
     const bool gradientStroke = style.stroke.kind == PaintInForce::Kind::Gradient;

@@ -8,6 +8,7 @@
 #include "svgdom/Minify.h"
 #include "svgdom/NumberText.h"
 #include "svgdom/WriterSupport.h"
+#include "svgdom/XamlWriterCore.h"
 
 #include <charconv>
 
@@ -28,38 +29,12 @@ std::string lower(std::string s)
     return s;
 }
 
-// ` name="value"` with the value escaped; written even when empty.
-void put(std::string& out, const char* name, std::string_view value)
-{
-    out += ' ';
-    out += name;
-    out += "=\"";
-    out += xml_escape(value);
-    out += '"';
-}
-
 std::string textOr(const SVGElement& e, PropertyID id, const char* fallback)
 {
     return e.hasAttribute(id) ? e.getAttribute(id) : std::string(fallback);
 }
 
-class XamlWriter {
-public:
-    XamlWriter(bool minify, int precision) : m_numbers{minify, precision} {}
-    bool failed() const { return m_numbers.failed; }
-
-    std::string element(const SVGElement* e, const std::vector<uint32_t>* ordinals);
-    std::string commonSvgNames(const SVGElement& e);
-
-private:
-    void recurseChildrenXaml(std::string& out, const SVGElement& e, const std::vector<uint32_t>* ordinals);
-    void dumpCommonAttrsXaml(std::string& out, const SVGElement& e);
-    std::string ratio(const std::string& text);
-    float readFloat(const std::string& text);
-    void container(std::string& out, const char* name, const std::string& attributes, const std::string& content);
-
-    NumberRewriter m_numbers;
-};
+} // namespace
 
 std::string XamlWriter::ratio(const std::string& text)
 {
@@ -96,90 +71,6 @@ void XamlWriter::container(std::string& out, const char* name, const std::string
     out += ">\n";
 }
 
-std::string XamlWriter::commonSvgNames(const SVGElement& e)
-{
-    std::string out;
-    auto write = [&](const char* name, const std::string& value) {
-        if (!value.empty())
-            put(out, name, value);
-    };
-    const bool minify = m_numbers.minify;
-    const ElementID kind = e.id();
-    if (!minify || kind == ElementID::Defs || kind == ElementID::LinearGradient || kind == ElementID::RadialGradient)
-        write("id", e.getAttribute(PropertyID::Id));
-    auto paint = [&](PropertyID id) {
-        std::string v = e.getAttribute(id);
-        if (minify)
-            v = minifyColor(v);
-        if (v.empty())
-            return v;
-        if (v == "none")
-            v = "Transparent";
-        return svgUrlToXamlStaticResource(v);
-    };
-    write("fill", paint(PropertyID::Fill));
-    write("fill-opacity", e.getAttribute(PropertyID::FillOpacity));
-    const std::string rule = lower(e.getAttribute(PropertyID::FillRule));
-    write("fill-rule", rule == "nonzero" ? "Nonzero" : rule == "evenodd" ? "EvenOdd" : "");
-    std::string width = e.getAttribute(PropertyID::StrokeWidth);
-    // 1 is XAML's default thickness.
-    if (width == "1.00" || width == "1.0" || width == "1." || width == "1" || width == "1px")
-        width.clear();
-    width = m_numbers.shorten(width);
-    write("stroke", paint(PropertyID::Stroke));
-    write("stroke-width", width);
-    write("stroke-opacity", m_numbers.shorten(e.getAttribute(PropertyID::StrokeOpacity)));
-    const std::string cap = lower(e.getAttribute(PropertyID::StrokeLinecap));
-    const std::string capValue = cap == "butt" ? "Flat" : cap == "round" ? "Round" : cap == "square" ? "Square" : "";
-    write("stroke-linecap", capValue);
-    write("stroke-linecap-end", capValue);
-    write("stroke-dasharray", e.getAttribute(PropertyID::StrokeDasharray));
-    const std::string join = lower(e.getAttribute(PropertyID::StrokeLinejoin));
-    write("stroke-linejoin", join == "miter" ? "Miter" : join == "round" ? "Round" : join == "bevel" ? "Bevel" : "");
-    write("opacity", m_numbers.shorten(e.getAttribute(PropertyID::Opacity)));
-    // Display none wins over a visibility of the element's own: one
-    // Visibility attribute only.
-    if (lower(e.getAttribute(PropertyID::Display)) == "none")
-        write("visibility", "Collapsed");
-    else
-        write("visibility", e.getAttribute(PropertyID::Visibility));
-    return out;
-}
-
-void XamlWriter::dumpCommonAttrsXaml(std::string& out, const SVGElement& e)
-{
-    static const struct
-    {
-        const char* from;
-        const char* to;
-    } kRename[] = {
-        {" fill=\"", " Fill=\""},
-        {" fill-opacity=\"", " Fill.(SolidColorBrush.Opacity)=\""},
-        {" stroke=\"", " Stroke=\""},
-        {" stroke-width=\"", " StrokeThickness=\""},
-        {" stroke-opacity=\"", " Stroke.(SolidColorBrush.Opacity)=\""},
-        {" stroke-dasharray=\"", " StrokeDashArray=\""},
-        {" stroke-dashoffset=\"", " StrokeDashOffset=\""},
-        {" transform=\"", " RenderTransform=\""},
-        {" fill-rule=\"", " FillRule=\""},
-        {" stroke-linecap=\"", " StrokeStartLineCap=\""},
-        {" stroke-linecap-end=\"", " StrokeEndLineCap=\""},
-        {" stroke-linejoin=\"", " StrokeLineJoin=\""},
-        {" id=\"", " x:Name=\""},
-        {" opacity=\"", " Opacity=\""},
-        {" visibility=\"", " Visibility=\""},
-    };
-    std::string s = commonSvgNames(e);
-    if (s.empty())
-        return;
-    for (const auto& r : kRename) {
-        const size_t at = s.find(r.from);
-        if (at != std::string::npos)
-            s.replace(at, std::char_traits<char>::length(r.from), r.to);
-    }
-    out += s;
-}
-
 void XamlWriter::recurseChildrenXaml(std::string& out, const SVGElement& e, const std::vector<uint32_t>* ordinals)
 {
     for (const auto& c : e.children()) {
@@ -197,76 +88,113 @@ std::string XamlWriter::element(const SVGElement* e, const std::vector<uint32_t>
     if (ordinals && e->ordinal() != 0 && !ordinalListed(ordinals, e->ordinal()))
         return std::string();
     std::string out, attrs, content;
+    const int p = m_numbers.precision;
+    auto f = [&](float v) { return floatToStringMinified(v, p); };
     switch (e->id()) {
     case ElementID::Svg:
         if (e->hasAttribute(PropertyID::Width))
-            put(attrs, "Width", e->getAttribute(PropertyID::Width));
+            xamlPut(attrs, "Width", e->getAttribute(PropertyID::Width));
         if (e->hasAttribute(PropertyID::Height))
-            put(attrs, "Height", e->getAttribute(PropertyID::Height));
-        dumpCommonAttrsXaml(attrs, *e);
+            xamlPut(attrs, "Height", e->getAttribute(PropertyID::Height));
+        // The view box's mapping into a size given in numbers.
+        canvasAttributes(attrs, *e,
+                         leadingFloat(e->getAttribute(PropertyID::Width), 0.0f) > 0.0f &&
+                                 leadingFloat(e->getAttribute(PropertyID::Height), 0.0f) > 0.0f
+                             ? e->localTransform()
+                             : Transform());
         recurseChildrenXaml(content, *e, nullptr);
         container(out, "Canvas", attrs, content);
         break;
     case ElementID::G:
     case ElementID::Symbol:
-        dumpCommonAttrsXaml(attrs, *e);
+        canvasAttributes(attrs, *e, e->localTransform());
         recurseChildrenXaml(content, *e, ordinals);
         container(out, "Canvas", attrs, content);
         break;
     case ElementID::Defs:
-        dumpCommonAttrsXaml(attrs, *e);
+        // A property element takes no attributes.
         recurseChildrenXaml(content, *e, ordinals);
         container(out, "Canvas.Resources", attrs, content);
         break;
     case ElementID::Ellipse: {
         const float cx = readFloat(textOr(*e, PropertyID::Cx, "0"));
         const float cy = readFloat(textOr(*e, PropertyID::Cy, "0"));
-        auto radius = [&](PropertyID id) {
-            return readFloat(e->hasAttribute(id) ? e->getAttribute(id) : textOr(*e, PropertyID::R, "0"));
+        // A radius missing from "rx" or "ry" is read from "r", else it takes
+        // the other radius.
+        auto radius = [&](PropertyID id, PropertyID other) {
+            return readFloat(e->hasAttribute(id)                 ? e->getAttribute(id)
+                             : e->hasAttribute(PropertyID::R) ? e->getAttribute(PropertyID::R)
+                                                                : textOr(*e, other, "0"));
         };
-        const float rx = radius(PropertyID::Rx), ry = radius(PropertyID::Ry);
-        const int p = m_numbers.precision;
+        const float rx = radius(PropertyID::Rx, PropertyID::Ry), ry = radius(PropertyID::Ry, PropertyID::Rx);
+        const StyleInForce s = m_styles.resolve(*e);
+        // WPF draws the stroke inside the element's box.
+        const float sw = s.stroke.painted() ? s.strokeWidth : 0.0f;
+        const float left = cx - rx - 0.5f * sw, top = cy - ry - 0.5f * sw;
         out += "<Ellipse";
-        put(out, "Width", floatToStringMinified(2.0f * rx, p));
-        put(out, "Height", floatToStringMinified(2.0f * ry, p));
-        put(out, "Canvas.Left", floatToStringMinified(cx - rx, p));
-        put(out, "Canvas.Top", floatToStringMinified(cy - ry, p));
-        dumpCommonAttrsXaml(out, *e);
+        xamlPut(out, "Width", f(2.0f * rx + sw));
+        xamlPut(out, "Height", f(2.0f * ry + sw));
+        xamlPut(out, "Canvas.Left", f(left));
+        xamlPut(out, "Canvas.Top", f(top));
+        // The element's transform turns about the canvas origin, not its box.
+        const Transform t = Transform::translated(-left, -top) * e->localTransform() * Transform::translated(left, top);
+        shapeAttributes(out, *e, s, true, false, e->localTransform().isIdentity() ? Transform() : t);
         out += "/>\n";
         break;
     }
     case ElementID::Rect: {
         auto value = [&](PropertyID id) { return m_numbers.shorten(textOr(*e, id, "0")); };
-        const std::string x = value(PropertyID::X), y = value(PropertyID::Y), w = value(PropertyID::Width),
-                          h = value(PropertyID::Height), rx = value(PropertyID::Rx), ry = value(PropertyID::Ry);
+        std::string x = value(PropertyID::X), y = value(PropertyID::Y), w = value(PropertyID::Width),
+                    h = value(PropertyID::Height);
+        // A radius that is not given takes the other's value.
+        std::string rx = e->hasAttribute(PropertyID::Rx) ? value(PropertyID::Rx) : value(PropertyID::Ry);
+        std::string ry = e->hasAttribute(PropertyID::Ry) ? value(PropertyID::Ry) : rx;
+        const StyleInForce s = m_styles.resolve(*e);
+        float left = leadingFloat(x, 0.0f), top = leadingFloat(y, 0.0f);
+        if (s.stroke.painted() && s.strokeWidth > 0.0f) {
+            // WPF draws the stroke inside the element's box.
+            const float sw = s.strokeWidth;
+            left -= 0.5f * sw;
+            top -= 0.5f * sw;
+            x = f(left);
+            y = f(top);
+            w = f(readFloat(w.empty() ? "0" : w) + sw);
+            h = f(readFloat(h.empty() ? "0" : h) + sw);
+        }
         out += "<Rectangle";
-        put(out, "Canvas.Left", x);
-        put(out, "Canvas.Top", y);
-        put(out, "Width", w);
-        put(out, "Height", h);
+        xamlPut(out, "Canvas.Left", x);
+        xamlPut(out, "Canvas.Top", y);
+        xamlPut(out, "Width", w);
+        xamlPut(out, "Height", h);
         if (rx != "0")
-            put(out, "RadiusX", rx);
+            xamlPut(out, "RadiusX", rx);
         if (ry != "0")
-            put(out, "RadiusY", ry);
-        dumpCommonAttrsXaml(out, *e);
+            xamlPut(out, "RadiusY", ry);
+        const Transform t = Transform::translated(-left, -top) * e->localTransform() * Transform::translated(left, top);
+        shapeAttributes(out, *e, s, true, false, e->localTransform().isIdentity() ? Transform() : t);
         out += "/>\n";
         break;
     }
     case ElementID::Line:
         out += "<Line";
-        put(out, "X1", m_numbers.shorten(textOr(*e, PropertyID::X1, "0")));
-        put(out, "Y1", m_numbers.shorten(textOr(*e, PropertyID::Y1, "0")));
-        put(out, "X2", m_numbers.shorten(textOr(*e, PropertyID::X2, "0")));
-        put(out, "Y2", m_numbers.shorten(textOr(*e, PropertyID::Y2, "0")));
-        dumpCommonAttrsXaml(out, *e);
+        xamlPut(out, "X1", m_numbers.shorten(textOr(*e, PropertyID::X1, "0")));
+        xamlPut(out, "Y1", m_numbers.shorten(textOr(*e, PropertyID::Y1, "0")));
+        xamlPut(out, "X2", m_numbers.shorten(textOr(*e, PropertyID::X2, "0")));
+        xamlPut(out, "Y2", m_numbers.shorten(textOr(*e, PropertyID::Y2, "0")));
+        shapeAttributes(out, *e, m_styles.resolve(*e), false, false, e->localTransform());
         out += "/>\n";
         break;
-    case ElementID::Path:
+    case ElementID::Path: {
+        const StyleInForce s = m_styles.resolve(*e);
+        // WPF keeps the fill rule in the geometry, and path markup fills by
+        // the even-odd rule unless told.
+        const std::string rule = s.fill.painted() ? (s.evenOdd ? "F0 " : "F1 ") : "";
         out += "<Path";
-        put(out, "Data", m_numbers.pathData(e->getAttribute(PropertyID::D)));
-        dumpCommonAttrsXaml(out, *e);
+        xamlPut(out, "Data", rule + m_numbers.pathData(e->getAttribute(PropertyID::D)));
+        shapeAttributes(out, *e, s, true, false, e->localTransform());
         out += "/>\n";
         break;
+    }
     case ElementID::Polygon:
     case ElementID::Polyline: {
         std::string points = e->getAttribute(PropertyID::Points);
@@ -286,52 +214,50 @@ std::string XamlWriter::element(const SVGElement* e, const std::vector<uint32_t>
             points = collapsed;
         }
         out += e->id() == ElementID::Polygon ? "<Polygon" : "<Polyline";
-        put(out, "Points", points);
-        dumpCommonAttrsXaml(out, *e);
+        xamlPut(out, "Points", points);
+        shapeAttributes(out, *e, m_styles.resolve(*e), true, true, e->localTransform());
         out += "/>\n";
         break;
     }
     case ElementID::Image:
         out += "<Image";
-        put(out, "Source", e->getAttribute(PropertyID::Href));
-        put(out, "Canvas.Left", textOr(*e, PropertyID::X, "0"));
-        put(out, "Canvas.Top", textOr(*e, PropertyID::Y, "0"));
-        put(out, "Width", textOr(*e, PropertyID::Width, "0"));
-        put(out, "Height", textOr(*e, PropertyID::Height, "0"));
-        dumpCommonAttrsXaml(out, *e);
+        xamlPut(out, "Source", e->getAttribute(PropertyID::Href));
+        xamlPut(out, "Canvas.Left", textOr(*e, PropertyID::X, "0"));
+        xamlPut(out, "Canvas.Top", textOr(*e, PropertyID::Y, "0"));
+        xamlPut(out, "Width", textOr(*e, PropertyID::Width, "0"));
+        xamlPut(out, "Height", textOr(*e, PropertyID::Height, "0"));
+        name(out, *e);
+        opacityAndVisibility(out, *e);
         out += "/>\n";
         break;
     case ElementID::LinearGradient:
     case ElementID::RadialGradient: {
         const bool linear = e->id() == ElementID::LinearGradient;
-        put(attrs, "x:Key", textOr(*e, PropertyID::Id, "Gradient"));
+        xamlPut(attrs, "x:Key", textOr(*e, PropertyID::Id, "Gradient"));
         if (linear) {
-            put(attrs, "StartPoint",
-                ratio(textOr(*e, PropertyID::X1, "0%")) + "," + ratio(textOr(*e, PropertyID::Y1, "0%")));
-            put(attrs, "EndPoint",
-                ratio(textOr(*e, PropertyID::X2, "100%")) + "," + ratio(textOr(*e, PropertyID::Y2, "0%")));
+            xamlPut(attrs, "StartPoint",
+                    ratio(textOr(*e, PropertyID::X1, "0%")) + "," + ratio(textOr(*e, PropertyID::Y1, "0%")));
+            xamlPut(attrs, "EndPoint",
+                    ratio(textOr(*e, PropertyID::X2, "100%")) + "," + ratio(textOr(*e, PropertyID::Y2, "0%")));
         } else {
-            put(attrs, "Center",
-                ratio(textOr(*e, PropertyID::Cx, "50%")) + "," + ratio(textOr(*e, PropertyID::Cy, "50%")));
+            xamlPut(attrs, "Center",
+                    ratio(textOr(*e, PropertyID::Cx, "50%")) + "," + ratio(textOr(*e, PropertyID::Cy, "50%")));
             const std::string r = ratio(textOr(*e, PropertyID::R, "50%"));
-            put(attrs, "RadiusX", r);
-            put(attrs, "RadiusY", r);
+            xamlPut(attrs, "RadiusX", r);
+            xamlPut(attrs, "RadiusY", r);
         }
-        dumpCommonAttrsXaml(attrs, *e);
+        name(attrs, *e);
         for (const auto& c : e->children()) {
             if (!c->isElement() || static_cast<const SVGElement*>(c.get())->id() != ElementID::Stop)
                 continue;
             const SVGElement& stop = *static_cast<const SVGElement*>(c.get());
             std::string offset = textOr(stop, PropertyID::Offset, "0");
-            std::string colour = textOr(stop, PropertyID::StopColor, "#000");
-            if (m_numbers.minify) {
+            if (m_numbers.minify)
                 offset = m_numbers.shorten(offset);
-                colour = minifyColor(colour);
-            }
             offset = ratio(offset);
             content += "<GradientStop";
-            put(content, "Offset", offset);
-            put(content, "Color", colour);
+            xamlPut(content, "Offset", offset);
+            xamlPut(content, "Color", stopColour(stop));
             content += " />\n";
         }
         container(out, linear ? "LinearGradientBrush" : "RadialGradientBrush", attrs, content);
@@ -343,23 +269,25 @@ std::string XamlWriter::element(const SVGElement* e, const std::vector<uint32_t>
             if (c->isElement() && static_cast<const SVGElement*>(c.get())->hasAttribute(PropertyID::D))
                 figures += static_cast<const SVGElement*>(c.get())->getAttribute(PropertyID::D) + " ";
         out += "<PathGeometry";
-        put(out, "x:Key", textOr(*e, PropertyID::Id, "ClipPath"));
-        put(out, "Figures", figures);
+        xamlPut(out, "x:Key", textOr(*e, PropertyID::Id, "ClipPath"));
+        xamlPut(out, "Figures", figures);
         out += "/>\n";
         break;
     }
     case ElementID::Mask:
     case ElementID::Pattern:
         out += "<VisualBrush";
-        put(out, "x:Key", textOr(*e, PropertyID::Id, e->id() == ElementID::Mask ? "Mask" : "Pattern"));
-        dumpCommonAttrsXaml(out, *e);
+        xamlPut(out, "x:Key", textOr(*e, PropertyID::Id, e->id() == ElementID::Mask ? "Mask" : "Pattern"));
+        name(out, *e);
+        opacityAndVisibility(out, *e);
         out += ">\n  <VisualBrush.Visual>\n";
         recurseChildrenXaml(out, *e, nullptr);
         out += "  </VisualBrush.Visual>\n</VisualBrush>\n";
         break;
     case ElementID::Text:
         out += "<TextBlock";
-        dumpCommonAttrsXaml(out, *e);
+        name(out, *e);
+        opacityAndVisibility(out, *e);
         out += ">";
         recurseChildrenXaml(out, *e, ordinals);
         out += "</TextBlock>\n";
@@ -370,8 +298,8 @@ std::string XamlWriter::element(const SVGElement* e, const std::vector<uint32_t>
             if (c->isTextNode())
                 text += static_cast<const SVGTextNode*>(c.get())->data();
         out += "<Run";
-        dumpCommonAttrsXaml(out, *e);
-        put(out, "Text", text);
+        name(out, *e);
+        xamlPut(out, "Text", text);
         out += "/>";
         break;
     }
@@ -389,7 +317,6 @@ std::string XamlWriter::element(const SVGElement* e, const std::vector<uint32_t>
     return out;
 }
 
-} // namespace
 
 std::optional<std::string> percent_to_ratio(std::string_view text)
 {
@@ -462,7 +389,7 @@ std::string svgUrlToXamlStaticResource(std::string_view text)
 std::string Document::serializeElementXaml(const Element& element, const std::vector<uint32_t>* ordinals, bool minify,
                                            int precision) const
 {
-    XamlWriter writer(minify, precision);
+    XamlWriter writer(*this, minify, precision);
     std::string out = writer.element(element.get(), ordinals);
     return writer.failed() ? std::string() : out;
 }
@@ -476,7 +403,7 @@ std::string Document::serializeCommonElementAttributesXaml(const Element& elemen
 {
     if (element.isNull())
         return std::string();
-    XamlWriter writer(minify, precision);
+    XamlWriter writer(*this, minify, precision);
     std::string out = writer.commonSvgNames(*element.get());
     return writer.failed() ? std::string() : out;
 }

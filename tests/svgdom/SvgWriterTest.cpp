@@ -135,8 +135,8 @@ const ElementCase kElements[] = {
      "<rect x=\"0\" y=\"0\" width=\"50\" height=\"10\" ry=\"1.5\"/>\n"},
     {"EllipseZeroPointZeroKeepsItsText", "<ellipse rx='0.0' r='3'/>", false,
      "<ellipse cx=\"0\" cy=\"0\" rx=\"0.0\" ry=\"3\"/>\n"},
-    {"PolygonPointsUnchanged", "<polygon points='0,0  1.50,2' fill='none'/>", true,
-     "<polygon fill=\"none\" points=\"0,0  1.50,2\"/>\n"},
+    {"PolygonPointsUnchanged", "<polygon points='0,0  1.50,2' fill='red'/>", true,
+     "<polygon fill=\"red\" points=\"0,0  1.50,2\"/>\n"},
     {"CommonAttributesInTheirOrder",
      "<path d='M0 0' stroke='red' class='c' transform='scale(2)' font-size='3' id='p' opacity='1' "
      "clip-path='url(#c)'/>",

@@ -33,7 +33,8 @@ TEST(ToolWriters, WrittenTextsExactly)
          "<ellipse cx=\"12\" cy=\"12\" rx=\"10\" ry=\"10\"/>\n"},
         {{"xaml", "--ordinals", ""}, ""},
         {{"xaml", "--first-ordinal", "10", "--ordinals", "15", "--element", "15"},
-         "<Rectangle Canvas.Left=\"0\" Canvas.Top=\"0\" Width=\"10.00\" Height=\"5\" RadiusX=\"2.50\"/>\n"},
+         "<Rectangle Canvas.Left=\"0\" Canvas.Top=\"0\" Width=\"10.00\" Height=\"5\" RadiusX=\"2.50\" RadiusY=\"2.50\" "
+         "Fill=\"#FF0000\"/>\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;

@@ -86,9 +86,10 @@ struct GroupCase
 TEST(VectorDrawable, GroupAttributesFromTheTransform)
 {
     const GroupCase cases[] = {
-        {"rotate(30)", "  <group android:rotation=\"30\" android:pivotX=\"5\" android:pivotY=\"5\">"},
-        {"scale(-1,1)",
-         "  <group android:rotation=\"180\" android:pivotX=\"5\" android:pivotY=\"5\" android:scaleY=\"-1\">"},
+        // The rotation turns about the origin, as the matrix does.
+        {"rotate(30)", "  <group android:rotation=\"30\">"},
+        {"rotate(90 5 5)", "  <group android:translateX=\"10\" android:rotation=\"90\">"},
+        {"scale(-1,1)", "  <group android:rotation=\"180\" android:scaleY=\"-1\">"},
         {"scale(2)", "  <group android:scaleX=\"2\" android:scaleY=\"2\">"},
         {"matrix(1,0,0,1,0.0000005,0)", "  <group>"},
         {"rotate(0.000005)", "  <group>"},
@@ -141,14 +142,18 @@ struct ShapeCase
 
 const ShapeCase kShapes[] = {
     {"RectWithoutSize", "<rect/>", 3, "<path android:pathData=\"M0,0h0v0h-0z\" android:fillColor=\"#FF000000\">"},
+    // A radius that is not given takes the other's value.
     {"RectOneRadius", "<rect width='10' height='6' rx='3'/>", 3,
-     "<path android:pathData=\"M3,0H7A3,0 0 0 1 10,0V6A3,0 0 0 1 7,6H3A3,0 0 0 1 0,6V0A3,0 0 0 1 3,0z\" "
+     "<path android:pathData=\"M3,0H7A3,3 0 0 1 10,3V3A3,3 0 0 1 7,6H3A3,3 0 0 1 0,3V3A3,3 0 0 1 3,0z\" "
+     "android:fillColor=\"#FF000000\">"},
+    {"RectOnlyRy", "<rect width='10' height='6' ry='1'/>", 3,
+     "<path android:pathData=\"M1,0H9A1,1 0 0 1 10,1V5A1,1 0 0 1 9,6H1A1,1 0 0 1 0,5V1A1,1 0 0 1 1,0z\" "
      "android:fillColor=\"#FF000000\">"},
     {"RectRadiusClamped", "<rect width='10' height='10' rx='20' ry='20'/>", 3,
      "<path android:pathData=\"M5,0H5A5,5 0 0 1 10,5V5A5,5 0 0 1 5,10H5A5,5 0 0 1 0,5V5A5,5 0 0 1 5,0z\" "
      "android:fillColor=\"#FF000000\">"},
     {"EllipseOnlyRx", "<ellipse rx='2'/>", 3,
-     "<path android:pathData=\"M-2,0a2,0 0 1,0 4,0a2,0 0 1,0 -4,0z\" android:fillColor=\"#FF000000\">"},
+     "<path android:pathData=\"M-2,0a2,2 0 1,0 4,0a2,2 0 1,0 -4,0z\" android:fillColor=\"#FF000000\">"},
     {"EllipseRxAndR", "<ellipse rx='2' r='3'/>", 3,
      "<path android:pathData=\"M-2,0a2,3 0 1,0 4,0a2,3 0 1,0 -4,0z\" android:fillColor=\"#FF000000\">"},
     {"Line", "<line x1='1.5' y1='2' x2='3' y2='4px'/>", 3,
@@ -195,29 +200,37 @@ struct PaintCase
 };
 
 const PaintCase kPaint[] = {
-    {"WorkedExample", "fill='rgba(255,0,0,0.5)' stroke='#00f' stroke-width='2' stroke-linecap='Round' opacity='0.5'",
+    {"WorkedExample", "fill='rgba(255,0,0,0.5)' stroke='#00f' stroke-width='2' stroke-linecap='round' opacity='0.5'",
      3,
      " android:fillColor=\"#7FFF0000\" android:strokeColor=\"#FF0000FF\" android:strokeWidth=\"2\" "
      "android:strokeLineCap=\"round\" android:fillAlpha=\".5\" android:strokeAlpha=\".5\""},
     {"NoPaint", "", 3, " android:fillColor=\"#FF000000\""},
-    {"FillNoneIsAColour", "fill='none' opacity='0.5'", 3, " android:fillColor=\"#00000000\" android:fillAlpha=\".5\""},
-    {"ColourNamesAreNotRead", "fill='red' stroke='red'", 3, " android:fillColor=\"#FF000000\""},
-    {"StrokeWithoutWidth", "stroke='#00f' stroke-opacity='0.5'", 3, " android:fillColor=\"#FF000000\" "
-                                                                    "android:strokeColor=\"#FF0000FF\""},
-    {"WidthWithoutStroke", "stroke-width='2px'", 3, " android:fillColor=\"#FF000000\" android:strokeWidth=\"2\""},
-    {"FillRules", "fill-rule='EvenOdd'", 3, " android:fillType=\"evenOdd\" android:fillColor=\"#FF000000\""},
-    {"OtherFillRule", "fill-rule='inherit'", 3, " android:fillType=\"nonZero\" android:fillColor=\"#FF000000\""},
-    {"JoinAndCap", "stroke-linejoin='arcs' stroke-linecap='BUTT'", 3,
-     " android:fillColor=\"#FF000000\" android:strokeLineCap=\"butt\" android:strokeLineJoin=\"miter\""},
-    {"DefaultMiterLimit", "stroke-miterlimit='4.0'", 3, " android:fillColor=\"#FF000000\""},
-    {"MiterLimit", "stroke-miterlimit='4.5'", 3, " android:fillColor=\"#FF000000\" android:strokeMiterLimit=\"4.5\""},
+    {"FillNoneUnderAStroke", "fill='none' stroke='#000' opacity='0.5'", 3,
+     " android:fillColor=\"#00000000\" android:strokeColor=\"#FF000000\" android:strokeWidth=\"1\" "
+     "android:strokeAlpha=\".5\""},
+    {"ColourNamesAreRead", "fill='red' stroke='Blue'", 3,
+     " android:fillColor=\"#FFFF0000\" android:strokeColor=\"#FF0000FF\" android:strokeWidth=\"1\""},
+    {"StrokeWithoutWidthIsOneWide", "stroke='#00f' stroke-opacity='0.5'", 3,
+     " android:fillColor=\"#FF000000\" android:strokeColor=\"#FF0000FF\" android:strokeWidth=\"1\" "
+     "android:strokeAlpha=\".5\""},
+    {"WidthWithoutStroke", "stroke-width='2px'", 3, " android:fillColor=\"#FF000000\""},
+    {"FillRules", "fill-rule='evenodd'", 3, " android:fillType=\"evenOdd\" android:fillColor=\"#FF000000\""},
+    {"OtherFillRule", "fill-rule='inherit'", 3, " android:fillColor=\"#FF000000\""},
+    {"JoinAndCap", "stroke='#000' stroke-linejoin='bevel' stroke-linecap='square'", 3,
+     " android:fillColor=\"#FF000000\" android:strokeColor=\"#FF000000\" android:strokeWidth=\"1\" "
+     "android:strokeLineCap=\"square\" android:strokeLineJoin=\"bevel\""},
+    {"DefaultMiterLimit", "stroke='#000' stroke-miterlimit='4.0'", 3,
+     " android:fillColor=\"#FF000000\" android:strokeColor=\"#FF000000\" android:strokeWidth=\"1\""},
+    {"MiterLimit", "stroke='#000' stroke-miterlimit='4.5'", 3,
+     " android:fillColor=\"#FF000000\" android:strokeColor=\"#FF000000\" android:strokeWidth=\"1\" "
+     "android:strokeMiterLimit=\"4.5\""},
     {"OpacitiesMultiply", "opacity='0.5' fill-opacity='0.5'", 3,
      " android:fillColor=\"#FF000000\" android:fillAlpha=\".25\""},
     {"AlphaKeepsTwoDecimalsAtPrecisionZero", "opacity='0.5' fill-opacity='0.5'", 0,
      " android:fillColor=\"#FF000000\" android:fillAlpha=\".25\""},
-    {"OpacityClamped", "fill-opacity='7' opacity='-1' stroke='#000' stroke-width='1'", 3,
+    {"OpacityClamped", "fill-opacity='7' stroke-opacity='-1' stroke='#000' stroke-width='1'", 3,
      " android:fillColor=\"#FF000000\" android:strokeColor=\"#FF000000\" android:strokeWidth=\"1\" "
-     "android:fillAlpha=\"0\" android:strokeAlpha=\"0\""},
+     "android:strokeAlpha=\"0\""},
     {"MissingGradientLeavesTransparent", "fill='url(#nowhere)'", 3, " android:fillColor=\"#00000000\""},
 };
 
@@ -402,8 +415,7 @@ TEST(PathFromPoints, WhiteSpaceRunsThenMinifiedAbovePrecisionZero)
 TEST(VectorDrawable, UnreadableColourOrPathDataGivesNoText)
 {
     for (const char* body :
-         {"<rect width='1' height='1' fill='#ggg'/>", "<rect width='1' height='1' stroke='#xyzxyz'/>",
-          "<linearGradient id='g'><stop stop-color='#qqq'/></linearGradient><rect fill='url(#g)'/>",
+         {"<linearGradient id='g'><stop stop-color='#qqq'/></linearGradient><rect fill='url(#g)'/>",
           "<polygon points='1 99999999999999999999999999999999999999999'/>"}) {
         const auto doc = Load(std::string("<svg>") + body + "</svg>");
         ASSERT_TRUE(doc) << body;

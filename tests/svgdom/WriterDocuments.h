@@ -21,7 +21,7 @@ inline const char* kWorkedMinified =
     "<stop offset=\"0.5\" stop-color=\"#fff\" stop-opacity=\".75\"/>\n"
     "</linearGradient>\n"
     "</defs>\n"
-    "<g opacity=\"0.5\" fill=\"#FF0000\">\n"
+    "<g opacity=\".5\" fill=\"#f00\">\n"
     "<rect x=\"0\" y=\"0\" width=\"10\" height=\"5\" rx=\"2.5\"/>\n"
     "<ellipse cx=\"12\" cy=\"12\" rx=\"10\" ry=\"10\"/>\n"
     "<path d=\"M10 20 L30.5-.25 Z\"/>\n"

@@ -25,61 +25,64 @@ struct XamlCase
 
 const XamlCase kRows[] = {
     {"CircleWithoutFill", "<circle cx='10' cy='20' r='5' fill='none'/>", false, 3,
-     "<Ellipse Width=\"10\" Height=\"10\" Canvas.Left=\"5\" Canvas.Top=\"15\" Fill=\"Transparent\"/>\n"},
+     "<Ellipse Width=\"10\" Height=\"10\" Canvas.Left=\"5\" Canvas.Top=\"15\"/>\n"},
     {"PathMinified",
      "<path id='p1' d='M 0,0 L 10,10' fill='#FF0000' stroke='none' stroke-width='2.50' stroke-linecap='round'/>",
      true, 2,
-     "<Path Data=\"M0 0 L10 10\" Fill=\"#f00\" Stroke=\"Transparent\" StrokeThickness=\"2.5\" "
-     "StrokeStartLineCap=\"Round\" StrokeEndLineCap=\"Round\"/>\n"},
+     "<Path Data=\"F1 M0 0 L10 10\" Fill=\"#f00\"/>\n"},
     {"PathAsWritten",
      "<path id='p1' d='M 0,0 L 10,10' fill='#FF0000' stroke='none' stroke-width='2.50' stroke-linecap='round'/>",
      false, 2,
-     "<Path Data=\"M 0,0 L 10,10\" x:Name=\"p1\" Fill=\"#FF0000\" Stroke=\"Transparent\" StrokeThickness=\"2.50\" "
-     "StrokeStartLineCap=\"Round\" StrokeEndLineCap=\"Round\"/>\n"},
+     "<Path Data=\"F1 M 0,0 L 10,10\" x:Name=\"p1\" Fill=\"#FF0000\"/>\n"},
     {"RectRadiusAsWritten", "<rect x='1' y='2' width='3' height='4' rx='0.0'/>", false, 3,
-     "<Rectangle Canvas.Left=\"1\" Canvas.Top=\"2\" Width=\"3\" Height=\"4\" RadiusX=\"0.0\"/>\n"},
+     "<Rectangle Canvas.Left=\"1\" Canvas.Top=\"2\" Width=\"3\" Height=\"4\" RadiusX=\"0.0\" RadiusY=\"0.0\" "
+     "Fill=\"#000000\"/>\n"},
     {"RectRadiusMinifiedAway", "<rect x='1' y='2' width='3' height='4' rx='0.0'/>", true, 3,
-     "<Rectangle Canvas.Left=\"1\" Canvas.Top=\"2\" Width=\"3\" Height=\"4\"/>\n"},
+     "<Rectangle Canvas.Left=\"1\" Canvas.Top=\"2\" Width=\"3\" Height=\"4\" Fill=\"#000\"/>\n"},
     {"LinearGradientBrush", "<linearGradient id='g'><stop offset='50%' stop-color='#00FF00'/></linearGradient>", true,
      3,
      "<LinearGradientBrush x:Key=\"g\" StartPoint=\"0,0\" EndPoint=\"1,0\" x:Name=\"g\">\n"
      "<GradientStop Offset=\"0.5\" Color=\"#0f0\" />\n</LinearGradientBrush>\n"},
     {"RadialGradientBrush", "<radialGradient id='r' r='40%'/>", false, 3,
      "<RadialGradientBrush x:Key=\"r\" Center=\"0.5,0.5\" RadiusX=\"0.4\" RadiusY=\"0.4\" x:Name=\"r\"/>\n"},
-    {"EllipseWithGradientFill", "<ellipse cx='5' cy='5' rx='2' fill='url(#g)'/>", false, 3,
-     "<Ellipse Width=\"4\" Height=\"0\" Canvas.Left=\"3\" Canvas.Top=\"5\" Fill=\"{StaticResource g}\"/>\n"},
+    {"EllipseWithGradientFill", "<linearGradient id='g'/><ellipse cx='5' cy='5' rx='2' fill='url(#g)'/>", false, 3,
+     "<LinearGradientBrush x:Key=\"g\" StartPoint=\"0,0\" EndPoint=\"1,0\" x:Name=\"g\"/>\n"
+     "<Ellipse Width=\"4\" Height=\"4\" Canvas.Left=\"3\" Canvas.Top=\"3\" Fill=\"{StaticResource g}\"/>\n"},
+    {"MissingGradientPaintsNothing", "<ellipse rx='2' fill='url(#nowhere)'/>", false, 3,
+     "<Ellipse Width=\"4\" Height=\"4\" Canvas.Left=\"-2\" Canvas.Top=\"-2\"/>\n"},
     // Further rules.
     {"StopOutsideAGradient", "<stop/>", false, 3, "<!-- Unhandled element id 18 -->\n"},
     {"TspanTextsJoined", "<text>x<tspan>a<!---->b</tspan>y</text>", false, 3,
      "<TextBlock>x<Run Text=\"ab\"/>y</TextBlock>\n"},
     {"DisplayNoneCollapses", "<g display='NONE'/><g display='none' visibility='visible'/>", false, 3,
      "<Canvas Visibility=\"Collapsed\"/>\n<Canvas Visibility=\"Collapsed\"/>\n"},
-    {"NoneIsComparedExactly", "<line fill='None' stroke='None'/>", false, 3,
-     "<Line X1=\"0\" Y1=\"0\" X2=\"0\" Y2=\"0\" Fill=\"None\" Stroke=\"None\"/>\n"},
-    {"DefaultStrokeWidthsDropped",
-     "<line stroke-width='1.000'/><line stroke-width='1pt'/><line stroke-width='1px'/><line stroke-width='1'/>",
+    {"CurrentColorIsTheColourInForce", "<g color='#1a73e8' fill='currentColor'><path d='M0 0h1' fill-opacity='.5'/></g>",
+     false, 3, "<Canvas>\n<Path Data=\"F1 M0 0h1\" Fill=\"#801A73E8\"/>\n</Canvas>\n"},
+    {"StrokeInheritedDefaultThicknessDropped",
+     "<g stroke='#00f' stroke-width='1px' stroke-dasharray='2 1'><line x2='1'/><line x2='1' stroke-width='2'/></g>",
      false, 3,
-     "<Line X1=\"0\" Y1=\"0\" X2=\"0\" Y2=\"0\" StrokeThickness=\"1.000\"/>\n"
-     "<Line X1=\"0\" Y1=\"0\" X2=\"0\" Y2=\"0\" StrokeThickness=\"1pt\"/>\n"
-     "<Line X1=\"0\" Y1=\"0\" X2=\"0\" Y2=\"0\"/>\n<Line X1=\"0\" Y1=\"0\" X2=\"0\" Y2=\"0\"/>\n"},
+     "<Canvas>\n<Line X1=\"0\" Y1=\"0\" X2=\"1\" Y2=\"0\" Stroke=\"#0000FF\" StrokeDashArray=\"2 1\" "
+     "StrokeMiterLimit=\"4\"/>\n"
+     "<Line X1=\"0\" Y1=\"0\" X2=\"1\" Y2=\"0\" Stroke=\"#0000FF\" StrokeThickness=\"2\" StrokeDashArray=\"1 .5\" "
+     "StrokeMiterLimit=\"4\"/>\n</Canvas>\n"},
     {"ValuesEscaped", "<g id='a&quot;&amp;b'><text>1&lt;2&amp;3</text></g>", false, 3,
-     "<Canvas x:Name=\"a&quot;&amp;b\">\n<TextBlock>1&lt;2&amp;3</TextBlock>\n</Canvas>\n"},
+     "<Canvas x:Name=\"a__b\">\n<TextBlock>1&lt;2&amp;3</TextBlock>\n</Canvas>\n"},
     {"FillRuleJoinAndCap",
-     "<polygon points='0 0\n 1 1' fill-rule='EVENODD' stroke-linejoin='bevel' stroke-linecap='square' "
+     "<polygon points='0 0\n 1 1' fill-rule='evenodd' stroke='#000' stroke-linejoin='bevel' stroke-linecap='square' "
      "opacity='0.50'/>",
      true, 3,
-     "<Polygon Points=\"0 0 1 1\" FillRule=\"EvenOdd\" StrokeStartLineCap=\"Square\" StrokeEndLineCap=\"Square\" "
-     "StrokeLineJoin=\"Bevel\" Opacity=\".5\"/>\n"},
+     "<Polygon Points=\"0 0 1 1\" Fill=\"#000\" FillRule=\"EvenOdd\" Stroke=\"#000\" StrokeStartLineCap=\"Square\" "
+     "StrokeEndLineCap=\"Square\" StrokeLineJoin=\"Bevel\" Opacity=\".5\"/>\n"},
     {"ClipPathAsGeometry", "<clipPath><path d='M0 0h1'/><rect/><path d='M2 2'/></clipPath>", false, 3,
      "<PathGeometry x:Key=\"ClipPath\" Figures=\"M0 0h1 M2 2 \"/>\n"},
     {"MaskAsVisualBrush", "<mask id='m'><rect width='1'/></mask>", false, 3,
      "<VisualBrush x:Key=\"m\" x:Name=\"m\">\n  <VisualBrush.Visual>\n"
-     "<Rectangle Canvas.Left=\"0\" Canvas.Top=\"0\" Width=\"1\" Height=\"0\"/>\n"
+     "<Rectangle Canvas.Left=\"0\" Canvas.Top=\"0\" Width=\"1\" Height=\"0\" Fill=\"#000000\"/>\n"
      "  </VisualBrush.Visual>\n</VisualBrush>\n"},
     {"ImageSource", "<image href='a.png' width='2'/><style>rect{}</style>", false, 3,
      "<Image Source=\"a.png\" Canvas.Left=\"0\" Canvas.Top=\"0\" Width=\"2\" Height=\"0\"/>\n"},
     {"DefsAsResources", "<defs id='d'><symbol><line/></symbol></defs>", true, 3,
-     "<Canvas.Resources x:Name=\"d\">\n<Canvas>\n<Line X1=\"0\" Y1=\"0\" X2=\"0\" Y2=\"0\"/>\n</Canvas>\n"
+     "<Canvas.Resources>\n<Canvas>\n<Line X1=\"0\" Y1=\"0\" X2=\"0\" Y2=\"0\"/>\n</Canvas>\n"
      "</Canvas.Resources>\n"},
 };
 
