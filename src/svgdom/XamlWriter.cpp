@@ -38,7 +38,17 @@ std::string textOr(const SVGElement& e, PropertyID id, const char* fallback)
 
 std::string XamlWriter::ratio(const std::string& text)
 {
-    std::optional<std::string> r = percent_to_ratio(text);
+    // A percentage is a hundredth; a plain number already is the fraction
+    // (offset="1" is the end of the gradient).
+    size_t end = text.size();
+    while (end > 0 && isCSpace(text[end - 1]))
+        --end;
+    std::optional<std::string> r;
+    double v = 0.0;
+    if (end > 0 && text[end - 1] == '%')
+        r = percent_to_ratio(text);
+    else if (toDoubleC(text, v) == NumberStatus::Ok)
+        r = ratioText(v);
     if (!r) {
         m_numbers.failed = true;
         return std::string();
@@ -251,10 +261,9 @@ std::string XamlWriter::element(const SVGElement* e, const std::vector<uint32_t>
             if (!c->isElement() || static_cast<const SVGElement*>(c.get())->id() != ElementID::Stop)
                 continue;
             const SVGElement& stop = *static_cast<const SVGElement*>(c.get());
-            std::string offset = textOr(stop, PropertyID::Offset, "0");
-            if (m_numbers.minify)
-                offset = m_numbers.shorten(offset);
-            offset = ratio(offset);
+            // The ratio's text is as short as a number gets; shortening the
+            // offset first would lose its percent sign.
+            const std::string offset = ratio(textOr(stop, PropertyID::Offset, "0"));
             content += "<GradientStop";
             xamlPut(content, "Offset", offset);
             xamlPut(content, "Color", stopColour(stop));
@@ -331,8 +340,13 @@ std::optional<std::string> percent_to_ratio(std::string_view text)
     double v = 0.0;
     if (toDoubleC(std::string(t), v) != NumberStatus::Ok)
         return std::nullopt;
+    return ratioText(v / 100.0);
+}
+
+std::string ratioText(double v)
+{
     char buf[400];
-    const auto r = std::to_chars(buf, buf + sizeof(buf), v / 100.0, std::chars_format::fixed, 3);
+    const auto r = std::to_chars(buf, buf + sizeof(buf), v, std::chars_format::fixed, 3);
     std::string s(buf, r.ptr);
     if (s.find('.') != std::string::npos) {
         while (!s.empty() && s.back() == '0')

@@ -12,6 +12,9 @@ namespace svgdom {
 // number (std::stod would throw).
 std::optional<std::string> percent_to_ratio(std::string_view text);
 
+// A fraction with at most 3 decimals, trailing zeros and point removed.
+std::string ratioText(double value);
+
 // "url(#id)" (any case, optional quotes and white space) as
 // "{StaticResource id}"; any other text unchanged.
 std::string svgUrlToXamlStaticResource(std::string_view text);

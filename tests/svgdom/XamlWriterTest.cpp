@@ -152,7 +152,8 @@ TEST(XamlWriter, SameTextUnderADecimalComma)
     const std::string c = doc->toXAML(nullptr, true, 3);
     CommaLocale comma;
     EXPECT_EQ(doc->toXAML(nullptr, true, 3), c);
-    EXPECT_NE(c.find("Center=\"0.125,0.5\" RadiusX=\"0.005\""), std::string::npos) << c;
+    // A plain number is the fraction itself, a percentage a hundredth.
+    EXPECT_NE(c.find("Center=\"0.125,0.5\" RadiusX=\"0.5\""), std::string::npos) << c;
     EXPECT_NE(c.find("Width=\".5\" Height=\".5\" Canvas.Left=\"1.25\""), std::string::npos) << c;
 }
 
