@@ -477,3 +477,70 @@ TEST(VectorDrawable, UseFanOutStaysWithinTheWriteBudget)
 }
 
 } // namespace
+
+namespace {
+
+// What each path inherits, and where transforms and view boxes go.
+TEST(VectorDrawable, PathsCarryWhatTheyInherit)
+{
+    const struct
+    {
+        const char* name;
+        const char* svg;
+        const char* expected; // a piece of the output
+    } cases[] = {
+        {"StrokeFromTheRoot",
+         "<svg width='24' height='24' stroke='#00f' stroke-width='2' fill='none'><g stroke-linecap='round'>"
+         "<path d='M0 0h4'/></g></svg>",
+         "  <group>\n  <path android:pathData=\"M0 0h4\" android:fillColor=\"#00000000\" android:strokeColor=\"#FF0000FF\" "
+         "android:strokeWidth=\"2\" android:strokeLineCap=\"round\">\n  </path>\n  </group>\n"},
+        {"CurrentColorIsTheColourInForce",
+         "<svg width='24' height='24' color='#123456' fill='currentColor'><path d='M0 0h4v4z'/></svg>",
+         "<path android:pathData=\"M0 0h4v4z\" android:fillColor=\"#FF123456\">"},
+        {"CurrentColorWithoutColourIsBlack", "<svg width='24' height='24' stroke='currentColor'><line x2='4'/></svg>",
+         "android:strokeColor=\"#FF000000\" android:strokeWidth=\"1\">"},
+        {"OpacitiesMultiplyDownTheTree",
+         "<svg width='24' height='24'><g opacity='.5'><path d='M0 0h4v4z' opacity='.5' fill-opacity='.5'/></g></svg>",
+         "android:fillColor=\"#FF000000\" android:fillAlpha=\".125\">"},
+        {"ShapeTransformOnAGroup", "<svg width='24' height='24'><rect width='4' height='2' transform='rotate(90 5 5)'/></svg>",
+         "  <group android:translateX=\"10\" android:rotation=\"90\">\n  <path android:pathData=\"M0,0h4v2h-4z\" "},
+        {"SkewIntoTheData", "<svg width='24' height='24'><path d='M0 0L0 4' stroke='#000' transform='skewX(45)'/></svg>",
+         "<path android:pathData=\"M0,0L4,4\" "},
+        {"SkewedGroupIntoItsPaths",
+         "<svg width='24' height='24'><g transform='skewX(45)'><g transform='translate(1 0)'><path d='M0 4h1'/></g></g>"
+         "</svg>",
+         "  <path android:pathData=\"M5,4L6,4\" "},
+        {"ViewBoxScaledToTheSize", "<svg width='48' height='48' viewBox='0 0 24 24'/>",
+         "android:width=\"48dp\"\n        android:height=\"48dp\"\n        android:viewportWidth=\"24\"\n"
+         "        android:viewportHeight=\"24\">\n</vector>"},
+        {"ViewBoxOrigin", "<svg width='24' height='24' viewBox='2 3 24 24'><path d='M2 3h4v4z'/></svg>",
+         "  <group android:translateX=\"-2\" android:translateY=\"-3\">\n  <path android:pathData=\"M2 3h4v4z\""},
+    };
+    for (const auto& c : cases) {
+        const auto doc = Load(c.svg);
+        ASSERT_TRUE(doc) << c.name;
+        const std::string vd = doc->toVectorDrawable(nullptr, false, 3);
+        EXPECT_NE(vd.find(c.expected), std::string::npos) << c.name << "\n" << vd;
+    }
+}
+
+TEST(VectorDrawable, WhatDrawsNothingWhereItStandsIsLeftOut)
+{
+    const auto doc = Load("<svg width='24' height='24'><defs><path id='p' d='M0 0h1v1z'/></defs>"
+                          "<clipPath><path d='M0 0h2v2z'/></clipPath><mask><rect width='1' height='1'/></mask>"
+                          "<symbol id='s'><path d='M0 0h3v3z'/></symbol><path d='M0 0h4v4z' fill='none'/>"
+                          "<path d='M0 0h5v5z' visibility='hidden'/><path d='M0 0h6v6z' stroke='#000' "
+                          "stroke-width='0' fill='none'/></svg>");
+    ASSERT_TRUE(doc);
+    EXPECT_EQ(doc->toVectorDrawable(nullptr, false, 3), Header("24") + "</vector>\n");
+    // Used, a definition and a symbol's content are drawn.
+    const auto used = Load("<svg width='24' height='24'><defs><path id='p' d='M0 0h1v1z'/></defs>"
+                           "<symbol id='s'><path d='M0 0h3v3z'/></symbol><use href='#p'/><use href='#s' x='2'/></svg>");
+    ASSERT_TRUE(used);
+    const std::string vd = used->toVectorDrawable(nullptr, false, 3);
+    EXPECT_NE(vd.find("  <group>\n  <path android:pathData=\"M0 0h1v1z\""), std::string::npos) << vd;
+    EXPECT_NE(vd.find("  <group android:translateX=\"2\">\n  <path android:pathData=\"M0 0h3v3z\""), std::string::npos)
+        << vd;
+}
+
+} // namespace

@@ -73,6 +73,18 @@ const XamlCase kRows[] = {
      true, 3,
      "<Polygon Points=\"0 0 1 1\" Fill=\"#000\" FillRule=\"EvenOdd\" Stroke=\"#000\" StrokeStartLineCap=\"Square\" "
      "StrokeEndLineCap=\"Square\" StrokeLineJoin=\"Bevel\" Opacity=\".5\"/>\n"},
+    // WPF draws a Rectangle's or Ellipse's stroke inside its box; the box
+    // grows by half the stroke on each side, and a transform turns about
+    // the canvas origin.
+    {"StrokedRectGrows", "<rect x='2' y='2' width='4' height='4' rx='1' stroke='#000' stroke-width='2' "
+                         "transform='translate(1 0)'/>",
+     false, 3,
+     "<Rectangle Canvas.Left=\"1\" Canvas.Top=\"1\" Width=\"6\" Height=\"6\" RadiusX=\"1\" RadiusY=\"1\" "
+     "Fill=\"#000000\" Stroke=\"#000000\" StrokeThickness=\"2\" StrokeMiterLimit=\"4\" "
+     "RenderTransform=\"1,0,0,1,1,0\"/>\n"},
+    {"StrokedCircleGrows", "<circle cx='5' cy='5' r='2' fill='none' stroke='#000' transform='scale(2)'/>", false, 3,
+     "<Ellipse Width=\"5\" Height=\"5\" Canvas.Left=\"2.5\" Canvas.Top=\"2.5\" Stroke=\"#000000\" "
+     "StrokeMiterLimit=\"4\" RenderTransform=\"2,0,0,2,2.5,2.5\"/>\n"},
     {"ClipPathAsGeometry", "<clipPath><path d='M0 0h1'/><rect/><path d='M2 2'/></clipPath>", false, 3,
      "<PathGeometry x:Key=\"ClipPath\" Figures=\"M0 0h1 M2 2 \"/>\n"},
     {"MaskAsVisualBrush", "<mask id='m'><rect width='1'/></mask>", false, 3,
