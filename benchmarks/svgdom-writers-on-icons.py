@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Checks the SVG document layer's writers (vxsvgdom) on real icons.
 
-    benchmarks/svgdom-writers-on-icons.py [--build build] [--icons /tmp/emblemist-icons] [--per-package 150]
+    benchmarks/svgdom-writers-on-icons.py [--build build | --tool vxsvgdom] [--icons /tmp/emblemist-icons]
+        [--per-package 150] [--writers svg,vd,xaml] [--jobs 4] [--list]
 
 Takes the same number of icons from each of four icon packages of the npm
 registry (fetched with `npm pack` into the icons folder when they are not
@@ -279,13 +280,14 @@ def check(tool, source, writers):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--build", default="build")
+    parser.add_argument("--tool", help="a vxsvgdom program to check in place of the build's")
     parser.add_argument("--icons", default="/tmp/emblemist-icons")
     parser.add_argument("--per-package", type=int, default=150)
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--list", action="store_true")
     parser.add_argument("--writers", default="svg,vd,xaml", help="which writers to check")
     o = parser.parse_args()
-    tool = os.path.join(o.build, "bin", "vxsvgdom")
+    tool = o.tool or os.path.join(o.build, "bin", "vxsvgdom")
     if not os.access(tool, os.X_OK):
         sys.exit("missing %s: build the vxsvgdom target first" % tool)
     icons = []

@@ -18,11 +18,21 @@ namespace {
 // What the writers need of the parser's presentation attributes; opacity
 // and visibility are read here, since they apply down the tree.
 const PropertyID kPaintProperties[] = {
-    PropertyID::Color,         PropertyID::Display,          PropertyID::Fill,
-    PropertyID::FillOpacity,   PropertyID::FillRule,         PropertyID::Stroke,
-    PropertyID::StrokeWidth,   PropertyID::StrokeDasharray,  PropertyID::StrokeDashoffset,
-    PropertyID::StrokeOpacity, PropertyID::StrokeLinecap,    PropertyID::StrokeLinejoin,
-    PropertyID::StrokeMiterlimit, PropertyID::FontSize,      PropertyID::StopColor,
+    PropertyID::Color,
+    PropertyID::Display,
+    PropertyID::Fill,
+    PropertyID::FillOpacity,
+    PropertyID::FillRule,
+    PropertyID::Stroke,
+    PropertyID::StrokeWidth,
+    PropertyID::StrokeDasharray,
+    PropertyID::StrokeDashoffset,
+    PropertyID::StrokeOpacity,
+    PropertyID::StrokeLinecap,
+    PropertyID::StrokeLinejoin,
+    PropertyID::StrokeMiterlimit,
+    PropertyID::FontSize,
+    PropertyID::StopColor,
     PropertyID::StopOpacity,
 };
 
@@ -77,7 +87,10 @@ bool StyleInForce::drawsNothing() const
     return !filled && !stroked;
 }
 
-StyleResolver::StyleResolver() : m_parser(vxsvg__createParser()) {}
+StyleResolver::StyleResolver()
+    : m_parser(vxsvg__createParser())
+{
+}
 
 StyleResolver::~StyleResolver()
 {

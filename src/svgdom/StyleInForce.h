@@ -17,10 +17,8 @@ namespace svgdom {
 // A fill or stroke in force: a colour with its own alpha (from "rgba()" or
 // "#rrggbbaa", or the "color" in force for currentColor), or a gradient by
 // id; the fill or stroke opacity in force is kept apart.
-struct PaintInForce
-{
-    enum class Kind
-    {
+struct PaintInForce {
+    enum class Kind {
         None,
         Colour,
         Gradient,
@@ -34,19 +32,16 @@ struct PaintInForce
     bool painted() const { return kind != Kind::None; }
 };
 
-struct StyleInForce
-{
+struct StyleInForce {
     PaintInForce fill;
     PaintInForce stroke;
     float strokeWidth = 1.0f;
-    enum class Cap
-    {
+    enum class Cap {
         Butt,
         Round,
         Square,
     } cap = Cap::Butt;
-    enum class Join
-    {
+    enum class Join {
         Miter,
         Round,
         Bevel,

@@ -369,7 +369,7 @@ std::string VdWriter::serializeLine(const Element& e)
 {
     const SVGElement& l = *e.get();
     return emitShape(e, "M" + fmt(number(l, PropertyID::X1)) + "," + fmt(number(l, PropertyID::Y1)) + "L" +
-                                 fmt(number(l, PropertyID::X2)) + "," + fmt(number(l, PropertyID::Y2)));
+                            fmt(number(l, PropertyID::X2)) + "," + fmt(number(l, PropertyID::Y2)));
 }
 
 std::string VdWriter::serializePolygon(const Element& e)

@@ -48,12 +48,11 @@ void AppendCommonAttributes(std::string& out, const Element& element, bool minif
 {
     // "style", "filter", "pointer-events" and "dominant-baseline" are never
     // kept by a document, so they never appear.
-    enum Under
-    {
+    enum Under {
         Kept,
-        Colour,   // under minify: minifyColor
-        Number,   // under minify: a plain number shortened
-        Dropped,  // under minify: draws nothing (style sheets are already folded in)
+        Colour,  // under minify: minifyColor
+        Number,  // under minify: a plain number shortened
+        Dropped, // under minify: draws nothing (style sheets are already folded in)
     };
     static const struct
     {

@@ -69,7 +69,8 @@ std::string XamlWriter::commonSvgNames(const SVGElement& e)
     write("fill", paint(PropertyID::Fill));
     write("fill-opacity", e.getAttribute(PropertyID::FillOpacity));
     const std::string rule = lower(e.getAttribute(PropertyID::FillRule));
-    write("fill-rule", rule == "nonzero" ? "Nonzero" : rule == "evenodd" ? "EvenOdd" : "");
+    write("fill-rule", rule == "nonzero" ? "Nonzero" : rule == "evenodd" ? "EvenOdd"
+                                                                         : "");
     std::string width = e.getAttribute(PropertyID::StrokeWidth);
     // 1 is XAML's default thickness.
     if (width == "1.00" || width == "1.0" || width == "1." || width == "1" || width == "1px")
@@ -79,12 +80,16 @@ std::string XamlWriter::commonSvgNames(const SVGElement& e)
     write("stroke-width", width);
     write("stroke-opacity", m_numbers.shorten(e.getAttribute(PropertyID::StrokeOpacity)));
     const std::string cap = lower(e.getAttribute(PropertyID::StrokeLinecap));
-    const std::string capValue = cap == "butt" ? "Flat" : cap == "round" ? "Round" : cap == "square" ? "Square" : "";
+    const std::string capValue = cap == "butt" ? "Flat" : cap == "round" ? "Round"
+                                                      : cap == "square"  ? "Square"
+                                                                         : "";
     write("stroke-linecap", capValue);
     write("stroke-linecap-end", capValue);
     write("stroke-dasharray", e.getAttribute(PropertyID::StrokeDasharray));
     const std::string join = lower(e.getAttribute(PropertyID::StrokeLinejoin));
-    write("stroke-linejoin", join == "miter" ? "Miter" : join == "round" ? "Round" : join == "bevel" ? "Bevel" : "");
+    write("stroke-linejoin", join == "miter" ? "Miter" : join == "round" ? "Round"
+                                                     : join == "bevel"   ? "Bevel"
+                                                                         : "");
     write("opacity", m_numbers.shorten(e.getAttribute(PropertyID::Opacity)));
     // Display none wins over a visibility of the element's own: one
     // Visibility attribute only.
@@ -94,7 +99,6 @@ std::string XamlWriter::commonSvgNames(const SVGElement& e)
         write("visibility", e.getAttribute(PropertyID::Visibility));
     return out;
 }
-
 
 void XamlWriter::name(std::string& out, const SVGElement& e)
 {

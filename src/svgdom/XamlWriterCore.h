@@ -20,7 +20,8 @@ void xamlPut(std::string& out, const char* name, std::string_view value);
 class XamlWriter {
 public:
     XamlWriter(const Document& document, bool minify, int precision)
-        : m_document(document), m_numbers{minify, precision}
+        : m_document(document),
+          m_numbers{minify, precision}
     {
     }
     bool failed() const { return m_numbers.failed; }

@@ -21,7 +21,8 @@ TEST(WriterDrawings, MinifiedSvgDrawsLikeItsSource)
         ASSERT_TRUE(doc) << icon.name;
         for (const bool minify : {true, false}) {
             const std::string svg = doc->toSVG(nullptr, minify, 3);
-            EXPECT_LE(DrawingDifference(icon.svg, svg), kShare) << icon.name << "\n" << svg;
+            EXPECT_LE(DrawingDifference(icon.svg, svg), kShare) << icon.name << "\n"
+                                                                << svg;
         }
     }
 }
@@ -57,8 +58,10 @@ TEST(WriterDrawings, VectorDrawableDrawsLikeItsSource)
         for (const bool minify : {true, false}) {
             const std::string vd = doc->toVectorDrawable(nullptr, minify, 3);
             const std::string svg = VectorDrawableAsSvg(vd);
-            ASSERT_FALSE(svg.empty()) << icon.name << "\n" << vd;
-            EXPECT_LE(DrawingDifference(icon.svg, svg), kShare) << icon.name << "\n" << vd;
+            ASSERT_FALSE(svg.empty()) << icon.name << "\n"
+                                      << vd;
+            EXPECT_LE(DrawingDifference(icon.svg, svg), kShare) << icon.name << "\n"
+                                                                << vd;
         }
     }
 }
@@ -72,9 +75,12 @@ TEST(WriterDrawings, XamlDrawsLikeItsSource)
         for (const bool minify : {true, false}) {
             const std::string xaml = doc->toXAML(nullptr, minify, 3);
             const std::string svg = XamlAsSvg(xaml, width, height);
-            ASSERT_FALSE(svg.empty()) << icon.name << "\n" << xaml;
-            EXPECT_LE(DrawingDifference(icon.svg, svg), kShare) << icon.name << "\n" << xaml;
-            EXPECT_EQ(XamlFaults(xaml), std::vector<std::string>()) << icon.name << "\n" << xaml;
+            ASSERT_FALSE(svg.empty()) << icon.name << "\n"
+                                      << xaml;
+            EXPECT_LE(DrawingDifference(icon.svg, svg), kShare) << icon.name << "\n"
+                                                                << xaml;
+            EXPECT_EQ(XamlFaults(xaml), std::vector<std::string>()) << icon.name << "\n"
+                                                                    << xaml;
         }
     }
 }
@@ -100,7 +106,8 @@ TEST(WriterDrawings, XamlUsesOnlyNamesWpfAccepts)
     const std::string xaml = doc->toXAML(nullptr, false, 3);
     for (const char* name : {"x:Name=\"g_1\"", "x:Name=\"_2r\"", "x:Name=\"a_b\"",
                              "x:Name=\"a_b_2\"", "x:Name=\"t\"", "x:Name=\"t_2\""})
-        EXPECT_NE(xaml.find(name), std::string::npos) << name << "\n" << xaml;
+        EXPECT_NE(xaml.find(name), std::string::npos) << name << "\n"
+                                                      << xaml;
     // A stop's currentColor is the colour in force; its opacity in the alpha.
     EXPECT_NE(xaml.find("<GradientStop Offset=\"0\" Color=\"#000000\" />"), std::string::npos) << xaml;
     EXPECT_NE(xaml.find("<GradientStop Offset=\"1\" Color=\"#80FF0000\" />"), std::string::npos) << xaml;

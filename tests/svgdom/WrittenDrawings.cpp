@@ -125,7 +125,8 @@ std::string Escape(const std::string& s)
 {
     std::string out;
     for (char c : s)
-        out += c == '"' ? std::string("&quot;") : c == '&' ? std::string("&amp;") : std::string(1, c);
+        out += c == '"' ? std::string("&quot;") : c == '&' ? std::string("&amp;")
+                                                           : std::string(1, c);
     return out;
 }
 
@@ -199,8 +200,7 @@ std::string XamlStroke(const wxXmlNode* n)
     double alpha = 1.0;
     if (HexColour(stroke, rgb, alpha)) {
         const float t = Num(n, "StrokeThickness", 1);
-        static const std::map<std::string, std::string> caps = {{"Flat", "butt"}, {"Round", "round"},
-                                                                {"Square", "square"}};
+        static const std::map<std::string, std::string> caps = {{"Flat", "butt"}, {"Round", "round"}, {"Square", "square"}};
         const std::string cap = Attr(n, "StrokeStartLineCap", "Flat");
         out += Paint("stroke", stroke, 1.0) + " stroke-width=\"" + N(t) + "\" stroke-linecap=\"" +
                (caps.count(cap) ? caps.at(cap) : "butt") + "\" stroke-linejoin=\"" +
@@ -311,9 +311,9 @@ const std::map<std::string, std::set<std::string>>& WpfNames()
 {
     static const std::map<std::string, std::set<std::string>> names = [] {
         const std::set<std::string> shape = {
-            "x:Name",          "Fill",           "Stroke",        "StrokeThickness", "StrokeStartLineCap",
+            "x:Name", "Fill", "Stroke", "StrokeThickness", "StrokeStartLineCap",
             "StrokeEndLineCap", "StrokeLineJoin", "StrokeMiterLimit", "StrokeDashArray", "StrokeDashOffset",
-            "Opacity",         "Visibility",     "RenderTransform", "Canvas.Left",    "Canvas.Top"};
+            "Opacity", "Visibility", "RenderTransform", "Canvas.Left", "Canvas.Top"};
         auto with = [&](std::set<std::string> more) {
             more.insert(shape.begin(), shape.end());
             return more;

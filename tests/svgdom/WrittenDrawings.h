@@ -12,8 +12,7 @@
 
 namespace svgdomtest {
 
-struct RealStyleIcon
-{
+struct RealStyleIcon {
     const char* name;
     const char* svg;
 };
