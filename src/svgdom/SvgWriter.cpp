@@ -25,6 +25,15 @@ bool isShape(ElementID id)
 
 } // namespace
 
+void SvgWriter::position(std::string& out, const SVGElement& e, PropertyID id, const char* name)
+{
+    const std::string value = m_numbers.numberRule(e, id);
+    // Under minify a coordinate of 0 is the default and goes.
+    if (m_numbers.minify && (value == "0" || value == "-0"))
+        return;
+    AttrOut{out}(name, value);
+}
+
 StyleResolver& SvgWriter::styles()
 {
     if (!m_styles)
@@ -56,13 +65,21 @@ std::string SvgWriter::element(const SVGElement* e, const std::vector<uint32_t>*
     case ElementID::Ellipse: {
         if (!leafSelected)
             return std::string();
-        out += "<ellipse";
+        // Under minify a circle stays a circle.
+        const bool circle = m_numbers.minify && e->hasAttribute(PropertyID::R) && !e->hasAttribute(PropertyID::Rx) &&
+                            !e->hasAttribute(PropertyID::Ry);
+        out += circle ? "<circle" : "<ellipse";
         AppendCommonAttributes(out, Element(const_cast<SVGElement*>(e)), m_numbers.minify, m_numbers.precision);
-        attr("cx", m_numbers.numberRule(*e, PropertyID::Cx));
-        attr("cy", m_numbers.numberRule(*e, PropertyID::Cy));
+        position(out, *e, PropertyID::Cx, "cx");
+        position(out, *e, PropertyID::Cy, "cy");
         auto text = [&](PropertyID id) { return e->hasAttribute(id) ? e->getAttribute(id) : std::string("0"); };
         std::string rx = text(PropertyID::Rx), ry = text(PropertyID::Ry);
         const std::string r = text(PropertyID::R);
+        if (circle) {
+            attr("r", m_numbers.shorten(r));
+            out += "/>\n";
+            break;
+        }
         // A circle comes out as an ellipse whose radii are its r.
         if (rx == "0")
             rx = r;
@@ -78,10 +95,10 @@ std::string SvgWriter::element(const SVGElement* e, const std::vector<uint32_t>*
             return std::string();
         out += "<line";
         AppendCommonAttributes(out, Element(const_cast<SVGElement*>(e)), m_numbers.minify, m_numbers.precision);
-        attr("x1", m_numbers.numberRule(*e, PropertyID::X1));
-        attr("y1", m_numbers.numberRule(*e, PropertyID::Y1));
-        attr("x2", m_numbers.numberRule(*e, PropertyID::X2));
-        attr("y2", m_numbers.numberRule(*e, PropertyID::Y2));
+        position(out, *e, PropertyID::X1, "x1");
+        position(out, *e, PropertyID::Y1, "y1");
+        position(out, *e, PropertyID::X2, "x2");
+        position(out, *e, PropertyID::Y2, "y2");
         out += "/>\n";
         break;
     case ElementID::Path:
@@ -106,8 +123,8 @@ std::string SvgWriter::element(const SVGElement* e, const std::vector<uint32_t>*
             return std::string();
         out += "<rect";
         AppendCommonAttributes(out, Element(const_cast<SVGElement*>(e)), m_numbers.minify, m_numbers.precision);
-        attr("x", m_numbers.numberRule(*e, PropertyID::X));
-        attr("y", m_numbers.numberRule(*e, PropertyID::Y));
+        position(out, *e, PropertyID::X, "x");
+        position(out, *e, PropertyID::Y, "y");
         attr("width", m_numbers.numberRule(*e, PropertyID::Width));
         attr("height", m_numbers.numberRule(*e, PropertyID::Height));
         if (e->hasAttribute(PropertyID::Rx))

@@ -23,6 +23,8 @@ private:
     void children(std::string& out, const SVGElement& e, const std::vector<uint32_t>* ordinals, bool withText);
     void svg(std::string& out, const SVGElement& e, const std::vector<uint32_t>* ordinals);
     StyleResolver& styles();
+    // A coordinate by the number rule; under minify left out when 0.
+    void position(std::string& out, const SVGElement& e, PropertyID id, const char* name);
 
     NumberRewriter m_numbers;
     std::unique_ptr<StyleResolver> m_styles;

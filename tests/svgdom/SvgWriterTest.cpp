@@ -57,7 +57,7 @@ TEST(SvgWriter, OrdinalListOfTheRect)
               "<linearGradient id=\"lg\" x1=\"0%\" y1=\"0%\" x2=\"1\" y2=\"0%\">\n"
               "<stop offset=\"0.5\" stop-color=\"#fff\" stop-opacity=\".75\"/>\n"
               "</linearGradient>\n"
-              "<rect x=\"0\" y=\"0\" width=\"10\" height=\"5\" rx=\"2.5\"/>\n"
+              "<rect width=\"10\" height=\"5\" rx=\"2.5\"/>\n"
               "</svg>\n");
 }
 
@@ -132,7 +132,7 @@ const ElementCase kElements[] = {
     {"RectDefaultsInBothModes", "<rect width='50%' height='10px'/>", false,
      "<rect x=\"0\" y=\"0\" width=\"50%\" height=\"10px\"/>\n"},
     {"RectUnitsDroppedUnderMinify", "<rect width='50%' height='10px' ry='1.50'/>", true,
-     "<rect x=\"0\" y=\"0\" width=\"50\" height=\"10\" ry=\"1.5\"/>\n"},
+     "<rect width=\"50\" height=\"10\" ry=\"1.5\"/>\n"},
     {"EllipseZeroPointZeroKeepsItsText", "<ellipse rx='0.0' r='3'/>", false,
      "<ellipse cx=\"0\" cy=\"0\" rx=\"0.0\" ry=\"3\"/>\n"},
     {"PolygonPointsUnchanged", "<polygon points='0,0  1.50,2' fill='red'/>", true,

@@ -25,7 +25,7 @@ TEST(ToolWriters, WrittenTextsExactly)
          "<linearGradient id=\"lg\" x1=\"0%\" y1=\"0%\" x2=\"1\" y2=\"0%\">\n"
          "<stop offset=\"0.5\" stop-color=\"#fff\" stop-opacity=\".75\"/>\n"
          "</linearGradient>\n"
-         "<rect x=\"0\" y=\"0\" width=\"10\" height=\"5\" rx=\"2.5\"/>\n"
+         "<rect width=\"10\" height=\"5\" rx=\"2.5\"/>\n"
          "</svg>\n"},
         // The default precision is 3; an element by its ordinal.
         {{"svg", "--minify", "--element", "8"}, "<path d=\"M10 20 L30.5-.25 Z\"/>\n"},

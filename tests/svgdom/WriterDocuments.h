@@ -22,8 +22,8 @@ inline const char* kWorkedMinified =
     "</linearGradient>\n"
     "</defs>\n"
     "<g opacity=\".5\" fill=\"#f00\">\n"
-    "<rect x=\"0\" y=\"0\" width=\"10\" height=\"5\" rx=\"2.5\"/>\n"
-    "<ellipse cx=\"12\" cy=\"12\" rx=\"10\" ry=\"10\"/>\n"
+    "<rect width=\"10\" height=\"5\" rx=\"2.5\"/>\n"
+    "<circle cx=\"12\" cy=\"12\" r=\"10\"/>\n"
     "<path d=\"M10 20 L30.5-.25 Z\"/>\n"
     "</g>\n"
     "</svg>\n";

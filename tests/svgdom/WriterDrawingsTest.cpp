@@ -28,7 +28,8 @@ TEST(WriterDrawings, MinifiedSvgDrawsLikeItsSource)
 }
 
 // Under minify what draws nothing goes: classes, ids nothing refers to,
-// shapes without paint, empty groups; the root keeps what it passes down.
+// shapes without paint, empty groups, coordinates of 0; circles stay circles;
+// the root keeps what it passes down.
 TEST(WriterDrawings, MinifiedSvgLeavesOutWhatDrawsNothing)
 {
     const auto doc = Load(RealStyleIcons()[0].svg);
@@ -36,7 +37,7 @@ TEST(WriterDrawings, MinifiedSvgLeavesOutWhatDrawsNothing)
     EXPECT_EQ(doc->toSVG(nullptr, true, 3),
               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" viewBox=\"0 0 24 24\" fill=\"none\" "
               "stroke=\"currentColor\" stroke-width=\"2\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n"
-              "<path d=\"M5 13a7 7 0 1 0 14 0a7 7 0 1 0-14 0\"/>\n<ellipse cx=\"12\" cy=\"12\" rx=\"3\" ry=\"3\"/>\n"
+              "<path d=\"M5 13a7 7 0 1 0 14 0a7 7 0 1 0-14 0\"/>\n<circle cx=\"12\" cy=\"12\" r=\"3\"/>\n"
               "<line x1=\"2\" y1=\"21\" x2=\"22\" y2=\"21\"/>\n<polyline points=\"3 3 8 8 13 3\"/>\n</svg>\n");
     const auto other = Load("<svg width='8' height='8' fill='#FF0000' stroke-width='2.50'><g id='a' class='c'>"
                             "<rect width='1' height='1' id='r' opacity='0'/></g><g><rect width='2' height='2' "
@@ -44,7 +45,7 @@ TEST(WriterDrawings, MinifiedSvgLeavesOutWhatDrawsNothing)
     ASSERT_TRUE(other);
     EXPECT_EQ(other->toSVG(nullptr, true, 3),
               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\" viewBox=\"0 0 8 8\" fill=\"#f00\" "
-              "stroke-width=\"2.5\">\n<g>\n<rect x=\"0\" y=\"0\" width=\"2\" height=\"2\"/>\n</g>\n"
+              "stroke-width=\"2.5\">\n<g>\n<rect width=\"2\" height=\"2\"/>\n</g>\n"
               "<linearGradient id=\"l\" x1=\"0%\" y1=\"0%\" x2=\"100%\" y2=\"0%\">\n</linearGradient>\n</svg>\n");
     // Without minify the root's attributes are kept too, and nothing else goes.
     EXPECT_NE(other->toSVG(nullptr, false, 3).find("fill=\"#FF0000\" stroke-width=\"2.50\">"), std::string::npos);
