@@ -10,6 +10,7 @@ packages=(
   libcurl4-openssl-dev libsecret-1-dev libgtk-3-dev libexpat1-dev
   inkscape fontforge python3-fontforge eot-utils xdg-utils
   xvfb xauth
+  dbus gnome-keyring
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-format-14
   icoutils icnsutils python3-pil poppler-utils libxml2-utils opentype-sanitizer librsvg2-dev libbrotli-dev

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything and runs every test:
 #  1. the full build's tests (window tests in-process under a virtual X display);
+#     the password store's tests also run on a real Secret Service (GNOME
+#     Keyring in a session bus of their own);
 #  2. the layers that need no display again, built with AddressSanitizer and
 #     UndefinedBehaviorSanitizer, since they read untrusted files;
 #  3. the main job (scripts/run-sample.sh) with DISPLAY and WAYLAND_DISPLAY
@@ -30,6 +32,12 @@ for seed in 1 2; do
     build/tests/test_$t --gtest_shuffle --gtest_random_seed=$seed --gtest_brief=1 || status=1
   done
 done
+echo "== the password store on a real Secret Service (a session bus and keyring of its own)"
+keyring_home="$(mktemp -d)"
+EMBLEMIST_EXPECT_SECRET_SERVICE=1 XDG_DATA_HOME="$keyring_home" dbus-run-session -- sh -c \
+  'echo -n ci | gnome-keyring-daemon --unlock --components=secrets >/dev/null && exec "$@"' \
+  keyring build/tests/test_app --gtest_filter='SecretServiceTest.*' || status=1
+rm -rf "$keyring_home"
 echo "== sanitizer tests (no display)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
