@@ -3,7 +3,8 @@
 // BM_Rasterize draws a set of realistic icons (filled curves, round-joined and
 // dashed strokes, linear and radial gradients, even-odd holes, opacity) at
 // 16, 32, 64, 256 and 1024 pixels with one reused rasterizer and reports
-// icons per second. BM_RenderToImage adds the conversion to a toolkit image,
+// icons per second; BM_RasterizeFlat draws the same icons less the one whose
+// group has an opacity of its own (drawn as a layer of its own). BM_RenderToImage adds the conversion to a toolkit image,
 // as the vector image helpers do. BM_Resample measures the shrink and enlarge
 // paths of ResampleRgbaImage on rendered icons.
 #include <benchmark/benchmark.h>
@@ -132,10 +133,13 @@ struct ImageDeleter {
 };
 using ImagePtr = std::unique_ptr<VXSVGimage, ImageDeleter>;
 
-std::vector<ImagePtr> ParseIcons()
+std::vector<ImagePtr> ParseIcons(bool withGroupOpacity = true)
 {
     std::vector<ImagePtr> icons;
-    for (const std::string& text : {FolderIcon(), GlobeIcon(), GearIcon(), ChartIcon(), UserIcon()}) {
+    std::vector<std::string> texts{FolderIcon(), GearIcon(), ChartIcon(), UserIcon()};
+    if (withGroupOpacity)
+        texts.insert(texts.begin() + 1, GlobeIcon());
+    for (const std::string& text : texts) {
         std::vector<char> buffer(text.begin(), text.end());
         buffer.push_back('\0');
         icons.emplace_back(vxsvgParse(buffer.data(), "px", 96));
@@ -149,10 +153,15 @@ const std::vector<ImagePtr>& Icons()
     return icons;
 }
 
-void BM_Rasterize(benchmark::State& state)
+const std::vector<ImagePtr>& FlatIcons()
+{
+    static const std::vector<ImagePtr> icons = ParseIcons(false);
+    return icons;
+}
+
+void Rasterize(benchmark::State& state, const std::vector<ImagePtr>& icons)
 {
     const int size = int(state.range(0));
-    const auto& icons = Icons();
     std::vector<unsigned char> buffer(std::size_t(size) * size * 4);
     VXSVGrasterizer* r = vxsvgCreateRasterizer();
     std::size_t drawn = 0;
@@ -165,7 +174,18 @@ void BM_Rasterize(benchmark::State& state)
     vxsvgDeleteRasterizer(r);
     state.counters["icons/s"] = benchmark::Counter(double(drawn), benchmark::Counter::kIsRate);
 }
+
+void BM_Rasterize(benchmark::State& state)
+{
+    Rasterize(state, Icons());
+}
 BENCHMARK(BM_Rasterize)->Arg(16)->Arg(32)->Arg(64)->Arg(256)->Arg(1024);
+
+void BM_RasterizeFlat(benchmark::State& state)
+{
+    Rasterize(state, FlatIcons());
+}
+BENCHMARK(BM_RasterizeFlat)->Arg(16)->Arg(32)->Arg(64)->Arg(256)->Arg(1024);
 
 void BM_RenderToImage(benchmark::State& state)
 {

@@ -319,6 +319,32 @@ bool HasTooManyPoints(const wxXmlNode* root)
     return false;
 }
 
+// A root written with the SVG namespace under a prefix ("<svg:svg
+// xmlns:svg=...>"): the elements of that prefix lose it, so that every pass
+// finds them by their plain names, and the namespace becomes the default.
+void DropSvgPrefix(wxXmlNode* root)
+{
+    const wxString name = root->GetName();
+    const int colon = name.Find(':');
+    if (colon == wxNOT_FOUND || name.substr(colon + 1) != "svg")
+        return;
+    const wxString prefix = name.substr(0, colon + 1);
+    if (SvgGetAttribute(root, "xmlns:" + name.substr(0, colon)) != "http://www.w3.org/2000/svg")
+        return;
+    std::vector<wxXmlNode*> pending{root};
+    while (!pending.empty()) {
+        wxXmlNode* node = pending.back();
+        pending.pop_back();
+        if (node->GetName().StartsWith(prefix))
+            node->SetName(node->GetName().substr(prefix.length()));
+        for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+            if (child->GetType() == wxXML_ELEMENT_NODE)
+                pending.push_back(child);
+    }
+    if (SvgGetAttribute(root, "xmlns").empty())
+        SvgSetAttribute(root, "xmlns", "http://www.w3.org/2000/svg");
+}
+
 } // namespace
 
 bool VxLoadSvgSource(wxString path, wxXmlDocument* document)
@@ -379,6 +405,8 @@ bool LoadSvgSource(const wxString& path, wxXmlDocument* document, wxString& reas
         }
     }
     wxXmlNode* root = document->GetRoot();
+    if (root)
+        DropSvgPrefix(root);
     if (!root || root->GetName() != "svg") {
         reason = kVxNotSvgReason;
         return false;

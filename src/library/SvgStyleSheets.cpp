@@ -6,8 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include <wx/tokenzr.h>
+
 #include "app/StringLists.h"
 #include "library/SvgPaintInheritance.h"
+#include "library/SvgSelectors.h"
 #include "library/SvgXmlEdit.h"
 
 namespace {
@@ -42,58 +45,111 @@ void RemoveComments(wxString& text)
     text.swap(kept);
 }
 
-// Class rules of a sheet: ".name{body}". Names are taken without the blanks
-// around them (".fil { fill: green }" names "fil"). A rule whose "{" comes
-// before the next "." (an element selector, an at-rule) is passed over.
-void ReadSheet(wxString text, wxArrayString& classNames, wxArrayString& classBodies)
+// The position after the block that starts at the "{" at open, nested
+// blocks included; npos when it is not closed.
+size_t BlockEnd(const wxString& text, size_t open)
+{
+    int depth = 0;
+    for (size_t i = open; i < text.length(); ++i) {
+        if (text[i] == '{') {
+            ++depth;
+        } else if (text[i] == '}' && --depth == 0) {
+            return i + 1;
+        }
+    }
+    return wxString::npos;
+}
+
+// Rules of a sheet: "selectors{body}", the selectors and the body each
+// without the blanks around them (".fil { fill: green }" gives ".fil").
+// At-rules ("@media print{...}") are passed over with their blocks.
+void ReadSheet(wxString text, wxArrayString& selectors, wxArrayString& bodies)
 {
     text.Replace("\t", "");
     text.Replace("\r", "");
     text.Replace("\n", "");
     RemoveComments(text);
     for (size_t from = 0;;) {
-        const size_t dot = text.find('.', from);
         const size_t open = text.find('{', from);
-        const size_t close = text.find('}', from);
-        if (dot == wxString::npos || open == wxString::npos || close == wxString::npos)
+        if (open == wxString::npos)
             return;
-        if (open < dot || close < open) {
-            from = close + 1;
+        wxString prelude = text.substr(from, open - from);
+        prelude.Trim(true).Trim(false);
+        if (prelude.StartsWith("@")) {
+            // A statement at-rule ("@import ...;") may stand before it.
+            const size_t end = BlockEnd(text, open);
+            if (end == wxString::npos)
+                return;
+            from = end;
             continue;
         }
-        wxString name = text.substr(dot + 1, open - dot - 1);
-        name.Trim(true).Trim(false);
-        classNames.Add(name);
-        classBodies.Add(text.substr(open + 1, close - open - 1));
+        const size_t semicolon = prelude.rfind(';');
+        if (semicolon != wxString::npos) {
+            prelude = prelude.substr(semicolon + 1);
+            prelude.Trim(false);
+        }
+        const size_t close = text.find('}', open);
+        if (close == wxString::npos)
+            return;
+        selectors.Add(prelude);
+        bodies.Add(text.substr(open + 1, close - open - 1));
         from = close + 1;
     }
 }
 
-// "name:value;name:value": each declaration with a name and a value replaces
-// the attribute of that name, moving it to the end of the attribute list.
-// Blanks around names and values are no part of them. The attribute list is
-// rebuilt once, so a long declaration list costs n log n, not n^2.
-void ApplyDeclarations(wxXmlNode* element, const wxString& declarations)
+struct Declaration {
+    wxString name;
+    wxString value;
+    bool important = false;
+};
+
+// "name:value;name:value", each name and value without the blanks around
+// them, "!important" taken off the value; a piece without a name or a
+// value is dropped.
+std::vector<Declaration> ReadDeclarations(const wxString& declarations)
 {
-    std::vector<std::pair<wxString, wxString>> declared;
-    std::map<wxString, size_t> latest;
+    std::vector<Declaration> read;
     for (size_t start = 0; start < declarations.length();) {
         size_t end = declarations.find(';', start);
         if (end == wxString::npos)
             end = declarations.length();
-        wxString name, value;
-        SplitString(declarations.substr(start, end - start), ':', name, value);
+        Declaration d;
+        SplitString(declarations.substr(start, end - start), ':', d.name, d.value);
         start = end + 1;
-        name.Trim(true).Trim(false);
-        value.Trim(true).Trim(false);
-        if (name.empty() || value.empty())
+        d.name.Trim(true).Trim(false);
+        d.value.Trim(true).Trim(false);
+        const size_t bang = d.value.rfind('!');
+        if (bang != wxString::npos) {
+            wxString flag = d.value.substr(bang + 1);
+            flag.Trim(true).Trim(false);
+            if (flag.IsSameAs("important", false)) {
+                d.important = true;
+                d.value = d.value.substr(0, bang);
+                d.value.Trim(true);
+            }
+        }
+        if (d.name.empty() || d.value.empty())
             continue;
+        read.push_back(d);
+    }
+    return read;
+}
+
+// Each declaration replaces the attribute of its name, moving it to the end
+// of the attribute list; of several declarations of a name the last counts.
+// The attribute list is rebuilt once, so a long declaration list costs
+// n log n, not n^2.
+void ApplyDeclarations(wxXmlNode* element, const std::vector<Declaration>& list)
+{
+    std::vector<std::pair<wxString, wxString>> declared;
+    std::map<wxString, size_t> latest;
+    for (const Declaration& d : list) {
         // A later declaration of the same name moves it further back.
-        auto found = latest.find(name);
+        auto found = latest.find(d.name);
         if (found != latest.end())
             declared[found->second].first.clear();
-        latest[name] = declared.size();
-        declared.emplace_back(name, value);
+        latest[d.name] = declared.size();
+        declared.emplace_back(d.name, d.value);
     }
     if (declared.empty())
         return;
@@ -135,13 +191,13 @@ void VxApplySvgStyles(wxXmlDocument* document)
 {
     if (!document || !document->GetRoot())
         return;
-    wxArrayString classNames;
-    wxArrayString classBodies;
-    GetSvgStyles(document->GetRoot(), classNames, classBodies);
-    VxApplySvgStylesToChildren(document->GetRoot(), classNames, classBodies);
+    wxArrayString selectors;
+    wxArrayString bodies;
+    GetSvgStyles(document->GetRoot(), selectors, bodies);
+    VxApplySvgStylesToChildren(document->GetRoot(), selectors, bodies);
 }
 
-void GetSvgStyles(wxXmlNode* node, wxArrayString& classNames, wxArrayString& classBodies)
+void GetSvgStyles(wxXmlNode* node, wxArrayString& selectors, wxArrayString& bodies)
 {
     if (!node)
         return;
@@ -149,25 +205,107 @@ void GetSvgStyles(wxXmlNode* node, wxArrayString& classNames, wxArrayString& cla
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
         if (child->GetName() == wxS("defs")) {
-            GetSvgStyles(child, classNames, classBodies);
+            GetSvgStyles(child, selectors, bodies);
         } else if (child->GetName() == wxS("style")) {
-            ReadSheet(SheetText(child), classNames, classBodies);
+            ReadSheet(SheetText(child), selectors, bodies);
             return;
         }
     }
 }
 
-void VxApplySvgStylesToChildren(wxXmlNode* node, wxArrayString& classNames, wxArrayString& classBodies)
+namespace {
+
+struct Rule {
+    SvgSelector selector;
+    std::vector<Declaration> declarations;
+    size_t order; // reading order, the last tie-breaker
+    bool namesClass; // its subject names a class
+};
+
+// The rules of the lists, each selector of a list ("a, b") a rule of its
+// own; selectors of kinds not read are left out.
+std::vector<Rule> ReadRules(const wxArrayString& selectors, const wxArrayString& bodies)
+{
+    std::vector<Rule> rules;
+    for (size_t i = 0; i < selectors.size() && i < bodies.size(); ++i) {
+        const std::vector<Declaration> declarations = ReadDeclarations(bodies[i]);
+        if (declarations.empty())
+            continue;
+        wxStringTokenizer list(selectors[i], ",", wxTOKEN_RET_EMPTY_ALL);
+        while (list.HasMoreTokens()) {
+            Rule rule;
+            if (!SvgParseSelector(list.GetNextToken(), rule.selector))
+                continue;
+            rule.declarations = declarations;
+            rule.order = rules.size();
+            rule.namesClass = !rule.selector.compounds.back().classes.empty();
+            rules.push_back(std::move(rule));
+        }
+    }
+    return rules;
+}
+
+// What the rules and the "style" attribute declare for one element, in
+// rising precedence: rules by specificity and order, the "style" attribute,
+// then the same again for "!important" declarations.
+struct Cascade {
+    std::vector<Declaration> declarations;
+    bool classRule = false;
+};
+
+Cascade CascadeFor(const std::vector<const Rule*>& matching, const wxString& style)
+{
+    Cascade cascade;
+    const std::vector<Declaration> inline_ = ReadDeclarations(style);
+    for (bool important : {false, true}) {
+        for (const Rule* rule : matching)
+            for (const Declaration& d : rule->declarations)
+                if (d.important == important)
+                    cascade.declarations.push_back(d);
+        for (const Declaration& d : inline_)
+            if (d.important == important)
+                cascade.declarations.push_back(d);
+    }
+    for (const Rule* rule : matching)
+        cascade.classRule = cascade.classRule || rule->namesClass;
+    return cascade;
+}
+
+} // namespace
+
+void VxApplySvgStylesToChildren(wxXmlNode* node, wxArrayString& selectors, wxArrayString& bodies)
 {
     if (!node)
         return;
-    // The first rule of a name is the one that applies.
-    std::map<wxString, size_t> rules;
-    for (size_t i = 0; i < classNames.size(); ++i)
-        rules.emplace(classNames[i], i);
+    const std::vector<Rule> rules = ReadRules(selectors, bodies);
+    // Rules by the id, class value or element name their subject needs, so
+    // that an element is tried only against the rules that may match it.
+    std::map<wxString, std::vector<const Rule*>> byId, byClass, byType;
+    std::vector<const Rule*> anyElement;
+    for (const Rule& rule : rules) {
+        const SvgSelectorCompound& subject = rule.selector.compounds.back();
+        if (!subject.id.empty())
+            byId[subject.id].push_back(&rule);
+        else if (!subject.classes.empty())
+            byClass[subject.classes.front()].push_back(&rule);
+        else if (!subject.type.empty())
+            byType[subject.type].push_back(&rule);
+        else
+            anyElement.push_back(&rule);
+    }
+    const auto candidates = [](const std::map<wxString, std::vector<const Rule*>>& index, const wxString& key,
+                               std::vector<const Rule*>& out) {
+        if (key.empty())
+            return;
+        const auto found = index.find(key);
+        if (found != index.end())
+            out.insert(out.end(), found->second.begin(), found->second.end());
+    };
 
     // Depth first, parents before their children, without recursion: a
-    // deeply nested drawing must not exhaust the stack.
+    // deeply nested drawing must not exhaust the stack. Rules are matched
+    // against the document as it was read, before any element changes.
+    std::vector<wxXmlNode*> order;
     std::vector<wxXmlNode*> pending;
     for (wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
         pending.push_back(child);
@@ -178,20 +316,46 @@ void VxApplySvgStylesToChildren(wxXmlNode* node, wxArrayString& classNames, wxAr
         pending.pop_back();
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
+        order.push_back(child);
+        children.clear();
+        for (wxXmlNode* grandchild = child->GetChildren(); grandchild; grandchild = grandchild->GetNext())
+            children.push_back(grandchild);
+        pending.insert(pending.end(), children.rbegin(), children.rend());
+    }
 
-        const wxString className = SvgGetAttribute(child, "class");
-        if (!className.empty()) {
-            const auto rule = rules.find(className);
-            if (rule != rules.end() && !classBodies[rule->second].empty()) {
-                child->DeleteAttribute("class");
-                ApplyDeclarations(child, classBodies[rule->second]);
-            }
+    std::vector<std::vector<const Rule*>> matched(order.size());
+    if (!rules.empty()) {
+        std::vector<const Rule*> tried;
+        for (size_t i = 0; i < order.size(); ++i) {
+            const wxXmlNode* element = order[i];
+            tried.clear();
+            candidates(byId, SvgGetAttribute(element, "id"), tried);
+            candidates(byClass, SvgGetAttribute(element, "class"), tried);
+            candidates(byType, element->GetName(), tried);
+            tried.insert(tried.end(), anyElement.begin(), anyElement.end());
+            for (const Rule* rule : tried)
+                if (SvgSelectorMatches(rule->selector, element))
+                    matched[i].push_back(rule);
+            std::stable_sort(matched[i].begin(), matched[i].end(), [](const Rule* a, const Rule* b) {
+                if (SvgSpecificityBelow(a->selector, b->selector))
+                    return true;
+                if (SvgSpecificityBelow(b->selector, a->selector))
+                    return false;
+                return a->order < b->order;
+            });
         }
+    }
 
+    for (size_t i = 0; i < order.size(); ++i) {
+        wxXmlNode* child = order[i];
         const wxString style = SvgGetAttribute(child, "style");
-        if (!style.empty()) {
-            ApplyDeclarations(child, style);
-            child->DeleteAttribute("style");
+        if (!matched[i].empty() || !style.empty()) {
+            const Cascade cascade = CascadeFor(matched[i], style);
+            if (cascade.classRule)
+                child->DeleteAttribute("class");
+            ApplyDeclarations(child, cascade.declarations);
+            if (!style.empty())
+                child->DeleteAttribute("style");
         }
 
         // The later passes rewrite stroke widths; an element that strokes
@@ -201,10 +365,5 @@ void VxApplySvgStylesToChildren(wxXmlNode* node, wxArrayString& classNames, wxAr
             const wxString inherited = SvgInheritedValue(child, "stroke-width");
             SvgSetAttribute(child, "stroke-width", inherited.empty() ? wxString("1.0") : inherited);
         }
-
-        children.clear();
-        for (wxXmlNode* grandchild = child->GetChildren(); grandchild; grandchild = grandchild->GetNext())
-            children.push_back(grandchild);
-        pending.insert(pending.end(), children.rbegin(), children.rend());
     }
 }

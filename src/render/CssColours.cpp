@@ -298,11 +298,13 @@ struct Argument
     bool degrees;
 };
 
-// The comma-separated arguments of a function up to its ")", which must end
-// the text; at most four.
+// The arguments of a function up to its ")", which must end the text; at
+// most four. They are separated by commas, or all by white space with the
+// alpha after a "/" ("rgb(0 128 0 / 50%)").
 bool ReadArguments(const char* s, const char* end, Argument* args, int* count)
 {
     *count = 0;
+    enum { Unknown, Commas, Spaces } separator = Unknown;
     for (;;) {
         s = SkipSpace(s);
         if (*count == 4)
@@ -319,12 +321,21 @@ bool ReadArguments(const char* s, const char* end, Argument* args, int* count)
             arg.degrees = true;
             s += 3;
         }
+        const char* afterNumber = s;
         s = SkipSpace(s);
         if (*s == ')')
             return s + 1 == end;
-        if (*s != ',')
+        if (*s == ',' && separator != Spaces) {
+            separator = Commas;
+            ++s;
+        } else if (*s == '/' && separator != Commas && *count == 3) {
+            separator = Spaces;
+            ++s;
+        } else if (separator != Commas && s != afterNumber && *count < 3) {
+            separator = Spaces;
+        } else {
             return false;
-        ++s;
+        }
     }
 }
 

@@ -56,6 +56,10 @@ enum VXSVGflags : unsigned char
     VXSVG_FLAGS_VISIBLE = 0x01,
 };
 
+// Group layers that one shape may open; a group beyond them has its opacity
+// multiplied into its shapes.
+constexpr int VXSVG_MAX_LAYER_OPENS = 4;
+
 struct VXSVGgradientStop
 {
     uint32_t color; // stop opacity × 255 (truncated) in the alpha byte
@@ -67,7 +71,10 @@ struct VXSVGgradient
 {
     float xform[6]; // maps an image point to the gradient's unit space
     char spread;    // VXSVGspreadType
-    float fx, fy;   // radial only: focus divided by the radius
+    // Radial only, in radii: the focus relative to the centre (always inside
+    // the circle) and the radius of the focal circle (0..1).
+    float fx, fy;
+    float fr;
     int nstops;     // at least 1
     VXSVGgradientStop stops[1]; // really `nstops` entries, sorted by offset
 };
@@ -119,6 +126,16 @@ struct VXSVGshape
     char fillGradient[64];
     char strokeGradient[64];
     float xform[6];       // total user-space transform before the view-box mapping (reference only)
+    // The fill and stroke opacity in force, already applied to the paints
+    // (the alpha of a colour, the stops of a gradient); reference only.
+    float fillOpacity;
+    float strokeOpacity;
+    // A group with an opacity of its own is drawn as one layer: its first
+    // shape opens the layer (before it is drawn) and its last closes it
+    // (after it is drawn). Opacities of the layers opened here, outermost first.
+    unsigned char layerOpens;
+    unsigned char layerCloses;
+    float layerOpacity[VXSVG_MAX_LAYER_OPENS];
     VXSVGpath* paths;     // never null in a finished image
     VXSVGshape* next;
 };

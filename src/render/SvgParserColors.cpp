@@ -65,7 +65,9 @@ bool parsePercentChannel(const char*& s, char delimiter, unsigned int& channel)
 
 } // namespace
 
-uint32_t vxsvg__parseColorHex(const char* str)
+namespace {
+
+bool readColorHex(const char* str, uint32_t* color)
 {
     unsigned int r = 0, g = 0, b = 0;
     bool sixDigits = true;
@@ -75,25 +77,47 @@ uint32_t vxsvg__parseColorHex(const char* str)
         r = static_cast<unsigned int>(hexValue(str[1]) * 16 + hexValue(str[2]));
         g = static_cast<unsigned int>(hexValue(str[3]) * 16 + hexValue(str[4]));
         b = static_cast<unsigned int>(hexValue(str[5]) * 16 + hexValue(str[6]));
-        return VXSVG_RGB(r, g, b);
+        *color = VXSVG_RGB(r, g, b);
+        return true;
     }
     // Anything else follows the scanf reading of two-digit, then one-digit fields.
-    if (std::sscanf(str, "#%2x%2x%2x", &r, &g, &b) == 3)
-        return VXSVG_RGB(limitChannel(r), limitChannel(g), limitChannel(b));
-    if (std::sscanf(str, "#%1x%1x%1x", &r, &g, &b) == 3)
-        return VXSVG_RGB(limitChannel(r * 17), limitChannel(g * 17), limitChannel(b * 17));
-    return kGrey;
+    if (std::sscanf(str, "#%2x%2x%2x", &r, &g, &b) == 3) {
+        *color = VXSVG_RGB(limitChannel(r), limitChannel(g), limitChannel(b));
+        return true;
+    }
+    if (std::sscanf(str, "#%1x%1x%1x", &r, &g, &b) == 3) {
+        *color = VXSVG_RGB(limitChannel(r * 17), limitChannel(g * 17), limitChannel(b * 17));
+        return true;
+    }
+    return false;
 }
 
-uint32_t vxsvg__parseColorRGB(const char* str)
+bool readColorRGB(const char* str, uint32_t* color)
 {
     unsigned int r = 0, g = 0, b = 0;
     if (std::sscanf(str, "rgb(%u, %u, %u)", &r, &g, &b) != 3) {
         const char* s = str + 4;
         if (!parsePercentChannel(s, ',', r) || !parsePercentChannel(s, ',', g) || !parsePercentChannel(s, ')', b))
-            return kGrey;
+            return false;
     }
-    return VXSVG_RGB(limitChannel(r), limitChannel(g), limitChannel(b));
+    *color = VXSVG_RGB(limitChannel(r), limitChannel(g), limitChannel(b));
+    return true;
+}
+
+} // namespace
+
+uint32_t vxsvg__parseColorHex(const char* str)
+{
+    uint32_t color = kGrey;
+    readColorHex(str, &color);
+    return color;
+}
+
+uint32_t vxsvg__parseColorRGB(const char* str)
+{
+    uint32_t color = kGrey;
+    readColorRGB(str, &color);
+    return color;
 }
 
 uint32_t vxsvg__parseColorName(const char* str)
@@ -104,21 +128,31 @@ uint32_t vxsvg__parseColorName(const char* str)
     return kGrey;
 }
 
+bool vxsvg__readColor(const char* str, uint32_t* color, float* alpha)
+{
+    // Only what style sheets read is a colour: "#12", "red foo" or an ICC
+    // colour are not (the older readings of vxsvg__parseColor are not used).
+    vxCssColour colour;
+    if (!vxParseCssColour(str, &colour))
+        return false;
+    *alpha = colour.alpha;
+    *color = VXSVG_RGB(colour.red, colour.green, colour.blue);
+    return true;
+}
+
 uint32_t vxsvg__parseColorWithAlpha(const char* str, float* alpha)
 {
     *alpha = 1.0f;
-    vxCssColour colour;
-    if (vxParseCssColour(str, &colour)) {
-        *alpha = colour.alpha;
-        return VXSVG_RGB(colour.red, colour.green, colour.blue);
-    }
+    uint32_t color = kGrey;
+    if (vxsvg__readColor(str, &color, alpha))
+        return color;
     while (*str == ' ')
         ++str;
     if (str[0] == '#')
-        return vxsvg__parseColorHex(str);
-    if (std::strncmp(str, "rgb(", 4) == 0)
-        return vxsvg__parseColorRGB(str);
-    return kGrey;
+        readColorHex(str, &color);
+    else if (std::strncmp(str, "rgb(", 4) == 0)
+        readColorRGB(str, &color);
+    return color;
 }
 
 uint32_t vxsvg__parseColor(const char* str)

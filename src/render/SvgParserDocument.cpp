@@ -377,25 +377,46 @@ static bool vxsvg__isInherit(const char* value)
     return std::strncmp(value, "inherit", 7) == 0 && vxsvg__isspace(value[7]);
 }
 
-// A fill or stroke value: "none", a gradient reference, "currentColor", a
-// colour, or "inherit", which keeps the inherited paint.
-static void vxsvg__parsePaint(const char* value, char* has, char* gradient, uint32_t* color, float* colorAlpha,
-                              char* current)
+struct VXSVGpaintFields
 {
-    if (vxsvg__nameIs(value, "none")) {
-        *has = 0;
+    char* has;
+    char* gradient;
+    uint32_t* color;
+    float* colorAlpha;
+    char* current;
+    char* fallback;
+    uint32_t* fallbackColor;
+    float* fallbackAlpha;
+};
+
+// A fill or stroke value: "none", a gradient reference with an optional
+// fallback ("url(#g) green"), "currentColor", a colour, or "inherit", which
+// keeps the inherited paint. A value that is none of these is ignored, as
+// if it were absent.
+static void vxsvg__parsePaint(const char* value, const VXSVGpaintFields& f)
+{
+    while (vxsvg__isspace(*value) && *value)
+        ++value;
+    if (std::strncmp(value, "none", 4) == 0 && *vxsvg__skipSpace(value + 4) == '\0') {
+        *f.has = 0;
     } else if (std::strncmp(value, "url(", 4) == 0) {
-        *has = 2;
-        vxsvg__parseUrl(gradient, value);
+        *f.has = 2;
+        vxsvg__parseUrl(f.gradient, value);
+        const char* rest = std::strchr(value, ')');
+        rest = rest ? vxsvg__skipSpace(rest + 1) : "";
+        *f.fallback = VXSVG_FALLBACK_NONE;
+        if (vxIsCssCurrentColor(rest))
+            *f.fallback = VXSVG_FALLBACK_CURRENT;
+        else if (*rest && vxsvg__readColor(rest, f.fallbackColor, f.fallbackAlpha))
+            *f.fallback = VXSVG_FALLBACK_COLOR;
     } else if (vxsvg__isInherit(value)) {
         // The entry already holds what the parent has.
     } else if (vxIsCssCurrentColor(value)) {
-        *has = 1;
-        *current = 1;
-    } else {
-        *has = 1;
-        *current = 0;
-        *color = vxsvg__parseColorWithAlpha(value, colorAlpha);
+        *f.has = 1;
+        *f.current = 1;
+    } else if (vxsvg__readColor(value, f.color, f.colorAlpha)) {
+        *f.has = 1;
+        *f.current = 0;
     }
 }
 
@@ -406,23 +427,30 @@ int vxsvg__parseAttr(VXSVGparser* p, const char* name, const char* value)
 
     if (vxsvg__nameIs(name, "style")) {
         vxsvg__parseStyle(p, value);
+    } else if (vxsvg__nameIs(name, "visibility")) {
+        if (vxsvg__nameIs(value, "hidden") || vxsvg__nameIs(value, "collapse"))
+            attr->visibility = 0;
+        else if (vxsvg__nameIs(value, "visible"))
+            attr->visibility = 1;
     } else if (vxsvg__nameIs(name, "display")) {
         if (vxsvg__nameIs(value, "none"))
             attr->visible = 0;
         // Any other value leaves it: a hidden group stays hidden.
     } else if (vxsvg__nameIs(name, "fill")) {
-        vxsvg__parsePaint(value, &attr->hasFill, attr->fillGradient, &attr->fillColor, &attr->fillColorAlpha,
-                          &attr->fillCurrent);
+        vxsvg__parsePaint(value, {&attr->hasFill, attr->fillGradient, &attr->fillColor, &attr->fillColorAlpha,
+                                  &attr->fillCurrent, &attr->fillFallback, &attr->fillFallbackColor,
+                                  &attr->fillFallbackAlpha});
     } else if (vxsvg__nameIs(name, "opacity")) {
         attr->opacity = vxsvg__parseOpacity(value);
     } else if (vxsvg__nameIs(name, "fill-opacity")) {
         attr->fillOpacity = vxsvg__parseOpacity(value);
     } else if (vxsvg__nameIs(name, "stroke")) {
-        vxsvg__parsePaint(value, &attr->hasStroke, attr->strokeGradient, &attr->strokeColor,
-                          &attr->strokeColorAlpha, &attr->strokeCurrent);
+        vxsvg__parsePaint(value, {&attr->hasStroke, attr->strokeGradient, &attr->strokeColor,
+                                  &attr->strokeColorAlpha, &attr->strokeCurrent, &attr->strokeFallback,
+                                  &attr->strokeFallbackColor, &attr->strokeFallbackAlpha});
     } else if (vxsvg__nameIs(name, "color")) {
         if (!vxsvg__isInherit(value) && !vxIsCssCurrentColor(value))
-            attr->color = vxsvg__parseColorWithAlpha(value, &attr->colorAlpha);
+            vxsvg__readColor(value, &attr->color, &attr->colorAlpha);
     } else if (vxsvg__nameIs(name, "stroke-width")) {
         attr->strokeWidth = vxsvg__parseCoordinate(p, value, 0.0f, vxsvg__actualLength(p));
     } else if (vxsvg__nameIs(name, "stroke-dasharray")) {
@@ -448,9 +476,15 @@ int vxsvg__parseAttr(VXSVGparser* p, const char* name, const char* value)
     } else if (vxsvg__nameIs(name, "stop-color")) {
         if (vxIsCssCurrentColor(value)) {
             attr->stopCurrent = 1;
-        } else if (!vxsvg__isInherit(value)) {
+        } else if (vxsvg__isInherit(value)) {
+            // A stop takes the colour of its gradient element.
+            if (const VXSVGgradientData* parent = p->stopParent) {
+                attr->stopCurrent = parent->stopCurrent;
+                attr->stopColor = parent->stopColor;
+                attr->stopColorAlpha = parent->stopColorAlpha;
+            }
+        } else if (vxsvg__readColor(value, &attr->stopColor, &attr->stopColorAlpha)) {
             attr->stopCurrent = 0;
-            attr->stopColor = vxsvg__parseColorWithAlpha(value, &attr->stopColorAlpha);
         }
     } else if (vxsvg__nameIs(name, "stop-opacity")) {
         attr->stopOpacity = vxsvg__parseOpacity(value);
@@ -492,6 +526,20 @@ void vxsvg__parseNameValue(VXSVGparser* p, const char* start, const char* end)
     const char* val = colon;
     while (val < end && (*val == ':' || vxsvg__isspace(*val)))
         ++val;
+    // "!important" weighs in the style sheets' cascade, not here.
+    for (const char* bang = end; bang > val; --bang) {
+        if (bang[-1] == '!') {
+            const char* flag = bang;
+            while (flag < end && vxsvg__isspace(*flag))
+                ++flag;
+            if (end - flag == 9 && std::strncmp(flag, "important", 9) == 0) {
+                end = bang - 1;
+                while (end > val && vxsvg__isspace(end[-1]))
+                    --end;
+            }
+            break;
+        }
+    }
     n = static_cast<size_t>(end - val);
     if (n > kMax)
         n = kMax;

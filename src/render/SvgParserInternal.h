@@ -97,6 +97,28 @@ struct VXSVGattrib
     char fillCurrent;
     char strokeCurrent;
     char stopCurrent;
+    // "visibility": inherited like paint, but a descendant may show itself again.
+    char visibility;
+    // What a gradient reference falls back to when it names no gradient:
+    // VXSVGfallback, with its colour and the alpha written in it.
+    char fillFallback;
+    char strokeFallback;
+    uint32_t fillFallbackColor;
+    uint32_t strokeFallbackColor;
+    float fillFallbackAlpha;
+    float strokeFallbackAlpha;
+    // A group's own opacity, drawn as one layer over what its shapes make;
+    // the first shape made after the group started follows layerStart (the
+    // image's first shape when it is null).
+    float groupOpacity;
+    VXSVGshape* layerStart;
+};
+
+enum VXSVGfallback : char
+{
+    VXSVG_FALLBACK_NONE = 0, // none given, or "none": no paint
+    VXSVG_FALLBACK_COLOR = 1,
+    VXSVG_FALLBACK_CURRENT = 2, // "currentColor"
 };
 
 // Attributes of a gradient element that a gradient referring to it inherits.
@@ -111,6 +133,7 @@ enum VXSVGgradientAttr : unsigned
     VXSVG_GRAD_UNITS = 1u << 5,
     VXSVG_GRAD_XFORM = 1u << 6,
     VXSVG_GRAD_SPREAD = 1u << 7,
+    VXSVG_GRAD_FR = 1u << 8,
 };
 
 struct VXSVGlinearCoordinates
@@ -120,7 +143,7 @@ struct VXSVGlinearCoordinates
 
 struct VXSVGradialCoordinates
 {
-    VXSVGcoordinate cx, cy, r, fx, fy;
+    VXSVGcoordinate cx, cy, r, fx, fy, fr;
 };
 
 struct VXSVGgradientData
@@ -138,6 +161,10 @@ struct VXSVGgradientData
     // Which attributes the element sets itself (VXSVGgradientAttr bits); the
     // others are taken from the gradient it refers to.
     unsigned setMask;
+    // The element's own "stop-color", which a stop's "inherit" takes.
+    uint32_t stopColor;
+    float stopColorAlpha;
+    char stopCurrent;
     int nstops;
     VXSVGgradientStop* stops;
     VXSVGgradientData* next;
@@ -166,6 +193,10 @@ struct VXSVGparser
     // Last anchor of anchorList, so that appending stays constant time on
     // long paths.
     VXSVGanchor* anchorTail;
+    // The gradient whose stop is being read, for "stop-color: inherit".
+    const VXSVGgradientData* stopParent;
+    // The root "svg" element has been read (its opacity opened a layer).
+    char rootRead;
 };
 
 // Exact comparison of a name with a literal; most comparisons fail on the
@@ -196,6 +227,10 @@ void vxsvg__popAttr(VXSVGparser* p);
 // Presentation attributes and styles
 int vxsvg__parseAttr(VXSVGparser* p, const char* name, const char* value);
 void vxsvg__parseAttribs(VXSVGparser* p, const char** attr);
+// Group layers: a group's opacity is taken out of the entry in force when
+// the group starts and applied to what it drew when it ends.
+void vxsvg__openGroupLayer(VXSVGparser* p);
+void vxsvg__closeGroupLayer(VXSVGparser* p);
 void vxsvg__parseStyle(VXSVGparser* p, const char* str);
 void vxsvg__parseNameValue(VXSVGparser* p, const char* start, const char* end);
 
@@ -218,6 +253,9 @@ float vxsvg__actualLength(VXSVGparser* p);
 // Values
 uint32_t vxsvg__parseColor(const char* str);
 uint32_t vxsvg__parseColorWithAlpha(const char* str, float* alpha);
+// The colour and the alpha written in it; false, changing neither, when the
+// text is no colour.
+bool vxsvg__readColor(const char* str, uint32_t* color, float* alpha);
 uint32_t vxsvg__parseColorHex(const char* str);
 uint32_t vxsvg__parseColorRGB(const char* str);
 uint32_t vxsvg__parseColorName(const char* str);

@@ -176,7 +176,10 @@ static uint32_t vxsvg__withAlpha(uint32_t color, float opacity)
     return color | (static_cast<uint32_t>(opacity * 255.0f) << 24);
 }
 
-static void vxsvg__makePaint(VXSVGpaint* paint, char has, uint32_t color, float opacity)
+// A gradient reference waits for the end of the document with its fallback
+// colour in the paint (transparent without one).
+static void vxsvg__makePaint(VXSVGpaint* paint, char has, uint32_t color, float opacity, const VXSVGattrib* attr,
+                             char fallback, uint32_t fallbackColor, float fallbackAlpha)
 {
     if (has == 0) {
         paint->type = VXSVG_PAINT_NONE;
@@ -185,6 +188,11 @@ static void vxsvg__makePaint(VXSVGpaint* paint, char has, uint32_t color, float 
         paint->color = vxsvg__withAlpha(color, opacity);
     } else {
         paint->type = VXSVG_PAINT_UNRESOLVED;
+        paint->color = 0;
+        if (fallback == VXSVG_FALLBACK_COLOR)
+            paint->color = vxsvg__withAlpha(fallbackColor, opacity * fallbackAlpha);
+        else if (fallback == VXSVG_FALLBACK_CURRENT)
+            paint->color = vxsvg__withAlpha(attr->color, opacity * attr->colorAlpha);
     }
 }
 
@@ -219,12 +227,24 @@ void vxsvg__addShape(VXSVGparser* p)
     shape->fillRule = attr->fillRule;
     shape->opacity = attr->opacity;
 
-    vxsvg__makePaint(&shape->fill, attr->hasFill, attr->fillCurrent ? attr->color : attr->fillColor,
-                     attr->fillOpacity * (attr->fillCurrent ? attr->colorAlpha : attr->fillColorAlpha));
-    vxsvg__makePaint(&shape->stroke, attr->hasStroke, attr->strokeCurrent ? attr->color : attr->strokeColor,
-                     attr->strokeOpacity * (attr->strokeCurrent ? attr->colorAlpha : attr->strokeColorAlpha));
+    shape->fillOpacity = attr->fillOpacity;
+    shape->strokeOpacity = attr->strokeOpacity;
+    if (attr->hasFill == 2)
+        vxsvg__makePaint(&shape->fill, 2, 0, attr->fillOpacity, attr, attr->fillFallback, attr->fillFallbackColor,
+                         attr->fillFallbackAlpha);
+    else
+        vxsvg__makePaint(&shape->fill, attr->hasFill, attr->fillCurrent ? attr->color : attr->fillColor,
+                         attr->fillOpacity * (attr->fillCurrent ? attr->colorAlpha : attr->fillColorAlpha), attr,
+                         0, 0, 1.0f);
+    if (attr->hasStroke == 2)
+        vxsvg__makePaint(&shape->stroke, 2, 0, attr->strokeOpacity, attr, attr->strokeFallback,
+                         attr->strokeFallbackColor, attr->strokeFallbackAlpha);
+    else
+        vxsvg__makePaint(&shape->stroke, attr->hasStroke, attr->strokeCurrent ? attr->color : attr->strokeColor,
+                         attr->strokeOpacity * (attr->strokeCurrent ? attr->colorAlpha : attr->strokeColorAlpha),
+                         attr, 0, 0, 1.0f);
 
-    shape->flags = attr->visible ? VXSVG_FLAGS_VISIBLE : 0;
+    shape->flags = attr->visible && attr->visibility ? VXSVG_FLAGS_VISIBLE : 0;
 
     shape->paths = p->pathList;
     p->pathList = nullptr;

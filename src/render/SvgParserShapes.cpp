@@ -8,8 +8,7 @@
 void vxsvg__parseRect(VXSVGparser* p, const char** attr)
 {
     float x = 0.0f, y = 0.0f, w = 0.0f, h = 0.0f;
-    float rx = -1.0f, ry = -1.0f; // negative: not given
-    bool rxGiven = false, ryGiven = false;
+    float rx = -1.0f, ry = -1.0f; // negative: not given (auto)
 
     for (int i = 0; attr[i]; i += 2) {
         if (vxsvg__parseAttr(p, attr[i], attr[i + 1]))
@@ -24,17 +23,15 @@ void vxsvg__parseRect(VXSVGparser* p, const char** attr)
             w = vxsvg__parseCoordinate(p, value, 0.0f, vxsvg__actualWidth(p));
         else if (vxsvg__nameIs(name, "height"))
             h = vxsvg__parseCoordinate(p, value, 0.0f, vxsvg__actualHeight(p));
-        else if (vxsvg__nameIs(name, "rx")) {
+        else if (vxsvg__nameIs(name, "rx"))
             rx = vxsvg__parseCoordinate(p, value, 0.0f, vxsvg__actualWidth(p));
-            rxGiven = true;
-        } else if (vxsvg__nameIs(name, "ry")) {
+        else if (vxsvg__nameIs(name, "ry"))
             ry = vxsvg__parseCoordinate(p, value, 0.0f, vxsvg__actualHeight(p));
-            ryGiven = true;
-        }
     }
 
-    // A size or radius below zero is an error that disables the element.
-    if (w < 0.0f || h < 0.0f || (rxGiven && rx < 0.0f) || (ryGiven && ry < 0.0f))
+    // A size below zero disables the element; a radius below zero counts
+    // as not given, so the other radius (or none) applies.
+    if (w < 0.0f || h < 0.0f)
         return;
     if (rx < 0.0f && ry > 0.0f)
         rx = ry;
@@ -109,7 +106,7 @@ void vxsvg__parseCircle(VXSVGparser* p, const char** attr)
 
 void vxsvg__parseEllipse(VXSVGparser* p, const char** attr)
 {
-    float cx = 0.0f, cy = 0.0f, rx = 0.0f, ry = 0.0f;
+    float cx = 0.0f, cy = 0.0f, rx = -1.0f, ry = -1.0f; // negative: not given (auto)
     for (int i = 0; attr[i]; i += 2) {
         if (vxsvg__parseAttr(p, attr[i], attr[i + 1]))
             continue;
@@ -124,6 +121,12 @@ void vxsvg__parseEllipse(VXSVGparser* p, const char** attr)
         else if (vxsvg__nameIs(name, "ry"))
             ry = vxsvg__parseCoordinate(p, value, 0.0f, vxsvg__actualHeight(p));
     }
+    // A missing or negative radius takes the other one: an ellipse with
+    // only "ry" is a circle.
+    if (rx < 0.0f)
+        rx = ry;
+    if (ry < 0.0f)
+        ry = rx;
     if (rx > 0.0f && ry > 0.0f)
         vxsvg__ellipsePath(p, cx, cy, rx, ry);
 }

@@ -105,13 +105,19 @@ int vxsvg__parseStrokeDashArray(VXSVGparser* p, const char* str, float* strokeDa
     if (str[0] == 'n')
         return 0;
 
+    bool negative = false;
     while (*str) {
         str = vxsvg__getNextDashItem(str, item);
         if (!*item)
             break;
+        const float length = vxsvg__parseCoordinate(p, item, 0.0f, vxsvg__actualLength(p));
+        // A negative length makes the whole list invalid: the stroke is solid.
+        negative = negative || length < 0.0f;
         if (count < VXSVG_MAX_DASHES)
-            strokeDashArray[count++] = std::fabs(vxsvg__parseCoordinate(p, item, 0.0f, vxsvg__actualLength(p)));
+            strokeDashArray[count++] = length;
     }
+    if (negative)
+        return 0;
 
     float sum = 0.0f;
     for (int i = 0; i < count; ++i)

@@ -497,26 +497,44 @@ void vxsvgRasterizeOnClearCanvas(VXSVGrasterizer* r, VXSVGimage* image, float tx
         return paint.type >= VXSVG_PAINT_COLOR && paint.type <= VXSVG_PAINT_RADIAL_GRADIENT;
     };
 
+    VXSVGlayerStack layers(r);
     for (VXSVGshape* shape = image->shapes; shape; shape = shape->next) {
-        if (!(shape->flags & VXSVG_FLAGS_VISIBLE))
-            continue;
+        for (int i = 0; i < shape->layerOpens && i < VXSVG_MAX_LAYER_OPENS; ++i)
+            layers.Open(shape->layerOpacity[i]);
 
-        if (drawable(shape->fill)) {
-            vxsvg__resetPool(r);
-            r->freelist = nullptr;
-            r->nedges = 0;
-            vxsvg__flattenShape(r, shape, scale);
-            sweep(&shape->fill, shape->opacity, shape->fillRule);
+        const bool fill = drawable(shape->fill);
+        const bool stroke = drawable(shape->stroke) && (shape->strokeWidth * scale) > 0.01f;
+        if ((shape->flags & VXSVG_FLAGS_VISIBLE) && (fill || stroke)) {
+            // A see-through shape with fill and stroke is one picture: its
+            // fill does not show through its stroke.
+            const bool ownLayer = fill && stroke && shape->opacity < 1.0f;
+            if (ownLayer)
+                layers.Open(shape->opacity);
+            const float opacity = (ownLayer ? 1.0f : shape->opacity) * layers.Factor();
+
+            if (fill) {
+                vxsvg__resetPool(r);
+                r->freelist = nullptr;
+                r->nedges = 0;
+                vxsvg__flattenShape(r, shape, scale);
+                sweep(&shape->fill, opacity, shape->fillRule);
+            }
+
+            if (stroke) {
+                vxsvg__resetPool(r);
+                r->freelist = nullptr;
+                r->nedges = 0;
+                vxsvg__flattenShapeStroke(r, shape, scale);
+                sweep(&shape->stroke, opacity, VXSVG_FILLRULE_NONZERO);
+            }
+            if (ownLayer)
+                layers.Close();
         }
 
-        if (drawable(shape->stroke) && (shape->strokeWidth * scale) > 0.01f) {
-            vxsvg__resetPool(r);
-            r->freelist = nullptr;
-            r->nedges = 0;
-            vxsvg__flattenShapeStroke(r, shape, scale);
-            sweep(&shape->stroke, shape->opacity, VXSVG_FILLRULE_NONZERO);
-        }
+        for (int i = 0; i < shape->layerCloses; ++i)
+            layers.Close();
     }
+    layers.CloseAll();
 
     // Only the painted box, grown by the one pixel that the colour bleeds
     // into, can differ from transparent black.

@@ -57,6 +57,8 @@ void vxsvgDeleteRasterizer(VXSVGrasterizer* r)
     std::free(r->points2);
     std::free(r->scanline);
     std::free(r->runDeltas);
+    for (unsigned char* pixels : r->layerPixels)
+        std::free(pixels);
     std::free(r);
 }
 

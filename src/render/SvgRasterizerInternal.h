@@ -5,6 +5,7 @@
 // edges in output pixels; the sweep turns the edges into coverage with five
 // sample rows per pixel row and ten fractional bits horizontally.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "render/SvgRasterizer.h"
@@ -15,6 +16,7 @@ constexpr int VXSVG_FIXSHIFT = 10;
 constexpr int VXSVG_FIX = 1 << VXSVG_FIXSHIFT;
 constexpr int VXSVG_FIXMASK = VXSVG_FIX - 1;
 constexpr int VXSVG_MEMPAGE_SIZE = 1024;
+constexpr int VXSVG_MAX_LAYER_DEPTH = 8; // group layers with a canvas of their own
 
 // Point and edge arrays stop growing here (per fill or stroke): a hostile
 // drawing must not turn into gigabytes of edges; real icons stay far below.
@@ -61,8 +63,9 @@ struct VXSVGmemPage
 struct VXSVGcachedPaint
 {
     signed char type;
-    char spread; // kept, not applied: positions outside the gradient take its end colours
+    char spread; // VXSVGspreadType: what positions outside 0..1 take
     float xform[6];
+    float fx, fy, fr; // radial: focus and focal radius (VXSVGgradient)
     uint32_t colors[256];
 };
 
@@ -102,6 +105,43 @@ struct VXSVGrasterizer
     // Bounding box of the pixels painted during one rasterization; everything
     // outside it is still transparent black.
     int paintMinX, paintMinY, paintMaxX, paintMaxY;
+
+    // Canvases of the group layers being drawn, kept cleared between uses.
+    unsigned char* layerPixels[VXSVG_MAX_LAYER_DEPTH];
+    std::size_t layerCapacity[VXSVG_MAX_LAYER_DEPTH];
+};
+
+// The stack of group layers during one rasterization. A layer is drawn on a
+// canvas of its own (premultiplied, like the image) that is composited with
+// the layer's opacity onto the canvas below when it closes. Layers nested
+// deeper than the rasterizer has canvases for multiply their opacity into
+// what is drawn inside them instead.
+class VXSVGlayerStack
+{
+public:
+    explicit VXSVGlayerStack(VXSVGrasterizer* r) : m_r(r) {}
+    ~VXSVGlayerStack() { CloseAll(); }
+
+    void Open(float opacity);
+    void Close();
+    void CloseAll();
+    // The opacity of the layers that have no canvas of their own.
+    float Factor() const { return m_factor; }
+
+private:
+    struct Entry {
+        bool canvas;
+        float opacity;
+        float factorBefore;
+        unsigned char* bitmap;
+        int stride;
+        int box[4]; // paint box of the canvas below
+    };
+    VXSVGrasterizer* m_r;
+    Entry m_entries[256];
+    int m_depth = 0;
+    int m_canvases = 0;
+    float m_factor = 1.0f;
 };
 
 // True once the edge array has reached its limit: stroking stops early.

@@ -32,6 +32,68 @@ inline int TableIndex(float position)
     return (int)vxsvg__clampf(position * 255.0f, 0.0f, 255.0f);
 }
 
+// Table index of a position beyond 0..1 as the spread method makes it:
+// repeated, or mirrored every other time.
+inline int SpreadIndex(float position, char spread)
+{
+    if (!(position == position) || !std::isfinite(position))
+        return 0;
+    if (spread == VXSVG_SPREAD_REPEAT) {
+        position -= std::floor(position);
+    } else if (spread == VXSVG_SPREAD_REFLECT) {
+        position = std::fabs(position);
+        position -= 2.0f * std::floor(position * 0.5f);
+        if (position > 1.0f)
+            position = 2.0f - position;
+    }
+    return (int)vxsvg__clampf(position * 255.0f, 0.0f, 255.0f);
+}
+
+// Positions of a radial gradient whose focus is not its centre: the circles
+// grow from the focal circle (centre F, radius fr) to the unit circle around
+// the origin, and a point's position t is the largest for which it lies on
+// the circle of centre F·(1 - t) and radius fr + t·(1 - fr).
+class FocalCone
+{
+public:
+    FocalCone(float fx, float fy, float fr)
+        : m_fx(fx), m_fy(fy), m_fr(fr), m_dr(1.0f - fr), m_a(fx * fx + fy * fy - (1.0f - fr) * (1.0f - fr))
+    {
+    }
+
+    bool Position(float x, float y, float* t) const
+    {
+        const float dx = x - m_fx;
+        const float dy = y - m_fy;
+        const float b = -(dx * m_fx + dy * m_fy) + m_fr * m_dr;
+        const float c = dx * dx + dy * dy - m_fr * m_fr;
+        if (std::fabs(m_a) < 1e-6f) {
+            if (b == 0.0f)
+                return false;
+            *t = c / (2.0f * b);
+            return m_fr + *t * m_dr >= 0.0f;
+        }
+        const float discriminant = b * b - m_a * c;
+        if (discriminant < 0.0f)
+            return false;
+        const float root = std::sqrt(discriminant);
+        const float t1 = (b + root) / m_a;
+        const float t2 = (b - root) / m_a;
+        const float high = std::max(t1, t2);
+        const float low = std::min(t1, t2);
+        if (m_fr + high * m_dr >= 0.0f)
+            *t = high;
+        else if (m_fr + low * m_dr >= 0.0f)
+            *t = low;
+        else
+            return false;
+        return true;
+    }
+
+private:
+    float m_fx, m_fy, m_fr, m_dr, m_a;
+};
+
 inline void Blend(unsigned char* dst, int cover, unsigned int c)
 {
     const int cr = c & 0xff;
@@ -132,11 +194,20 @@ void vxsvg__scanlineSolid(unsigned char* dst, int count, unsigned char* cover, i
         return;
     }
 
+    // Gradients are read at the pixels' centres.
     const float* t = cache->xform;
     const float inv = 1.0f / scale;
-    float fx = ((float)x - tx) / scale;
-    const float fy = ((float)y - ty) / scale;
+    float fx = ((float)x + 0.5f - tx) / scale;
+    const float fy = ((float)y + 0.5f - ty) / scale;
+    const bool pad = cache->spread == VXSVG_SPREAD_PAD;
     if (cache->type == VXSVG_PAINT_LINEAR_GRADIENT) {
+        if (!pad) {
+            for (int i = 0; i < count; i++, dst += 4, fx += inv) {
+                if (cover[i])
+                    Blend(dst, cover[i], cache->colors[SpreadIndex(fx * t[1] + fy * t[3] + t[5], cache->spread)]);
+            }
+            return;
+        }
         for (int i = 0; i < count; i++, dst += 4) {
             if (cover[i]) {
                 const float gy = fx * t[1] + fy * t[3] + t[5];
@@ -145,6 +216,17 @@ void vxsvg__scanlineSolid(unsigned char* dst, int count, unsigned char* cover, i
             fx += inv;
         }
     } else if (cache->type == VXSVG_PAINT_RADIAL_GRADIENT) {
+        if (!pad || cache->fx != 0.0f || cache->fy != 0.0f || cache->fr != 0.0f) {
+            const FocalCone cone(cache->fx, cache->fy, cache->fr);
+            for (int i = 0; i < count; i++, dst += 4, fx += inv) {
+                if (!cover[i])
+                    continue;
+                float position = 0.0f;
+                if (cone.Position(fx * t[0] + fy * t[2] + t[4], fx * t[1] + fy * t[3] + t[5], &position))
+                    Blend(dst, cover[i], cache->colors[SpreadIndex(position, cache->spread)]);
+            }
+            return;
+        }
         for (int i = 0; i < count; i++, dst += 4) {
             if (cover[i]) {
                 const float gx = fx * t[0] + fy * t[2] + t[4];
@@ -165,6 +247,7 @@ void vxsvg__initPaint(VXSVGcachedPaint* cache, VXSVGpaint* paint, float opacity)
 {
     cache->type = paint->type;
     cache->spread = VXSVG_SPREAD_PAD;
+    cache->fx = cache->fy = cache->fr = 0.0f;
     std::memset(cache->xform, 0, sizeof(cache->xform));
 
     if (paint->type == VXSVG_PAINT_COLOR) {
@@ -183,6 +266,11 @@ void vxsvg__initPaint(VXSVGcachedPaint* cache, VXSVGpaint* paint, float opacity)
     }
     cache->spread = grad->spread;
     std::memcpy(cache->xform, grad->xform, sizeof(cache->xform));
+    if (paint->type == VXSVG_PAINT_RADIAL_GRADIENT) {
+        cache->fx = std::isfinite(grad->fx) ? grad->fx : 0.0f;
+        cache->fy = std::isfinite(grad->fy) ? grad->fy : 0.0f;
+        cache->fr = std::isfinite(grad->fr) ? grad->fr : 0.0f;
+    }
 
     if (grad->nstops == 1) {
         const uint32_t c = vxsvg__applyOpacity(grad->stops[0].color, opacity);

@@ -4,6 +4,7 @@
 // points and moves them there. The inner side of a turn overlaps itself; the
 // nonzero fill covers the overlap once.
 
+#include <algorithm>
 #include <cmath>
 
 #include "render/SvgRasterizerInternal.h"
@@ -16,6 +17,9 @@ constexpr int kMaxCurveDivs = 1024;
 // A dash pattern shorter than this (in output pixels) strokes solid: it would
 // be invisible anyway and could make millions of dashes.
 constexpr float kMinDashTotal = 0.01f;
+// A closed subpath at most this share of the stroke width across is drawn
+// as a dot (see vxsvg__flattenShapeStroke).
+constexpr float kSpeckShare = 0.05f;
 
 // A dash that starts this close to the end of its path (in output pixels)
 // still draws its caps there.
@@ -556,6 +560,25 @@ void vxsvg__flattenShapeStroke(VXSVGrasterizer* r, VXSVGshape* shape, float scal
                             r->distTol)) {
             r->npoints--;
             closed = 1;
+        }
+
+        // A closed subpath far smaller than the pen, drawn with round joins,
+        // is a round dot: the pen's disc swept around it (expanding such a
+        // speck into joins leaves little more than its outline).
+        if (closed && shape->strokeLineJoin == VXSVG_JOIN_ROUND) {
+            float minX = first.x, maxX = first.x, minY = first.y, maxY = first.y;
+            for (int i = 1; i < r->npoints; i++) {
+                minX = std::min(minX, r->points[i].x);
+                maxX = std::max(maxX, r->points[i].x);
+                minY = std::min(minY, r->points[i].y);
+                maxY = std::max(maxY, r->points[i].y);
+            }
+            const float extent = std::max(maxX - minX, maxY - minY);
+            if (extent <= lineWidth * kSpeckShare) {
+                DotStroke(r, (minX + maxX) * 0.5f, (minY + maxY) * 0.5f, 1.0f, 0.0f, lineWidth + extent,
+                          VXSVG_CAP_ROUND);
+                continue;
+            }
         }
 
         bool dashed = dashCount > 0;

@@ -44,10 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
              "<path class=\"fil\"/><path class=\"fil \"/>",
              "<style>.a {fill:red} .fil { fill: green ; stroke : #000 }</style><path fill=\"red\"/>"
              "<path fill=\"green\" stroke=\"#000\" stroke-width=\"1.0\"/><path class=\"fil \"/>"},
-        Case{"first rule of a repeated name wins; later declarations win within a body",
-             "<style>\n\t.a{fill:#111111;fill:#222222}\r\n.a{fill:#333333}</style><path class=\"a\"/>",
+        Case{"of equal selectors the later rule wins; later declarations win within a body",
+             "<style>\n\t.a{fill:#111111;stroke:#222222;stroke:#444444}\r\n.a{fill:#333333}</style><path class=\"a\"/>",
              // (the XML reader itself drops the first line end and the carriage return)
-             "<style>\t.a{fill:#111111;fill:#222222}\n.a{fill:#333333}</style><path fill=\"#222222\"/>"},
+             "<style>\t.a{fill:#111111;stroke:#222222;stroke:#444444}\n.a{fill:#333333}</style>"
+             "<path stroke=\"#444444\" fill=\"#333333\" stroke-width=\"1.0\"/>"},
         Case{"each declared attribute moves behind the others, in the order last declared",
              "<path a=\"1\" fill=\"#000\" b=\"2\" style=\" stroke:red;fill : blue;;x;stroke:green; \"/>",
              "<path a=\"1\" b=\"2\" fill=\"blue\" stroke=\"green\" stroke-width=\"1.0\"/>"},
@@ -94,6 +95,37 @@ INSTANTIATE_TEST_SUITE_P(
              "<path class=\"st1\"/><path class=\"x\"/>",
              "<style>/* .x{fill:#000000} */svg{fill:red}@media print{.p{fill:#000000}}.st1{fill:#0000FF}</style>"
              "<path fill=\"#0000FF\"/><path class=\"x\"/>"},
+        Case{"id beats class beats type, whatever their order",
+             "<style>rect{fill:#0000FF}#a{fill:#00FF00}.c{fill:#FF0000}</style>"
+             "<rect id=\"a\" class=\"c\"/><rect class=\"c\"/><rect/>",
+             "<style>rect{fill:#0000FF}#a{fill:#00FF00}.c{fill:#FF0000}</style>"
+             "<rect id=\"a\" fill=\"#00FF00\"/><rect fill=\"#FF0000\"/><rect fill=\"#0000FF\"/>"},
+        Case{"child and descendant combinators",
+             "<style>g > rect{fill:#00FF00} svg rect{stroke:#000000}</style><g><rect/><a><rect/></a></g>",
+             "<style>g > rect{fill:#00FF00} svg rect{stroke:#000000}</style>"
+             "<g><rect fill=\"#00FF00\" stroke=\"#000000\" stroke-width=\"1.0\"/>"
+             "<a><rect stroke=\"#000000\" stroke-width=\"1.0\"/></a></g>"},
+        Case{"attribute selectors match the attributes as written",
+             "<style>[fill]{stroke:#FF0000}[fill=none]{stroke:#0000FF}</style>"
+             "<rect fill=\"none\"/><rect fill=\"#000\"/><rect/>",
+             "<style>[fill]{stroke:#FF0000}[fill=none]{stroke:#0000FF}</style>"
+             "<rect fill=\"none\" stroke=\"#0000FF\" stroke-width=\"1.0\"/>"
+             "<rect fill=\"#000\" stroke=\"#FF0000\" stroke-width=\"1.0\"/><rect/>"},
+        Case{"important rules beat the style attribute, which beats other rules",
+             "<style>#a{fill:#FF0000 !important}rect{fill:#0000FF}</style>"
+             "<rect id=\"a\" fill=\"#000000\" style=\"fill:#00FF00\"/><rect style=\"fill:#00FF00\"/>"
+             "<rect style=\"fill:#00FF00!important\" id=\"a\"/>",
+             "<style>#a{fill:#FF0000 !important}rect{fill:#0000FF}</style>"
+             "<rect id=\"a\" fill=\"#FF0000\"/><rect fill=\"#00FF00\"/><rect id=\"a\" fill=\"#00FF00\"/>"},
+        Case{"universal selector and selector lists",
+             "<style>*{opacity:0.5} .a, #b{fill:#00FF00}</style><g><rect class=\"a\"/><rect id=\"b\"/></g>",
+             "<style opacity=\"0.5\">*{opacity:0.5} .a, #b{fill:#00FF00}</style><g opacity=\"0.5\">"
+             "<rect opacity=\"0.5\" fill=\"#00FF00\"/><rect id=\"b\" opacity=\"0.5\" fill=\"#00FF00\"/></g>"},
+        Case{"selectors of other kinds apply to nothing",
+             "<style>rect:first-child{fill:#FF0000} g + rect{fill:#FF0000} svg|rect{fill:#FF0000}</style>"
+             "<g/><rect/>",
+             "<style>rect:first-child{fill:#FF0000} g + rect{fill:#FF0000} svg|rect{fill:#FF0000}</style>"
+             "<g/><rect/>"},
         Case{"deep descendants are rewritten",
              "<style>.d{stroke:#123456}</style><g><g><path class=\"d\"/></g></g>",
              "<style>.d{stroke:#123456}</style><g><g><path stroke=\"#123456\" stroke-width=\"1.0\"/></g></g>"}));
@@ -127,9 +159,9 @@ TEST(SvgStyleSheetRoot, ListsHoldRulesInReadingOrder)
     wxArrayString names, bodies;
     GetSvgStyles(document->GetRoot(), names, bodies);
     ASSERT_EQ(names.GetCount(), 3u);
-    EXPECT_EQ(names[0], "a");
-    EXPECT_EQ(names[1], "a,.b");
-    EXPECT_EQ(names[2], "c");
+    EXPECT_EQ(names[0], ".a");
+    EXPECT_EQ(names[1], ".a,.b");
+    EXPECT_EQ(names[2], ".c");
     EXPECT_EQ(bodies[1], "x:y");
 }
 

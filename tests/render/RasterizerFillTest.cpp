@@ -221,7 +221,7 @@ TEST(RasterizerFill, LinearAndRadialGradientsFollowTheirTransform)
 {
     const uint32_t black = Rgba(0, 0, 0), white = Rgba(255, 255, 255);
     {
-        // Position = x / 100 along the gradient.
+        // Position = x / 100 along the gradient, read at the pixels' centres.
         TestImage image(100, 4);
         VXSVGshape* shape = image.AddFilled({{0, 0}, {100, 0}, {100, 4}, {0, 4}}, 0);
         const float xform[6] = {0, 0.01f, 0, 0, 0, 0};
@@ -231,21 +231,22 @@ TEST(RasterizerFill, LinearAndRadialGradientsFollowTheirTransform)
         VXSVGcachedPaint cache;
         vxsvg__initPaint(&cache, &shape->fill, 1);
         for (int x : {0, 10, 50, 99}) {
-            const int index = int(vxsvg__clampf(x * 0.01f * 255, 0, 255));
+            const int index = int(vxsvg__clampf((x + 0.5f) * 0.01f * 255, 0, 255));
             EXPECT_EQ(canvas.At(x, 2).r, int(cache.colors[index] & 0xff)) << x;
             EXPECT_EQ(canvas.Alpha(x, 2), 255);
         }
     }
     {
-        // Distance from (50, 50) divided by 50.
+        // Distance from (50, 50) divided by 50, read at the pixels' centres.
         TestImage image(100, 100);
         VXSVGshape* shape = image.AddFilled({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, 0);
         const float xform[6] = {0.02f, 0, 0, 0.02f, -1, -1};
         TestImage::SetGradient(&shape->fill, VXSVG_PAINT_RADIAL_GRADIENT, xform, {{white, 0}, {black, 1}});
         Canvas canvas(100, 100);
         canvas.Draw(image);
-        EXPECT_EQ(canvas.At(50, 50).r, 255);
-        EXPECT_EQ(canvas.At(0, 50).r, 0);
+        EXPECT_NEAR(canvas.At(50, 50).r, 255, 4);
+        EXPECT_NEAR(canvas.At(49, 49).r, 255, 4);
+        EXPECT_NEAR(canvas.At(0, 50).r, 0, 4);
         EXPECT_EQ(canvas.At(99, 99).r, 0);
         const int mid = canvas.At(75, 50).r;
         EXPECT_NEAR(mid, 127, 2);

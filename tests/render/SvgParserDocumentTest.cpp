@@ -332,7 +332,9 @@ TEST(SvgValues, DashLists)
         {"0 0", {}},
         {"none", {}},
         {"1 2 3 4 5 6 7 8 9", {1, 2, 3, 4, 5, 6, 7, 8}},
-        {"-3, 4", {3, 4}},
+        // A negative length makes the list invalid: the stroke is solid.
+        {"-3, 4", {}},
+        {"3 4 5 6 7 8 9 10 -1", {}},
         {" 2 ,, 1 ", {2, 1}},
         {"10%", {10}},
         {"1in", {96}},
@@ -365,9 +367,12 @@ TEST(SvgStyles, DeclarationsApplyInOrder)
     EXPECT_EQ(a->hasFill, 0);
     EXPECT_FLOAT_EQ(a->fillOpacity, 0.5f);
 
-    // "!important" stays in the value, which then reads as no colour.
+    // "!important" is no part of the value; a value that is no colour is ignored.
     vxsvg__parseStyle(p.get(), "stroke: green !important");
-    EXPECT_EQ(a->strokeColor, kGrey);
+    EXPECT_EQ(a->strokeColor, Rgb(0, 128, 0));
+    vxsvg__parseStyle(p.get(), "stroke: #qqq; fill: bogus");
+    EXPECT_EQ(a->strokeColor, Rgb(0, 128, 0));
+    EXPECT_EQ(a->hasFill, 0);
 
     // A declaration may itself be a style.
     vxsvg__parseStyle(p.get(), "style:style:stroke-linecap:round");

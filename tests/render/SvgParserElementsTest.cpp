@@ -99,7 +99,8 @@ TEST(SvgElements, DispatchByExactName)
         {"<rect width='1' height='1'><title>t</title><circle r='1'/></rect><path d='M0 0 L1 1'/>", 2},
         {"<a href='x'><line x2='1'/></a>", 1},
         {"<use href='#x'/><image width='5' height='5'/><text>hi</text><style>path{}</style>", 0},
-        {"<svg:path d='M0 0 L1 1'/><PATH d='M0 0 L1 1'/>", 0},
+        // Names are read without their namespace prefix, and with their case.
+        {"<svg:path d='M0 0 L1 1'/><PATH d='M0 0 L1 1'/>", 1},
     };
     for (const DispatchCase& c : cases) {
         auto image = ParseBody(c.body);
@@ -316,15 +317,17 @@ TEST(SvgGradients, RadialCentreRadiusAndFocus)
     EXPECT_FLOAT_EQ(g->fx, 0.0f);
     EXPECT_FLOAT_EQ(g->fy, 0.0f);
 
-    image = ParseBody(std::string("<radialGradient id='r' cx='20' cy='20' r='4' fx='2' fy='6' "
+    image = ParseBody(std::string("<radialGradient id='r' cx='20' cy='20' r='4' fx='22' fy='19' "
                                   "gradientUnits='userSpaceOnUse' spreadMethod='reflect'>") +
                       kTwoStops + "</radialGradient><rect width='10' height='10' stroke='url(#r)'/>");
     ASSERT_TRUE(image && image->shapes);
     EXPECT_EQ(image->shapes->stroke.type, VXSVG_PAINT_RADIAL_GRADIENT);
     g = image->shapes->stroke.gradient;
     EXPECT_NEAR(Map(g->xform, 24, 20).x, 1.0f, 1e-5f);
+    // The focus relative to the centre, in radii.
     EXPECT_FLOAT_EQ(g->fx, 0.5f);
-    EXPECT_FLOAT_EQ(g->fy, 1.5f);
+    EXPECT_FLOAT_EQ(g->fy, -0.25f);
+    EXPECT_FLOAT_EQ(g->fr, 0.0f);
     EXPECT_EQ(g->spread, VXSVG_SPREAD_REFLECT);
 }
 

@@ -403,7 +403,7 @@ TEST(SvgBasicShapes, GeometryOfEachElement)
     const ShapeCase cases[] = {
         {"<rect x='1' y='2' width='10' height='5'/>", 13, 1, {1, 2, 11, 7}},
         {"<rect width='10' height='5' rx='0'/>", 13, 1, {0, 0, 10, 5}},
-        // A size or radius below zero disables the element.
+        // A size below zero disables the element; a radius below zero counts as not given.
         {"<rect x='10' y='10' width='-5' height='5'/>", 0, 0, {}},
         {"<rect width='5' height='-5'/>", 0, 0, {}},
         {"<rect width='0' height='5'/>", 0, 0, {}},
@@ -412,14 +412,15 @@ TEST(SvgBasicShapes, GeometryOfEachElement)
         {"<rect width='50%' height='25%'/>", 13, 1, {0, 0, 50, 25}},
         {"<circle cx='50' cy='50' r='10'/>", 16, 1, {40, 40, 60, 60}},
         {"<circle cx='50%' cy='10' r='-10'/>", 0, 0, {}},
-        {"<ellipse rx='-5' ry='5'/>", 0, 0, {}},
-        {"<rect width='20' height='10' rx='-3' ry='2'/>", 0, 0, {}},
-        {"<rect width='20' height='10' ry='-1'/>", 0, 0, {}},
+        {"<ellipse rx='-5' ry='5'/>", 16, 1, {-5, -5, 5, 5}},
+        {"<ellipse cx='10' cy='10' ry='5'/>", 16, 1, {5, 5, 15, 15}},
+        {"<rect width='20' height='10' rx='-3' ry='2'/>", 28, 1, {0, 0, 20, 10}},
+        {"<rect width='20' height='10' ry='-1'/>", 13, 1, {0, 0, 20, 10}},
         {"<circle r='0'/>", 0, 0, {}},
         {"<circle cx='5'/>", 0, 0, {}},
         {"<ellipse cx='50' cy='50' rx='20' ry='10'/>", 16, 1, {30, 40, 70, 60}},
         {"<ellipse cx='50' cy='50' rx='0' ry='10'/>", 0, 0, {}},
-        {"<ellipse rx='5'/>", 0, 0, {}},
+        {"<ellipse rx='5'/>", 16, 1, {-5, -5, 5, 5}},
         {"<line x1='1' y1='2' x2='11' y2='2'/>", 4, 0, {1, 2, 11, 2}},
         {"<line />", 4, 0, {0, 0, 0, 0}},
         // A name glued to "/" is another element.
@@ -511,7 +512,11 @@ TEST(SvgShapes, TakeThePresentationStateInForce)
     EXPECT_EQ(s->fill.color, 0x7F0000FFu);
     EXPECT_EQ(s->stroke.type, VXSVG_PAINT_COLOR);
     EXPECT_EQ(s->stroke.color, 0x3FFF0000u);
-    EXPECT_FLOAT_EQ(s->opacity, 0.8f);
+    // The group's opacity is a layer over its two shapes.
+    EXPECT_FLOAT_EQ(s->opacity, 1.0f);
+    ASSERT_EQ(s->layerOpens, 1);
+    EXPECT_FLOAT_EQ(s->layerOpacity[0], 0.8f);
+    EXPECT_EQ(shapes[1]->layerCloses, 1);
     EXPECT_NEAR(s->strokeWidth, 6.0f, 1e-5f);
     EXPECT_EQ(s->strokeLineJoin, 1);
     EXPECT_EQ(s->strokeLineCap, 2);
