@@ -118,11 +118,11 @@ std::vector<DrawingCase> Cases()
          {{15.125, 14, 0, 0, 0, 255}, Clear(17, 20), {17, 6, 0, 0, 0, 255}, Clear(17, 9)}},
         {"an arc flag other than 0 or 1 ends the path",
          Grid24(kStrokeRoot, "<path d=\"M4 4H12A4 4 0 2 0 20 4L20 20\"/>"), {{8, 4, 0, 0, 0, 255}, Clear(20, 12)}},
-        {"negative sizes disable the element",
+        {"negative sizes disable the element, negative radii count as not given",
          Grid24("", "<circle cx=\"12\" cy=\"12\" r=\"-5\"/><rect x=\"2\" y=\"2\" width=\"-4\" height=\"4\"/>"
                     "<ellipse cx=\"6\" cy=\"18\" rx=\"4\" ry=\"-2\"/><rect x=\"14\" y=\"14\" width=\"6\" height=\"6\" "
                     "rx=\"-1\"/>"),
-         {Clear(12, 12), Clear(1, 4), Clear(6, 18), Clear(17, 17)}},
+         {Clear(12, 12), Clear(1, 4), {6, 18, 0, 0, 0, 255}, {7.5, 16.5, 0, 0, 0, 255}, {14.5, 14.5, 0, 0, 0, 255}}},
         {"content never drawn where it stands",
          Grid24("", "<clipPath id=\"c\"><rect width=\"24\" height=\"24\"/></clipPath>"
                     "<mask id=\"m\"><rect width=\"24\" height=\"24\" fill=\"#FFFFFF\"/></mask>"

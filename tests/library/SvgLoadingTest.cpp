@@ -99,7 +99,7 @@ TEST(SvgLoading, FailuresGiveFalseAndSayWhy)
          "too large"},
         {"deep.vxvi", fixtures::MakeVxvi(NestedGroups(10000)), "too deeply nested"},
         {"upper.svg", "<SVG><path d=\"M0 0\"/></SVG>", "not an SVG drawing"},
-        {"prefixed.svg", "<svg:svg xmlns:svg=\"http://www.w3.org/2000/svg\"/>", "not an SVG drawing"},
+        {"prefixed.svg", "<svg:svg xmlns:svg=\"http://www.example.org/other\"/>", "not an SVG drawing"},
         {"notxml.svg", "not xml at all", "not an SVG drawing"},
         {"deep.svg", NestedGroups(1000), "too deeply nested"},
         {"points.svg", PathOfPoints(1000001), "too many path points"},
