@@ -21,7 +21,7 @@ result="$3"
 size="${4:-300}"
 mode="${5:-suite}"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+[ -n "${KEEP_WORK:-}" ] && echo "work folder: $work" >&2 || trap 'rm -rf "$work"' EXIT
 
 /usr/bin/python3 - "$suite" "$work" "$size" "$mode" <<'EOF'
 import os, re, sys, hashlib
@@ -83,6 +83,11 @@ for folder, _, files in sorted(os.walk(suite)):
             sizes = [re.fullmatch(r'\s*([0-9.]+)(px)?\s*', root.attrib.get(k, '')) for k in ('width', 'height')]
             if all(sizes):
                 root.set('viewBox', '0 0 %s %s' % (sizes[0].group(1), sizes[1].group(1)))
+        # The program writes sizes it has a switch for; any other size is the
+        # drawing's own, written at scale 1.
+        if not everything:
+            root.set('width', str(size))
+            root.set('height', str(size))
         case = 'c' + hashlib.sha1(relative.encode()).hexdigest()[:12]
         os.makedirs(os.path.join(work, 'library/Suite/Cases/large'), exist_ok=True)
         target = os.path.join(work, 'library/Suite/Cases/large', case + '.svg')
@@ -111,9 +116,17 @@ with open(os.path.join(work, 'config/Emblemist.ini'), 'w') as f:
     f.write('[Folders]\nStockIconsRootPathname=%s\n' % os.path.join(work, 'library'))
 EOF
 
+case " 16 20 24 32 40 48 60 64 80 96 128 256 512 768 1024 2048 " in
+*" $size "*) switch="-s${size}p" ;;
+*) switch="-s1x" ;;
+esac
+if [ "$mode" = all ] && [ "$switch" = -s1x ]; then
+    echo "With \"all\" the size must be one the program has a switch for." >&2
+    exit 2
+fi
 env -i PATH="$PATH" HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
     XDG_CACHE_HOME="$work/cache" XDG_RUNTIME_DIR="$work/run" GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1 \
-    "$program" -g "$work/suite.vxicp" -d "$work/out" -png "-s${size}p" -hp >"$work/run.log" 2>&1 || true
+    "$program" -g "$work/suite.vxicp" -d "$work/out" -png "$switch" -hp >"$work/run.log" 2>&1 || true
 
 /usr/bin/python3 - "$work" "$size" "$result" <<'EOF'
 import os, sys, subprocess
@@ -129,6 +142,12 @@ def on_white(path):
     alpha = image[:, :, 3:4] / 255.0
     return image[:, :, :3] * alpha + 255.0 * (1.0 - alpha)
 
+# The pictures the program wrote, by case (wherever it put them).
+written = {}
+for folder, _, files in os.walk(os.path.join(work, 'out')):
+    for name in files:
+        if name.endswith('.png'):
+            written.setdefault(name.split('@')[0].split('.')[0], []).append(os.path.join(folder, name))
 lines, passed = [], 0
 cases = [line.rstrip('\n').split('\t') for line in open(os.path.join(work, 'cases.txt'))]
 for case, relative in cases:
@@ -142,10 +161,12 @@ for case, relative in cases:
     resized = os.path.join(work, case + '-rsvg.svg')
     tree.write(resized, encoding='utf-8', xml_declaration=True)
     theirs = os.path.join(work, case + '-rsvg.png')
-    ours = os.path.join(work, 'out', '%s@%dpx.png' % (case, size))
+    found = written.get(case, [])
+    ours = found[0] if len(found) == 1 else ''
+
     share = 1.0
     if subprocess.run(['rsvg-convert', resized, '-o', theirs], capture_output=True).returncode == 0 \
-            and os.path.exists(ours):
+            and ours:
         a, b = on_white(ours), on_white(theirs)
         if a.shape == b.shape:
             share = float(np.mean(np.any(np.abs(a - b) > 32, axis=2)))

@@ -26,6 +26,11 @@ VXSVGparser* vxsvg__createParser()
         return nullptr;
     }
 
+    // Without "preserveAspectRatio" the view box is fitted whole and centred.
+    p->alignX = VXSVG_ALIGN_MID;
+    p->alignY = VXSVG_ALIGN_MID;
+    p->alignMode = VXSVG_ALIGN_MEET;
+
     VXSVGattrib* attr = &p->attrStack[0];
     vxsvg__xformIdentity(attr->xform);
     attr->id[0] = '\0';

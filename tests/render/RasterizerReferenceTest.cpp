@@ -22,6 +22,7 @@ struct Drawing {
     const char* name;
     const char* body; // inside a 100 x 100 root
     const char* root = "svg";
+    const char* viewBox = "0 0 100 100";
 };
 
 void PrintTo(const Drawing& d, std::ostream* os)
@@ -35,7 +36,7 @@ std::string Document(const Drawing& d)
     const std::string prefix = root == "svg" ? "" : root.substr(0, root.find(':') + 1);
     const std::string xmlns = prefix.empty() ? "xmlns" : "xmlns:" + prefix.substr(0, prefix.size() - 1);
     return "<" + root + " " + xmlns + "=\"http://www.w3.org/2000/svg\" "
-           "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">" +
+           "xmlns:xlink=\"http://www.w3.org/1999/xlink\" width=\"100\" height=\"100\" viewBox=\"" + d.viewBox + "\">" +
            d.body + "</" + root + ">";
 }
 
@@ -167,6 +168,9 @@ const Drawing kDrawings[] = {
      "<g transform=\"scale(2)\" fill=\"none\" stroke=\"#000000\" stroke-width=\"1.5\" stroke-linecap=\"round\" "
      "stroke-linejoin=\"round\"><path d=\"M12 20m-1.683 6.443-.005.005-.006-.005.006-.005.005.005Z\"/>"
      "<path d=\"M9.255 10.5v.008h-.008V10.5h.008Z\"/><path d=\"M30 10.5v.01h-.01V10.5h.01Z\"/></g>"},
+    {"a view box of another shape is fitted and centred by default",
+     "<rect width=\"200\" height=\"100\" fill=\"#008000\"/><circle cx=\"100\" cy=\"50\" r=\"40\" fill=\"#0000FF\"/>",
+     "svg", "0 0 200 100"},
     {"root with a namespace prefix", "<svg:rect x=\"20\" y=\"20\" width=\"60\" height=\"60\" fill=\"#008000\"/>",
      "svg:svg"},
 };

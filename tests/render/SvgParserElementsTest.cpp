@@ -154,8 +154,8 @@ TEST(SvgViewBox, MapsTheViewBoxToTheImageSize)
         // No size and no view box: the drawing's bounds.
         {"<svg>", "<path d='M10 20 L30 50'/>", 20, 30, {0, 0}, {20, 30}},
         {"", "<path d='M10 20 L30 50'/>", 20, 30, {0, 0}, {20, 30}},
-        // Stretch (default and "none"), meet and slice.
-        {"<svg width='100' height='50' viewBox='0 0 10 10'>", "<path d='M0 0 L10 10'/>", 100, 50, {0, 0}, {100, 50}},
+        // Meet and centred by default; stretch ("none"), meet and slice.
+        {"<svg width='100' height='50' viewBox='0 0 10 10'>", "<path d='M0 0 L10 10'/>", 100, 50, {25, 0}, {75, 50}},
         {"<svg width='100' height='50' viewBox='0 0 10 10' preserveAspectRatio='none'>", "<path d='M0 0 L10 10'/>",
          100, 50, {0, 0}, {100, 50}},
         {"<svg width='100' height='50' viewBox='0 0 10 10' preserveAspectRatio='xMidYMid meet'>",
