@@ -4,8 +4,9 @@
 // dashed strokes, linear and radial gradients, even-odd holes, opacity) at
 // 16, 32, 64, 256 and 1024 pixels with one reused rasterizer and reports
 // icons per second; BM_RasterizeFlat draws the same icons less the one whose
-// group has an opacity of its own (drawn as a layer of its own). BM_RenderToImage adds the conversion to a toolkit image,
-// as the vector image helpers do. BM_Resample measures the shrink and enlarge
+// group has an opacity of its own (drawn as a layer of its own).
+// BM_RenderToImage adds the conversion to a toolkit image, as the vector
+// image helpers do. BM_Resample measures the shrink and enlarge
 // paths of ResampleRgbaImage on rendered icons.
 #include <benchmark/benchmark.h>
 

@@ -20,6 +20,8 @@ constexpr float kMinDashTotal = 0.01f;
 // A closed subpath at most this share of the stroke width across is drawn
 // as a dot (see vxsvg__flattenShapeStroke).
 constexpr float kSpeckShare = 0.05f;
+// Divisions of each half of a round dot, at the least.
+constexpr int kMinDotDivs = 8;
 
 // A dash that starts this close to the end of its path (in output pixels)
 // still draws its caps there.
@@ -262,7 +264,9 @@ void DotStroke(VXSVGrasterizer* r, float x, float y, float dx, float dy, float l
 {
     if (lineCap == VXSVG_CAP_BUTT || vxsvg__edgesFull(r))
         return;
-    const int ncap = vxsvg__curveDivs(lineWidth * 0.5f, VXSVG_PI, r->tessTol);
+    // A dot is all cap: a few pixels across, the flatness tolerance alone
+    // would make a round one a diamond.
+    const int ncap = std::max(kMinDotDivs, vxsvg__curveDivs(lineWidth * 0.5f, VXSVG_PI, r->tessTol));
     VXSVGpoint p = {};
     p.x = x;
     p.y = y;

@@ -53,7 +53,8 @@ const Drawing kDrawings[] = {
     {"id, class and type selectors by specificity",
      "<style>#a{fill:#008000} .c{fill:#FF0000} rect{fill:#0000FF;stroke:#000000;stroke-width:4}</style>"
      "<rect id=\"a\" class=\"c\" x=\"5\" y=\"5\" width=\"40\" height=\"40\"/>"
-     "<rect class=\"c\" x=\"55\" y=\"5\" width=\"40\" height=\"40\"/><rect x=\"5\" y=\"55\" width=\"40\" height=\"40\"/>"},
+     "<rect class=\"c\" x=\"55\" y=\"5\" width=\"40\" height=\"40\"/>"
+     "<rect x=\"5\" y=\"55\" width=\"40\" height=\"40\"/>"},
     {"universal and attribute selectors",
      "<style>*{stroke:#800080;stroke-width:3} [fill]{fill:#FFA500} [fill=none]{stroke:#008000}</style>"
      "<rect x=\"5\" y=\"5\" width=\"40\" height=\"40\" fill=\"#000000\"/>"
