@@ -6,7 +6,13 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Only what the main job and a window run use: the two programs, the
+# interface images and the sample library; the tests and benchmarks are left
+# to scripts/test.sh, which builds everything in the same folder first (so
+# that nothing is built again here).
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(nproc)" --target emblemist emblemist-window interface_images \
+    interface_family_images sample_library
 
 root="$PWD"
 out="$root/sample-output"
