@@ -27,6 +27,7 @@
 #include "clipping/ClippingTypes.h"
 #include "clipping/ShapeBlocks.h"
 
+class CrossingBudget;
 class Path;
 class SweepTree;
 class SweepTreeList;
@@ -206,6 +207,12 @@ public:
     void CleanupSweep();
     void ForceToPolygon() { kind = ShapeKindPolygon; }
 
+    // The sweeps into this shape (and the parts a large one is split into)
+    // count their crossings against the budget, and give up (the shape is
+    // emptied, SweepResultBroken) once it is spent; null, the default, sets
+    // no limit but the sweep's own.
+    void setCrossingBudget(CrossingBudget* budget) { crossingBudget = budget; }
+
     // --- uncrossing ---
     int ConvertToShape(Shape* source, FillRule rule = FillNonZero, bool invert = false);
     bool TesteIntersection(SweepTree* left, SweepTree* right, Geom::Point& at, double& leftTime, double& rightTime,
@@ -329,6 +336,7 @@ public:
 
 private:
     std::vector<int> sortScratch;
+    CrossingBudget* crossingBudget = nullptr;
     // --- steps shared by the sweeps ---
     void queueCrossing(SweepTree* left, SweepTree* right, bool onlyDifferent);
     void sweepSourcePoint(Shape* src, int p, int r, int rowStart, Shape*& chainShape, int& chainEdge,

@@ -3,6 +3,7 @@
 // neighbouring edges, which exchange places.
 #include <algorithm>
 
+#include "clipping/CrossingBudget.h"
 #include "clipping/Shape.h"
 #include "clipping/SweepEvents.h"
 #include "clipping/SweepPrefetch.h"
@@ -93,7 +94,19 @@ bool Shape::sweepRows(Shape* a, Shape* b, BooleanOp op, SweepSpan* span)
     SweepEventQueue& queue = *sweepEvents;
     const long long fullBudget = sweepEventBudget(capacity);
     long long eventBudget = fullBudget;
+    // Crossings not yet counted against the job's budget.
+    long long uncounted = 0;
     const bool fetchAhead = sweepfetch::worthwhile(capacity);
+    auto giveUp = [&] {
+        // A span's source is still being swept elsewhere: its caller ends
+        // the sweep.
+        if (span)
+            span->events = fullBudget - eventBudget;
+        else
+            endSweep(a, b);
+        Reset(0, 0);
+        return false;
+    };
 
     while (nextA < countA || nextB < countB || queue.eventCount > 0) {
         // The next source point: b first on equal positions.
@@ -120,15 +133,12 @@ bool Shape::sweepRows(Shape* a, Shape* b, BooleanOp op, SweepSpan* span)
         }
         Geom::Point position;
         if (isEvent) {
-            if (--eventBudget < 0) {
-                // A span's source is still being swept elsewhere: its caller
-                // ends the sweep.
-                if (span)
-                    span->events = fullBudget - eventBudget;
-                else
-                    endSweep(a, b);
-                Reset(0, 0);
-                return false;
+            if (--eventBudget < 0)
+                return giveUp();
+            if (crossingBudget && ++uncounted == CrossingBudget::Step) {
+                uncounted = 0;
+                if (!crossingBudget->add(CrossingBudget::Step))
+                    return giveUp();
             }
             queue.extract(evLeft, evRight, evPoint, evLt, evRt);
             position = evPoint;
@@ -157,6 +167,8 @@ bool Shape::sweepRows(Shape* a, Shape* b, BooleanOp op, SweepSpan* span)
             sweepSourcePoint(cand, candPoint, r, rowStart, chainShape, chainEdge, twoShapes);
     }
 
+    if (crossingBudget && !crossingBudget->add(uncounted))
+        return giveUp();
     CloseRow(rowStart, rowY, chainShape, chainEdge, a, b, op, true);
     treeChanges.clear();
     clearIncidenceData();

@@ -130,6 +130,7 @@ bool Shape::sweepBands(Shape* source, bool& swept)
         for (int b = runStarts[run]; b < runStarts[run + 1]; b++) {
             Band const& band = bands[b];
             auto part = std::make_unique<Shape>();
+            part->crossingBudget = crossingBudget;
             const int points = band.end - band.first;
             part->fitBlocks(points + points / 8 + 16, band.edgeCount + band.edgeCount / 4 + 16);
             part->sweepTree = new SweepTreeList(std::max(band.edgeCount, 1));

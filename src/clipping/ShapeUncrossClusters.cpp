@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "clipping/ClippingWorkers.h"
+#include "clipping/CrossingBudget.h"
 #include "clipping/Shape.h"
 #include "clipping/UncrossClusters.h"
 
@@ -206,6 +207,7 @@ bool Shape::uncrossClusters(Shape* source, FillRule rule, bool invert, int& code
     clippingworkers::forEach(static_cast<int>(runs.size()), [&](int r) {
         RunResult& run = runs[r];
         Shape part;
+        part.crossingBudget = crossingBudget;
         for (int c = runStarts[r]; c < runStarts[r + 1] && run.code == SweepOk; c++) {
             Shape cut;
             const int points = pointStart[c + 1] - pointStart[c];
@@ -238,10 +240,17 @@ bool Shape::uncrossClusters(Shape* source, FillRule rule, bool invert, int& code
         }
     });
     // A cluster that breaks its own crossing budget leaves the decision to
-    // the uncrossing of the whole.
-    for (RunResult const& run : runs)
-        if (run.code != SweepOk)
+    // the uncrossing of the whole; one that spent the job's budget ends it.
+    for (RunResult const& run : runs) {
+        if (run.code == SweepOk)
+            continue;
+        if (crossingBudget == nullptr || !crossingBudget->exceeded())
             return false;
+        endSweep(source, nullptr);
+        Reset(0, 0);
+        code = SweepResultBroken;
+        return true;
+    }
 
     endSweep(source, nullptr);
     size_t totalPoints = 0, totalEdges = 0;

@@ -10,6 +10,7 @@
 
 #include <wx/arrimpl.cpp>
 
+#include "clipping/CrossingBudget.h"
 #include "clipping/Path.h"
 #include "clipping/Shape.h"
 #include "clipping/SvgElementReaders.h"
@@ -108,7 +109,7 @@ bool ReadElementMatrix(const PaintValues& paint, Geom::Affine& matrix)
 // keeps an element that lies in any of them, as the same shapes do when used
 // as a clip path. Empty shapes add nothing to the union; a mask whose shapes
 // are all empty keeps nothing.
-void UniteMaskShapes(ArrayOfShape& maskShapes)
+void UniteMaskShapes(ArrayOfShape& maskShapes, CrossingBudget* budget)
 {
     if (maskShapes.GetCount() < 2)
         return;
@@ -125,6 +126,7 @@ void UniteMaskShapes(ArrayOfShape& maskShapes)
         Shape scratch;
         scratch.Copy(united.get());
         united->Reset(0, 0);
+        united->setCrossingBudget(budget);
         united->Booleen(&scratch, shape, BoolUnion, -1);
     }
     maskShapes.Clear();
@@ -162,7 +164,7 @@ FillRule RuleOf(const PaintValues& paint)
 } // namespace
 
 Shape* VxLivarotFilledShapeFromPath(Path* path, float tolerance, float strokeWidth, wxString linecap,
-                                    wxString linejoin, wxString miterlimit, FillRule rule)
+                                    wxString linejoin, wxString miterlimit, FillRule rule, CrossingBudget* budget)
 {
     if (path == nullptr)
         return nullptr;
@@ -182,6 +184,7 @@ Shape* VxLivarotFilledShapeFromPath(Path* path, float tolerance, float strokeWid
         return nullptr;
 
     auto result = std::make_unique<Shape>();
+    result->setCrossingBudget(budget);
     Shape edges;
     if (strokeWidth > 0.001f) {
         const float halfWidth = strokeWidth / 2;
@@ -206,7 +209,7 @@ Shape* VxLivarotShapeFromSvgObject(wxXmlNode* element, Shape** second, wxPoint o
 }
 
 Shape* VxLivarotShapeFromSvgObject(wxXmlNode* element, Shape** second, wxPoint offset, bool /*flag*/,
-                                   Geom::Affine const& groups)
+                                   Geom::Affine const& groups, CrossingBudget* budget)
 {
     if (second != nullptr)
         *second = nullptr;
@@ -246,11 +249,13 @@ Shape* VxLivarotShapeFromSvgObject(wxXmlNode* element, Shape** second, wxPoint o
         if (!(width >= kSmallestStrokeWidth))
             width = kSmallestStrokeWidth;
         strokeShape.reset(VxLivarotFilledShapeFromPath(path.get(), kShapeTolerance, width, paint.strokeLinecap,
-                                                       paint.strokeLinejoin, paint.strokeMiterlimit));
+                                                       paint.strokeLinejoin, paint.strokeMiterlimit, FillNonZero,
+                                                       budget));
     }
     if (hasFill)
         fillShape.reset(VxLivarotFilledShapeFromPath(path.get(), kShapeTolerance, 0.0f, paint.strokeLinecap,
-                                                     paint.strokeLinejoin, paint.strokeMiterlimit, RuleOf(paint)));
+                                                     paint.strokeLinejoin, paint.strokeMiterlimit, RuleOf(paint),
+                                                     budget));
     if (strokeShape) {
         if (second != nullptr)
             *second = fillShape.release();
@@ -265,7 +270,7 @@ wxXmlNode* VxNewSvgPathNodeFromLivarotBooleanOp(Shape* shape, ArrayOfShape& mask
 }
 
 wxXmlNode* VxNewSvgPathNodeFromLivarotBooleanOp(Shape* shape, ArrayOfShape& maskShapes, int mode,
-                                                Geom::Affine const& toWritten)
+                                                Geom::Affine const& toWritten, CrossingBudget* budget)
 {
     if (shape == nullptr)
         return nullptr;
@@ -277,6 +282,7 @@ wxXmlNode* VxNewSvgPathNodeFromLivarotBooleanOp(Shape* shape, ArrayOfShape& mask
         scratch.Copy(&accumulated);
         accumulated.Reset(0, 0);
         // A rejected or broken result is an empty shape.
+        accumulated.setCrossingBudget(budget);
         accumulated.Booleen(&scratch, &maskShapes[i], op, -1);
     }
     if (accumulated.numberOfPoints() == 0)
@@ -308,12 +314,12 @@ bool VxLivarotApplyMaskToSvgChildren(wxXmlNode* parent, ArrayOfShape& maskShapes
 }
 
 bool VxLivarotApplyMaskToSvgChildren(wxXmlNode* parent, ArrayOfShape& maskShapes, int mode, wxPoint offset,
-                                     bool flag, Geom::Affine const& groups)
+                                     bool flag, Geom::Affine const& groups, CrossingBudget* budget)
 {
     if (parent == nullptr)
         return true;
     wxXmlNode* child = parent->GetChildren();
-    while (child != nullptr) {
+    while (child != nullptr && !(budget && budget->exceeded())) {
         // Taken first: nodes inserted before the child are never visited.
         wxXmlNode* const next = child->GetNext();
         if (child->GetType() != wxXML_ELEMENT_NODE) {
@@ -326,7 +332,7 @@ bool VxLivarotApplyMaskToSvgChildren(wxXmlNode* parent, ArrayOfShape& maskShapes
             // the group draws them.
             Geom::Affine matrix;
             if (ReadElementMatrix(paint, matrix))
-                VxLivarotApplyMaskToSvgChildren(child, maskShapes, mode, offset, flag, matrix * groups);
+                VxLivarotApplyMaskToSvgChildren(child, maskShapes, mode, offset, flag, matrix * groups, budget);
             child = next;
             continue;
         }
@@ -339,7 +345,7 @@ bool VxLivarotApplyMaskToSvgChildren(wxXmlNode* parent, ArrayOfShape& maskShapes
         const Geom::Affine toWritten = groups.isIdentity() ? Geom::identity() : groups.inverse();
 
         Shape* second = nullptr;
-        std::unique_ptr<Shape> primary(VxLivarotShapeFromSvgObject(child, &second, offset, flag, groups));
+        std::unique_ptr<Shape> primary(VxLivarotShapeFromSvgObject(child, &second, offset, flag, groups, budget));
         std::unique_ptr<Shape> fillShape(second);
         if (!primary) {
             child = next;
@@ -348,10 +354,15 @@ bool VxLivarotApplyMaskToSvgChildren(wxXmlNode* parent, ArrayOfShape& maskShapes
         // The primary shape is the stroke's outline when there is a stroke.
         const bool primaryIsStroke = paint.HasStroke();
         std::unique_ptr<wxXmlNode> written(
-            VxNewSvgPathNodeFromLivarotBooleanOp(primary.get(), maskShapes, mode, toWritten));
+            VxNewSvgPathNodeFromLivarotBooleanOp(primary.get(), maskShapes, mode, toWritten, budget));
         std::unique_ptr<wxXmlNode> writtenFill;
         if (fillShape)
-            writtenFill.reset(VxNewSvgPathNodeFromLivarotBooleanOp(fillShape.get(), maskShapes, mode, toWritten));
+            writtenFill.reset(
+                VxNewSvgPathNodeFromLivarotBooleanOp(fillShape.get(), maskShapes, mode, toWritten, budget));
+        // Past the budget the shapes came out empty: the element stays as
+        // it was, and the caller drops the half-cut drawing.
+        if (budget && budget->exceeded())
+            break;
 
         if (!written) {
             if (writtenFill) {
@@ -379,25 +390,35 @@ bool VxLivarotApplyMaskToSvgChildren(wxXmlNode* parent, ArrayOfShape& maskShapes
     return true;
 }
 
-bool VxLivarotApplySvgMask(wxXmlDocument* target, wxXmlDocument* mask, int mode, wxPoint targetOffset,
-                           wxPoint maskOffset, bool flag)
+vxMaskCut VxCutSvgUnderMask(wxXmlDocument* target, wxXmlDocument* mask, int mode, wxPoint targetOffset,
+                            wxPoint maskOffset)
 {
     if (target == nullptr || mask == nullptr)
-        return false;
+        return vxMaskCut::NoDocument;
+    CrossingBudget budget(kVxMostCutCrossings);
     ArrayOfShape maskShapes;
     if (wxXmlNode* maskRoot = mask->GetRoot()) {
         // Only the root's own children: a mask's groups are not entered.
-        for (wxXmlNode* child = maskRoot->GetChildren(); child; child = child->GetNext()) {
+        for (wxXmlNode* child = maskRoot->GetChildren(); child && !budget.exceeded(); child = child->GetNext()) {
             Shape* second = nullptr;
-            Shape* shape = VxLivarotShapeFromSvgObject(child, &second, maskOffset, flag);
+            Shape* shape = VxLivarotShapeFromSvgObject(child, &second, maskOffset, false, Geom::identity(), &budget);
             if (shape != nullptr)
                 maskShapes.Add(shape);
             if (second != nullptr)
                 maskShapes.Add(second);
         }
-        UniteMaskShapes(maskShapes);
+        if (!budget.exceeded())
+            UniteMaskShapes(maskShapes, &budget);
+        if (budget.exceeded())
+            return vxMaskCut::MaskTooComplex;
     }
     if (wxXmlNode* root = target->GetRoot())
-        VxLivarotApplyMaskToSvgChildren(root, maskShapes, mode, targetOffset, flag);
-    return true;
+        VxLivarotApplyMaskToSvgChildren(root, maskShapes, mode, targetOffset, false, Geom::identity(), &budget);
+    return budget.exceeded() ? vxMaskCut::TargetTooComplex : vxMaskCut::Done;
+}
+
+bool VxLivarotApplySvgMask(wxXmlDocument* target, wxXmlDocument* mask, int mode, wxPoint targetOffset,
+                           wxPoint maskOffset, bool /*flag*/)
+{
+    return VxCutSvgUnderMask(target, mask, mode, targetOffset, maskOffset) != vxMaskCut::NoDocument;
 }

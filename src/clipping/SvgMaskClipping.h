@@ -12,28 +12,51 @@
 
 #include "clipping/ClippingTypes.h"
 
+class CrossingBudget;
 class Path;
 class Shape;
 
 WX_DECLARE_OBJARRAY(Shape, ArrayOfShape);
+
+// The most crossings the sweeps of one cut may take together, over its mask
+// and all the shapes of its target: a cut within it stays within seconds
+// and well under a gigabyte, also for a drawing of hundreds of thousands of
+// points; beyond it (a scribble crosses itself billions of times) the cut
+// is refused.
+constexpr long long kVxMostCutCrossings = 500000;
+
+// What a cut of a whole drawing came to.
+enum class vxMaskCut {
+    Done,
+    NoDocument,           // a document was null: nothing changed
+    MaskTooComplex,       // the mask's shapes crossed too often: nothing changed
+    TargetTooComplex      // the target's shapes did: the target is left half cut
+};
+
+// Cuts the target drawing under the mask drawing in place, as
+// VxLivarotApplySvgMask does, within kVxMostCutCrossings.
+vxMaskCut VxCutSvgUnderMask(wxXmlDocument* target, wxXmlDocument* mask, int mode, wxPoint targetOffset,
+                            wxPoint maskOffset);
 
 // Cuts the target drawing under the mask drawing in place. mode 1 keeps
 // what lies inside the mask, 3 slices, any other value keeps what lies
 // outside. Shapes of the target are moved by targetOffset, those of the mask
 // by maskOffset. A mask document without root cuts nothing but still turns
 // every shape into a filled path. The flag is handed down and not used.
-// False, with nothing changed, when either document is null.
+// False, with nothing changed, when either document is null. A cut that
+// takes more than kVxMostCutCrossings stops there (see VxCutSvgUnderMask).
 bool VxLivarotApplySvgMask(wxXmlDocument* target, wxXmlDocument* mask, int mode, wxPoint targetOffset,
                            wxPoint maskOffset, bool flag);
 
 // Rewrites the children of parent, descending into groups. The groups'
 // transforms are carried down: elements are cut where they are drawn, and
 // the written paths are brought back into their group's coordinates.
-// Always true.
+// Always true. With a budget, the sweeps count their crossings against it,
+// and the rewriting stops once it is spent.
 bool VxLivarotApplyMaskToSvgChildren(wxXmlNode* parent, ArrayOfShape& maskShapes, int mode, wxPoint offset,
                                      bool flag);
 bool VxLivarotApplyMaskToSvgChildren(wxXmlNode* parent, ArrayOfShape& maskShapes, int mode, wxPoint offset,
-                                     bool flag, Geom::Affine const& groups);
+                                     bool flag, Geom::Affine const& groups, CrossingBudget* budget = nullptr);
 
 // The shapes of one element: returns the stroke shape when the element has
 // a stroke, else its fill shape, else null; when both exist the fill shape
@@ -41,17 +64,19 @@ bool VxLivarotApplyMaskToSvgChildren(wxXmlNode* parent, ArrayOfShape& maskShapes
 // groups is the product of the transforms of the element's ancestors.
 Shape* VxLivarotShapeFromSvgObject(wxXmlNode* element, Shape** second, wxPoint offset, bool flag);
 Shape* VxLivarotShapeFromSvgObject(wxXmlNode* element, Shape** second, wxPoint offset, bool flag,
-                                   Geom::Affine const& groups);
+                                   Geom::Affine const& groups, CrossingBudget* budget = nullptr);
 
 // The uncrossed area of the path: its stroke outline when strokeWidth is
 // above 0.001, else its fill area under the rule. The path is flattened in
-// place. Null when the path has nothing to flatten.
+// place. Null when the path has nothing to flatten; empty when the sweep
+// spent the budget.
 Shape* VxLivarotFilledShapeFromPath(Path* path, float tolerance, float strokeWidth, wxString linecap,
-                                    wxString linejoin, wxString miterlimit, FillRule rule = FillNonZero);
+                                    wxString linejoin, wxString miterlimit, FillRule rule = FillNonZero,
+                                    CrossingBudget* budget = nullptr);
 
 // A new "path" element carrying the "d" of the shape combined with every
 // mask shape in turn, or null when nothing is left. The shape is unchanged.
 wxXmlNode* VxNewSvgPathNodeFromLivarotBooleanOp(Shape* shape, ArrayOfShape& maskShapes, int mode);
 // The same, with the written data brought into other coordinates.
 wxXmlNode* VxNewSvgPathNodeFromLivarotBooleanOp(Shape* shape, ArrayOfShape& maskShapes, int mode,
-                                                Geom::Affine const& toWritten);
+                                                Geom::Affine const& toWritten, CrossingBudget* budget = nullptr);

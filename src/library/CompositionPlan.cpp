@@ -8,6 +8,7 @@
 #include "library/IconsetInfo.h"
 #include "library/IconsetInfoCache.h"
 #include "library/OverlayLayers.h"
+#include "library/SvgLoadFailure.h"
 #include "library/SvgIconComposition.h"
 #include "library/SvgLoading.h"
 #include "library/SvgNumberFormat.h"
@@ -126,9 +127,15 @@ bool VxMakeCompositionPlan(vxCompositionPlan& plan, const wxString& iconPath,
     const bool withMask = !files.mask.empty();
     if (customization.FlattenToPaths || (cutGeometrically && !files.overlay.empty() && withMask)) {
         wxXmlDocument noMask;
-        plan.cutDone = VxApplyGeometricCut(
+        const vxGeometricCut cut = VxApplyGeometricCut(
             &plan.icon, withMask ? &plan.mask : &noMask,
             wxPoint(int(files.offset.x * kDrawingScale), int(files.offset.y * kDrawingScale)));
+        if (cut == vxGeometricCut::IconRefused || cut == vxGeometricCut::MaskRefused) {
+            VxNoteSvgLoadFailure(cut == vxGeometricCut::IconRefused ? files.icon : files.mask,
+                                 kVxTooManyCrossingsReason);
+            return false;
+        }
+        plan.cutDone = cut == vxGeometricCut::Cut;
     }
     return true;
 }

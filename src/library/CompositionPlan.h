@@ -59,7 +59,9 @@ struct vxCompositionPlan {
 // gathers the gradients, enlarges a plain SVG icon tenfold and, when asked
 // (FlattenToPaths, or cutGeometrically with an overlay that has a mask),
 // cuts the icon under the mask. False when the icon, a found overlay or a
-// found mask cannot be loaded.
+// found mask cannot be loaded, or when the cut refuses the icon or the mask
+// (too many crossings: the drawing and the reason are noted as this
+// thread's load failure).
 bool VxMakeCompositionPlan(vxCompositionPlan& plan, const wxString& iconPath,
                            const wxString& overlayPath, const vxIconCustomization& customization,
                            bool cutGeometrically, vxGradientFrame gradientFrame);

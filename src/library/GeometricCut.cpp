@@ -8,14 +8,20 @@ namespace {
 constexpr int kKeepInsideMask = 1;
 }
 
+const char* const kVxTooManyCrossingsReason = "too many crossings to cut";
+
 bool VxIsGeometricCutAvailable()
 {
     return true;
 }
 
-bool VxApplyGeometricCut(wxXmlDocument* target, wxXmlDocument* mask, wxPoint targetOffset)
+vxGeometricCut VxApplyGeometricCut(wxXmlDocument* target, wxXmlDocument* mask, wxPoint targetOffset)
 {
-    if (target == nullptr || mask == nullptr)
-        return false;
-    return VxLivarotApplySvgMask(target, mask, kKeepInsideMask, targetOffset, wxPoint(0, 0), false);
+    switch (VxCutSvgUnderMask(target, mask, kKeepInsideMask, targetOffset, wxPoint(0, 0))) {
+    case vxMaskCut::Done: return vxGeometricCut::Cut;
+    case vxMaskCut::NoDocument: return vxGeometricCut::NotCut;
+    case vxMaskCut::MaskTooComplex: return vxGeometricCut::MaskRefused;
+    case vxMaskCut::TargetTooComplex: return vxGeometricCut::IconRefused;
+    }
+    return vxGeometricCut::NotCut;
 }

@@ -13,3 +13,5 @@ struct vxSvgLoadFailure {
 
 vxSvgLoadFailure VxLastSvgLoadFailure();
 void VxClearSvgLoadFailure();
+// Records a drawing that was loaded but could not be used, and why.
+void VxNoteSvgLoadFailure(const wxString& file, const wxString& reason);

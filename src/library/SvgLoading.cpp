@@ -371,6 +371,11 @@ void VxClearSvgLoadFailure()
     tLastFailure = vxSvgLoadFailure();
 }
 
+void VxNoteSvgLoadFailure(const wxString& file, const wxString& reason)
+{
+    tLastFailure = {file, reason};
+}
+
 bool VxLoadSvgSource(wxString path, wxXmlDocument* document, wxString& reason)
 {
     const bool loaded = LoadSvgSource(path, document, reason);

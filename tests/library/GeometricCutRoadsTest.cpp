@@ -82,8 +82,8 @@ TEST(GeometricCutRoads, CutIsSwitchedOn)
 {
     EXPECT_TRUE(VxIsGeometricCutAvailable());
     wxXmlDocument document;
-    EXPECT_FALSE(VxApplyGeometricCut(&document, nullptr, wxPoint(0, 0)));
-    EXPECT_FALSE(VxApplyGeometricCut(nullptr, &document, wxPoint(0, 0)));
+    EXPECT_EQ(VxApplyGeometricCut(&document, nullptr, wxPoint(0, 0)), vxGeometricCut::NotCut);
+    EXPECT_EQ(VxApplyGeometricCut(nullptr, &document, wxPoint(0, 0)), vxGeometricCut::NotCut);
 }
 
 TEST(GeometricCutRoads, FixtureIconsDrawAsTheClipPathRoad)
