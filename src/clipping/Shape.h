@@ -207,7 +207,7 @@ public:
     void CleanupSweep();
     void ForceToPolygon() { kind = ShapeKindPolygon; }
 
-    // The sweeps into this shape (and the parts a large one is split into)
+    // The sweeps into this shape (and the pieces a large one is split into)
     // count their crossings against the budget, and give up (the shape is
     // emptied, SweepResultBroken) once it is spent; null, the default, sets
     // no limit but the sweep's own.
