@@ -16,7 +16,7 @@ int main(int argc, char** argv)
 {
     // Before anything reads the arguments.
     VxUseUtf8Text();
-    if (VxIsCommandLineRun(argc, argv, VxHasDisplay()))
+    if (VxIsCommandLineRun(argc, argv))
         return VxRunCommandLineProgram(argc, argv);
     // Without a display the toolkit would abort with its own message.
     if (!VxHasDisplay()) {

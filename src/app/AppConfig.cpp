@@ -4,10 +4,12 @@
 #include <wx/fileconf.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/sstream.h>
 
 #include "app/FilePaths.h"
 #include "app/InterfaceLanguage.h"
 #include "app/OptionGlobals.h"
+#include "app/SettingsFileCheck.h"
 #include "platform/CredentialStore.h"
 #include "platform/OutsidePrograms.h"
 #include "platform/ProgramFinder.h"
@@ -150,11 +152,21 @@ std::mutex& VxAppConfigMutex()
     return mutex;
 }
 
-wxFileConfig* VxCreateAppConfig()
+wxFileConfig* VxCreateAppConfig(wxString* problem)
 {
     const wxString file = VxGetConfigFilePath();
-    wxFileConfig* config = new wxFileConfig(kVxApplicationName, wxEmptyString, file, file,
-                                            wxCONFIG_USE_LOCAL_FILE, wxConvAuto());
+    const wxString found = VxSettingsFileProblem(file);
+    if (problem)
+        *problem = found.empty() ? wxString() : VxSettingsFileMessage(file, found);
+    wxFileConfig* config;
+    if (found.empty()) {
+        config = new wxFileConfig(kVxApplicationName, wxEmptyString, file, file, wxCONFIG_USE_LOCAL_FILE,
+                                  wxConvAuto());
+    } else {
+        // Built-in values, kept in memory: the file stays as the user left it.
+        wxStringInputStream nothing(wxEmptyString);
+        config = new wxFileConfig(nothing);
+    }
     config->SetExpandEnvVars(false);
     return config;
 }

@@ -15,8 +15,11 @@ class wxFileConfig;
 // The file configuration over "Emblemist.ini" in the user's configuration
 // folder (StandardFolders.h), local file only. Environment variables in
 // values are not expanded: a stored path holding "$" must read back as it was
-// written. The caller owns the object (normally gAppConfig).
-wxFileConfig* VxCreateAppConfig();
+// written. The caller owns the object (normally gAppConfig). A file that
+// cannot be used (SettingsFileCheck.h) is neither read nor written: the
+// object then holds the built-in values in memory, and *problem the line
+// that names the file and what is wrong with it (else it is emptied).
+wxFileConfig* VxCreateAppConfig(wxString* problem = nullptr);
 
 // The configuration object is not safe to use from two threads at once.
 // Code that generation workers reach (settling an icon set's line stroke)

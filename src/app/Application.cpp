@@ -87,6 +87,10 @@ void EmblemistApp::SetupIdentityAndConfiguration()
     gScreenWidth = wxSystemSettings::GetMetric(wxSYS_SCREEN_X);
     gScreenHeight = wxSystemSettings::GetMetric(wxSYS_SCREEN_Y);
     VxOpenConfiguration();
+    if (!VxSettingsFileProblemLine().empty())
+        vxMessageBox(VxSettingsFileProblemLine() +
+                         _("\n\nEmblemist starts with its built-in settings and leaves the file as it is."),
+                     wxOK | wxICON_ERROR, wxString(), wxString(), nullptr);
 }
 
 void EmblemistApp::FixAppearance()

@@ -102,19 +102,12 @@ bool ApplyColour(const wxCmdLineParser& parser, const char* name, bool& flag, wx
     return true;
 }
 
-// The value as it is echoed in an error line: control characters would break
-// the one line apart or reach the terminal, so they show as "?".
-wxString Printable(const wxString& value)
-{
-    wxString printable;
-    for (const wxUniChar c : value) {
-        const wxUint32 code = c.GetValue();
-        printable += code < 0x20 || (code >= 0x7F && code <= 0x9F) ? wxUniChar('?') : c;
-    }
-    return printable;
-}
-
 } // namespace
+
+const char* const kVxRasterSizeUsage =
+    "Each raster format (-png, -bmp, -bmp24, -jpg, -ico, -icns) needs a size switch: a scale\n"
+    "(-s1x to -s10x) or a size in pixels (-s16p to -s2048p); -icns holds the scales and 16, 32,\n"
+    "48, 64, 128, 256, 512 and 1024 pixels. A raster format without one is refused.";
 
 std::vector<vxCommandLineSwitch> VxCommandLineSwitches()
 {
@@ -192,10 +185,10 @@ wxString VxCheckCommandLineFontOptions()
     if (!gbCommandLineMode || !gbVectorFontIcons)
         return wxString();
     if (!VxIsValidFontName(gsFontName))
-        return wxString::Format("Command Line Error: invalid font name (\"%s\").", Printable(gsFontName));
+        return wxString::Format("Command Line Error: invalid font name (\"%s\").", gsFontName);
     if (!VxIsValidFontCharStartIndex(gsFontCharStartIndex))
         return wxString::Format("Command Line Error: invalid font first icon index (\"%s\").",
-                                Printable(gsFontCharStartIndex));
+                                gsFontCharStartIndex);
     return wxString();
 }
 
@@ -221,7 +214,7 @@ void VxDeclareFullCommandLine(wxCmdLineParser& parser)
     VxDeclareCommandLine(parser);
 }
 
-bool VxIsCommandLineRun(int argc, char** argv, bool hasDisplay)
+bool VxIsCommandLineRun(int argc, char** argv)
 {
     // The parser reports refused words itself; the run that follows parses
     // again and reports them once.
@@ -229,16 +222,25 @@ bool VxIsCommandLineRun(int argc, char** argv, bool hasDisplay)
         void Output(const wxString&) override {}
     };
     wxMessageOutput* previous = wxMessageOutput::Set(new Silent);
+    // Nor does it assert at a user before the run starts.
+    const wxAssertHandler_t previousAssert = wxSetAssertHandler(nullptr);
     struct Restore {
         wxMessageOutput* previous;
-        ~Restore() { delete wxMessageOutput::Set(previous); }
-    } restore{previous};
+        wxAssertHandler_t previousAssert;
+        ~Restore()
+        {
+            delete wxMessageOutput::Set(previous);
+            wxSetAssertHandler(previousAssert);
+        }
+    } restore{previous, previousAssert};
 
     wxCmdLineParser parser(argc, argv);
     VxDeclareFullCommandLine(parser);
     switch (parser.Parse(false)) {
     case -1:
-        return !hasDisplay;
+        // The usage is text on standard output, display or not: a modal page
+        // would wait for a user that a script or a terminal does not have.
+        return true;
     case 0:
         return parser.Found("g") || parser.Found("d");
     default:

@@ -18,6 +18,11 @@ struct vxCommandLineSwitch {
     bool* flag;
 };
 
+// The usage's closing text, printed after the switches: a raster format needs
+// a size switch. (A usage text entry of the parser would be matched by an
+// empty long option name.)
+extern const char* const kVxRasterSizeUsage;
+
 // Every switch of the program, in declaration order.
 std::vector<vxCommandLineSwitch> VxCommandLineSwitches();
 
@@ -52,6 +57,6 @@ void VxDeclareFullCommandLine(wxCmdLineParser& parser);
 // Decided from the arguments alone, before the toolkit starts: true when the
 // run needs no window system. That is a generation ("g" or "d"), a command
 // line the parser refuses (its usage text and the end), and the help switch
-// when there is no display (the usage text instead of the usage page).
+// (the usage text on standard output, with or without a display).
 // Everything else is a window run.
-bool VxIsCommandLineRun(int argc, char** argv, bool hasDisplay);
+bool VxIsCommandLineRun(int argc, char** argv);

@@ -19,6 +19,12 @@ std::function<int()>& RunFunction()
     return run;
 }
 
+std::function<wxString()>& CheckFunction()
+{
+    static std::function<wxString()> check;
+    return check;
+}
+
 wxAppConsole* CreateConsoleApp()
 {
     return new EmblemistConsoleApp;
@@ -29,6 +35,11 @@ wxAppConsole* CreateConsoleApp()
 void VxSetCommandLineRunFunction(std::function<int()> run)
 {
     RunFunction() = std::move(run);
+}
+
+void VxSetCommandLineCheckFunction(std::function<wxString()> check)
+{
+    CheckFunction() = std::move(check);
 }
 
 int VxRunConsoleApplication(int argc, char** argv)
@@ -49,8 +60,9 @@ bool EmblemistConsoleApp::OnInit()
         return true;
 
     VxSetExecutablePaths();
-    const wxString error =
-        VxCheckCommandLineRun(gsCommandLineCollection, gsCommandLineDestinationFolder);
+    wxString error = VxCheckCommandLineRun(gsCommandLineCollection, gsCommandLineDestinationFolder);
+    if (error.empty() && CheckFunction())
+        error = CheckFunction()();
     if (!error.empty()) {
         VxPrintCommandLineMessage(error);
         return false;
@@ -64,6 +76,11 @@ int EmblemistConsoleApp::OnRun()
 {
     if (gbShowCommandLineHelp)
         return 0;
+    // Without its settings a run would look for the library elsewhere.
+    if (!VxSettingsFileProblemLine().empty()) {
+        VxPrintCommandLineMessage("Error: " + VxSettingsFileProblemLine());
+        return 1;
+    }
     return RunFunction() ? RunFunction()() : 1;
 }
 
@@ -92,7 +109,7 @@ bool EmblemistConsoleApp::OnCmdLineHelp(wxCmdLineParser& parser)
     // Without a display the usage page cannot be shown: its text goes to
     // standard output, as a tool's help does.
     VxApplyCommandLineHelp();
-    const wxString text = parser.GetUsageString();
+    const wxString text = parser.GetUsageString() + "\n" + kVxRasterSizeUsage + "\n";
     const wxScopedCharBuffer usage = text.utf8_str();
     std::fwrite(usage.data(), 1, usage.length(), stdout);
     std::fflush(stdout);

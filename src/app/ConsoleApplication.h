@@ -31,6 +31,11 @@ private:
 // returns the process's exit status. Registered by the program's entry.
 void VxSetCommandLineRunFunction(std::function<int()> run);
 
+// A check of the command line that needs the layers above the shell, made
+// after the start-up's own checks: a non-empty line refuses the command line.
+// Registered by the program's entry.
+void VxSetCommandLineCheckFunction(std::function<wxString()> check);
+
 // Runs the program as EmblemistConsoleApp through the toolkit's entry and
 // returns the exit status: 0 after a generation that wrote what was asked
 // (or had nothing to write) and after the usage text, 1 after a failed

@@ -4,12 +4,13 @@
 #include <cstdlib>
 
 #include "app/FilePaths.h"
+#include "app/TerminalText.h"
 
 const char* const kVxMainWindowTitle = "Vendrum Emblemist";
 
 void VxPrintCommandLineMessage(const wxString& line)
 {
-    const wxString text = line + "\n";
+    const wxString text = VxEscapeControlCharacters(line) + "\n";
     const wxScopedCharBuffer utf8 = text.utf8_str();
     std::fwrite(utf8.data(), 1, utf8.length(), stderr);
     std::fflush(stderr);
@@ -31,14 +32,25 @@ wxString VxNoDestinationMessage()
            "collection.";
 }
 
+wxString VxNotUtf8Message(const wxString& what, const wxString& path)
+{
+    return wxString::Format("Command Line Error: %s is not valid UTF-8 (\"%s\").", what,
+                            path);
+}
+
 wxString VxCheckCommandLineRun(const wxString& collection, const wxString& destination)
 {
     if (collection.empty())
         return VxNoCollectionMessage();
+    // Such a name cannot be told to the file system as it was given.
+    if (VxHasBytesNotUtf8(collection))
+        return VxNotUtf8Message("Icon collection file name", collection);
     if (!VxFileExists(collection))
         return VxCollectionNotFoundMessage(collection);
     if (destination.empty())
         return VxNoDestinationMessage();
+    if (VxHasBytesNotUtf8(destination))
+        return VxNotUtf8Message("Destination folder name", destination);
     return wxString();
 }
 

@@ -5,7 +5,8 @@
 
 #include <wx/string.h>
 
-// One untranslated line on standard error, as the command-line run reports.
+// One untranslated line on standard error, as the command-line run reports;
+// its control characters are escaped (app/TerminalText.h).
 void VxPrintCommandLineMessage(const wxString& line);
 
 // The start-up's fixed texts.
@@ -13,10 +14,14 @@ extern const char* const kVxMainWindowTitle;   // "Vendrum Emblemist"
 wxString VxNoCollectionMessage();
 wxString VxCollectionNotFoundMessage(const wxString& path);
 wxString VxNoDestinationMessage();
+// A path given with bytes that are not UTF-8 ("Icon collection file name",
+// "Destination folder name").
+wxString VxNotUtf8Message(const wxString& what, const wxString& path);
 
 // The first failing check of a command-line generation run, or empty when
 // the collection exists and a destination is given (checked in this order:
-// collection given, collection exists, destination given).
+// collection given, its name UTF-8, collection exists, destination given,
+// its name UTF-8).
 wxString VxCheckCommandLineRun(const wxString& collection, const wxString& destination);
 
 // The interface mode for a stored request: 0 follows the system (2 dark,

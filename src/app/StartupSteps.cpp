@@ -1,5 +1,6 @@
 #include "app/StartupSteps.h"
 
+#include <cstdio>
 #include <utility>
 
 #include <wx/fileconf.h>
@@ -13,15 +14,36 @@
 #include "app/ApplicationGlobals.h"
 #include "app/FilePaths.h"
 #include "app/OptionGlobals.h"
+#include "app/TerminalText.h"
 #include "platform/StandardFolders.h"
 
 namespace {
+
+// The line naming a settings file that could not be used, from the last
+// VxOpenConfiguration.
+wxString gsSettingsFileProblem;
 
 std::function<void()>& BeforeSaveConfig()
 {
     static std::function<void()> function;
     return function;
 }
+
+// The toolkit's own lines (its usage text, a refused word of the command
+// line) on standard error in UTF-8, their control characters escaped: a
+// refused word is echoed as the user typed it.
+class EscapingMessageOutput : public wxMessageOutput {
+public:
+    void Output(const wxString& text) override
+    {
+        wxString line = VxEscapeControlCharacters(text, true);
+        if (!line.EndsWith("\n"))
+            line += "\n";
+        const wxScopedCharBuffer utf8 = line.utf8_str();
+        std::fwrite(utf8.data(), 1, utf8.length(), stderr);
+        std::fflush(stderr);
+    }
+};
 
 } // namespace
 
@@ -33,7 +55,9 @@ void VxSetBeforeSaveConfigFunction(std::function<void()> function)
 void VxQuietToolkitOutput()
 {
     wxLog::EnableLogging(false);
-    delete wxMessageOutput::Set(new wxMessageOutputStderr(stderr, wxConvUTF8));
+    // The toolkit's assertions are for its developers: a user never sees one.
+    wxSetAssertHandler(nullptr);
+    delete wxMessageOutput::Set(new EscapingMessageOutput);
 }
 
 void VxSetExecutablePaths()
@@ -48,10 +72,15 @@ void VxOpenConfiguration()
     // Application and vendor names, and the per-user folders under them.
     VxSetupStandardPaths();
     wxInitAllImageHandlers();
-    gAppConfig = VxCreateAppConfig();
+    gAppConfig = VxCreateAppConfig(&gsSettingsFileProblem);
     delete gLocale;
     gLocale = new wxLocale;
     LoadAppConfig();
+}
+
+const wxString& VxSettingsFileProblemLine()
+{
+    return gsSettingsFileProblem;
 }
 
 void VxCloseConfiguration()

@@ -6,9 +6,12 @@
 
 #include <functional>
 
-// The toolkit's log is switched off for the whole run (its texts are for
-// developers, never for the user); the toolkit's usage text and the run's
-// messages go to standard error in UTF-8.
+#include <wx/string.h>
+
+// The toolkit's log and its assertions are switched off for the whole run
+// (their texts are for developers, never for the user); the toolkit's usage
+// text and the run's messages go to standard error in UTF-8, their control
+// characters escaped.
 void VxQuietToolkitOutput();
 
 // gsAppPathname and gsAppDirPathname from the running executable.
@@ -17,6 +20,11 @@ void VxSetExecutablePaths();
 // Application and vendor names, the toolkit's image handlers, the
 // configuration object, the locale and LoadAppConfig, in this order.
 void VxOpenConfiguration();
+
+// The line naming the settings file and what is wrong with it when
+// VxOpenConfiguration could not use it (the run then has the built-in
+// settings, and the file is not written); empty when it could.
+const wxString& VxSettingsFileProblemLine();
 
 // The shutdown's part of the configuration: deletes the locale, runs the
 // work registered to come before the save, saves the option globals and

@@ -9,8 +9,9 @@
 
 #include <langinfo.h>
 #include <wx/init.h>
-#include <wx/strconv.h>
 #include <wx/string.h>
+
+#include "app/TerminalText.h"
 
 void VxUseUtf8Text()
 {
@@ -35,12 +36,8 @@ void VxUseUtf8Text()
 int VxToolkitEntryUtf8(int argc, char** argv)
 {
     std::vector<wxString> texts;
-    for (int i = 0; i < argc; ++i) {
-        wxString text = wxString::FromUTF8(argv[i]);
-        if (text.empty() && argv[i][0] != '\0')
-            text = wxString(argv[i], wxConvISO8859_1);
-        texts.push_back(text);
-    }
+    for (int i = 0; i < argc; ++i)
+        texts.push_back(VxTextFromArgumentBytes(argv[i]));
     // The toolkit keeps the pointers for the whole run.
     static std::vector<std::wstring> storage;
     static std::vector<wchar_t*> pointers;

@@ -8,7 +8,8 @@
 // reads the arguments.
 void VxUseUtf8Text();
 
-// Starts the toolkit with the arguments decoded as UTF-8 (a byte sequence
-// that is no UTF-8 is kept byte for byte as Latin-1), so a non-ASCII path
-// reaches the program unchanged in any locale.
+// Starts the toolkit with the arguments decoded as UTF-8, so a non-ASCII
+// path reaches the program unchanged in any locale; a byte that is no UTF-8
+// is kept as VxTextFromArgumentBytes keeps it (app/TerminalText.h), so such a
+// path is told apart and refused, never turned into another one.
 int VxToolkitEntryUtf8(int argc, char** argv);

@@ -42,6 +42,7 @@ struct TreeBuilder {
     wxXmlNode* lastChild = nullptr;
     int depth = 0;
     bool tooDeep = false;
+    wxString unknownEncoding; // the declared encoding no converter knows
     // The text run being read; a CDATA section is one run of its own.
     std::string text;
     bool inText = false;
@@ -175,11 +176,13 @@ void XMLCALL OnOther(void*, const XML_Char*, int) {}
 
 // Single-byte encodings the parser does not know, through the toolkit's
 // converters.
-int XMLCALL OnUnknownEncoding(void*, const XML_Char* name, XML_Encoding* info)
+int XMLCALL OnUnknownEncoding(void* data, const XML_Char* name, XML_Encoding* info)
 {
     wxCSConv conv(FromUtf8(name));
-    if (!conv.IsOk())
+    if (!conv.IsOk()) {
+        static_cast<TreeBuilder*>(data)->unknownEncoding = FromUtf8(name);
         return XML_STATUS_ERROR;
+    }
     info->map[0] = 0;
     for (int i = 1; i < 256; ++i) {
         const char bytes[2] = {static_cast<char>(i), 0};
@@ -207,9 +210,37 @@ const char* VxXmlLoadReason(vxXmlLoad result)
     return "";
 }
 
-vxXmlLoad VxLoadXmlBytes(const void* data, size_t length, wxXmlDocument& document)
+wxString VxXmlLoadDescription(vxXmlLoad result, const vxXmlLoadDetails& details)
+{
+    switch (result) {
+    case vxXmlLoad::TooLarge:
+        return wxString::Format("larger than %d MB", static_cast<int>(kVxMaxXmlBytes >> 20));
+    case vxXmlLoad::TooDeep:
+        return wxString::Format("nested deeper than %d elements", kVxMaxXmlDepth);
+    case vxXmlLoad::NotXml:
+        if (details.empty)
+            return "empty file";
+        if (!details.encoding.empty())
+            return wxString::Format("unknown encoding \"%s\"", details.encoding);
+        if (details.line > 0)
+            return wxString::Format("%s: %s at line %d, column %d", VxXmlLoadReason(result),
+                                    details.error, details.line, details.column);
+        break;
+    default:
+        break;
+    }
+    return VxXmlLoadReason(result);
+}
+
+vxXmlLoad VxLoadXmlBytes(const void* data, size_t length, wxXmlDocument& document,
+                         vxXmlLoadDetails* details)
 {
     document = wxXmlDocument();
+    vxXmlLoadDetails unused;
+    if (details == nullptr)
+        details = &unused;
+    *details = vxXmlLoadDetails();
+    details->empty = length == 0;
     if (length > kVxMaxXmlBytes)
         return vxXmlLoad::TooLarge;
 
@@ -231,11 +262,17 @@ vxXmlLoad VxLoadXmlBytes(const void* data, size_t length, wxXmlDocument& documen
     XML_SetXmlDeclHandler(builder.parser, OnDeclaration);
     XML_SetStartDoctypeDeclHandler(builder.parser, OnDoctype);
     XML_SetDefaultHandler(builder.parser, OnOther);
-    XML_SetUnknownEncodingHandler(builder.parser, OnUnknownEncoding, nullptr);
+    XML_SetUnknownEncodingHandler(builder.parser, OnUnknownEncoding, &builder);
     XML_SetParamEntityParsing(builder.parser, XML_PARAM_ENTITY_PARSING_NEVER);
 
     const bool parsed = XML_Parse(builder.parser, static_cast<const char*>(data),
                                   static_cast<int>(length), XML_TRUE) == XML_STATUS_OK;
+    if (!parsed && !builder.tooDeep) {
+        details->line = static_cast<int>(XML_GetCurrentLineNumber(builder.parser));
+        details->column = static_cast<int>(XML_GetCurrentColumnNumber(builder.parser)) + 1;
+        details->error = FromUtf8(XML_ErrorString(XML_GetErrorCode(builder.parser)));
+        details->encoding = builder.unknownEncoding;
+    }
     XML_ParserFree(builder.parser);
 
     // A refused tree is at most kVxMaxXmlDepth deep: deleting it is safe.
@@ -247,14 +284,17 @@ vxXmlLoad VxLoadXmlBytes(const void* data, size_t length, wxXmlDocument& documen
     document.SetDocumentNode(builder.root);
     if (!document.GetRoot()) {
         document = wxXmlDocument();
+        details->error = "no element found";
         return vxXmlLoad::NotXml;
     }
     return vxXmlLoad::Loaded;
 }
 
-vxXmlLoad VxLoadXmlFile(const wxString& path, wxXmlDocument& document)
+vxXmlLoad VxLoadXmlFile(const wxString& path, wxXmlDocument& document, vxXmlLoadDetails* details)
 {
     document = wxXmlDocument();
+    if (details)
+        *details = vxXmlLoadDetails();
     if (path.empty() || !wxFileName::FileExists(path))
         return vxXmlLoad::NotFound;
     wxFile file;
@@ -268,5 +308,5 @@ vxXmlLoad VxLoadXmlFile(const wxString& path, wxXmlDocument& document)
     std::string bytes(static_cast<size_t>(size), '\0');
     if (size > 0 && file.Read(&bytes[0], bytes.size()) != static_cast<ssize_t>(bytes.size()))
         return vxXmlLoad::Unreadable;
-    return VxLoadXmlBytes(bytes.data(), bytes.size(), document);
+    return VxLoadXmlBytes(bytes.data(), bytes.size(), document, details);
 }

@@ -30,8 +30,26 @@ enum class vxXmlLoad {
 // "too deeply nested", "not an XML document"; "" for Loaded.
 const char* VxXmlLoadReason(vxXmlLoad result);
 
+// What a failed load knows beyond its result.
+struct vxXmlLoadDetails {
+    bool empty = false;  // no byte at all
+    int line = 0;        // where the parser stopped (NotXml), from 1
+    int column = 0;      // from 1
+    wxString error;      // the parser's reason (NotXml): "mismatched tag"...
+    wxString encoding;   // the declared encoding that no converter knows
+};
+
+// The reason with what the details add, for a user who must mend the file:
+// "empty file", "not an XML document: mismatched tag at line 3, column 7",
+// "unknown encoding "x-none"", "larger than 32 MB", "nested deeper than 1000
+// elements", "not found", "cannot be read".
+wxString VxXmlLoadDescription(vxXmlLoad result, const vxXmlLoadDetails& details);
+
 // Replaces the document by the one in the bytes (UTF-8 unless its declaration
 // names another encoding). Whitespace-only text between elements is dropped,
-// as the toolkit's own reader does. On failure the document is empty.
-vxXmlLoad VxLoadXmlBytes(const void* data, size_t length, wxXmlDocument& document);
-vxXmlLoad VxLoadXmlFile(const wxString& path, wxXmlDocument& document);
+// as the toolkit's own reader does. On failure the document is empty, and
+// *details, when given, says more.
+vxXmlLoad VxLoadXmlBytes(const void* data, size_t length, wxXmlDocument& document,
+                         vxXmlLoadDetails* details = nullptr);
+vxXmlLoad VxLoadXmlFile(const wxString& path, wxXmlDocument& document,
+                        vxXmlLoadDetails* details = nullptr);

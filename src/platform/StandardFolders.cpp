@@ -65,9 +65,12 @@ wxString ReadUserDirsEntry(const wxString& name)
 
 void VxSetupStandardPaths()
 {
-    if (wxTheApp) {
-        wxTheApp->SetAppName(kVxApplicationName);
-        wxTheApp->SetVendorName(kVxVendorName);
+    // The window run's application object and the command-line run's share
+    // the console base, which holds the names; the window class is not the
+    // command-line run's, so the object is reached through that base.
+    if (wxAppConsole* app = wxAppConsole::GetInstance()) {
+        app->SetAppName(kVxApplicationName);
+        app->SetVendorName(kVxVendorName);
     }
     wxStandardPaths& paths = wxStandardPaths::Get();
     paths.SetFileLayout(wxStandardPaths::FileLayout_XDG);

@@ -237,8 +237,9 @@ TEST_F(CommandLineTest, FontOptionsOfACommandLineRunAreChecked)
         {{"-g", "/c.vxicp", "-d", "/o", "-font", "-fn", "a\"b"},
          "Command Line Error: invalid font name (\"a\"b\")."},
         {{"-g", "/c.vxicp", "-d", "/o", "-font", "-fn", "  "}, "Command Line Error: invalid font name (\"\")."},
+        // Printing escapes the line feed (TerminalText.h).
         {{"-g", "/c.vxicp", "-d", "/o", "-font", "-fn", "two\nlines"},
-         "Command Line Error: invalid font name (\"two?lines\")."},
+         "Command Line Error: invalid font name (\"two\nlines\")."},
         {{"-g", "/c.vxicp", "-d", "/o", "-font", "-fi", "x"},
          "Command Line Error: invalid font first icon index (\"x\")."},
         {{"-g", "/c.vxicp", "-d", "/o", "-font", "-fi", "0xE000"},
@@ -268,24 +269,25 @@ TEST_F(CommandLineTest, TheRunKindIsDecidedFromTheArgumentsAlone)
 {
     const struct {
         std::vector<const char*> arguments;
-        bool withDisplay;
-        bool withoutDisplay;
+        bool commandLine;
     } cases[] = {
-        {{}, false, false},
-        {{"doc.vxicp", "other.vxicp"}, false, false},
-        {{"-svg", "-png", "-s16p", "-hp"}, false, false},
-        {{"-g", "c.vxicp"}, true, true},
-        {{"-d", "out"}, true, true},
-        {{"--generate-collection=c.vxicp", "doc.vxicp"}, true, true},
-        {{"--destination-folder", "out"}, true, true},
+        {{}, false},
+        {{"doc.vxicp", "other.vxicp"}, false},
+        {{"-svg", "-png", "-s16p", "-hp"}, false},
+        {{"-g", "c.vxicp"}, true},
+        {{"-d", "out"}, true},
+        {{"--generate-collection=c.vxicp", "doc.vxicp"}, true},
+        {{"--destination-folder", "out"}, true},
         // "-hp" is its own switch, not "-h" and "p".
-        {{"-hp", "-d", "out"}, true, true},
+        {{"-hp", "-d", "out"}, true},
         // A "-g" that is the value of another option is no generation.
-        {{"-fn", "-g"}, false, false},
-        {{"--bogus"}, true, true},
-        {{"-g"}, true, true},
-        {{"-h"}, false, true},
-        {{"--help", "-g", "c.vxicp", "-d", "out"}, false, true},
+        {{"-fn", "-g"}, false},
+        {{"--bogus"}, true},
+        {{"-g"}, true},
+        // The usage is text, with or without a display.
+        {{"-h"}, true},
+        {{"--help", "-g", "c.vxicp", "-d", "out"}, true},
+        {{"-h", "doc.vxicp"}, true},
     };
     for (const auto& c : cases) {
         std::vector<std::string> words{"emblemist"};
@@ -297,11 +299,7 @@ TEST_F(CommandLineTest, TheRunKindIsDecidedFromTheArgumentsAlone)
         std::string line;
         for (const char* word : c.arguments)
             line += std::string(word) + " ";
-        EXPECT_EQ(VxIsCommandLineRun(static_cast<int>(words.size()), argv.data(), true), c.withDisplay)
-            << line;
-        EXPECT_EQ(VxIsCommandLineRun(static_cast<int>(words.size()), argv.data(), false),
-                  c.withoutDisplay)
-            << line;
+        EXPECT_EQ(VxIsCommandLineRun(static_cast<int>(words.size()), argv.data()), c.commandLine) << line;
     }
     EXPECT_FALSE(gbCommandLineMode);
     EXPECT_TRUE(gsCommandLineCollection.empty());

@@ -129,4 +129,29 @@ TEST(XmlLoading, ReadsFilesAndSaysWhyNot)
     EXPECT_STREQ(VxXmlLoadReason(vxXmlLoad::NotFound), "not found");
 }
 
+// What a user who must mend the file is told.
+TEST(XmlLoading, DescribesEachFailureWithWhereAndWhy)
+{
+    const struct {
+        const char* name;
+        std::string text;
+        const char* description;
+    } cases[] = {
+        {"empty", "", "empty file"},
+        {"blank", "  \n", "not an XML document: no element found at line 2, column 1"},
+        {"mismatched tag", "<a>\n  <b></a>", "not an XML document: mismatched tag at line 2, column 8"},
+        {"text only", "just text", "not an XML document: syntax error at line 1, column 1"},
+        {"unknown encoding", "<?xml version=\"1.0\" encoding=\"x-no-such\"?><a/>", "unknown encoding \"x-no-such\""},
+        {"too deep", Nested(kVxMaxXmlDepth + 1), "nested deeper than 1000 elements"},
+        {"too large", std::string(kVxMaxXmlBytes + 1, ' '), "larger than 32 MB"},
+    };
+    for (const auto& c : cases) {
+        wxXmlDocument document;
+        vxXmlLoadDetails details;
+        const vxXmlLoad result = VxLoadXmlBytes(c.text.data(), c.text.size(), document, &details);
+        EXPECT_EQ(VxXmlLoadDescription(result, details), c.description) << c.name;
+    }
+    EXPECT_EQ(VxXmlLoadDescription(vxXmlLoad::NotFound, vxXmlLoadDetails()), "not found");
+}
+
 } // namespace

@@ -163,7 +163,8 @@ TEST_F(RunningInstance, ACommandLineRunBesideAnInstanceIsAProcessOfItsOwn)
     EXPECT_TRUE(m_window->activated.empty());
 }
 
-TEST_F(RunningInstance, AHelpRequestWhileAnInstanceRunsOnlyRaisesIt)
+// The usage is text on standard output: the running window is left alone.
+TEST_F(RunningInstance, AHelpRequestWhileAnInstanceRunsPrintsTheUsage)
 {
     const std::string program = EmblemistProgramPath();
     if (program.empty())
@@ -172,11 +173,13 @@ TEST_F(RunningInstance, AHelpRequestWhileAnInstanceRunsOnlyRaisesIt)
 
     const ProgramRunResult help = RunProgram(program, {"-h", "doc.vxicp"}, m_environment);
     ASSERT_TRUE(help.finished) << help.standardError;
+    EXPECT_EQ(help.exitStatus, 0);
     EXPECT_EQ(help.standardError, "");
+    EXPECT_EQ(help.standardOutput.rfind("Usage: emblemist", 0), 0u) << help.standardOutput;
 
-    for (int i = 0; i < 20 && m_window->raised < 1; ++i)
+    for (int i = 0; i < 20; ++i)
         wxTheApp->Yield(true);
-    EXPECT_EQ(m_window->raised, 1);
+    EXPECT_EQ(m_window->raised, 0);
     EXPECT_TRUE(m_window->opened.empty());
     EXPECT_TRUE(m_window->activated.empty());
 }
