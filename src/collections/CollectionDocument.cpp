@@ -51,6 +51,15 @@ bool ParseText(const wxString& text, wxXmlDocument& document)
     return VxLoadXmlBytes(utf8.data(), utf8.length(), document) == vxXmlLoad::Loaded;
 }
 
+// The first of an item's file and folder names that is not a plain name.
+wxString NotPlainPart(const vxCollectionItem& item)
+{
+    for (const wxString* part : {&item.family, &item.iconSet, &item.iconFile, &item.overlayFile})
+        if (!VxIsPlainName(*part))
+            return *part;
+    return wxString();
+}
+
 wxString WriteText(wxXmlDocument& document)
 {
     wxMemoryOutputStream bytes;
@@ -229,16 +238,24 @@ bool vxCollectionContent::ReadIconElement(const wxXmlNode* icon, vxCollectionIte
            VxIsPlainName(item.iconSet) && VxIsPlainName(item.overlayFile);
 }
 
-bool vxCollectionContent::LoadFromFile(const wxString& path, wxString* reason)
+bool vxCollectionContent::LoadFromFile(const wxString& path, wxString* reason,
+                                       std::vector<vxSkippedItem>* refused)
 {
     // A damaged file is reported by the result, never by the toolkit's log.
     wxLogNull noLog;
     wxXmlDocument document;
-    const vxXmlLoad loaded = VxLoadXmlFile(path, document);
-    if (loaded != vxXmlLoad::Loaded || document.GetRoot()->GetName() != kVxCollectionRootName) {
+    vxXmlLoadDetails details;
+    const vxXmlLoad loaded = VxLoadXmlFile(path, document, &details);
+    if (loaded != vxXmlLoad::Loaded) {
         if (reason)
-            *reason = loaded != vxXmlLoad::Loaded ? wxString(VxXmlLoadReason(loaded))
-                                                  : wxString("not an icon collection");
+            *reason = VxXmlLoadDescription(loaded, details);
+        return false;
+    }
+    const wxString root = document.GetRoot()->GetName();
+    if (root != kVxCollectionRootName) {
+        if (reason)
+            *reason = wxString::Format("not an icon collection (its root element is <%s>, not <%s>)",
+                                       root, kVxCollectionRootName);
         return false;
     }
 
@@ -262,8 +279,11 @@ bool vxCollectionContent::LoadFromFile(const wxString& path, wxString* reason)
             collectionName = child->GetNodeContent();
         } else if (child->GetName() == wxS("Icon")) {
             vxCollectionItem item;
-            if (!ReadIconElement(child, item))
+            if (!ReadIconElement(child, item)) {
+                if (refused)
+                    refused->push_back({item.name, NotPlainPart(item), kVxNotInLibraryReason});
                 continue;
+            }
 
             // A set or overlay folder may still hold its packed data; each
             // folder is looked at once, however many items it holds, and the

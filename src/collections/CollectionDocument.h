@@ -91,8 +91,12 @@ public:
     // Reads a document file and appends its items; a "Name" element sets the
     // collection name. False, with nothing added, when the file cannot be read
     // or parsed or its root is not the collection root; the reason then goes
-    // to *reason ("not found", "too large", "too deeply nested" ...).
-    bool LoadFromFile(const wxString& path, wxString* reason = nullptr);
+    // to *reason ("not found", "empty file", "not an XML document: ... at
+    // line 3, column 7", "too large (more than 32 MB)" ...). Items whose file
+    // or folder names are not plain names are left out; each goes to *refused
+    // with the name and kVxNotInLibraryReason.
+    bool LoadFromFile(const wxString& path, wxString* reason = nullptr,
+                      std::vector<vxSkippedItem>* refused = nullptr);
     // Writes every item as a document file; the "Name" element is the name,
     // without folder and extension, of the file being written. False when the
     // file cannot be written completely, in which case no partial file is left.

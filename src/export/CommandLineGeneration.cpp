@@ -10,6 +10,7 @@
 
 #include "app/OptionGlobals.h"
 #include "app/StartupChecks.h"
+#include "export/GenerationRequest.h"
 #include "export/GenerationState.h"
 #include "export/JobListBuilders.h"
 
@@ -20,6 +21,27 @@ wxString OneLine(wxString text)
 {
     text.Replace("\n\n", " ");
     text.Replace("\n", " ");
+    return text;
+}
+
+// The raster formats with their switches, in the command line's order.
+const struct {
+    vxOutputFormat format;
+    const char* switchName;
+} kRasterSwitches[] = {
+    {vxOutputFormat::PNG, "-png"},   {vxOutputFormat::BMP32, "-bmp"}, {vxOutputFormat::BMP24, "-bmp24"},
+    {vxOutputFormat::JPEG, "-jpg"}, {vxOutputFormat::ICO, "-ico"},   {vxOutputFormat::ICNS, "-icns"},
+};
+
+// "a", "a and b", "a, b and c".
+wxString Listed(const wxArrayString& names)
+{
+    wxString text;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
     return text;
 }
 
@@ -110,10 +132,10 @@ void vxCommandLineGenerationHost::ReportProblems(const wxArrayString& lines)
 }
 
 int VxGenerateForCommandLine(const vxJobItemSource& items, const wxString& destination,
-                             bool showProgress)
+                             bool showProgress, const std::vector<vxSkippedItem>& refused)
 {
     vxLastErrorCode = 0;
-    if (items.GetJobItemCount() == 0)
+    if (items.GetJobItemCount() == 0 && refused.empty())
         return 0;
 
     VxRefreshOutsidePrograms();
@@ -127,8 +149,34 @@ int VxGenerateForCommandLine(const vxJobItemSource& items, const wxString& desti
     }
 
     vxCommandLineGenerationHost host(showProgress);
-    const vxGenerationResult result = VxGenerateJobItems(items, gsExportFolder, host);
+    const vxGenerationResult result = VxGenerateJobItems(items, gsExportFolder, host, refused);
     return VxCommandLineExitStatus(result, host.LeftFormatsOut());
+}
+
+wxString VxCommandLineRasterSizeProblem(const vxGenerationRequest& request)
+{
+    bool anyScale = false;
+    for (bool on : request.scales)
+        anyScale = anyScale || on;
+    bool anySize = anyScale;
+    for (bool on : request.fixedSizes)
+        anySize = anySize || on;
+    bool icnsSize = anyScale;
+    for (int size : kVxIcnsFixedSizes)
+        icnsSize = icnsSize || request.SizeChosen(size);
+
+    wxArrayString withoutSize;
+    for (const auto& entry : kRasterSwitches)
+        if (request.Chosen(entry.format) && !anySize)
+            withoutSize.Add(entry.switchName);
+    if (!withoutSize.empty())
+        return wxString::Format("Command Line Error: %s %s a size switch: a scale (-s1x to -s10x) or a "
+                                "size in pixels (-s16p to -s2048p).",
+                                Listed(withoutSize), withoutSize.size() == 1 ? "needs" : "need");
+    if (request.Chosen(vxOutputFormat::ICNS) && !icnsSize)
+        return "Command Line Error: -icns needs a size switch it holds: a scale (-s1x to -s10x) or -s16p, "
+               "-s32p, -s48p, -s64p, -s128p, -s256p, -s512p or -s1024p.";
+    return wxString();
 }
 
 int VxCommandLineExitStatus(vxGenerationResult result, bool leftFormatsOut)

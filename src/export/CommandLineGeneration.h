@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -14,6 +15,7 @@
 #include "export/GenerationRun.h"
 
 class vxJobItemSource;
+struct vxGenerationRequest;
 
 // A progress line that rewrites itself: the format being written and the
 // progress counter against the total ("PNG Icons... 12/40"). It is removed
@@ -65,8 +67,10 @@ private:
 };
 
 // The command-line run's generation of a collection's items into the
-// destination folder, with the options the command line set: an empty
-// collection ends at once (nothing printed, nothing made); otherwise the
+// destination folder, with the options the command line set; `refused` are
+// the items the document left out, named with the run's other problems. A
+// collection without items ends at once (nothing printed, nothing made);
+// otherwise the
 // outside programs are looked for, the folder is made with all missing
 // parents (or "Error: Unable to create destination folder ("%s"). Do you
 // have the required permissions?") and the items are generated. Returns the
@@ -74,13 +78,19 @@ private:
 // could not be made, no format was given, a format was left out, an item
 // was left out or a file not written).
 int VxGenerateForCommandLine(const vxJobItemSource& items, const wxString& destination,
-                             bool showProgress);
+                             bool showProgress, const std::vector<vxSkippedItem>& refused = {});
 
 // The exit status of a command-line generation that ended so: 1 when no
 // format was given, the run declined, failed or was incomplete, or a format
 // was left out for a missing outside program; else 0 (also when there was
 // no job).
 int VxCommandLineExitStatus(vxGenerationResult result, bool leftFormatsOut);
+
+// The line a command line is refused with when a chosen raster format would
+// get no image: PNG, BMP, JPEG and ICO need a scale or a size in pixels, ICNS
+// a scale or one of the sizes it holds (a command line has no custom sizes).
+// Empty when every chosen raster format gets one.
+wxString VxCommandLineRasterSizeProblem(const vxGenerationRequest& request);
 
 // True when standard error is a terminal, where a progress line can rewrite
 // itself.

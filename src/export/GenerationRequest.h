@@ -31,6 +31,9 @@ constexpr int kVxRasterScales[kVxRasterScaleCount] = {100, 125, 150, 200, 300, 4
 constexpr size_t kVxRasterFixedSizeCount = 16;
 constexpr int kVxRasterFixedSizes[kVxRasterFixedSizeCount] = {
     16, 20, 24, 32, 40, 48, 60, 64, 80, 96, 128, 256, 512, 768, 1024, 2048};
+// The fixed sizes an ICNS file holds (it knows only some widths).
+constexpr size_t kVxIcnsFixedSizeCount = 8;
+constexpr int kVxIcnsFixedSizes[kVxIcnsFixedSizeCount] = {16, 32, 48, 64, 128, 256, 512, 1024};
 // Strip slots: two per scale (large and small pass), one per fixed size,
 // then one per custom size.
 constexpr int kVxImageStripFixedSlots = 32;

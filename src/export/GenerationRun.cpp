@@ -177,7 +177,7 @@ bool CreateJobList(const vxGenerationSelection& selection, ArrayOfJobs* jobs,
 // The questions, the job list from either builder and the run.
 template <typename Source>
 vxGenerationResult GenerateFrom(const Source& source, const wxString& folder,
-                                vxGenerationHost& host)
+                                vxGenerationHost& host, const std::vector<vxSkippedItem>& refused)
 {
     if (!VxConfirmMissingOutsidePrograms(host))
         return vxGenerationResult::Declined;
@@ -187,7 +187,7 @@ vxGenerationResult GenerateFrom(const Source& source, const wxString& folder,
     gbIsInBatchProcessing = true;
     ArrayOfJobs jobs;
     vxGenerationResult result = vxGenerationResult::NoJob;
-    std::vector<vxSkippedItem> skipped;
+    std::vector<vxSkippedItem> skipped = refused;
     if (CreateJobList(source, &jobs, &skipped))
         result = VxPerformGenerationRun(&jobs, request, folder, host, skipped);
     gbIsInBatchProcessing = false;
@@ -198,13 +198,13 @@ vxGenerationResult GenerateFrom(const Source& source, const wxString& folder,
 } // namespace
 
 vxGenerationResult VxGenerateJobItems(const vxJobItemSource& items, const wxString& folder,
-                                      vxGenerationHost& host)
+                                      vxGenerationHost& host, const std::vector<vxSkippedItem>& refused)
 {
-    return GenerateFrom(items, folder, host);
+    return GenerateFrom(items, folder, host, refused);
 }
 
 vxGenerationResult VxGenerateSelection(const vxGenerationSelection& selection,
                                        const wxString& folder, vxGenerationHost& host)
 {
-    return GenerateFrom(selection, folder, host);
+    return GenerateFrom(selection, folder, host, {});
 }

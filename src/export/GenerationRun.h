@@ -98,10 +98,12 @@ wxArrayString VxGenerationProblemLines(const std::vector<vxSkippedItem>& skipped
 // The whole road for a set of items: the questions, the request of the
 // options as they now stand, the job list (with the forced colours and dark
 // mode of the options, gbIsInBatchProcessing set meanwhile) and the run into
-// the folder. gbIsInBatchProcessing is false again and the jobs are freed in
-// every outcome.
+// the folder; `refused` are items the caller left out before, reported first
+// with the items the job list leaves out. gbIsInBatchProcessing is false
+// again and the jobs are freed in every outcome.
 vxGenerationResult VxGenerateJobItems(const vxJobItemSource& items, const wxString& folder,
-                                      vxGenerationHost& host);
+                                      vxGenerationHost& host,
+                                      const std::vector<vxSkippedItem>& refused = {});
 // The same road for the icons and overlays selected for the generation pane.
 vxGenerationResult VxGenerateSelection(const vxGenerationSelection& selection,
                                        const wxString& folder, vxGenerationHost& host);

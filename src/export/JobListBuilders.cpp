@@ -75,10 +75,14 @@ ItemProblem FindItemFiles(const vxJobItem& item, ItemFiles& files, FolderChecks&
     // The names become read paths: each must stay one entry of its folder.
     for (const wxString* part : {&item.family, &item.iconSet, &item.iconFile})
         if (!vxIsSinglePathComponent(*part))
-            return {*part, "name refused"};
+            return {*part, kVxNotInLibraryReason};
     const bool hasOverlay = !item.overlayFile.empty();
     if (hasOverlay && !vxIsSinglePathComponent(item.overlayFile))
-        return {item.overlayFile, "name refused"};
+        return {item.overlayFile, kVxNotInLibraryReason};
+    // An overlay at no corner would silently drop from the icon.
+    const int corner = item.customization.StockOverlayPos;
+    if (hasOverlay && (corner < 0 || corner > 4))
+        return {item.overlayFile, VxOverlayPositionReason(corner)};
 
     // Folders are always looked up in the stock library, also for an icon
     // that is later taken from the custom icons root.
@@ -129,7 +133,6 @@ ItemProblem FindItemFiles(const vxJobItem& item, ItemFiles& files, FolderChecks&
         }
     }
     // A named overlay that is not there would silently drop from the icon.
-    const int corner = item.customization.StockOverlayPos;
     if (hasOverlay && corner >= 1 && corner <= 4) {
         wxString placed = files.overlayFile;
         SetOverlayNameFromPos(placed, corner);
@@ -183,6 +186,13 @@ void ApplyOverrides(vxIconCustomization& customization, const wxString& iconFile
 
 } // namespace
 
+const char* const kVxNotInLibraryReason = "not in the library";
+
+wxString VxOverlayPositionReason(int position)
+{
+    return wxString::Format("overlay position %d is not 0 to 4", position);
+}
+
 bool CreateExportJobList(const vxJobItemSource& items, ArrayOfJobs* jobs,
                          std::vector<vxSkippedItem>* skipped)
 {
@@ -200,9 +210,12 @@ bool CreateExportJobList(const vxJobItemSource& items, ArrayOfJobs* jobs,
     for (size_t i = 0; i < count; ++i) {
         vxJobItem item;
         items.GetJobItem(i, item);
+        // An item without a name is written under its icon's name (the
+        // writers name a job without a name so); a name that leaves no file
+        // name is refused.
         const wxString safeName = vxSafeJobName(item.name);
-        if (safeName.empty()) {
-            skip(item, item.iconFile, item.name.empty() ? "no name" : "name refused");
+        if (safeName.empty() && !item.name.empty()) {
+            skip(item, item.iconFile, "name refused");
             continue;
         }
         ItemFiles files;

@@ -59,19 +59,27 @@ struct vxGenerationSelection {
 // icon file (none when it cannot be read).
 //
 // An item a job list leaves out: its name, the file or folder concerned and
-// the reason ("not found", "name refused", "no name"...).
+// the reason ("not found", "name refused", "not in the library"...).
 struct vxSkippedItem {
     wxString name;
     wxString file;
     wxString reason;
 };
 
+// The reason of an item whose family, set, icon or overlay name is not one
+// plain entry of its folder (absolute, or climbing out): "not in the library".
+extern const char* const kVxNotInLibraryReason;
+// The reason of an item whose overlay has a position outside 0 to 4.
+wxString VxOverlayPositionReason(int position);
+
 // Empties the list, then adds one job per item whose files are found in the
 // stock library (or, for the icon, at the same place under the custom icons
 // root); items that are not found, whose family, set or file names are not
-// single folder entries or whose name leaves no file name are left out, each
-// added to *skipped when given. Job names are made safe and unique in the
-// list. False only for a null list.
+// single folder entries, whose overlay has no position from 0 to 4 or whose
+// name leaves no file name are left out, each added to *skipped when given.
+// Job names are made safe and unique in the list; an item without a name
+// gives a job without a name, whose files the writers name after its icon
+// and overlay. False only for a null list.
 bool CreateExportJobList(const vxJobItemSource& items, ArrayOfJobs* jobs,
                          std::vector<vxSkippedItem>* skipped = nullptr);
 

@@ -4,7 +4,8 @@
 
 wxString MakeUniqueJobName(ArrayOfJobs* jobs, wxString name)
 {
-    if (jobs == nullptr)
+    // A job without a name is named by its writers after its icon and overlay.
+    if (jobs == nullptr || name.empty())
         return name;
     // Each candidate is built from the name itself, never from the previous
     // candidate; a pass that changed it is followed by another, since an
@@ -27,6 +28,8 @@ wxString MakeUniqueJobName(ArrayOfJobs* jobs, wxString name)
 
 wxString vxUniqueJobNames::Take(const wxString& name)
 {
+    if (name.empty())
+        return name;
     const wxString key = name.Lower();
     if (m_used.insert(key).second)
         return name;

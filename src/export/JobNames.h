@@ -13,7 +13,9 @@ class ArrayOfJobs;
 
 // The name itself when no job of the list bears it (ignoring case), else the
 // name followed by "_" and the smallest n from 2 up that no job bears; the
-// result keeps the case of the name. A null or empty list gives the name.
+// result keeps the case of the name. A null or empty list gives the name, and
+// the empty name stays empty: the writers name such a job's files after its
+// icon and overlay.
 wxString MakeUniqueJobName(ArrayOfJobs* jobs, wxString name);
 
 // The same rule over the names taken so far, for a list built at once: each

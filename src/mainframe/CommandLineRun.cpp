@@ -1,6 +1,7 @@
 #include "mainframe/CommandLineRun.h"
 
 #include <ctime>
+#include <vector>
 
 #include <wx/fileconf.h>
 
@@ -14,6 +15,7 @@
 #include "collections/CollectionDocument.h"
 #include "export/CommandLineGeneration.h"
 #include "export/FormatDrivers.h"
+#include "export/GenerationRequestOptions.h"
 #include "export/GenerationRun.h"
 #include "export/IconFontGeneration.h"
 #include "export/JobWriter.h"
@@ -39,19 +41,23 @@ int VxRunCommandLineGeneration()
     VxSetKnownIconSets(VxListIconLibrary(gsStockIconsRootPathname, std::time(nullptr)));
 
     vxCollectionDocument document;
-    if (!document.LoadFromFile(gsCommandLineCollection)) {
+    wxString reason;
+    std::vector<vxSkippedItem> refused;
+    if (!document.LoadFromFile(gsCommandLineCollection, &reason, &refused)) {
         VxPrintCommandLineMessage(wxString::Format(
-            "File not found or Error while parsing the icon collection document (\"%s\").",
-            gsCommandLineCollection));
+            "File not found or Error while parsing the icon collection document (\"%s\"): %s.",
+            gsCommandLineCollection, reason));
         return 1;
     }
     return VxGenerateForCommandLine(document, gsCommandLineDestinationFolder,
-                                    !gbHideProgress && VxStandardErrorIsTerminal());
+                                    !gbHideProgress && VxStandardErrorIsTerminal(), refused);
 }
 
 int VxRunCommandLineProgram(int argc, char** argv)
 {
     VxRegisterProgramWork();
+    VxSetCommandLineCheckFunction(
+        [] { return VxCommandLineRasterSizeProblem(VxGenerationRequestFromOptions()); });
     VxSetCommandLineRunFunction(VxRunCommandLineGeneration);
     return VxRunConsoleApplication(argc, argv);
 }

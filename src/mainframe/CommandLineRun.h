@@ -10,8 +10,10 @@
 void VxRegisterProgramWork();
 
 // Reads the collection ("File not found or Error while parsing the icon
-// collection document ("%s")." when it cannot be read) and generates its
-// items (export/CommandLineGeneration.h). Returns the exit status.
+// collection document ("%s"): <reason>." when it cannot be read) and
+// generates its items (export/CommandLineGeneration.h); the items the
+// document refused are named with the run's other problems. Returns the
+// exit status.
 int VxRunCommandLineGeneration();
 
 // The whole command-line run as a process: VxRegisterProgramWork, then the

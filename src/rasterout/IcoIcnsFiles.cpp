@@ -28,7 +28,7 @@ std::vector<PlanEntry> IcnsPlan(const vxGenerationRequest& request, int nominal,
         if (row.scalePercent != 0)
             plan.push_back({row.size, row.smallPass});
     }
-    for (int size : {16, 32, 48, 64, 128, 256, 512, 1024}) {
+    for (int size : kVxIcnsFixedSizes) {
         if (!request.SizeChosen(size))
             continue;
         plan.push_back({size, false});
@@ -116,30 +116,33 @@ vxJobResult WriteVariant(const ArrayOfImages& images, const wxString& mainPath,
 } // namespace
 
 vxJobResult vxIconGenerationJob::CreateICO(const vxGenerationRequest& request,
-                                           const wxString& folder)
+                                           const wxString& folder, vxJobOutput* output)
 {
     const vxNominalSizes sizes = vxMeasureJobIcons(iconFile, smallIconFile);
     if (sizes.large <= 0)
         return vxJobResult::DrawingFailure(iconFile, "the icon cannot be read");
     ArrayOfImages images;
-    vxJobResult result = GatherImages(*this, IcoPlan(request, sizes.large, sizes.small), images);
-    if (!result)
-        return result;
+    const vxJobResult gathered = GatherImages(*this, IcoPlan(request, sizes.large, sizes.small), images);
+    if (!gathered)
+        return gathered;
     const wxString path = ContainerPath(*this, folder, ".ico");
-    if (!SaveICO(images, path))
-        return vxJobResult::WriteFailure(path);
-    if (!request.hotAndDisabled)
-        return vxJobResult::Success();
-    const bool dark = customization.DarkMode != 0;
-    result = WriteVariant(images, path, "hot", dark ? SetHotImageDark : SetHotImage, SaveICO);
-    if (!result)
+    vxJobResult result = SaveICO(images, path) ? vxJobResult::Success() : vxJobResult::WriteFailure(path);
+    // No image at all: nothing was written, and no variant can be.
+    if (!request.hotAndDisabled || images.IsEmpty())
         return result;
-    return WriteVariant(images, path, "disabled", dark ? SetDisabledImageDark : SetDisabledImage,
-                        SaveICO);
+    // The variants are written also when the main file was not: each file
+    // not written is named.
+    vxJobOutput dropped;
+    vxJobOutput& kept = output ? *output : dropped;
+    const bool dark = customization.DarkMode != 0;
+    kept.KeepFailure(result, WriteVariant(images, path, "hot", dark ? SetHotImageDark : SetHotImage, SaveICO));
+    kept.KeepFailure(result, WriteVariant(images, path, "disabled",
+                                          dark ? SetDisabledImageDark : SetDisabledImage, SaveICO));
+    return result;
 }
 
 vxJobResult vxIconGenerationJob::CreateICNS(const vxGenerationRequest& request,
-                                            const wxString& folder)
+                                            const wxString& folder, vxJobOutput* output)
 {
     const vxNominalSizes sizes = vxMeasureJobIcons(iconFile, smallIconFile);
     if (sizes.large <= 0)
@@ -152,19 +155,16 @@ vxJobResult vxIconGenerationJob::CreateICNS(const vxGenerationRequest& request,
     if (images.IsEmpty())
         return vxJobResult::Success();
     const wxString path = ContainerPath(*this, folder, ".icns");
-    // A main file that cannot be written fails the job; its variants would
-    // only stand beside a missing icon.
-    if (!SaveICNS(images, path))
-        return vxJobResult::WriteFailure(path);
+    vxJobResult result = SaveICNS(images, path) ? vxJobResult::Success() : vxJobResult::WriteFailure(path);
     if (!request.hotAndDisabled)
-        return vxJobResult::Success();
+        return result;
+    // The variants are written also when the main file was not: each file
+    // not written is named.
+    vxJobOutput dropped;
+    vxJobOutput& kept = output ? *output : dropped;
     const bool dark = customization.DarkMode != 0;
-    const vxJobResult hot =
-        WriteVariant(images, path, "hot", dark ? SetHotImageDark : SetHotImage, SaveICNS);
-    if (hot.error == vxGenerationError::OutputFolder)
-        return hot;
-    // A disabled set is still written when the hot one could not be saved.
-    const vxJobResult disabled = WriteVariant(
-        images, path, "disabled", dark ? SetDisabledImageDark : SetDisabledImage, SaveICNS);
-    return hot ? disabled : hot;
+    kept.KeepFailure(result, WriteVariant(images, path, "hot", dark ? SetHotImageDark : SetHotImage, SaveICNS));
+    kept.KeepFailure(result, WriteVariant(images, path, "disabled",
+                                          dark ? SetDisabledImageDark : SetDisabledImage, SaveICNS));
+    return result;
 }

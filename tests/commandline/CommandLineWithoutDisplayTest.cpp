@@ -86,7 +86,9 @@ TEST_F(CommandLineWithoutDisplay, ErrorsPrintTheirLineAndStatus)
         {{"-g", unknown, "-d", out, "-ic", "#12"}, "Command Line Error: invalid color (\"#12\").\n", 255},
         {{"--bogus", "-g", unknown}, "Unknown long option 'bogus'\nUsage: emblemist [-h]...", 255},
         {{"-g", broken, "-d", out, "-svg"},
-         "File not found or Error while parsing the icon collection document (\"" + broken + "\").\n", 1},
+         "File not found or Error while parsing the icon collection document (\"" + broken +
+             "\"): not an XML document: no element found at line 1, column 30.\n",
+         1},
         {{"-g", unknown, "-d", m_root.File("plain/icons"), "-svg"},
          "Error: Unable to create destination folder (\"" + m_root.File("plain/icons") +
              "\"). Do you have the required permissions?\n",

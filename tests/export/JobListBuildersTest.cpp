@@ -1,4 +1,5 @@
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,12 @@ protected:
         return paths;
     }
 
+    static vxJobItem Positioned(vxJobItem item, int position)
+    {
+        item.customization.StockOverlayPos = position;
+        return item;
+    }
+
     static vxJobItem Item(const char* family, const char* set, const char* icon,
                           const char* overlay, const char* name)
     {
@@ -129,18 +136,35 @@ TEST_F(JobLibrary, FolderRulesOfCollectionItems)
          }(),
          false, "", "", "", "",
          "stock/F/Overlays/large/Gone.4.vxvi", "not found"},
-        {"empty item name", Item("F", "S", "Arrow.vxvi", "", ""), false, "", "", "", "", "Arrow.vxvi", "no name"},
+        // Written under the icon's name: the writers name a job without a name so.
+        {"empty item name", Item("F", "S", "Arrow.vxvi", "", ""), true, "stock/F/S/large/Arrow.vxvi", "",
+         "stock/F/S/small/Arrow.vxvi", ""},
         {"item name with nothing left", Item("F", "S", "Arrow.vxvi", "", ".."), false, "", "", "", "",
          "Arrow.vxvi", "name refused"},
         {"family climbs out", Item("..", "stock", "Arrow.vxvi", "", "A"), false, "", "", "", "", "..",
-         "name refused"},
+         "not in the library"},
+        {"absolute family", Item("/etc", "S", "Arrow.vxvi", "", "A"), false, "", "", "", "", "/etc",
+         "not in the library"},
         {"set with a separator", Item("F", "S/large", "Arrow.vxvi", "", "A"), false, "", "", "",
-         "", "S/large", "name refused"},
+         "", "S/large", "not in the library"},
         {"icon with a separator", Item("F", "S", "../S/large/Arrow.vxvi", "", "A"), false, "", "",
-         "", "", "../S/large/Arrow.vxvi", "name refused"},
+         "", "", "../S/large/Arrow.vxvi", "not in the library"},
         {"overlay with a separator", Item("F", "S", "Arrow.vxvi", "../large/Plus.vxvi", "A"), false,
-         "", "", "", "", "../large/Plus.vxvi", "name refused"},
-        {"empty icon name", Item("F", "S", "", "", "A"), false, "", "", "", "", "", "name refused"},
+         "", "", "", "", "../large/Plus.vxvi", "not in the library"},
+        {"empty icon name", Item("F", "S", "", "", "A"), false, "", "", "", "", "", "not in the library"},
+        {"overlay position -5", Positioned(Item("F", "S", "Arrow.vxvi", "Plus.vxvi", "A"), -5), false,
+         "", "", "", "", "Plus.vxvi", "overlay position -5 is not 0 to 4"},
+        {"overlay position 99", Positioned(Item("F", "S", "Arrow.vxvi", "Plus.vxvi", "A"), 99), false,
+         "", "", "", "", "Plus.vxvi", "overlay position 99 is not 0 to 4"},
+        {"lowest overlay position",
+         Positioned(Item("F", "S", "Arrow.vxvi", "Plus.vxvi", "A"), std::numeric_limits<int>::min()), false,
+         "", "", "", "", "Plus.vxvi", "overlay position -2147483648 is not 0 to 4"},
+        // Without an overlay the position places nothing.
+        {"position 99 without overlay", Positioned(Item("F", "S", "Arrow.vxvi", "", "A"), 99), true,
+         "stock/F/S/large/Arrow.vxvi", "", "stock/F/S/small/Arrow.vxvi", ""},
+        {"overlay at no corner", Positioned(Item("F", "S", "Arrow.vxvi", "Plus.vxvi", "A"), 0), true,
+         "stock/F/S/large/Arrow.vxvi", "stock/F/Overlays/large/Plus.vxvi", "stock/F/S/small/Arrow.vxvi",
+         "stock/F/Overlays/small/Plus.vxvi"},
     };
     for (const auto& c : cases) {
         vxJobItemArray items;
@@ -160,6 +184,7 @@ TEST_F(JobLibrary, FolderRulesOfCollectionItems)
             continue;
         }
         const vxIconGenerationJob& job = jobs[0];
+        EXPECT_EQ(job.name, c.item.name) << c.what;
         auto expected = [this](const char* relative) {
             return *relative ? Path(relative) : wxString();
         };
@@ -190,7 +215,7 @@ TEST_F(JobLibrary, CollectionJobsKeepItemOrderWithUniqueSafeNames)
     std::vector<std::string> names;
     for (size_t i = 0; i < jobs.GetCount(); ++i)
         names.push_back(jobs[i].name.utf8_string());
-    EXPECT_EQ(names, (std::vector<std::string>{"Home", "home_2", "Home_3", ".._.._escape"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Home", "home_2", "Home_3", ".._.._escape", ""}));
 }
 
 TEST_F(JobLibrary, CollectionBuilderNeedsAList)

@@ -27,6 +27,8 @@ TEST(MakeUniqueJobName, TakesTheSmallestFreeSuffixIgnoringCase)
         {"gap is used", {"Home", "Home_3"}, "Home", "Home_2"},
         {"suffix alone does not clash", {"Home_2"}, "Home", "Home"},
         {"built from the name, not the candidate", {"A", "A_2", "A_3"}, "A", "A_4"},
+        // The writers name a job without a name after its icon and overlay.
+        {"no name", {"", "Home"}, "", ""},
     };
     for (const UniqueNameCase& c : cases) {
         ArrayOfJobs jobs;
@@ -37,14 +39,19 @@ TEST(MakeUniqueJobName, TakesTheSmallestFreeSuffixIgnoringCase)
 
 TEST(MakeUniqueJobName, SuccessiveItemsOfOneCollection)
 {
+    // The list's rule and the rule over the names taken so far agree.
     ArrayOfJobs jobs;
+    vxUniqueJobNames taken;
     std::vector<std::string> made;
-    for (const char* name : {"Home", "home", "Home"}) {
+    std::vector<std::string> madeAtOnce;
+    for (const char* name : {"Home", "", "home", "", "Home"}) {
         const wxString unique = MakeUniqueJobName(&jobs, name);
         made.push_back(unique.utf8_string());
+        madeAtOnce.push_back(taken.Take(name).utf8_string());
         AddJobs(jobs, {unique.utf8_string()});
     }
-    EXPECT_EQ(made, (std::vector<std::string>{"Home", "home_2", "Home_3"}));
+    EXPECT_EQ(made, (std::vector<std::string>{"Home", "", "home_2", "", "Home_3"}));
+    EXPECT_EQ(madeAtOnce, made);
 }
 
 TEST(MakeUniqueJobName, NullListGivesTheName)
