@@ -1,6 +1,8 @@
 // The driver loop shared by every format and the run over the formats in
 // their fixed order; both take the writer from the caller.
 
+#include <utility>
+
 #include <wx/defs.h>
 #include <wx/fileconf.h>
 #include <wx/image.h>
@@ -114,6 +116,7 @@ bool vxRunFormatDriver(vxOutputFormat format, vxJobWriter& writer,
             requests.push_back(WorkerRequest(request));
     std::vector<vxJobResult> results(size_t(run.jobCount));
     std::vector<vxJobOutput> outputs(size_t(run.jobCount));
+    run.laterFailures.assign(size_t(run.jobCount), {});
     // Strip cells hold their images until taken here, so a strip run keeps
     // few jobs ahead; other jobs hand back little, and jobs of a fraction of a
     // millisecond need a wide window for the workers to go on while this
@@ -131,6 +134,7 @@ bool vxRunFormatDriver(vxOutputFormat format, vxJobWriter& writer,
     for (int i = 0; i < run.jobCount; ++i) {
         pool.WaitFor(i);
         const vxJobResult committed = writer.CommitJob(request, run, i, outputs[size_t(i)]);
+        run.laterFailures[size_t(i)] = std::move(outputs[size_t(i)].failures);
         outputs[size_t(i)] = vxJobOutput();
         if (results[size_t(i)])
             results[size_t(i)] = committed;
@@ -144,13 +148,18 @@ bool vxRunFormatDriver(vxOutputFormat format, vxJobWriter& writer,
     // still fail some; a job that fails does not stop the driver.
     results.resize(size_t(written));
     writer.FinishJobs(request, run, results);
-    for (int i = 0; i < written; ++i)
+    for (int i = 0; i < written; ++i) {
         Report(report, format, i, results[size_t(i)]);
+        for (const vxJobResult& failure : run.laterFailures[size_t(i)])
+            Report(report, format, i, failure);
+    }
 
     // The strips are complete once the last job was written, also when the
     // user cancelled right after it.
     Report(report, format, -1,
            writer.FinishRun(request, run, run.jobCount > 0 && written == run.jobCount));
+    for (const vxJobResult& failure : run.laterRunFailures)
+        Report(report, format, -1, failure);
     return true;
 }
 

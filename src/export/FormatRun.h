@@ -12,6 +12,7 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
+#include "export/GenerationResult.h"
 #include "export/OutputFormats.h"
 
 enum vxStripVariant { vxStripNormal = 0, vxStripHot = 1, vxStripDisabled = 2 };
@@ -46,6 +47,21 @@ struct vxJobOutput {
     std::vector<vxStripCell> stripCells;
     std::vector<vxDictionaryEntry> dictionaryEntries;
     std::vector<vxConverterDrawing> drawings;
+    // A job goes on with its other files after one was not written; the
+    // first failure is its result, the later ones are reported from here,
+    // so every file not written is named.
+    std::vector<vxJobResult> failures;
+
+    // Keeps a failure: into *first when it is the job's first, else here.
+    void KeepFailure(vxJobResult& first, const vxJobResult& result)
+    {
+        if (result)
+            return;
+        if (first)
+            first = result;
+        else
+            failures.push_back(result);
+    }
 };
 
 // The image strips of a raster run: per variant one image and one file name
@@ -77,4 +93,9 @@ struct vxFormatRun {
     vxImageStrips strips;                  // raster runs with image strips
     std::vector<wxString> openDictionaries; // XAML dictionaries begun, in order
     std::vector<vxConverterDrawing> drawings; // PS, EPS and PDF runs, in job order
+    // By job: the failures after each job's first (its result), reported
+    // after it.
+    std::vector<std::vector<vxJobResult>> laterFailures;
+    // The run's own failures after the first of its end (strips, dictionaries).
+    std::vector<vxJobResult> laterRunFailures;
 };

@@ -29,6 +29,8 @@ struct vxJobResult {
     vxGenerationError error = vxGenerationError::None;
     wxString file;
     wxString reason;
+    // The job's drawing could not be used: its other files would fail alike.
+    bool drawing = false;
 
     static vxJobResult Success() { return vxJobResult(); }
     static vxJobResult Failure(const wxString& file, const wxString& reason,
@@ -58,7 +60,9 @@ struct vxJobResult {
     static vxJobResult DrawingFailure(const wxString& file, const wxString& reason)
     {
         const vxSvgLoadFailure load = VxLastSvgLoadFailure();
-        return load.reason.empty() ? Failure(file, reason) : Failure(load.file, load.reason);
+        vxJobResult result = load.reason.empty() ? Failure(file, reason) : Failure(load.file, load.reason);
+        result.drawing = true;
+        return result;
     }
     explicit operator bool() const { return ok; }
 };

@@ -23,6 +23,7 @@
 #include "library/IconImageLoading.h"
 #include "library/IconsetInfoCache.h"
 #include "platform/FolderLock.h"
+#include "platform/ProgramFinder.h"
 #include "platform/ProgramRuns.h"
 #include "render/IconFileTypes.h"
 
@@ -100,9 +101,20 @@ bool RunFontForge(const wxString& program, const wxString& runFolder)
     return FinishFontForge(StartFontForge(program, runFolder), program, runFolder);
 }
 
+// Why the ".eot" beside a font could not be made.
+wxString EotFailureReason()
+{
+    return VxFindProgramOnPath("mkeot").empty()
+               ? "not written: the EOT maker mkeot is not installed (Debian package eot-utils)"
+               : "not written: the EOT maker mkeot failed";
+}
+
 // Moves the fonts of one run to their destination; the ".eot" is made from
-// the TrueType font, as FontForge writes no Embedded OpenType.
-vxJobResult MoveFonts(const wxString& source, const wxString& destination, const wxString& fontName)
+// the TrueType font, as FontForge writes no Embedded OpenType. A font that
+// cannot be made or written is reported, and the others are still moved: the
+// result fails only when the tool made no font or the folder cannot be made.
+vxJobResult MoveFonts(const wxString& source, const wxString& destination, const wxString& fontName,
+                      vxGenerationReport* report)
 {
     if (!VxEnsureFolderExists(destination))
         return vxJobResult::FolderFailure(destination);
@@ -111,7 +123,9 @@ vxJobResult MoveFonts(const wxString& source, const wxString& destination, const
         return vxJobResult::Failure(ttf, "the font tool made no font", vxGenerationError::FontTool);
     if (VxFileExists(source + fontName + ".eot"))
         wxRemoveFile(source + fontName + ".eot");
-    VxMakeEotFromTtf(ttf, source + fontName + ".eot");
+    if (!VxMakeEotFromTtf(ttf, source + fontName + ".eot"))
+        report->Add(vxOutputFormat::FONT, -1,
+                    vxJobResult::Failure(destination + fontName + ".eot", EotFailureReason()));
     for (const char* ext : kFontExtensions) {
         const wxString from = source + fontName + ext;
         if (!VxFileExists(from))
@@ -119,11 +133,8 @@ vxJobResult MoveFonts(const wxString& source, const wxString& destination, const
         // A new file renamed over the old one: a link in the destination is
         // replaced, never written through.
         const wxString to = destination + fontName + ext;
-        if (!VxCopyFileReplacing(from, to)) {
-            const vxJobResult failed = vxJobResult::WriteFailure(to);
-            wxRemoveFile(from);
-            return failed;
-        }
+        if (!VxCopyFileReplacing(from, to))
+            report->Add(vxOutputFormat::FONT, -1, vxJobResult::WriteFailure(to));
         wxRemoveFile(from);
     }
     for (const char* ext : kByproducts)
@@ -134,22 +145,23 @@ vxJobResult MoveFonts(const wxString& source, const wxString& destination, const
 
 // The font tool's run in one folder and the move of its fonts.
 vxJobResult BuildFont(const vxGenerationRequest& request, const wxString& runFolder,
-                      const wxString& destination)
+                      const wxString& destination, vxGenerationReport* report)
 {
     if (!RunFontForge(request.fontToolProgram, runFolder))
         return vxJobResult::Failure(runFolder, "the font tool failed");
-    return MoveFonts(runFolder, destination, request.fontName);
+    return MoveFonts(runFolder, destination, request.fontName, report);
 }
 
+// The style sheet or the demo page; a page not written is reported.
 void WritePages(const vxGenerationRequest& request, const wxString& folder, wxArrayString& glyphs,
-                int startCode, bool css)
+                int startCode, bool css, vxGenerationReport* report)
 {
     const wxString path = folder + request.fontName + (css ? "-stylesheet.css" : "-demo.html");
-    if (css) {
-        VxWriteFontCSS(path, request.fontName, glyphs, startCode);
-        return;
-    }
-    if (VxWriteFontHTMLDemo(path, request.fontName, glyphs, startCode) && request.openFontDemoPage)
+    const bool written = css ? VxWriteFontCSS(path, request.fontName, glyphs, startCode)
+                             : VxWriteFontHTMLDemo(path, request.fontName, glyphs, startCode);
+    if (!written)
+        report->Add(vxOutputFormat::FONT, -1, vxJobResult::WriteFailure(path));
+    else if (!css && request.openFontDemoPage)
         wxLaunchDefaultBrowser(path);
 }
 
@@ -213,8 +225,11 @@ bool VxMakeEotFromTtf(const wxString& ttfPath, const wxString& eotPath)
 {
     // The tool writes the font on its standard output; a complete font is at
     // least its 82-byte header.
+    const wxString mkeot = VxFindProgramOnPath("mkeot");
+    if (mkeot.empty())
+        return false;
     const wxString temporary = eotPath + ".part";
-    const int status = VxWaitForProgram(VxStartProgramInFolder({"mkeot", ttfPath}, wxString(), temporary));
+    const int status = VxWaitForProgram(VxStartProgramInFolder({mkeot, ttfPath}, wxString(), temporary));
     wxStructStat info;
     const bool made = status == 0 && wxStat(temporary, &info) == 0 && info.st_size >= 82;
     if (!made || !wxRenameFile(temporary, eotPath, true)) {
@@ -338,7 +353,9 @@ bool VxGenerateFontIcons(const vxGenerationRequest& request, ArrayOfJobs* jobs, 
             // A glyph that could not be written is left out; its code stays reserved.
             if (!pending.empty())
                 json->AddLine(pending + ", ", wxTextFileType_Mac);
-            pending = VxFontGlyphEntry(startCode + static_cast<int>(i), job.name, em, wxString());
+            // The glyph's own file name: a job without a name has one after its icon.
+            pending = VxFontGlyphEntry(startCode + static_cast<int>(i), VxFontGlyphName(job.largeGlyphFile),
+                                       em, wxString());
             pending = pending.Left(pending.length() - 1);
         }
         if (!job.largeGlyphFile.empty())
@@ -374,7 +391,7 @@ bool VxGenerateFontIcons(const vxGenerationRequest& request, ArrayOfJobs* jobs, 
     }
     if (!pending.empty())
         json->AddLine(pending + " ", wxTextFileType_Mac);
-    VxFontForgeJSONEnd(json, fontName);
+    const bool settingsWritten = VxFontForgeJSONEnd(json, fontName);
 
     if (twoSizes) {
         VxEnsureFolderExists(largeRun);
@@ -388,14 +405,16 @@ bool VxGenerateFontIcons(const vxGenerationRequest& request, ArrayOfJobs* jobs, 
     }
 
     vxJobResult built;
-    if (largeGlyphs.IsEmpty()) {
+    if (!settingsWritten) {
+        built = vxJobResult::Failure(settings, VxLastWriteErrorReason(), vxGenerationError::FontWorkFiles);
+    } else if (largeGlyphs.IsEmpty()) {
         // Nothing to build a font from.
         built = vxJobResult::Failure(out, "no glyph could be drawn", vxGenerationError::FontTool);
     } else if (!twoSizes) {
-        built = BuildFont(request, work, out);
+        built = BuildFont(request, work, out, report);
         if (built && request.fontStyleSheet) {
-            WritePages(request, out, largeGlyphs, startCode, true);
-            WritePages(request, out, largeGlyphs, startCode, false);
+            WritePages(request, out, largeGlyphs, startCode, true, report);
+            WritePages(request, out, largeGlyphs, startCode, false, report);
         }
     } else {
         // Both runs are made, side by side, before either font is moved.
@@ -407,13 +426,20 @@ bool VxGenerateFontIcons(const vxGenerationRequest& request, ArrayOfJobs* jobs, 
             built = vxJobResult::Failure(largeRun, "the font tool failed");
         else if (!smallBuilt)
             built = vxJobResult::Failure(smallRun, "the font tool failed");
-        else if ((built = MoveFonts(largeRun, out + "large/", fontName)))
-            built = MoveFonts(smallRun, out + "small/", fontName);
+        else {
+            // Both sizes are moved, whatever became of the other.
+            built = MoveFonts(largeRun, out + "large/", fontName, report);
+            const vxJobResult small = MoveFonts(smallRun, out + "small/", fontName, report);
+            if (built)
+                built = small;
+            else
+                report->Add(vxOutputFormat::FONT, -1, small);
+        }
         if (built && request.fontStyleSheet) {
-            WritePages(request, out + "large/", largeGlyphs, startCode, true);
-            WritePages(request, out + "small/", largeGlyphs, startCode, true);
-            WritePages(request, out + "large/", largeGlyphs, startCode, false);
-            WritePages(request, out + "small/", largeGlyphs, startCode, false);
+            WritePages(request, out + "large/", largeGlyphs, startCode, true, report);
+            WritePages(request, out + "small/", largeGlyphs, startCode, true, report);
+            WritePages(request, out + "large/", largeGlyphs, startCode, false, report);
+            WritePages(request, out + "small/", largeGlyphs, startCode, false, report);
         }
     }
     // A failed build carries code 3 unless the run already has a code.

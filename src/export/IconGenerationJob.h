@@ -49,8 +49,11 @@ public:
     ~vxIconGenerationJob() = default;
 
     // Vector writers. The XAML writer hands its resource dictionary entries
-    // back in output (the run adds them in job order).
-    vxJobResult CreateSVG(const vxGenerationRequest& request, const wxString& folder);
+    // back in output (the run adds them in job order). A size variant that
+    // cannot be written does not stop the other: the first failure is the
+    // result, a later one goes to output's failures.
+    vxJobResult CreateSVG(const vxGenerationRequest& request, const wxString& folder,
+                          vxJobOutput* output = nullptr);
     vxJobResult CreateXAML(const vxGenerationRequest& request, const wxString& folder,
                            vxJobOutput& output);
     vxJobResult CreatePS(const vxGenerationRequest& request, const wxString& folder);
@@ -61,11 +64,15 @@ public:
     vxJobResult CreateFontIcons(const wxString& folder, bool twoSizes = false);
 
     // Raster writers. With image strips, CreateRaster hands its cells back in
-    // output instead of writing files.
+    // output instead of writing files. A file that cannot be written does not
+    // stop the others: the first failure is the result, later ones go to
+    // output's failures (dropped without an output).
     vxJobResult CreateRaster(const vxGenerationRequest& request, const wxString& folder,
                              vxRasterKind kind, vxJobOutput& output);
-    vxJobResult CreateICO(const vxGenerationRequest& request, const wxString& folder);
-    vxJobResult CreateICNS(const vxGenerationRequest& request, const wxString& folder);
+    vxJobResult CreateICO(const vxGenerationRequest& request, const wxString& folder,
+                          vxJobOutput* output = nullptr);
+    vxJobResult CreateICNS(const vxGenerationRequest& request, const wxString& folder,
+                           vxJobOutput* output = nullptr);
 
     wxString name;             // base name of every output file, no folder or extension
     wxString iconFile;         // large icon (".vxvi" or SVG)
@@ -103,24 +110,30 @@ private:
 // What the runs of the writers do with the jobs' shared output, in job
 // order, and after their last job.
 // Raster runs (rasterout/): puts a job's cells into the strips, stopping at
-// the first that does not fit; saves every strip as a file of the kind.
+// the first that does not fit; saves every strip as a file of the kind (the
+// first failure is the result, later ones go to *later when given).
 vxJobResult vxPutStripCells(vxImageStrips& strips, int jobIndex,
                             const std::vector<vxStripCell>& cells);
 vxJobResult vxSaveImageStrips(const vxImageStrips& strips, vxRasterKind kind,
-                              const vxRasterFileDetails& details);
+                              const vxRasterFileDetails& details,
+                              std::vector<vxJobResult>* later = nullptr);
 // XAML runs (vectorout/): appends a job's entries, beginning a dictionary
 // with its first entry, stopping at the first that cannot be written; ends
-// every dictionary begun, so each is well-formed however the run ended.
+// every dictionary begun, so each is well-formed however the run ended (the
+// first that cannot be ended is the result, later ones go to *later).
 vxJobResult VxAddXamlDictionaryEntries(std::vector<wxString>& openDictionaries,
                                        const std::vector<vxDictionaryEntry>& entries);
-vxJobResult VxCloseXamlDictionaries(std::vector<wxString>& openDictionaries);
+vxJobResult VxCloseXamlDictionaries(std::vector<wxString>& openDictionaries,
+                                    std::vector<vxJobResult>* later = nullptr);
 // PS, EPS and PDF runs (vectorout/): a job composes its drawings (type "ps",
 // "eps" or "pdf") into output, making the variant folders; after the run's
 // last job the converter turns the run's drawings into files, one process
-// per worker, and a job whose drawing it made no file for fails.
+// per worker, and a job whose drawing it made no file for fails (its first
+// failure in results, the later ones in *later, by job, when given).
 vxJobResult VxComposeConvertedDrawings(const vxGenerationRequest& request,
                                        const vxIconGenerationJob& job, const wxString& folder,
                                        const wxString& type, vxJobOutput& output);
 void VxConvertRunDrawings(const vxGenerationRequest& request, const wxString& folder,
                           const wxString& type, const std::vector<vxConverterDrawing>& drawings,
-                          int workers, std::vector<vxJobResult>& results);
+                          int workers, std::vector<vxJobResult>& results,
+                          std::vector<std::vector<vxJobResult>>* later = nullptr);

@@ -25,7 +25,7 @@ public:
     {
         switch (run.format) {
         case vxOutputFormat::SVG:
-            return job.CreateSVG(request, run.folder);
+            return job.CreateSVG(request, run.folder, &output);
         case vxOutputFormat::XAML:
             return job.CreateXAML(request, run.folder, output);
         case vxOutputFormat::PS:
@@ -41,9 +41,9 @@ public:
         case vxOutputFormat::JPEG:
             return job.CreateRaster(request, run.folder, RasterKind(run.format), output);
         case vxOutputFormat::ICO:
-            return job.CreateICO(request, run.folder);
+            return job.CreateICO(request, run.folder, &output);
         case vxOutputFormat::ICNS:
-            return job.CreateICNS(request, run.folder);
+            return job.CreateICNS(request, run.folder, &output);
         }
         return vxJobResult::Failure(run.folder, "no writer for the format");
     }
@@ -68,20 +68,22 @@ public:
     {
         if (!run.drawings.empty())
             VxConvertRunDrawings(request, run.folder, ConvertedType(run.format), run.drawings,
-                                 run.workers, results);
+                                 run.workers, results, &run.laterFailures);
         run.drawings.clear();
     }
 
     vxJobResult FinishRun(const vxGenerationRequest& request, vxFormatRun& run,
                           bool complete) override
     {
-        vxJobResult result = VxCloseXamlDictionaries(run.openDictionaries);
+        vxJobResult result = VxCloseXamlDictionaries(run.openDictionaries, &run.laterRunFailures);
         // The strips are whole only when every job put its cells in.
         if (complete && run.strips.IsOn()) {
-            const vxJobResult saved =
-                vxSaveImageStrips(run.strips, RasterKind(run.format), request.fileDetails);
+            const vxJobResult saved = vxSaveImageStrips(run.strips, RasterKind(run.format),
+                                                        request.fileDetails, &run.laterRunFailures);
             if (result)
                 result = saved;
+            else if (!saved)
+                run.laterRunFailures.insert(run.laterRunFailures.begin(), saved);
         }
         return result;
     }

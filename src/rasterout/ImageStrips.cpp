@@ -105,7 +105,7 @@ vxJobResult vxPutStripCells(vxImageStrips& strips, int jobIndex,
 }
 
 vxJobResult vxSaveImageStrips(const vxImageStrips& strips, vxRasterKind kind,
-                              const vxRasterFileDetails& details)
+                              const vxRasterFileDetails& details, std::vector<vxJobResult>* later)
 {
     vxJobResult result;
     for (int variant = vxStripNormal; variant <= vxStripDisabled; ++variant) {
@@ -114,10 +114,12 @@ vxJobResult vxSaveImageStrips(const vxImageStrips& strips, vxRasterKind kind,
             const wxString& path = strips.paths[variant][slot];
             if (!strip.IsOk() || path.empty())
                 continue;
-            if (!SaveImage(strip, path, vxRasterBitmapType(kind), details.ppi,
-                           details.bmpHeaderV4) &&
-                result.ok)
+            if (SaveImage(strip, path, vxRasterBitmapType(kind), details.ppi, details.bmpHeaderV4))
+                continue;
+            if (result.ok)
                 result = vxJobResult::WriteFailure(path);
+            else if (later)
+                later->push_back(vxJobResult::WriteFailure(path));
         }
     }
     return result;

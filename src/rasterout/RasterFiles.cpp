@@ -150,14 +150,16 @@ vxJobResult CreateRasterIcon(const vxGenerationRequest& request, vxIconGeneratio
         ConvertedForFormat(composed, kind, details, details.bmp24Matte, details.bmp24Threshold);
     vxJobResult result =
         WriteOutput(request, image, target, target.fileFolder, vxStripNormal, output);
-    if (!result || !request.hotAndDisabled)
+    if (!request.hotAndDisabled)
         return result;
 
+    // The variants are written also when the file beside them was not: each
+    // file not written is named.
     const bool dark = job.customization.DarkMode != 0;
-    result = WriteVariant(request, composed, target, "hot", dark ? SetHotImageDark : SetHotImage,
-                          vxStripHot, output);
-    if (!result)
-        return result;
-    return WriteVariant(request, composed, target, "disabled",
-                        dark ? SetDisabledImageDark : SetDisabledImage, vxStripDisabled, output);
+    output.KeepFailure(result, WriteVariant(request, composed, target, "hot",
+                                            dark ? SetHotImageDark : SetHotImage, vxStripHot, output));
+    output.KeepFailure(result, WriteVariant(request, composed, target, "disabled",
+                                            dark ? SetDisabledImageDark : SetDisabledImage,
+                                            vxStripDisabled, output));
+    return result;
 }

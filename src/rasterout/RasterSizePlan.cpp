@@ -1,6 +1,7 @@
 #include "rasterout/RasterSizePlan.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "export/IconGenerationJob.h"
 #include "rasterout/JobRenders.h"
@@ -67,14 +68,24 @@ vxJobResult vxIconGenerationJob::CreateRaster(const vxGenerationRequest& request
     int largest = 0;
     for (const vxRasterSizeRow& row : plan)
         largest = std::max(largest, row.size);
+    // A size that cannot be written does not stop the others, so every file
+    // not written is named; a drawing that cannot be used stops the job.
+    vxJobResult first = vxJobResult::Success();
     for (const vxRasterSizeRow& row : plan) {
+        // A row's own failure comes before those of its variants, which the
+        // row hands back itself.
+        const size_t variantsFrom = output.failures.size();
         const vxJobResult result =
             CreateRasterIcon(request, *this, name, iconFile, overlayFile, smallIconFile,
                              smallOverlayFile, customization.StockOverlayPos, folder, row.size,
                              kind, row.smallPass, row.stripSlot, row.scalePercent,
                              customization.OverlayOffset, largest, plan.size() > 1, output);
-        if (!result)
-            return result;
+        if (!result && !first)
+            output.failures.insert(output.failures.begin() + static_cast<std::ptrdiff_t>(variantsFrom), result);
+        else
+            output.KeepFailure(first, result);
+        if (result.drawing)
+            break;
     }
-    return vxJobResult::Success();
+    return first;
 }

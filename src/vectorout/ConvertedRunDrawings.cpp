@@ -32,7 +32,7 @@ vxJobResult ComposeDrawing(const vxGenerationRequest& request, const vxIconGener
     const wxString text = CreateSVGIconString(iconFile, overlayFile, job.customization,
                                               request.cutGeometrically);
     if (text.empty())
-        return vxJobResult::Failure(iconFile, "the icon cannot be composed");
+        return vxJobResult::DrawingFailure(iconFile, "the icon cannot be composed");
     const wxString base =
         VxVectorOutputBaseName(job.name, iconFile, overlayFile, job.customization.StockOverlayPos);
     const wxString target = VxVectorOutputPath(folder, base, "." + type);
@@ -121,24 +121,29 @@ vxJobResult VxComposeConvertedDrawings(const vxGenerationRequest& request,
     if (job.smallIconFile.empty())
         return ComposeDrawing(request, job, job.iconFile, job.overlayFile, folder, type, output);
 
+    // The small drawing is composed also when the large one was not: each
+    // file not written is named.
+    vxJobResult result = vxJobResult::Success();
     const wxString largeFolder = VxVariantFolder(folder, true);
-    if (!VxEnsureFolderExists(largeFolder))
-        return vxJobResult::FolderFailure(largeFolder);
-    const vxJobResult large =
-        ComposeDrawing(request, job, job.iconFile, job.overlayFile, largeFolder, type, output);
-    if (!large)
-        return large;
-
+    output.KeepFailure(result, VxEnsureFolderExists(largeFolder)
+                                   ? ComposeDrawing(request, job, job.iconFile, job.overlayFile,
+                                                    largeFolder, type, output)
+                                   : vxJobResult::FolderFailure(largeFolder));
+    // A drawing that cannot be used stops the job, as in the other writers.
+    if (result.drawing)
+        return result;
     const wxString smallFolder = VxVariantFolder(folder, false);
-    if (!VxEnsureFolderExists(smallFolder))
-        return vxJobResult::FolderFailure(smallFolder);
-    return ComposeDrawing(request, job, job.smallIconFile, job.smallOverlayFile, smallFolder,
-                          type, output);
+    output.KeepFailure(result, VxEnsureFolderExists(smallFolder)
+                                   ? ComposeDrawing(request, job, job.smallIconFile,
+                                                    job.smallOverlayFile, smallFolder, type, output)
+                                   : vxJobResult::FolderFailure(smallFolder));
+    return result;
 }
 
 void VxConvertRunDrawings(const vxGenerationRequest& request, const wxString& folder,
                           const wxString& type, const std::vector<vxConverterDrawing>& drawings,
-                          int workers, std::vector<vxJobResult>& results)
+                          int workers, std::vector<vxJobResult>& results,
+                          std::vector<std::vector<vxJobResult>>* later)
 {
     if (drawings.empty())
         return;
@@ -179,13 +184,13 @@ void VxConvertRunDrawings(const vxGenerationRequest& request, const wxString& fo
             thread.join();
     }
 
-    // In job order: a job's first drawing that failed fails the job, and its
-    // later drawings are not kept (as when they were converted one by one).
-    int failedJob = -1;
+    // In job order: every drawing made is kept; a job's first drawing that
+    // failed fails the job, and its later ones are handed back, so every
+    // file not written is named.
     for (size_t i = 0; i < drawings.size(); ++i) {
         const vxConverterDrawing& drawing = drawings[i];
         const int job = drawing.jobIndex;
-        if (job < 0 || size_t(job) >= results.size() || job == failedJob)
+        if (job < 0 || size_t(job) >= results.size())
             continue;
         vxJobResult failure;
         if (!work.IsOk() || written[i] != 1)
@@ -196,8 +201,9 @@ void VxConvertRunDrawings(const vxGenerationRequest& request, const wxString& fo
             failure = vxJobResult::Failure(drawing.target, "the file cannot be written");
         if (failure)
             continue;
-        failedJob = job;
         if (results[size_t(job)])
             results[size_t(job)] = failure;
+        else if (later != nullptr && size_t(job) < later->size())
+            (*later)[size_t(job)].push_back(failure);
     }
 }

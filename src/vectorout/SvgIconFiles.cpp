@@ -38,23 +38,29 @@ vxJobResult VxCreateSVGIcon(vxIconGenerationJob& job, wxString name, wxString ic
 }
 
 vxJobResult vxIconGenerationJob::CreateSVG(const vxGenerationRequest& request,
-                                           const wxString& folder)
+                                           const wxString& folder, vxJobOutput* output)
 {
     const bool cut = request.cutGeometrically;
     if (smallIconFile.empty())
         return VxCreateSVGIcon(*this, name, iconFile, overlayFile, folder, &largeGlyphFile, cut);
 
+    // The small file is written also when the large one was not: each file
+    // not written is named. A drawing that cannot be used stops the job.
+    vxJobOutput dropped;
+    vxJobOutput& kept = output ? *output : dropped;
+    vxJobResult result = vxJobResult::Success();
     const wxString largeFolder = VxVariantFolder(folder, true);
-    if (!VxEnsureFolderExists(largeFolder))
-        return vxJobResult::FolderFailure(largeFolder);
-    const vxJobResult large =
-        VxCreateSVGIcon(*this, name, iconFile, overlayFile, largeFolder, &largeGlyphFile, cut);
-    if (!large)
-        return large;
+    kept.KeepFailure(result, VxEnsureFolderExists(largeFolder)
+                                 ? VxCreateSVGIcon(*this, name, iconFile, overlayFile, largeFolder,
+                                                   &largeGlyphFile, cut)
+                                 : vxJobResult::FolderFailure(largeFolder));
+    if (result.drawing)
+        return result;
 
     const wxString smallFolder = VxVariantFolder(folder, false);
-    if (!VxEnsureFolderExists(smallFolder))
-        return vxJobResult::FolderFailure(smallFolder);
-    return VxCreateSVGIcon(*this, name, smallIconFile, smallOverlayFile, smallFolder,
-                           &smallGlyphFile, cut);
+    kept.KeepFailure(result, VxEnsureFolderExists(smallFolder)
+                                 ? VxCreateSVGIcon(*this, name, smallIconFile, smallOverlayFile,
+                                                   smallFolder, &smallGlyphFile, cut)
+                                 : vxJobResult::FolderFailure(smallFolder));
+    return result;
 }

@@ -40,39 +40,45 @@ wxString NameWithoutExtension(const wxString& path)
 }
 
 // Appends the bytes to an existing file; a failed write cuts the file back
-// to where it was, so no partial entry is left.
-bool AppendBytes(const wxString& path, const char* data, size_t length)
+// to where it was, so no partial entry is left. 0, or the error of the
+// failure.
+int AppendBytes(const wxString& path, const char* data, size_t length)
 {
     const int fd = ::open(path.fn_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return errno;
     struct stat info;
     if (::fstat(fd, &info) != 0) {
+        const int error = errno;
         ::close(fd);
-        return false;
+        return error;
     }
     size_t written = 0;
+    int error = 0;
     while (written < length) {
         const ssize_t n = ::write(fd, data + written, length - written);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
+            error = n < 0 ? errno : ENOSPC;
             break;
+        }
         written += size_t(n);
     }
-    bool ok = written == length;
-    if (!ok && ::ftruncate(fd, info.st_size) != 0) {
+    if (error != 0 && ::ftruncate(fd, info.st_size) != 0) {
         // Nothing more can be done; the write is reported failed.
     }
-    if (::close(fd) != 0)
-        ok = false;
-    return ok;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    return error;
 }
 
-bool AppendText(const wxString& path, const wxString& text)
+// The text appended, or the failure naming the file and why.
+vxJobResult AppendText(const wxString& path, const wxString& text)
 {
     const wxScopedCharBuffer bytes = text.utf8_str();
-    return AppendBytes(path, bytes.data(), bytes.length());
+    const int error = AppendBytes(path, bytes.data(), bytes.length());
+    return error == 0 ? vxJobResult::Success() : vxJobResult::Failure(path, VxWriteErrorReason(error));
 }
 
 // The job's entry of its variant's dictionary, handed back for the run.
@@ -161,16 +167,20 @@ vxJobResult vxIconGenerationJob::CreateXAML(const vxGenerationRequest& request,
     if (smallIconFile.empty())
         return CreateVariant(request, *this, folder, true, output);
 
+    // The small file is written also when the large one was not: each file
+    // not written is named. A drawing that cannot be used stops the job.
+    vxJobResult result = vxJobResult::Success();
     const wxString largeFolder = VxVariantFolder(folder, true);
-    if (!VxEnsureFolderExists(largeFolder))
-        return vxJobResult::FolderFailure(largeFolder);
-    const vxJobResult large = CreateVariant(request, *this, largeFolder, true, output);
-    if (!large)
-        return large;
+    output.KeepFailure(result, VxEnsureFolderExists(largeFolder)
+                                   ? CreateVariant(request, *this, largeFolder, true, output)
+                                   : vxJobResult::FolderFailure(largeFolder));
+    if (result.drawing)
+        return result;
     const wxString smallFolder = VxVariantFolder(folder, false);
-    if (!VxEnsureFolderExists(smallFolder))
-        return vxJobResult::FolderFailure(smallFolder);
-    return CreateVariant(request, *this, smallFolder, false, output);
+    output.KeepFailure(result, VxEnsureFolderExists(smallFolder)
+                                   ? CreateVariant(request, *this, smallFolder, false, output)
+                                   : vxJobResult::FolderFailure(smallFolder));
+    return result;
 }
 
 vxJobResult VxAddXamlDictionaryEntries(std::vector<wxString>& openDictionaries,
@@ -184,18 +194,25 @@ vxJobResult VxAddXamlDictionaryEntries(std::vector<wxString>& openDictionaries,
                 return vxJobResult::WriteFailure(path);
             openDictionaries.push_back(path);
         }
-        if (!AppendText(path, entry.text))
-            return vxJobResult::WriteFailure(path);
+        const vxJobResult appended = AppendText(path, entry.text);
+        if (!appended)
+            return appended;
     }
     return vxJobResult::Success();
 }
 
-vxJobResult VxCloseXamlDictionaries(std::vector<wxString>& openDictionaries)
+vxJobResult VxCloseXamlDictionaries(std::vector<wxString>& openDictionaries,
+                                    std::vector<vxJobResult>* later)
 {
     vxJobResult result;
     for (const wxString& path : openDictionaries) {
-        if (!AppendText(path, kDictionaryClosing) && result.ok)
-            result = vxJobResult::WriteFailure(path);
+        const vxJobResult closed = AppendText(path, kDictionaryClosing);
+        if (closed)
+            continue;
+        if (result.ok)
+            result = closed;
+        else if (later)
+            later->push_back(closed);
     }
     openDictionaries.clear();
     return result;

@@ -130,7 +130,7 @@ TEST_F(IcoIcnsFilesTest, VariantsLandBesideTheMainFile)
     EXPECT_EQ(IcoWidths(m_dir.File("out/hot/arrow_1.ico")), (std::vector<int>{16, 32}));
 }
 
-TEST_F(IcoIcnsFilesTest, HotFolderFailureKeepsTheMainFile)
+TEST_F(IcoIcnsFilesTest, AHotFolderFailureKeepsTheMainFileAndTheDisabledOne)
 {
     m_request.ChooseSize(32);
     m_request.hotAndDisabled = true;
@@ -141,18 +141,31 @@ TEST_F(IcoIcnsFilesTest, HotFolderFailureKeepsTheMainFile)
         EXPECT_EQ(result.error, vxGenerationError::OutputFolder);
         EXPECT_EQ(result.file, m_out + "/hot");
     }
-    EXPECT_EQ(OutputFiles(), (std::vector<std::string>{"Save.icns", "Save.ico", "hot"}));
+    EXPECT_EQ(OutputFiles(), (std::vector<std::string>{"Save.icns", "Save.ico", "disabled/Save.icns",
+                                                       "disabled/Save.ico", "hot"}));
 }
 
-TEST_F(IcoIcnsFilesTest, MainFileFailureWritesNoVariant)
+// Each file not written is named: the main file is the result, the variants
+// are still written.
+TEST_F(IcoIcnsFilesTest, AMainFileThatCannotBeWrittenDoesNotStopItsVariants)
 {
     m_request.ChooseSize(32);
     m_request.hotAndDisabled = true;
     vxIconGenerationJob job = Job(false);
-    const wxString missingFolder = m_out + "/missing";
-    EXPECT_FALSE(job.CreateICO(m_request, missingFolder));
-    EXPECT_FALSE(job.CreateICNS(m_request, missingFolder));
-    EXPECT_TRUE(OutputFiles().empty());
+    for (const char* extension : {".ico", ".icns"}) {
+        SCOPED_TRACE(extension);
+        const wxString main = m_out + "/Save" + extension;
+        wxMkdir(main);
+        vxJobOutput output;
+        const vxJobResult result = std::string(extension) == ".ico" ? job.CreateICO(m_request, m_out, &output)
+                                                                     : job.CreateICNS(m_request, m_out, &output);
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.file, main);
+        EXPECT_EQ(result.reason, "a folder has that name");
+        EXPECT_TRUE(output.failures.empty());
+        EXPECT_TRUE(wxFileExists(m_out + "/hot/Save" + extension));
+        EXPECT_TRUE(wxFileExists(m_out + "/disabled/Save" + extension));
+    }
 }
 
 TEST_F(IcoIcnsFilesTest, OverlayOnDiskJoinsTheName)

@@ -184,7 +184,9 @@ TEST_F(RasterFilesTest, UnmeasurableIconFailsWithoutWriting)
     EXPECT_FALSE(wxDirExists(m_out));
 }
 
-TEST_F(RasterFilesTest, FolderFailureStopsTheJobAndKeepsEarlierFiles)
+// A size that cannot be written is the job's result; the later ones that
+// cannot be written either are handed back, and the other sizes are written.
+TEST_F(RasterFilesTest, AFolderFailureIsNamedAndTheOtherSizesAreWritten)
 {
     m_request.ChooseScale(100);
     m_request.ChooseScale(125);
@@ -197,9 +199,12 @@ TEST_F(RasterFilesTest, FolderFailureStopsTheJobAndKeepsEarlierFiles)
     EXPECT_FALSE(result);
     EXPECT_EQ(result.error, vxGenerationError::OutputFolder);
     EXPECT_EQ(result.file, m_out + "/1.5x/large");
+    ASSERT_EQ(m_output.failures.size(), 1u);
+    EXPECT_EQ(m_output.failures[0].file, m_out + "/1.5x/small");
     EXPECT_EQ(OutputFiles(),
               (std::vector<std::string>{"1.25x/large/Save.png", "1.25x/small/Save.png", "1.5x",
-                                        "1x/large/Save.png", "1x/small/Save.png"}));
+                                        "1x/large/Save.png", "1x/small/Save.png", "2x/large/Save.png",
+                                        "2x/small/Save.png"}));
 }
 
 TEST_F(RasterFilesTest, NoSizeSelectedWritesNothing)
