@@ -1,32 +1,29 @@
-// Command-line runs over collections with one bad item among good ones: the
-// bad item is named on standard error with its file and the reason, the run
-// ends with status 1, every other item's files are written and nothing is
-// written outside the destination. The bad inputs are made at run time.
+// Command-line runs over bad input, as a hostile user tries them: bad items
+// among good ones, refused command lines, unreadable collections and
+// settings, names with control characters and bytes that are not UTF-8, a
+// full disk. Each says what went wrong on standard error, ends with its
+// status and writes nothing outside the destination. The bad inputs are
+// made at run time.
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
+#include "BadInputRun.h"
+#include "GeneratedFileMasks.h"
 #include "fixtures/LibraryFixtures.h"
-#include "support/ProgramRun.h"
-#include "support/TempDir.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const char* const kDrawing =
-    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" height=\"320\" viewBox=\"0 0 320 320\">"
-    "<rect x=\"40\" y=\"40\" width=\"240\" height=\"240\" fill=\"#3C78D8\"/></svg>";
 
 std::string Nested(int depth)
 {
@@ -48,79 +45,24 @@ std::string ManyPoints(int points)
            "\"/></svg>";
 }
 
-// Files below the folder, as paths relative to it, sorted.
-std::vector<std::string> FilesBelow(const std::string& folder)
-{
-    std::vector<std::string> files;
-    if (!fs::exists(folder))
-        return files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (!entry.is_directory())
-            files.push_back(fs::relative(entry.path(), folder).string());
-    std::sort(files.begin(), files.end());
-    return files;
-}
-
-// The files a run must leave alone: the test folder's own and the library's.
-std::vector<std::string> OutsideTheDestination(std::vector<std::string> files)
-{
-    files.erase(std::remove_if(files.begin(), files.end(),
-                               [](const std::string& f) {
-                                   return f.find('/') != std::string::npos &&
-                                          f.rfind("library/", 0) != 0 &&
-                                          f.rfind("custom/", 0) != 0;
-                               }),
-                files.end());
-    return files;
-}
-
-size_t Lines(const std::string& text)
-{
-    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
-}
-
-// A stock library of one family and set, and the user's custom icons, each
-// run as a new user whose configuration points at them.
 class BadInputRun : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_program = EmblemistProgramPath();
-        if (m_program.empty())
+        if (m_world.program.empty())
             GTEST_SKIP() << "the program is not built";
-        m_environment = PrivateUserEnvironment(m_root.Path());
-        m_root.Write("config/Emblemist.ini",
-                     "[Folders]\nStockIconsRootPathname=" + m_root.File("library") +
-                         "\nCustomIconsRootPathname=" + m_root.File("custom") + "\n");
-        m_root.Write("library/F/S/large/good.vxvi", fixtures::MakeVxvi(kDrawing));
-        m_root.Write("library/F/Overlays/large/add.4.vxvi", fixtures::MakeVxvi(kDrawing));
-        fs::create_directories(m_root.File("custom/F/S/large"));
     }
 
     static std::string Item(const std::string& name, const std::string& icon,
                             const std::string& overlay = "")
     {
-        return "<Icon><Name>" + name + "</Name><StockIconName>" + icon +
-               "</StockIconName><StockIconFamily>F</StockIconFamily><StockIconSet>S</StockIconSet>"
-               "<StockOverlayName>" + overlay +
-               "</StockOverlayName><StockOverlayPos>4</StockOverlayPos></Icon>";
+        return BadInputWorld::Item(name, icon, overlay);
     }
+    std::string Collection(const std::string& items) { return m_world.Collection(items); }
+    ProgramRunResult Run(const std::vector<std::string>& arguments) { return m_world.Run(arguments); }
 
-    std::string Collection(const std::string& items)
-    {
-        return m_root.Write("c.vxicp", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                       "<VendrumIconCollection><Name>c</Name>" +
-                                           items + "</VendrumIconCollection>\n");
-    }
-
-    ProgramRunResult Run(const std::vector<std::string>& arguments)
-    {
-        return RunProgram(m_program, arguments, m_environment, 60000);
-    }
-
-    TempDir m_root;
-    std::string m_program;
-    std::map<std::string, std::string> m_environment;
+    BadInputWorld m_world;
+    TempDir& m_root = m_world.root;
 };
 
 TEST_F(BadInputRun, EveryBadItemIsNamedAndTheOthersAreWritten)
@@ -139,7 +81,7 @@ TEST_F(BadInputRun, EveryBadItemIsNamedAndTheOthersAreWritten)
          "not found"},
         {"damaged icon",
          [](TempDir& d) {
-             d.Write("library/F/S/large/cut.vxvi", fixtures::MakeVxvi(kDrawing).substr(0, 24));
+             d.Write("library/F/S/large/cut.vxvi", fixtures::MakeVxvi(kBadInputDrawing).substr(0, 24));
          },
          "Cut", "cut.vxvi", "", "library/F/S/large/cut.vxvi", "damaged"},
         {"custom drawing that is no SVG",
@@ -160,7 +102,6 @@ TEST_F(BadInputRun, EveryBadItemIsNamedAndTheOthersAreWritten)
          "Dense", "dense.vxvi", "", "library/F/S/large/dense.vxvi", "too many path points"},
         {"missing overlay", [](TempDir&) {}, "Badge", "good.vxvi", "gone.vxvi",
          "library/F/Overlays/large/gone.4.vxvi", "not found"},
-        {"empty name", [](TempDir&) {}, "", "good.vxvi", "", "", "no name"},
         {"refused name", [](TempDir&) {}, "..", "good.vxvi", "", "", "name refused"},
         {"5,000-character name", [](TempDir&) {}, longName, "good.vxvi", "",
          "out/" + longName + ".svg", "name too long"},
@@ -173,13 +114,13 @@ TEST_F(BadInputRun, EveryBadItemIsNamedAndTheOthersAreWritten)
                                                   Item("Last", "good.vxvi"));
         const std::string out = m_root.File("out");
         fs::remove_all(out);
-        const auto before = OutsideTheDestination(FilesBelow(m_root.Path()));
+        const auto before = m_world.UserFiles();
 
         const ProgramRunResult run = Run({"-g", collection, "-d", out, "-svg", "-hp"});
         ASSERT_TRUE(run.finished);
         EXPECT_EQ(run.exitStatus, 1) << run.standardError;
         // One line for the item, one saying the run was incomplete.
-        const std::string quoted = c.name.empty() ? "" : "\"" + c.name + "\" ";
+        const std::string quoted = "\"" + c.name + "\" ";
         const std::string file = c.file.empty() ? c.icon : m_root.File(c.file);
         const std::string line = "Error: " + quoted + file + ": " + c.reason;
         EXPECT_EQ(run.standardError.rfind(line, 0), 0u) << run.standardError;
@@ -189,7 +130,7 @@ TEST_F(BadInputRun, EveryBadItemIsNamedAndTheOthersAreWritten)
             << run.standardError;
         EXPECT_TRUE(fs::is_regular_file(out + "/First.svg")) << run.standardError;
         EXPECT_TRUE(fs::is_regular_file(out + "/Last.svg")) << run.standardError;
-        EXPECT_EQ(OutsideTheDestination(FilesBelow(m_root.Path())), before);
+        EXPECT_EQ(m_world.UserFiles(), before);
     }
 }
 
@@ -237,6 +178,324 @@ TEST_F(BadInputRun, AFullDiskEndsTheRunWithAnErrorNamingTheFile)
         const std::string text = TempDir::Read(out + "/" + name);
         EXPECT_NE(text.find("</svg>"), std::string::npos) << name;
     }
+}
+
+
+// The arguments of a run of the collection of the items into "out" as SVG.
+std::vector<std::string> SvgRun(BadInputWorld& w, const std::string& items)
+{
+    return {"-g", w.Collection(items), "-d", "{root}/out", "-svg", "-hp"};
+}
+
+// A run whose collection holds the text as it is.
+std::vector<std::string> CollectionText(BadInputWorld& w, const std::string& text)
+{
+    return {"-g", w.root.Write("c.vxicp", text), "-d", "{root}/out", "-svg", "-hp"};
+}
+
+const char* const kUnreadable = "File not found or Error while parsing the icon collection document "
+                                "(\"{root}/c.vxicp\"): ";
+
+std::string Item(const std::string& name, const std::string& icon, const std::string& overlay = "",
+                 const std::string& position = "4", const std::string& family = "F",
+                 const std::string& set = "S")
+{
+    return BadInputWorld::Item(name, icon, overlay, position, family, set);
+}
+
+// The settings file is left exactly as it was.
+void SettingsFileKept(const std::string& bytes, const BadInputWorld& w, const ProgramRunResult&)
+{
+    EXPECT_EQ(TempDir::Read(w.root.File("config/Emblemist.ini")), bytes);
+}
+
+// Standard output begins with the usage.
+void PrintsTheUsage(const BadInputWorld&, const ProgramRunResult& run)
+{
+    EXPECT_EQ(run.standardOutput.rfind("Usage: emblemist", 0), 0u) << run.standardOutput;
+    EXPECT_NE(run.standardOutput.find("needs a size"), std::string::npos) << run.standardOutput;
+}
+
+TEST(BadInputTries, EachSaysWhatWentWrongWithItsStatus)
+{
+    std::string garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage += static_cast<char>((i * 7919 + 13) % 256);
+    std::string deep = "<?xml version=\"1.0\"?>\n";
+    for (int i = 0; i < 1001; ++i)
+        deep += "<VendrumIconCollection>";
+    const std::string notUtf8 = "{root}/out\xFF\xFE";
+    const std::string sizeLine =
+        "Command Line Error: -png needs a size switch: a scale (-s1x to -s10x) or a size in pixels "
+        "(-s16p to -s2048p).";
+
+    const BadInputTry tries[] = {
+        // Names that leave the library.
+        {"absolute family", [](BadInputWorld& w) { return SvgRun(w, Item("Abs", "good.vxvi", "", "4", "/etc")); },
+         1, "Error: \"Abs\" /etc: not in the library"},
+        {"absolute icon", [](BadInputWorld& w) { return SvgRun(w, Item("Abs", "/etc/passwd")); }, 1,
+         "Error: \"Abs\" /etc/passwd: not in the library"},
+        {"set climbing out", [](BadInputWorld& w) { return SvgRun(w, Item("Up", "good.vxvi", "", "4", "F", "../..")); },
+         1, "Error: \"Up\" ../..: not in the library"},
+        {"set climbing into another family",
+         [](BadInputWorld& w) { return SvgRun(w, Item("Up", "good.vxvi", "", "4", "F", "../Basic/Office")); }, 1,
+         "Error: \"Up\" ../Basic/Office: not in the library"},
+        {"overlay climbing out", [](BadInputWorld& w) { return SvgRun(w, Item("Up", "good.vxvi", "../../add.vxvi")); },
+         1, "Error: \"Up\" ../../add.vxvi: not in the library"},
+        // Overlay positions outside 0 to 4.
+        {"overlay position -5", [](BadInputWorld& w) { return SvgRun(w, Item("Pos", "good.vxvi", "add.vxvi", "-5")); },
+         1, "Error: \"Pos\" add.vxvi: overlay position -5 is not 0 to 4"},
+        {"overlay position 99", [](BadInputWorld& w) { return SvgRun(w, Item("Pos", "good.vxvi", "add.vxvi", "99")); },
+         1, "Error: \"Pos\" add.vxvi: overlay position 99 is not 0 to 4"},
+        {"lowest overlay position",
+         [](BadInputWorld& w) { return SvgRun(w, Item("Pos", "good.vxvi", "add.vxvi", "-2147483648")); }, 1,
+         "Error: \"Pos\" add.vxvi: overlay position -2147483648 is not 0 to 4"},
+        // Raster formats without a size are refused.
+        {"-png without a size",
+         [](BadInputWorld& w) { return std::vector<std::string>{"-g", w.Collection(Item("A", "good.vxvi")), "-d", "{root}/out", "-png"}; },
+         255, sizeLine},
+        {"-bmp, -bmp24 and -jpg without a size",
+         [](BadInputWorld& w) {
+             return std::vector<std::string>{"-g", w.Collection(Item("A", "good.vxvi")), "-d", "{root}/out",
+                                             "-svg", "-bmp", "-bmp24", "-jpg"};
+         },
+         255, "Command Line Error: -bmp, -bmp24 and -jpg need a size switch: a scale (-s1x to -s10x)"},
+        {"-ico without a size",
+         [](BadInputWorld& w) { return std::vector<std::string>{"-g", w.Collection(Item("A", "good.vxvi")), "-d", "{root}/out", "-ico"}; },
+         255, "Command Line Error: -ico needs a size switch"},
+        {"-icns without a size",
+         [](BadInputWorld& w) { return std::vector<std::string>{"-g", w.Collection(Item("A", "good.vxvi")), "-d", "{root}/out", "-icns"}; },
+         255, "Command Line Error: -icns needs a size switch"},
+        {"-icns with only a size it does not hold",
+         [](BadInputWorld& w) {
+             return std::vector<std::string>{"-g", w.Collection(Item("A", "good.vxvi")), "-d", "{root}/out",
+                                             "-icns", "-png", "-s20p"};
+         },
+         255, "Command Line Error: -icns needs a size switch it holds: a scale (-s1x to -s10x) or -s16p"},
+        // Paths that are not UTF-8, with and without a UTF-8 locale.
+        {"destination not UTF-8",
+         [notUtf8](BadInputWorld& w) { return std::vector<std::string>{"-g", w.Collection(Item("A", "good.vxvi")), "-d", notUtf8, "-svg"}; },
+         255, "Command Line Error: Destination folder name is not valid UTF-8 (\"{root}/out\\xFF\\xFE\")."},
+        {"destination not UTF-8, C locale",
+         [notUtf8](BadInputWorld& w) {
+             w.environment["LANG"] = "C";
+             w.environment["LC_ALL"] = "C";
+             return std::vector<std::string>{"-g", w.Collection(Item("A", "good.vxvi")), "-d", notUtf8, "-svg"};
+         },
+         255, "Command Line Error: Destination folder name is not valid UTF-8 (\"{root}/out\\xFF\\xFE\")."},
+        {"collection not UTF-8",
+         [](BadInputWorld& w) {
+             w.root.Write("c\xE9.vxicp", "<VendrumIconCollection/>");
+             return std::vector<std::string>{"-g", "{root}/c\xE9.vxicp", "-d", "{root}/out", "-svg"};
+         },
+         255, "Command Line Error: Icon collection file name is not valid UTF-8 (\"{root}/c\\xE9.vxicp\")."},
+        // Control characters reach the terminal escaped.
+        {"item name with C1 controls",
+         [](BadInputWorld& w) { return SvgRun(w, Item("Bad\xC2\x9B" "2J\xC2\x85", "gone.vxvi")); }, 1,
+         "Error: \"Bad\\x9B2J\\x85\" {root}/library/F/S/large/gone.vxvi: not found"},
+        {"collection path with an escape sequence",
+         [](BadInputWorld&) {
+             return std::vector<std::string>{"-g", "{root}/\x1B[2J\x1B]0;title\x07.vxicp", "-d", "{root}/out"};
+         },
+         255, "Command Line Error: Icon collection file not found (\"{root}/\\x1B[2J\\x1B]0;title\\x07.vxicp\")."},
+        {"colour value with an escape sequence",
+         [](BadInputWorld& w) {
+             return std::vector<std::string>{"-g", w.Collection(Item("A", "good.vxvi")), "-d", "{root}/out",
+                                             "-svg", "-ic", "\x1B[31m\xC2\x9B"};
+         },
+         255, "Command Line Error: invalid color (\"\\x1B[31m\\x9B\")."},
+        // Collections that cannot be read say why.
+        {"empty collection file", [](BadInputWorld& w) { return CollectionText(w, ""); }, 1,
+         std::string(kUnreadable) + "empty file."},
+        {"collection that is no XML",
+         [](BadInputWorld& w) { return CollectionText(w, "<VendrumIconCollection>\n  <Icon></Name>\n"); }, 1,
+         std::string(kUnreadable) + "not an XML document: mismatched tag at line 2, column 11."},
+        {"wrong root element", [](BadInputWorld& w) { return CollectionText(w, "<svg/>"); }, 1,
+         std::string(kUnreadable) + "not an icon collection (its root element is <svg>, not "
+                                    "<VendrumIconCollection>)."},
+        {"unknown encoding",
+         [](BadInputWorld& w) {
+             return CollectionText(w, "<?xml version=\"1.0\" encoding=\"x-no-such\"?><VendrumIconCollection/>");
+         },
+         1, std::string(kUnreadable) + "unknown encoding \"x-no-such\"."},
+        {"collection larger than the limit",
+         [](BadInputWorld& w) {
+             return CollectionText(w, "<VendrumIconCollection>" + std::string(33 << 20, ' ') + "</VendrumIconCollection>");
+         },
+         1, std::string(kUnreadable) + "larger than 32 MB."},
+        {"collection nested deeper than the limit", [deep](BadInputWorld& w) { return CollectionText(w, deep); }, 1,
+         std::string(kUnreadable) + "nested deeper than 1000 elements."},
+        // Settings that cannot be read are named and kept.
+        {"settings file of binary garbage",
+         [garbage](BadInputWorld& w) {
+             w.root.Write("config/Emblemist.ini", garbage);
+             return SvgRun(w, Item("A", "good.vxvi"));
+         },
+         1, "Error: Settings file \"{root}/config/Emblemist.ini\" cannot be read: not a text file",
+         {}, [garbage](const BadInputWorld& w, const ProgramRunResult& r) { SettingsFileKept(garbage, w, r); }},
+        {"settings file that is a folder",
+         [](BadInputWorld& w) {
+             fs::remove(w.root.File("config/Emblemist.ini"));
+             fs::create_directories(w.root.File("config/Emblemist.ini"));
+             return SvgRun(w, Item("A", "good.vxvi"));
+         },
+         1, "Error: Settings file \"{root}/config/Emblemist.ini\" cannot be read: it is a folder."},
+        {"XDG_CONFIG_HOME that is a file",
+         [](BadInputWorld& w) {
+             w.environment["XDG_CONFIG_HOME"] = w.root.Write("xdg", "a file");
+             return SvgRun(w, Item("A", "good.vxvi"));
+         },
+         1, "Error: Settings file \"{root}/xdg/Emblemist.ini\" cannot be read: \"{root}/xdg\" is not a folder."},
+        // The usage is text, display or not.
+        {"-h with a display",
+         [](BadInputWorld& w) {
+             if (w.environment.count("DISPLAY") == 0)
+                 w.environment["DISPLAY"] = ":0";
+             return std::vector<std::string>{"-h"};
+         },
+         0, "", {}, PrintsTheUsage},
+    };
+    for (const BadInputTry& t : tries)
+        CheckBadInputTry(t);
+}
+
+
+// A font run without the EOT maker names the file it could not make and the
+// tool, and writes the other fonts. The maker is hidden in a mount namespace
+// of the run's own, where the machine lets the test make one.
+TEST(BadInputTries, AFontRunWithoutTheEotMakerNamesTheFileAndTheTool)
+{
+    if (::access("/usr/bin/fontforge", X_OK) != 0 || ::access("/usr/bin/mkeot", X_OK) != 0)
+        GTEST_SKIP() << "FontForge or mkeot is not installed";
+    const std::vector<std::string> hideMkeot = {
+        "/usr/bin/unshare", "-m", "--", "/bin/sh", "-c",
+        "mount --bind /dev/null /usr/bin/mkeot && exec \"$0\" \"$@\""};
+    const ProgramRunResult probe = RunProgram(hideMkeot[0], {"-m", "--", "/bin/sh", "-c", hideMkeot[5], "/bin/true"},
+                                              {{"PATH", "/usr/bin:/bin"}}, 20000);
+    if (!probe.finished || probe.exitStatus != 0)
+        GTEST_SKIP() << "no mount namespace can be made here: " << probe.standardError;
+    CheckBadInputTry(
+        {"font without mkeot",
+         [](BadInputWorld& w) {
+             return std::vector<std::string>{"-g", w.Collection(Item("Save", "good.vxvi")), "-d", "{root}/out",
+                                             "-font", "-css", "-hp"};
+         },
+         1,
+         "Error: {root}/out/Icons.eot: not written: the EOT maker mkeot is not installed (Debian package "
+         "eot-utils)",
+         {"Icons.ttf", "Icons.woff", "Icons-stylesheet.css", "Icons-demo.html"},
+         [](const BadInputWorld& w, const ProgramRunResult&) {
+             EXPECT_FALSE(fs::exists(w.Out() + "/Icons.eot"));
+         },
+         hideMkeot});
+}
+
+// An item without a name is written under its icon's name (and its overlay's,
+// where the format names files so), in every format, and the run succeeds.
+TEST(BadInputTries, UnnamedItemsAreWrittenUnderTheirIconsName)
+{
+    BadInputWorld world;
+    if (world.program.empty())
+        GTEST_SKIP() << "the program is not built";
+    const std::string collection = world.Collection(Item("", "good.vxvi", "add.vxvi") + Item("", "good.vxvi", "", "0") +
+                                                    Item("Named", "good.vxvi"));
+    std::vector<std::string> arguments = {"-g", collection, "-d", world.Out(), "-svg", "-xaml", "-png", "-bmp",
+                                          "-bmp24", "-jpg", "-ico", "-icns", "-s16p", "-hp"};
+    std::vector<std::string> expected = {
+        "svg/good-add.4.svg",         "svg/good.svg",           "svg/Named.svg",
+        "xaml/good-add.4.xaml",       "xaml/good.xaml",         "xaml/Named.xaml",
+        "png/good-add.4@16px.png",    "png/good@16px.png",      "png/Named@16px.png",
+        "bmp32/good-add.4@16px.bmp",  "bmp32/good@16px.bmp",    "bmp32/Named@16px.bmp",
+        "bmp24/good-add.4@16px.bmp",  "bmp24/good@16px.bmp",    "bmp24/Named@16px.bmp",
+        "jpeg/good-add.4@16px.jpg",   "jpeg/good@16px.jpg",     "jpeg/Named@16px.jpg",
+        "ico/good.ico",               "ico/Named.ico",
+        "icns/good.icns",             "icns/Named.icns",
+    };
+    if (::access("/usr/bin/inkscape", X_OK) == 0) {
+        arguments.push_back("-pdf");
+        expected.insert(expected.end(), {"pdf/good-add.4.pdf", "pdf/good.pdf", "pdf/Named.pdf"});
+    }
+    const ProgramRunResult run = world.Run(arguments);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    EXPECT_EQ(run.standardError, "");
+    for (const std::string& file : expected)
+        EXPECT_TRUE(fs::is_regular_file(world.Out() + "/" + file)) << file;
+}
+
+// An unnamed item in an icon font: its glyph takes the icon's name.
+TEST(BadInputTries, AnUnnamedItemIsAGlyphOfTheFont)
+{
+    if (::access("/usr/bin/fontforge", X_OK) != 0)
+        GTEST_SKIP() << "FontForge is not installed";
+    BadInputWorld world;
+    if (world.program.empty())
+        GTEST_SKIP() << "the program is not built";
+    const ProgramRunResult run =
+        world.Run({"-g", world.Collection(Item("", "good.vxvi", "add.vxvi") + Item("Named", "good.vxvi")), "-d",
+                   world.Out(), "-font", "-css", "-hp"});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    const std::string css = TempDir::Read(world.Out() + "/Icons-stylesheet.css");
+    EXPECT_NE(css.find(".fi-good-add\\.4:before"), std::string::npos) << css;
+    EXPECT_NE(css.find(".fi-Named:before"), std::string::npos) << css;
+    EXPECT_TRUE(fs::is_regular_file(world.Out() + "/Icons.ttf"));
+}
+
+// A file-size limit makes every write past it fail, as a full disk does, on
+// any machine: every file the run asks for is either written whole or named
+// on standard error.
+TEST(BadInputTries, EveryFileNotWrittenIsNamed)
+{
+    if (::access("/usr/bin/prlimit", X_OK) != 0)
+        GTEST_SKIP() << "prlimit is not installed";
+    BadInputWorld world;
+    if (world.program.empty())
+        GTEST_SKIP() << "the program is not built";
+    std::string items;
+    for (int i = 0; i < 6; ++i)
+        items += Item("Icon" + std::to_string(i), "good.vxvi", i % 2 ? "add.vxvi" : "");
+    std::vector<std::string> formats = {"-svg", "-xaml", "-resdir", "-png", "-bmp", "-jpg", "-ico",
+                                        "-icns", "-s1x", "-s16p", "-s256p", "-s1024p", "-ghd", "-hp"};
+    if (::access("/usr/bin/fontforge", X_OK) == 0)
+        formats.insert(formats.end(), {"-font", "-css"});
+    if (::access("/usr/bin/inkscape", X_OK) == 0)
+        formats.push_back("-pdf");
+    std::vector<std::string> arguments = {"-g", world.Collection(items), "-d", world.root.File("whole")};
+    arguments.insert(arguments.end(), formats.begin(), formats.end());
+    const ProgramRunResult whole = world.Run(arguments);
+    ASSERT_TRUE(whole.finished);
+    ASSERT_EQ(whole.exitStatus, 0) << whole.standardError;
+    const std::vector<std::string> expected = FilesBelow(world.root.File("whole"));
+
+    // Files past 20,000 bytes fail with "file too large"; the signal such a
+    // write raises is ignored, as the run inherits that.
+    struct IgnoreSignal {
+        void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        ~IgnoreSignal() { std::signal(SIGXFSZ, previous); }
+    } ignore;
+    arguments = {"--fsize=20000", world.program, "-g", world.root.File("c.vxicp"), "-d", world.Out()};
+    arguments.insert(arguments.end(), formats.begin(), formats.end());
+    const ProgramRunResult limited = RunProgram("/usr/bin/prlimit", arguments, world.environment, 60000);
+    ASSERT_TRUE(limited.finished);
+    EXPECT_EQ(limited.exitStatus, 1) << limited.standardError;
+    size_t missing = 0;
+    for (const std::string& file : expected) {
+        // The fonts, their pages and PDF files stamp the time: a file written
+        // whole is the unlimited run's but for the stamps.
+        const std::string path = world.Out() + "/" + file;
+        std::string masked, maskedWhole;
+        if (fs::exists(path) && MaskRunStamps(file, TempDir::Read(path), masked) &&
+            MaskRunStamps(file, TempDir::Read(world.root.File("whole/" + file)), maskedWhole) &&
+            masked == maskedWhole)
+            continue;
+        ++missing;
+        EXPECT_FALSE(fs::exists(path)) << "a part of " << file << " was left";
+        EXPECT_NE(limited.standardError.find(" " + path + ": "), std::string::npos)
+            << file << " is not named\n" << limited.standardError;
+    }
+    EXPECT_GT(missing, 0u);
+    EXPECT_EQ(Lines(limited.standardError), missing + 1) << limited.standardError;
 }
 
 } // namespace
