@@ -4,7 +4,8 @@
 #     the password store's tests also run on a real Secret Service (GNOME
 #     Keyring in a session bus of their own);
 #  2. the layers that need no display again, built with AddressSanitizer and
-#     UndefinedBehaviorSanitizer, since they read untrusted files;
+#     UndefinedBehaviorSanitizer, since they read untrusted files, and the
+#     main job through that build's command-line program;
 #  3. the main job (scripts/run-sample.sh) with DISPLAY and WAYLAND_DISPLAY
 #     unset, as a build server runs the command line.
 set -euo pipefail
@@ -41,6 +42,9 @@ rm -rf "$keyring_home"
 echo "== sanitizer tests (no display)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" || status=1
+echo "== the main job through the sanitizer build's program, without a display"
+env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 bash scripts/run-sample.sh build-asan || status=1
 echo "== the main job from the command line, without a display"
 env -u DISPLAY -u WAYLAND_DISPLAY bash scripts/run-sample.sh || status=1
 echo "== layout (reported, never fails the run)"
