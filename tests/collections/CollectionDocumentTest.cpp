@@ -141,10 +141,11 @@ TEST(CollectionDocument, RefusesMissingBrokenAndForeignFiles)
         const char* reason;
     } cases[] = {
         {"missing.vxicp", "", "not found"},
-        {"broken.vxicp", "<VendrumIconCollection><Icon>", "not an XML document"},
+        {"broken.vxicp", "<VendrumIconCollection><Icon>",
+         "not an XML document: no element found at line 1, column 30"},
         {"list.vxicp", "<?xml version=\"1.0\"?><VendrumIconList><Icon/></VendrumIconList>",
-         "not an icon collection"},
-        {"deep.vxicp", deep, "too deeply nested"},
+         "not an icon collection (its root element is <VendrumIconList>, not <VendrumIconCollection>)"},
+        {"deep.vxicp", deep, "nested deeper than 1000 elements"},
     };
     for (const Case& c : cases) {
         const wxString path = wxString(dir.File(c.name));
@@ -156,6 +157,37 @@ TEST(CollectionDocument, RefusesMissingBrokenAndForeignFiles)
         EXPECT_EQ(reason, c.reason) << c.name;
         EXPECT_TRUE(document.items.empty()) << c.name;
     }
+}
+
+// Items whose names would leave the library are left out and handed back
+// with the name that leaves it; the others are read.
+TEST(CollectionDocument, RefusedItemsAreHandedBack)
+{
+    TempDir dir;
+    const auto item = [](const char* name, const char* family, const char* set, const char* icon,
+                         const char* overlay) {
+        return std::string("<Icon><Name>") + name + "</Name><StockIconName>" + icon +
+               "</StockIconName><StockIconFamily>" + family + "</StockIconFamily><StockIconSet>" + set +
+               "</StockIconSet><StockOverlayName>" + overlay + "</StockOverlayName></Icon>";
+    };
+    const wxString path = wxString(dir.File("c.vxicp"));
+    WriteAll(path, ("<VendrumIconCollection>" + item("Good", "F", "S", "a.vxvi", "") +
+                    item("Abs", "/etc", "S", "a.vxvi", "") + item("Up", "F", "../Basic/Office", "a.vxvi", "") +
+                    item("Icon", "F", "S", "/etc/passwd", "") + item("Badge", "F", "S", "a.vxvi", "../../b.vxvi") +
+                    "</VendrumIconCollection>")
+                       .c_str());
+    vxCollectionDocument document;
+    std::vector<vxSkippedItem> refused;
+    ASSERT_TRUE(document.LoadFromFile(path, nullptr, &refused));
+    ASSERT_EQ(document.items.size(), 1u);
+    EXPECT_EQ(document.items[0].name, "Good");
+    std::vector<std::string> lines;
+    for (const vxSkippedItem& r : refused)
+        lines.push_back((r.name + " " + r.file + ": " + r.reason).utf8_string());
+    EXPECT_EQ(lines, (std::vector<std::string>{"Abs /etc: not in the library",
+                                               "Up ../Basic/Office: not in the library",
+                                               "Icon /etc/passwd: not in the library",
+                                               "Badge ../../b.vxvi: not in the library"}));
 }
 
 TEST(CollectionDocument, GivesEveryItemOfALargeDocumentItsOwnIdentifiers)
