@@ -30,7 +30,10 @@ TEST(TerminalText, ArgumentBytesThatAreNotUtf8AreKeptApart)
 
 TEST(TerminalText, EveryControlCharacterIsEscaped)
 {
-    const wxString text = wxString::FromUTF8("a\x1B[2J\tb\nc\x7F" "d\xC2\x9B" "e\xC2\x85" "f\xC2\xA0g");
+    const wxString text = wxString::FromUTF8("a\x1B[2J\tb\nc\x7F"
+                                             "d\xC2\x9B"
+                                             "e\xC2\x85"
+                                             "f\xC2\xA0g");
     EXPECT_EQ(VxEscapeControlCharacters(text).utf8_string(),
               "a\\x1B[2J\\x09b\\x0Ac\\x7Fd\\x9Be\\x85f\xC2\xA0g");
     EXPECT_EQ(VxEscapeControlCharacters(text, true).utf8_string(),

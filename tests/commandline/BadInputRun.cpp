@@ -118,10 +118,12 @@ void CheckBadInputTry(const BadInputTry& t)
         std::istringstream lines(run.standardError);
         for (std::string text; std::getline(lines, text) && !found;)
             found = text.rfind(line, 0) == 0;
-        EXPECT_TRUE(found) << "no line starts with: " << line << "\n" << run.standardError;
+        EXPECT_TRUE(found) << "no line starts with: " << line << "\n"
+                           << run.standardError;
     }
     for (const std::string& file : t.written)
-        EXPECT_TRUE(fs::is_regular_file(world.Out() + "/" + file)) << file << "\n" << run.standardError;
+        EXPECT_TRUE(fs::is_regular_file(world.Out() + "/" + file)) << file << "\n"
+                                                                   << run.standardError;
     EXPECT_EQ(world.UserFiles(), before);
     if (t.check)
         t.check(world, run);

@@ -180,7 +180,6 @@ TEST_F(BadInputRun, AFullDiskEndsTheRunWithAnErrorNamingTheFile)
     }
 }
 
-
 // The arguments of a run of the collection of the items into "out" as SVG.
 std::vector<std::string> SvgRun(BadInputWorld& w, const std::string& items)
 {
@@ -291,7 +290,9 @@ TEST(BadInputTries, EachSaysWhatWentWrongWithItsStatus)
          255, "Command Line Error: Icon collection file name is not valid UTF-8 (\"{root}/c\\xE9.vxicp\")."},
         // Control characters reach the terminal escaped.
         {"item name with C1 controls",
-         [](BadInputWorld& w) { return SvgRun(w, Item("Bad\xC2\x9B" "2J\xC2\x85", "gone.vxvi")); }, 1,
+         [](BadInputWorld& w) { return SvgRun(w, Item("Bad\xC2\x9B"
+                                                      "2J\xC2\x85",
+                                                      "gone.vxvi")); }, 1,
          "Error: \"Bad\\x9B2J\\x85\" {root}/library/F/S/large/gone.vxvi: not found"},
         {"collection path with an escape sequence",
          [](BadInputWorld&) {
@@ -331,8 +332,10 @@ TEST(BadInputTries, EachSaysWhatWentWrongWithItsStatus)
              w.root.Write("config/Emblemist.ini", garbage);
              return SvgRun(w, Item("A", "good.vxvi"));
          },
-         1, "Error: Settings file \"{root}/config/Emblemist.ini\" cannot be read: not a text file",
-         {}, [garbage](const BadInputWorld& w, const ProgramRunResult& r) { SettingsFileKept(garbage, w, r); }},
+         1,
+         "Error: Settings file \"{root}/config/Emblemist.ini\" cannot be read: not a text file",
+         {},
+         [garbage](const BadInputWorld& w, const ProgramRunResult& r) { SettingsFileKept(garbage, w, r); }},
         {"settings file that is a folder",
          [](BadInputWorld& w) {
              fs::remove(w.root.File("config/Emblemist.ini"));
@@ -353,12 +356,14 @@ TEST(BadInputTries, EachSaysWhatWentWrongWithItsStatus)
                  w.environment["DISPLAY"] = ":0";
              return std::vector<std::string>{"-h"};
          },
-         0, "", {}, PrintsTheUsage},
+         0,
+         "",
+         {},
+         PrintsTheUsage},
     };
     for (const BadInputTry& t : tries)
         CheckBadInputTry(t);
 }
-
 
 // A font run without the EOT maker names the file it could not make and the
 // tool, and writes the other fonts. The maker is hidden in a mount namespace
@@ -367,13 +372,24 @@ TEST(BadInputTries, AFontRunWithoutTheEotMakerNamesTheFileAndTheTool)
 {
     if (::access("/usr/bin/fontforge", X_OK) != 0 || ::access("/usr/bin/mkeot", X_OK) != 0)
         GTEST_SKIP() << "FontForge or mkeot is not installed";
-    const std::vector<std::string> hideMkeot = {
-        "/usr/bin/unshare", "-m", "--", "/bin/sh", "-c",
-        "mount --bind /dev/null /usr/bin/mkeot && exec \"$0\" \"$@\""};
-    const ProgramRunResult probe = RunProgram(hideMkeot[0], {"-m", "--", "/bin/sh", "-c", hideMkeot[5], "/bin/true"},
-                                              {{"PATH", "/usr/bin:/bin"}}, 20000);
-    if (!probe.finished || probe.exitStatus != 0)
-        GTEST_SKIP() << "no mount namespace can be made here: " << probe.standardError;
+    // A mount namespace of the run's own, as root or, where the machine
+    // allows it, in a user namespace of its own.
+    const std::string hide = "mount --bind /dev/null /usr/bin/mkeot && exec \"$0\" \"$@\"";
+    std::vector<std::string> hideMkeot;
+    for (const std::vector<std::string>& unshare :
+         {std::vector<std::string>{"/usr/bin/unshare", "-m"}, {"/usr/bin/unshare", "-r", "-m"}}) {
+        std::vector<std::string> wrapper = unshare;
+        wrapper.insert(wrapper.end(), {"--", "/bin/sh", "-c", hide});
+        std::vector<std::string> probe(wrapper.begin() + 1, wrapper.end());
+        probe.push_back("/bin/true");
+        const ProgramRunResult run = RunProgram(wrapper[0], probe, {{"PATH", "/usr/bin:/bin"}}, 20000);
+        if (run.finished && run.exitStatus == 0) {
+            hideMkeot = wrapper;
+            break;
+        }
+    }
+    if (hideMkeot.empty())
+        GTEST_SKIP() << "no mount namespace can be made here";
     CheckBadInputTry(
         {"font without mkeot",
          [](BadInputWorld& w) {
@@ -402,14 +418,28 @@ TEST(BadInputTries, UnnamedItemsAreWrittenUnderTheirIconsName)
     std::vector<std::string> arguments = {"-g", collection, "-d", world.Out(), "-svg", "-xaml", "-png", "-bmp",
                                           "-bmp24", "-jpg", "-ico", "-icns", "-s16p", "-hp"};
     std::vector<std::string> expected = {
-        "svg/good-add.4.svg",         "svg/good.svg",           "svg/Named.svg",
-        "xaml/good-add.4.xaml",       "xaml/good.xaml",         "xaml/Named.xaml",
-        "png/good-add.4@16px.png",    "png/good@16px.png",      "png/Named@16px.png",
-        "bmp32/good-add.4@16px.bmp",  "bmp32/good@16px.bmp",    "bmp32/Named@16px.bmp",
-        "bmp24/good-add.4@16px.bmp",  "bmp24/good@16px.bmp",    "bmp24/Named@16px.bmp",
-        "jpeg/good-add.4@16px.jpg",   "jpeg/good@16px.jpg",     "jpeg/Named@16px.jpg",
-        "ico/good.ico",               "ico/Named.ico",
-        "icns/good.icns",             "icns/Named.icns",
+        "svg/good-add.4.svg",
+        "svg/good.svg",
+        "svg/Named.svg",
+        "xaml/good-add.4.xaml",
+        "xaml/good.xaml",
+        "xaml/Named.xaml",
+        "png/good-add.4@16px.png",
+        "png/good@16px.png",
+        "png/Named@16px.png",
+        "bmp32/good-add.4@16px.bmp",
+        "bmp32/good@16px.bmp",
+        "bmp32/Named@16px.bmp",
+        "bmp24/good-add.4@16px.bmp",
+        "bmp24/good@16px.bmp",
+        "bmp24/Named@16px.bmp",
+        "jpeg/good-add.4@16px.jpg",
+        "jpeg/good@16px.jpg",
+        "jpeg/Named@16px.jpg",
+        "ico/good.ico",
+        "ico/Named.ico",
+        "icns/good.icns",
+        "icns/Named.icns",
     };
     if (::access("/usr/bin/inkscape", X_OK) == 0) {
         arguments.push_back("-pdf");
@@ -492,7 +522,8 @@ TEST(BadInputTries, EveryFileNotWrittenIsNamed)
         ++missing;
         EXPECT_FALSE(fs::exists(path)) << "a part of " << file << " was left";
         EXPECT_NE(limited.standardError.find(" " + path + ": "), std::string::npos)
-            << file << " is not named\n" << limited.standardError;
+            << file << " is not named\n"
+            << limited.standardError;
     }
     EXPECT_GT(missing, 0u);
     EXPECT_EQ(Lines(limited.standardError), missing + 1) << limited.standardError;
