@@ -10,6 +10,7 @@
 #include "browser/BrowserGlobals.h"
 #include "collections/IconCollectionView.h"
 #include "dialogs/IconsetInfoPropertySheet.h"
+#include "generation/CurrentSelection.h"
 #include "library/IconsetInfo.h"
 #include "mainframe/CommandIds.h"
 
@@ -31,6 +32,10 @@ protected:
         gLastFocusLocation = 0;
         gsCurrentStockIconsIsSearch = false;
         gIconSetInfo.Empty();
+        // No composed icon unless a case asks for one: an earlier test's
+        // selection would open the composed icon's sheet.
+        gsaSelectedIconFiles.Clear();
+        gsaSelectedOverlayFiles.Clear();
         wxEvtHandler::AddFilter(&answerer);
         // The collection's item has no icon file: its sheet is refused with a message.
         VxSetMessageBoxResponder([](const vxMessageBoxRequest&, bool&) { return wxOK; });
@@ -48,23 +53,29 @@ protected:
         wxEvtHandler::RemoveFilter(&answerer);
     }
 
-    // Answers every icon set sheet as it opens with OK, noting the set it
-    // showed.
+    // Answers every dialog as it opens with OK, so that none is left
+    // waiting; counts them and notes the set an icon set sheet showed.
     class SheetAnswerer : public wxEventFilter {
     public:
         int FilterEvent(wxEvent& event) override
         {
-            if (event.GetEventType() == wxEVT_INIT_DIALOG)
-                if (auto* sheet = wxDynamicCast(event.GetEventObject(), IconsetInfoPropertySheet)) {
-                    shownSet = sheet->GetIconsetInfo().Name;
-                    ++sheets;
-                    sheet->CallAfter([sheet] {
-                        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
-                        sheet->GetEventHandler()->ProcessEvent(ok);
-                    });
-                }
+            if (event.GetEventType() != wxEVT_INIT_DIALOG)
+                return Event_Skip;
+            auto* dialog = wxDynamicCast(event.GetEventObject(), wxDialog);
+            if (!dialog)
+                return Event_Skip;
+            ++dialogs;
+            if (auto* sheet = wxDynamicCast(dialog, IconsetInfoPropertySheet)) {
+                shownSet = sheet->GetIconsetInfo().Name;
+                ++sheets;
+            }
+            dialog->CallAfter([dialog] {
+                wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+                dialog->GetEventHandler()->ProcessEvent(ok);
+            });
             return Event_Skip;
         }
+        int dialogs = 0;
         int sheets = 0;
         wxString shownSet;
     };
@@ -125,10 +136,12 @@ TEST_F(PropertiesCommandTest, ExitsLeaveThePaneOfTheLastContextMenu)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         answerer.sheets = 0;
+        answerer.dialogs = 0;
         gIconSetInfo.Name = c.set;
         gLastFocusLocation = c.location;
         Properties();
         EXPECT_EQ(answerer.sheets, c.sheets);
+        EXPECT_EQ(answerer.dialogs, c.sheets);
         EXPECT_EQ(gLastFocusLocation, c.locationAfter);
     }
 }
