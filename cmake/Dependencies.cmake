@@ -4,6 +4,10 @@ find_package(ZLIB REQUIRED)
 find_package(PNG REQUIRED)
 find_package(Threads REQUIRED)
 
+# The geometry and document layers use only the toolkit's base and XML
+# libraries, which load no display library; everything else links them all.
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS xml base)
+set(EMBLEMIST_WX_BASE_LIBRARIES ${wxWidgets_LIBRARIES})
 find_package(wxWidgets 3.2 REQUIRED COMPONENTS webview aui xml net html core base)
 include(${wxWidgets_USE_FILE})
 

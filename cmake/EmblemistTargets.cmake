@@ -18,7 +18,10 @@ function(emblemist_apply_common target)
 endfunction()
 
 # emblemist_subsystem(<folder> [DEPENDS <other subsystems>] [LIBS <link items>]
-#                     [WITHOUT_WINDOWS])
+#                     [WITHOUT_WINDOWS] [TOOLKIT BASE|NONE]
+#                     [SOURCES <files>] [EXCLUDE <regex>])
+# SOURCES names the files in place of the whole folder; EXCLUDE leaves the
+# files of a folder whose names match out (a part built as its own target).
 # A folder that holds no code yet gives no target, and a dependency on such
 # a folder is left out; both come with the folder's first source file.
 # WITHOUT_WINDOWS compiles the folder so that a source that includes one of
@@ -26,10 +29,19 @@ endfunction()
 # folder dialogs) does not build: a stop header of the same name comes first
 # on the include path, and the headers' include guards are defined for what
 # reaches them by another way. These layers run without a display.
+# TOOLKIT BASE links only the toolkit's base and XML libraries, TOOLKIT NONE
+# none of the toolkit: a program made of such layers loads no display library.
 function(emblemist_subsystem name)
-  cmake_parse_arguments(ARG "WITHOUT_WINDOWS" "" "DEPENDS;LIBS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-       ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.c)
+  cmake_parse_arguments(ARG "WITHOUT_WINDOWS" "TOOLKIT;EXCLUDE" "DEPENDS;LIBS;SOURCES" ${ARGN})
+  if(ARG_SOURCES)
+    list(TRANSFORM ARG_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE sources)
+  else()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${name}/*.c)
+  endif()
+  if(ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${ARG_EXCLUDE}")
+  endif()
   if(NOT sources)
     return()
   endif()
@@ -41,7 +53,13 @@ function(emblemist_subsystem name)
       target_link_libraries(${target} PUBLIC emblemist_${dep})
     endif()
   endforeach()
-  target_link_libraries(${target} PUBLIC ${ARG_LIBS} ${wxWidgets_LIBRARIES})
+  if(ARG_TOOLKIT STREQUAL "BASE")
+    target_link_libraries(${target} PUBLIC ${ARG_LIBS} ${EMBLEMIST_WX_BASE_LIBRARIES})
+  elseif(ARG_TOOLKIT STREQUAL "NONE")
+    target_link_libraries(${target} PUBLIC ${ARG_LIBS})
+  else()
+    target_link_libraries(${target} PUBLIC ${ARG_LIBS} ${wxWidgets_LIBRARIES})
+  endif()
   if(ARG_WITHOUT_WINDOWS)
     target_compile_definitions(${target} PRIVATE ${EMBLEMIST_WINDOW_HEADER_GUARDS})
     target_include_directories(${target} BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/cmake/window-header-stops)
