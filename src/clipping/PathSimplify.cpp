@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "clipping/ClippingThresholds.h"
 #include "clipping/Path.h"
 
 #if defined(__SSE2__)
@@ -17,8 +18,8 @@ namespace {
 
 // A segment grown past a forced point must fit this much closer.
 constexpr double kForcedToleranceFactor = 0.05;
-// Fits of up to this many points use the interval-weighted error.
-constexpr int kShortFit = 20;
+// Fits of up to ShortFitPoints points use the interval-weighted error.
+constexpr int kShortFit = ShortFitPoints;
 constexpr double kSingularFit = 0.000001;
 constexpr double kTinyTableLength = 0.0001;
 constexpr double kTinyRangeLength = 0.00001;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "clipping/ClippingThresholds.h"
 #include "clipping/PointOrder.h"
 #include "clipping/SweepEvents.h"
 #include "clipping/SweepTree.h"
@@ -44,9 +45,8 @@ int quadrantCode(Geom::Point const& d)
 // Blocks of finished shapes, kept per thread for the next shapes. Every
 // drawn element becomes fresh shapes, and first writes to fresh pages cost
 // more than a whole sweep of a small shape, so a run of operations reuses
-// the memory of the ones before. Bounded: the oldest blocks go first.
-constexpr size_t SpareBytesLimit = size_t(96) << 20;
-constexpr size_t SpareBlocksLimit = 8;
+// the memory of the ones before. Bounded (see ClippingThresholds.h): the
+// oldest blocks go first.
 
 thread_local bool spareBlocksGone = false;
 
@@ -148,13 +148,14 @@ template <typename T> void keepSpare(shapeblocks::Block<T>& block)
         return;
     SpareBlocks* spare = spareBlocks();
     size_t bytes = block.capacity() * sizeof(T);
-    if (spare == nullptr || bytes > SpareBytesLimit)
+    ClippingThresholds const& thresholds = clippingThresholds();
+    if (spare == nullptr || bytes > thresholds.spareBlockBytes)
         return;
     auto& list = spare->list<T>().blocks;
     block.clear();
     list.push_back(std::move(block));
     spare->bytes += bytes;
-    while (spare->bytes > SpareBytesLimit || list.size() > SpareBlocksLimit) {
+    while (spare->bytes > thresholds.spareBlockBytes || list.size() > thresholds.spareBlocksPerKind) {
         // The oldest block of this kind goes; another kind's blocks stay
         // until that kind is handed back.
         if (list.empty())
@@ -628,8 +629,9 @@ template <typename K> static bool keyOrder(std::vector<std::pair<K, int>>& a, lo
 
 static bool keyOrder(std::vector<std::pair<PositionKey, int>>& a, long long budget)
 {
-    // Below about 100,000 points the ranking costs about what it saves.
-    return a.size() < 100000 ? pivotOrder(a, budget) : rankedPivotOrder(a, budget);
+    // Below the threshold the ranking costs about what it saves.
+    return a.size() < static_cast<size_t>(clippingThresholds().rankedOrderFromPoints) ? pivotOrder(a, budget)
+                                                                                       : rankedPivotOrder(a, budget);
 }
 
 // Distinct keys have one sorted order, whichever sort makes it; the keys with

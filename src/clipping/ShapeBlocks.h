@@ -9,10 +9,9 @@
 #include <new>
 #include <vector>
 
-namespace shapeblocks {
+#include "clipping/ClippingThresholds.h"
 
-// Blocks of at least this many bytes take whole huge pages.
-constexpr size_t HugeBlockBytes = size_t(2) << 20;
+namespace shapeblocks {
 
 // Bytes actually held for a block of the given size.
 size_t heldBytes(size_t bytes);

@@ -12,13 +12,11 @@
 #include <memory>
 #include <vector>
 
+#include "clipping/ClippingThresholds.h"
 #include "clipping/ClippingWorkers.h"
 #include "clipping/Shape.h"
 #include "clipping/SweepEvents.h"
 #include "clipping/SweepTree.h"
-#include "clipping/UncrossBands.h"
-
-int gUncrossBandsFromEdges = 65536;
 
 namespace {
 
@@ -28,10 +26,6 @@ namespace {
 // so a few steps keep the rows of two bands apart and every crossing of the
 // upper band ahead of the lower band's first point.
 constexpr double BandGap = 8.0 / 512.0;
-
-// At most one gap between rows per this many points is looked at (see
-// bandsOf).
-constexpr int MostCutsPerPoint = 32;
 
 struct Band {
     int first = 0, end = 0;
@@ -50,7 +44,7 @@ std::vector<Band> bandsOf(Shape const& s)
     // as a large noisy star has) is swept whole rather than have every edge
     // looked at for a split that is rarely there.
     std::vector<int> cuts;
-    const size_t mostCuts = static_cast<size_t>(pointCount) / MostCutsPerPoint;
+    const size_t mostCuts = static_cast<size_t>(pointCount / clippingThresholds().pointsPerBandGap);
     double previousY = pointCount > 0 ? s.pointData[0].roundedPos[Geom::Y] : 0.0;
     for (int p = 1; p < pointCount; p++) {
         const double y = s.pointData[p].roundedPos[Geom::Y];
@@ -109,7 +103,7 @@ std::vector<Band> bandsOf(Shape const& s)
 
 bool Shape::sweepBands(Shape* source, bool& swept)
 {
-    if (source->numberOfEdges() < gUncrossBandsFromEdges)
+    if (source->numberOfEdges() < clippingThresholds().bandsFromEdges)
         return false;
     std::vector<Band> const bands = bandsOf(*source);
     if (bands.size() < 2)

@@ -13,12 +13,10 @@
 #include <numeric>
 #include <vector>
 
+#include "clipping/ClippingThresholds.h"
 #include "clipping/ClippingWorkers.h"
 #include "clipping/CrossingBudget.h"
 #include "clipping/Shape.h"
-#include "clipping/UncrossClusters.h"
-
-int gUncrossClustersFromEdges = 65536;
 
 namespace {
 
@@ -27,11 +25,6 @@ namespace {
 // errors far below a step, and a point snaps only onto edges through its own
 // grid cell: a few steps keep every item of one cluster off the other's.
 constexpr double ClusterMargin = 8.0 / 512.0;
-
-// Merging boxes stops (and the source is uncrossed whole) beyond this many
-// box comparisons per component, or this many rounds of merging.
-constexpr long long ComparisonsPerComponent = 512;
-constexpr int MergeRounds = 8;
 
 struct Box {
     double x0, y0, x1, y1;
@@ -104,9 +97,12 @@ std::vector<int> clustersOf(Shape const& s, int& clusterCount)
 
     // Clusters whose boxes meet are joined, round after round, until the
     // joined boxes meet no more.
-    long long budget = ComparisonsPerComponent * static_cast<long long>(live.size());
+    // Merging boxes stops (and the source is uncrossed whole) beyond the
+    // comparisons or rounds the thresholds allow.
+    ClippingThresholds const& thresholds = clippingThresholds();
+    long long budget = thresholds.clusterComparisonsPerPiece * static_cast<long long>(live.size());
     for (int round = 0;; round++) {
-        if (round == MergeRounds)
+        if (round == thresholds.clusterMergeRounds)
             return {};
         std::sort(live.begin(), live.end(), [&](int a, int b) { return boxes[a].x0 < boxes[b].x0; });
         bool joined = false;
@@ -167,7 +163,7 @@ bool Shape::uncrossClusters(Shape* source, FillRule rule, bool invert, int& code
     // Without a fill rule, coincident edges of opposite directions are
     // merged into the one the sweep met first: the directions of the result
     // would follow the clusters' order rather than the sweep's.
-    if (rule == FillNone || source->numberOfEdges() < gUncrossClustersFromEdges)
+    if (rule == FillNone || source->numberOfEdges() < clippingThresholds().clustersFromEdges)
         return false;
     int clusterCount = 0;
     std::vector<int> const clusterOf = clustersOf(*source, clusterCount);

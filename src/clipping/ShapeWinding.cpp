@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "clipping/ClippingThresholds.h"
 #include "clipping/Shape.h"
 #include "clipping/WindingWalk.h"
 
@@ -308,37 +309,36 @@ private:
     std::vector<int> slots;    // per column, indices into listed by upper y
 };
 
-// Shapes of at least this many edges have their walks run side by side
-// when the edges of a walk lie far apart in the blocks: otherwise the
-// blocks mostly stay in the caches, and the copy into walk records, the
-// component search and the checks cost more than the walks save.
-constexpr int SideBySideWalksFrom = 32768;
-
-// Whether many points (an eighth of a sample) have their two edges far
-// apart in the edge blocks, as the rings of many components met in the
-// same sweep rows have.
-bool edgesOfPointsLieFarApart(Shape const& s)
+// Large shapes have their walks run side by side when the edges of a walk
+// lie far apart in the blocks: otherwise the blocks mostly stay in the
+// caches, and the copy into walk records, the component search and the
+// checks cost more than the walks save.
+bool walksSideBySide(Shape const& s)
 {
-    constexpr int FarEdges = 4096;
+    ClippingThresholds const& thresholds = clippingThresholds();
+    if (s.numberOfEdges() < thresholds.sideBySideWalksFromEdges)
+        return false;
+    // Whether many points (an eighth of a sample) have their two edges far
+    // apart in the edge blocks, as the rings of many components met in the
+    // same sweep rows have.
+    const int farEdges = thresholds.farEdges;
     int sampled = 0, far = 0;
     for (int p = 0; p < s.numberOfPoints(); p += 16) {
         Shape::dg_point const& point = s.points[p];
         if (point.dI + point.dO != 2 || point.firstEdge < 0 || point.lastEdge < 0)
             continue;
         sampled++;
-        far += std::abs(point.firstEdge - point.lastEdge) > FarEdges;
+        far += std::abs(point.firstEdge - point.lastEdge) > farEdges;
     }
     return sampled > 0 && 8 * far >= sampled;
 }
 
-// Counts over all edges are cheaper than building the index for a few.
-constexpr int CountsBeforeIndexing = 8;
-
 // The winding at p, the counts-th count of a series: over all edges for the
-// first few, through the index built for the rest.
+// first few (cheaper than building the index for a few), through the index
+// built for the rest.
 int countWinding(Shape const& s, Geom::Point const& p, std::unique_ptr<ColumnIndex>& index, int& counts)
 {
-    if (!index && ++counts > CountsBeforeIndexing)
+    if (!index && ++counts > clippingThresholds().countsBeforeIndexing)
         index = std::make_unique<ColumnIndex>(s);
     if (index && index->ready())
         return index->winding(p[Geom::X], p[Geom::Y]);
@@ -535,7 +535,7 @@ void Shape::GetWindings(bool brutal)
         return WalkStart{WalkStart::Known, read, -1};
     };
     std::vector<int> startPoints;
-    if (edgeCount >= SideBySideWalksFrom && edgesOfPointsLieFarApart(*this)) {
+    if (walksSideBySide(*this)) {
         WindingWalk walks(*this);
         if (walks.walkComponents(*this, startPoints)) {
             walks.store(*this, walkOf);
@@ -583,7 +583,8 @@ void Shape::GetWindings(bool brutal)
     std::vector<int> counted(countPoints.size(), 0);
     // Many points (a component each, as in tile grids) are counted faster
     // through the column index.
-    const bool few = 64 * countPoints.size() <= static_cast<size_t>(edgeCount);
+    const bool few = static_cast<size_t>(clippingThresholds().edgesPerPointForOneScan) * countPoints.size() <=
+                     static_cast<size_t>(edgeCount);
     if (!few || !countWindingsInOneScan(countPoints, counted)) {
         int counts = 0;
         std::unique_ptr<ColumnIndex> index;

@@ -10,6 +10,7 @@
 
 #include <wx/arrimpl.cpp>
 
+#include "clipping/ClippingThresholds.h"
 #include "clipping/CrossingBudget.h"
 #include "clipping/Path.h"
 #include "clipping/Shape.h"
@@ -395,7 +396,7 @@ vxMaskCut VxCutSvgUnderMask(wxXmlDocument* target, wxXmlDocument* mask, int mode
 {
     if (target == nullptr || mask == nullptr)
         return vxMaskCut::NoDocument;
-    CrossingBudget budget(kVxMostCutCrossings);
+    CrossingBudget budget(clippingThresholds().mostCutCrossings);
     ArrayOfShape maskShapes;
     if (wxXmlNode* maskRoot = mask->GetRoot()) {
         // Only the root's own children: a mask's groups are not entered.

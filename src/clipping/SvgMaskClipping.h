@@ -18,13 +18,6 @@ class Shape;
 
 WX_DECLARE_OBJARRAY(Shape, ArrayOfShape);
 
-// The most crossings the sweeps of one cut may take together, over its mask
-// and all the shapes of its target: a cut within it stays within seconds
-// and well under a gigabyte, also for a drawing of hundreds of thousands of
-// points; beyond it (a scribble crosses itself billions of times) the cut
-// is refused.
-constexpr long long kVxMostCutCrossings = 500000;
-
 // What a cut of a whole drawing came to.
 enum class vxMaskCut {
     Done,
@@ -34,7 +27,10 @@ enum class vxMaskCut {
 };
 
 // Cuts the target drawing under the mask drawing in place, as
-// VxLivarotApplySvgMask does, within kVxMostCutCrossings.
+// VxLivarotApplySvgMask does. The sweeps of the cut take together at most
+// the crossings the thresholds allow (mostCutCrossings, ClippingThresholds.h):
+// a scribble of many thousand points, which crosses itself billions of
+// times, is refused.
 vxMaskCut VxCutSvgUnderMask(wxXmlDocument* target, wxXmlDocument* mask, int mode, wxPoint targetOffset,
                             wxPoint maskOffset);
 
@@ -44,7 +40,7 @@ vxMaskCut VxCutSvgUnderMask(wxXmlDocument* target, wxXmlDocument* mask, int mode
 // by maskOffset. A mask document without root cuts nothing but still turns
 // every shape into a filled path. The flag is handed down and not used.
 // False, with nothing changed, when either document is null. A cut that
-// takes more than kVxMostCutCrossings stops there (see VxCutSvgUnderMask).
+// takes too many crossings stops there (see VxCutSvgUnderMask).
 bool VxLivarotApplySvgMask(wxXmlDocument* target, wxXmlDocument* mask, int mode, wxPoint targetOffset,
                            wxPoint maskOffset, bool flag);
 

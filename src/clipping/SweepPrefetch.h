@@ -6,17 +6,15 @@
 // overhead.
 #pragma once
 
+#include "clipping/ClippingThresholds.h"
+
 namespace sweepfetch {
 
-// The record count from which the sweeps fetch ahead: the records of that
-// many edges or points (a few hundred bytes per edge, some 16 MB) outgrow the
-// caches. Below it, down to where they fit the second-level cache, fetching
-// ahead was measured to gain nothing.
-constexpr int FromCount = 65536;
-
+// Whether the records of that many edges or points (a few hundred bytes per
+// edge) outgrow the caches: from the threshold on the sweeps fetch ahead.
 inline bool worthwhile(int count)
 {
-    return count >= FromCount;
+    return count >= clippingThresholds().prefetchFromRecords;
 }
 
 // Both ends of the record, which may straddle two cache lines. Inlined by

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "clipping/ClippingThresholds.h"
 #include "clipping/Shape.h"
 
 namespace {
@@ -37,8 +38,7 @@ WindingWalk::WindingWalk(Shape const& s)
 WindingWalk::~WindingWalk()
 {
     // The records of a very large shape are not kept for the next one.
-    constexpr size_t KeptRecordsLimit = size_t(1) << 19;
-    if (edges.capacity() > KeptRecordsLimit)
+    if (edges.capacity() > clippingThresholds().keptWalkRecords)
         shapeblocks::Block<Edge>().swap(edges);
 }
 

@@ -10,11 +10,10 @@
 #include "ShapeTestSupport.h"
 #include "SvgPathFixtures.h"
 #include "UncrossSplitSupport.h"
+#include "clipping/ClippingThresholds.h"
 #include "clipping/CrossingBudget.h"
 #include "clipping/Shape.h"
 #include "clipping/SvgMaskClipping.h"
-#include "clipping/UncrossBands.h"
-#include "clipping/UncrossClusters.h"
 
 using namespace shapetest;
 using namespace splittest;
@@ -22,21 +21,13 @@ using namespace splittest;
 namespace {
 
 // Sets both split thresholds for the life of the object.
-class SplitFrom {
-public:
-    SplitFrom(int bands, int clusters) : savedBands(gUncrossBandsFromEdges), savedClusters(gUncrossClustersFromEdges)
+struct SplitFrom {
+    SplitFrom(int bands, int clusters)
     {
-        gUncrossBandsFromEdges = bands;
-        gUncrossClustersFromEdges = clusters;
+        thresholds->bandsFromEdges = bands;
+        thresholds->clustersFromEdges = clusters;
     }
-    ~SplitFrom()
-    {
-        gUncrossBandsFromEdges = savedBands;
-        gUncrossClustersFromEdges = savedClusters;
-    }
-
-private:
-    int savedBands, savedClusters;
+    ClippingThresholdsOverride thresholds;
 };
 
 constexpr int kNoSplit = 1 << 30;

@@ -12,10 +12,10 @@
 
 #include "ShapeTestSupport.h"
 #include "UncrossSplitSupport.h"
+#include "clipping/ClippingThresholds.h"
 #include "clipping/ClippingWorkers.h"
 #include "clipping/Path.h"
 #include "clipping/Shape.h"
-#include "clipping/UncrossBands.h"
 
 using Geom::Point;
 using namespace shapetest;
@@ -24,14 +24,9 @@ using namespace splittest;
 namespace {
 
 // Sets the band threshold for the life of the object.
-class BandsFrom {
-public:
-    explicit BandsFrom(int edges)
-        : saved(gUncrossBandsFromEdges) { gUncrossBandsFromEdges = edges; }
-    ~BandsFrom() { gUncrossBandsFromEdges = saved; }
-
-private:
-    int saved;
+struct BandsFrom {
+    explicit BandsFrom(int edges) { thresholds->bandsFromEdges = edges; }
+    ClippingThresholdsOverride thresholds;
 };
 
 bool sameBits(double a, double b)

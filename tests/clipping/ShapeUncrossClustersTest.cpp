@@ -12,11 +12,10 @@
 
 #include "ShapeTestSupport.h"
 #include "UncrossSplitSupport.h"
+#include "clipping/ClippingThresholds.h"
 #include "clipping/ClippingWorkers.h"
 #include "clipping/Path.h"
 #include "clipping/Shape.h"
-#include "clipping/UncrossBands.h"
-#include "clipping/UncrossClusters.h"
 
 using Geom::Point;
 using namespace shapetest;
@@ -25,23 +24,13 @@ using namespace splittest;
 namespace {
 
 // Sets both split thresholds for the life of the object.
-class SplitFrom {
-public:
+struct SplitFrom {
     SplitFrom(int bands, int clusters)
-        : savedBands(gUncrossBandsFromEdges)
-        , savedClusters(gUncrossClustersFromEdges)
     {
-        gUncrossBandsFromEdges = bands;
-        gUncrossClustersFromEdges = clusters;
+        thresholds->bandsFromEdges = bands;
+        thresholds->clustersFromEdges = clusters;
     }
-    ~SplitFrom()
-    {
-        gUncrossBandsFromEdges = savedBands;
-        gUncrossClustersFromEdges = savedClusters;
-    }
-
-private:
-    int savedBands, savedClusters;
+    ClippingThresholdsOverride thresholds;
 };
 
 uint64_t bitsOf(double d)

@@ -1,0 +1,3 @@
+#include "clipping/ClippingThresholds.h"
+
+ClippingThresholds clippingthresholds::inForce;
