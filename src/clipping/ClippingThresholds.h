@@ -46,11 +46,11 @@ struct ClippingThresholds {
     int edgesPerPointForOneScan = 64;
     int countsBeforeIndexing = 8;
 
-    // Sorting points (Shape.cpp): from this many points the sort orders them
+    // Sorting points (ShapePointOrder.cpp): from this many points the sort orders them
     // by their ranks along each axis, which gives the plain order.
     int rankedOrderFromPoints = 100000;
 
-    // Memory a thread keeps for its next shapes (Shape.cpp): at most this
+    // Memory a thread keeps for its next shapes (ShapeMemory.cpp): at most this
     // many bytes in at most this many blocks of each kind; and the records of
     // the side-by-side walks up to this many.
     size_t spareBlockBytes = size_t(96) << 20;

@@ -410,6 +410,9 @@ private:
     template <typename Key> void sortPointRange(int lo, int hi, Key const& keyOf);
     void resizePointBlocks();
     void resizeEdgeBlocks();
+    // Room for count point or edge records, from the spare blocks.
+    void reservePoints(size_t count);
+    void reserveEdges(size_t count);
     void pushIncidence(int edge, int point, double position);
     // Next and previous edge of e in the incidence list of point p.
     int nextAt(int e, int p) const { return edges[e].st == p ? edges[e].nextAtStart : edges[e].nextAtEnd; }
