@@ -17,6 +17,54 @@
 //   Chgt, sTreeChange      a change of the sweep tree ("changement") met on a row
 //   ConvertToShape         the uncrossing sweep: a graph becomes a polygon
 //                          with no crossing edges, under a fill rule
+//
+// The way through the engine (Booleen takes the same steps on two shapes):
+//   ConvertToShape (ShapeUncross.cpp): sorts the source's points into sweep
+//     order (SortPointsRounded, ShapePointOrder.cpp), then
+//   sweepRows (ShapeSweepStep.cpp): the row step; takes the next source point
+//     or crossing (SweepEvents), updates the status tree (SweepTree) and
+//     queues the crossings of new neighbours; at each new row
+//   CloseRow (ShapeSweepRows.cpp): merges the row's points, emits the result
+//     edges along the source edges that touch it (CheckEdges, Avance);
+//   AssembleAretes, GetWindings (ShapeWinding.cpp): merges coincident edges,
+//     then walks each ring (walkFrom) to set the windings on both sides of
+//     every edge from one counted winding per component; ConvertToShape
+//     keeps, turns or drops each edge on them;
+//   ConvertToForme (ShapeToPath.cpp): walks the rings back into a Path.
+//
+// Roads taken for speed only, each giving bit for bit what the plain road
+// gives. Their gates are the sizes in ClippingThresholds.h; tests lower them
+// through ClippingThresholdsOverride to reach a road with small inputs.
+//   bands          a large source whose rows fall into groups far apart is
+//                  swept band by band, side by side (ShapeUncrossBands.cpp;
+//                  bandsFromEdges) - UncrossBands/LeaveWhatTheWholeSweepLeaves
+//   clusters       a large source of pieces lying apart is uncrossed piece by
+//                  piece, side by side (ShapeUncrossClusters.cpp;
+//                  clustersFromEdges) - UncrossClusters/LeaveWhatTheWholeLeaves
+//   ranked order   a large point sort orders by ranks along each axis
+//                  (PointOrder.h; rankedOrderFromPoints) -
+//                  PointOrder.RanksGiveThePlainOrder
+//   fetching ahead the sweeps ask early for records read out of order
+//                  (SweepPrefetch.h; prefetchFromRecords); hints only, no
+//                  result can change - RecordedShapeResults.SameOnEveryRoad
+//   huge pages     large blocks start on huge-page boundaries (ShapeBlocks.h;
+//                  HugeBlockBytes, fixed) -
+//                  ShapeBlocks.GrowingBlocksKeepTheirElementsAcrossTheThreshold
+//   walks side by side  GetWindings walks the rings of a large shape whose
+//                  edges lie far apart on a compact copy, many at once
+//                  (WindingWalk.h; sideBySideWalksFromEdges, farEdges) -
+//                  WindingWalks.ManyComponentsWalkInTurn
+//   winding counts the one winding per component is counted in one scan of
+//                  the edges for few components (edgesPerPointForOneScan),
+//                  through a column index of the edges for many
+//                  (countsBeforeIndexing) - Windings.OneScanCountsMatchTheWholeShape,
+//                  Windings.IndexCountsMatchTheWholeShape
+//   moment fits    a long curve fit (more than ShortFitPoints) is judged from
+//                  running sums without visiting its points (FitMoments.h,
+//                  PathSimplify.cpp) - FitMoments.EstimateWithinItsBoundOfThePlainFit,
+//                  PathSimplify.SameCurvesAsThePlainGallop
+// RecordedShapeResults.SameOnEveryRoad runs the recorded table with every
+// gate open.
 #pragma once
 
 #include <vector>

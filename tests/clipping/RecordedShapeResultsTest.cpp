@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ShapeTestSupport.h"
+#include "clipping/ClippingThresholds.h"
 #include "clipping/Path.h"
 #include "clipping/Shape.h"
 
@@ -235,6 +236,44 @@ std::vector<std::pair<std::string, Outcome>> RunTable()
     return out;
 }
 
+// The recorded results, by case name.
+std::map<std::string, Outcome> Recorded()
+{
+    std::map<std::string, Outcome> recorded;
+    std::ifstream file(kResultsFile);
+    EXPECT_TRUE(file.is_open()) << kResultsFile;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        std::string name;
+        Outcome o;
+        fields >> name >> o.area >> o.rings;
+        EXPECT_FALSE(fields.fail()) << line;
+        recorded[name] = o;
+    }
+    return recorded;
+}
+
+void ExpectRecorded(std::vector<std::pair<std::string, Outcome>> const& table, const char* road)
+{
+    std::map<std::string, Outcome> const recorded = Recorded();
+    EXPECT_EQ(recorded.size(), table.size()) << road;
+    for (auto const& [name, now] : table) {
+        auto it = recorded.find(name);
+        if (it == recorded.end()) {
+            ADD_FAILURE() << name << " has no recorded result";
+            continue;
+        }
+        // Each point may move within its grid cell: the area changes by less
+        // than the perimeter times a grid step.
+        double tolerance = now.perimeter / 512 + 1e-9;
+        EXPECT_NEAR(now.area, it->second.area, tolerance) << name << " (" << road << ")";
+        EXPECT_EQ(now.rings, it->second.rings) << name << " (" << road << ")";
+    }
+}
+
 } // namespace
 
 TEST(RecordedShapeResults, AreasAndRingCountsAreUnchanged)
@@ -249,32 +288,27 @@ TEST(RecordedShapeResults, AreasAndRingCountsAreUnchanged)
         ASSERT_TRUE(file.good()) << kResultsFile;
         GTEST_SKIP() << "recorded " << table.size() << " results in " << kResultsFile;
     }
+    ExpectRecorded(table, "plain");
+}
 
-    std::map<std::string, Outcome> recorded;
-    std::ifstream file(kResultsFile);
-    ASSERT_TRUE(file.is_open()) << kResultsFile;
-    std::string line;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::istringstream fields(line);
-        std::string name;
-        Outcome o;
-        fields >> name >> o.area >> o.rings;
-        ASSERT_FALSE(fields.fail()) << line;
-        recorded[name] = o;
-    }
-    EXPECT_EQ(recorded.size(), table.size());
-    for (auto const& [name, now] : table) {
-        auto it = recorded.find(name);
-        if (it == recorded.end()) {
-            ADD_FAILURE() << name << " has no recorded result";
-            continue;
-        }
-        // Each point may move within its grid cell: the area changes by less
-        // than the perimeter times a grid step.
-        double tolerance = now.perimeter / 512 + 1e-9;
-        EXPECT_NEAR(now.area, it->second.area, tolerance) << name;
-        EXPECT_EQ(now.rings, it->second.rings) << name;
+// The roads taken for speed, opened by their thresholds down to the smallest
+// inputs, give the recorded results too. The winding counts take one road or
+// the other: one scan for few components, the column index for many.
+TEST(RecordedShapeResults, SameOnEveryRoad)
+{
+    if (std::getenv("EMBLEMIST_RECORD_SHAPE_RESULTS"))
+        GTEST_SKIP() << "recording";
+    for (bool oneScan : {true, false}) {
+        ClippingThresholdsOverride thresholds;
+        thresholds->bandsFromEdges = 0;
+        thresholds->pointsPerBandGap = 1;
+        thresholds->clustersFromEdges = 0;
+        thresholds->prefetchFromRecords = 0;
+        thresholds->sideBySideWalksFromEdges = 0;
+        thresholds->farEdges = -1;
+        thresholds->rankedOrderFromPoints = 0;
+        thresholds->edgesPerPointForOneScan = oneScan ? 0 : 1 << 30;
+        thresholds->countsBeforeIndexing = 0;
+        ExpectRecorded(RunTable(), oneScan ? "every road, one-scan counts" : "every road, indexed counts");
     }
 }
