@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <ftw.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -121,11 +123,12 @@ bool NamesAnEndedProcess(const std::string& digits)
            errno == ESRCH;
 }
 
-// "<name>.vxtmp<pid>_<n>" or ".emblemist-<pid>-XXXXXX.<ext>" of an ended process.
+// ".vxtmp<pid>_<n>" (earlier "<name>.vxtmp<pid>_<n>") or
+// ".emblemist-<pid>-XXXXXX[.<ext>]" of an ended process.
 bool IsLeftoverTemporary(const std::string& name)
 {
     const size_t mark = name.rfind(".vxtmp");
-    if (mark != std::string::npos && mark > 0) {
+    if (mark != std::string::npos) {
         const std::string rest = name.substr(mark + 6);
         const size_t underscore = rest.find('_');
         if (underscore != std::string::npos && underscore + 1 < rest.size() &&
@@ -141,12 +144,36 @@ bool IsLeftoverTemporary(const std::string& name)
     return false;
 }
 
+// A work folder ".emblemist-<pid>-XXXXXX" of an ended process (the vector
+// converter's drawings and outputs of a run that was killed).
+bool IsLeftoverWorkFolder(const std::string& name)
+{
+    return name.compare(0, 11, ".emblemist-") == 0 && name.find('.', 1) == std::string::npos &&
+           IsLeftoverTemporary(name);
+}
+
+int RemoveTreeEntry(const char* path, const struct stat*, int, struct FTW*)
+{
+    ::remove(path);
+    return 0;
+}
+
+// Removes a folder with everything in it; links are removed, never followed,
+// and the walk stays on the folder's file system.
+bool RemoveTree(const std::string& folder)
+{
+    ::nftw(folder.c_str(), RemoveTreeEntry, 16, FTW_DEPTH | FTW_PHYS | FTW_MOUNT);
+    struct stat info;
+    return ::lstat(folder.c_str(), &info) != 0;
+}
+
 int RemoveLeftovers(const std::string& folder, int levels)
 {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return 0;
     std::vector<std::string> files;
+    std::vector<std::string> workFolders;
     std::vector<std::string> folders;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
@@ -164,6 +191,8 @@ int RemoveLeftovers(const std::string& folder, int levels)
         }
         if (type == DT_REG && IsLeftoverTemporary(name))
             files.push_back(path);
+        else if (type == DT_DIR && IsLeftoverWorkFolder(name))
+            workFolders.push_back(path);
         else if (type == DT_DIR && levels > 0)
             folders.push_back(path);
     }
@@ -171,6 +200,8 @@ int RemoveLeftovers(const std::string& folder, int levels)
     int removed = 0;
     for (const std::string& path : files)
         removed += ::unlink(path.c_str()) == 0;
+    for (const std::string& path : workFolders)
+        removed += RemoveTree(path) ? 1 : 0;
     for (const std::string& path : folders)
         removed += RemoveLeftovers(path, levels - 1);
     return removed;

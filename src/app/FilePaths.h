@@ -37,8 +37,10 @@ bool VxCopyFileReplacing(const wxString& source, const wxString& destination);
 
 // Removes the temporary files of the program's own naming that an
 // interrupted run left in the folder and its subfolders (two levels down):
-// "<name>.vxtmp<process>_<n>" of a process no longer running and
-// ".emblemist-<process>-XXXXXX.<ext>" likewise. The number removed.
+// ".vxtmp<process>_<n>" (or "<name>.vxtmp<process>_<n>") of a process no
+// longer running, ".emblemist-<process>-XXXXXX.<ext>" likewise, and the work
+// folders ".emblemist-<process>-XXXXXX" with all they hold. The number of
+// files and folders removed.
 int VxRemoveLeftoverTemporaries(const wxString& folder);
 
 // Copies a folder tree; with overwrite false, existing destination files are

@@ -20,23 +20,29 @@ void Failed(int error)
     tLastWriteError = error ? error : EIO;
 }
 
-// The name of attempt n of a temporary beside the target.
-std::string TemporaryName(const std::string& target, unsigned attempt)
+// Numbers this process's temporaries, so that threads writing into one
+// folder at once never try the same name.
+std::atomic<unsigned> gTemporaryNumber{0};
+
+// A new temporary name beside the target, made from the process number and
+// a count, never from the target's name: a target whose name is as long as
+// the file system allows still has room for its temporary.
+std::string TemporaryName(const std::string& target)
 {
-    char suffix[48];
-    std::snprintf(suffix, sizeof suffix, ".vxtmp%ld_%u", static_cast<long>(::getpid()), attempt);
-    return target + suffix;
+    char name[48];
+    std::snprintf(name, sizeof name, ".vxtmp%ld_%u", static_cast<long>(::getpid()),
+                  gTemporaryNumber.fetch_add(1, std::memory_order_relaxed));
+    const size_t slash = target.rfind('/');
+    return slash == std::string::npos ? std::string(name) : target.substr(0, slash + 1) + name;
 }
 
-// Whether a temporary beside the target can be named at all: a target whose
-// temporary name is too long is refused as "name too long" whichever way its
-// bytes are written.
-bool TemporaryNameFits(const std::string& target)
+// Whether the system can take the target's name at all: a name that is too
+// long is refused before anything is written.
+bool TargetNameFits(const std::string& target)
 {
-    const std::string temp = TemporaryName(target, 0);
-    const size_t slash = temp.rfind('/');
-    const size_t nameLength = slash == std::string::npos ? temp.size() : temp.size() - slash - 1;
-    return nameLength <= NAME_MAX && temp.size() < PATH_MAX;
+    const size_t slash = target.rfind('/');
+    const size_t nameLength = slash == std::string::npos ? target.size() : target.size() - slash - 1;
+    return nameLength <= NAME_MAX && target.size() < PATH_MAX;
 }
 
 std::string FolderOf(const std::string& path)
@@ -91,11 +97,16 @@ wxString VxLastWriteErrorReason()
     return reason.empty() ? wxString("cannot be written") : reason;
 }
 
-vxReplacingFile::vxReplacingFile(const wxString& target)
+vxReplacingFile::vxReplacingFile(const wxString& target) : m_folderFd(AT_FDCWD)
 {
     const wxCharBuffer bytes = target.fn_str();
     if (bytes.data())
         m_target.assign(bytes.data(), bytes.length());
+}
+
+vxReplacingFile::vxReplacingFile(int folderFd, const std::string& name)
+    : m_folderFd(folderFd), m_target(name)
+{
 }
 
 vxReplacingFile::~vxReplacingFile()
@@ -112,6 +123,10 @@ bool vxReplacingFile::Open()
         Failed(EISDIR);
         return false;
     }
+    if (!TargetNameFits(m_target)) {
+        Failed(ENAMETOOLONG);
+        return false;
+    }
     // The bytes go to an unnamed file in the target's folder that takes the
     // name once it is complete: where the name is free the folder changes
     // once instead of twice (a temporary name, then the rename), which is
@@ -119,8 +134,9 @@ bool vxReplacingFile::Open()
     // a killed run leaves nothing behind. Whether the name is taken is left
     // to the commit (asking first costs a look-up in the folder for every
     // file). File systems without unnamed files take the temporary name below.
-    if (TemporaryNameFits(m_target) && CanNameUnnamedFiles()) {
-        const int fd = ::open(FolderOf(m_target).c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
+    if (CanNameUnnamedFiles()) {
+        const int fd =
+            ::openat(m_folderFd, FolderOf(m_target).c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
         if (fd >= 0) {
             m_fd = fd;
             m_unnamed = true;
@@ -130,8 +146,9 @@ bool vxReplacingFile::Open()
     // A unique name in the target's folder, so that the final rename stays on
     // one file system; O_EXCL never reuses or follows an existing entry.
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        std::string temp = TemporaryName(m_target, attempt);
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        std::string temp = TemporaryName(m_target);
+        const int fd = ::openat(m_folderFd, temp.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0) {
             m_fd = fd;
             m_temp = std::move(temp);
@@ -169,7 +186,7 @@ bool vxReplacingFile::Write(const void* data, size_t length)
 bool vxReplacingFile::NameUnnamedFile()
 {
     const std::string entry = ProcEntry(m_fd);
-    if (::linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, m_target.c_str(), AT_SYMLINK_FOLLOW) == 0)
+    if (::linkat(AT_FDCWD, entry.c_str(), m_folderFd, m_target.c_str(), AT_SYMLINK_FOLLOW) == 0)
         return true;
     if (errno != EEXIST) {
         Failed(errno);
@@ -178,17 +195,17 @@ bool vxReplacingFile::NameUnnamedFile()
     // The name is taken: the file is named as a temporary beside it and
     // renamed over it, so that a link there is replaced, never followed.
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        const std::string temp = TemporaryName(m_target, attempt);
-        if (::linkat(AT_FDCWD, entry.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+        const std::string temp = TemporaryName(m_target);
+        if (::linkat(AT_FDCWD, entry.c_str(), m_folderFd, temp.c_str(), AT_SYMLINK_FOLLOW) != 0) {
             if (errno == EEXIST)
                 continue;
             Failed(errno);
             return false;
         }
-        if (::rename(temp.c_str(), m_target.c_str()) == 0)
+        if (::renameat(m_folderFd, temp.c_str(), m_folderFd, m_target.c_str()) == 0)
             return true;
         Failed(errno);
-        ::unlink(temp.c_str());
+        ::unlinkat(m_folderFd, temp.c_str(), 0);
         return false;
     }
     Failed(EEXIST);
@@ -206,7 +223,7 @@ bool vxReplacingFile::Commit()
         m_fd = -1;
         if (named && !closed) {
             Failed(errno);
-            ::unlink(m_target.c_str());
+            ::unlinkat(m_folderFd, m_target.c_str(), 0);
             return false;
         }
         return named;
@@ -216,11 +233,12 @@ bool vxReplacingFile::Commit()
     if (!closed && !m_failed)
         Failed(errno);
     m_fd = -1;
-    const bool renamed = !m_failed && closed && ::rename(m_temp.c_str(), m_target.c_str()) == 0;
+    const bool renamed = !m_failed && closed &&
+                         ::renameat(m_folderFd, m_temp.c_str(), m_folderFd, m_target.c_str()) == 0;
     if (!renamed && !m_failed && closed)
         Failed(errno);
     if (!renamed) {
-        ::unlink(m_temp.c_str());
+        ::unlinkat(m_folderFd, m_temp.c_str(), 0);
         m_temp.clear();
         return false;
     }
@@ -236,7 +254,7 @@ void vxReplacingFile::Discard()
         m_fd = -1;
     }
     if (!m_temp.empty()) {
-        ::unlink(m_temp.c_str());
+        ::unlinkat(m_folderFd, m_temp.c_str(), 0);
         m_temp.clear();
     }
 }

@@ -4,7 +4,9 @@
 // go to a new file beside the target (unnamed where the file system allows),
 // which replaces the target only when everything was written. The
 // replacement swaps the directory entry, so a symbolic link at the target is
-// replaced, never written through.
+// replaced, never written through. A temporary name is short and never
+// derived from the target's, so every name the file system takes can be
+// written: ".vxtmp<process>_<n>".
 
 #include <cstddef>
 #include <string>
@@ -14,6 +16,9 @@
 class vxReplacingFile {
 public:
     explicit vxReplacingFile(const wxString& target);
+    // A target named relative to an open folder (a plain name, or a path
+    // below it); the folder stays open for the object's life.
+    vxReplacingFile(int folderFd, const std::string& name);
     ~vxReplacingFile();
     vxReplacingFile(const vxReplacingFile&) = delete;
     vxReplacingFile& operator=(const vxReplacingFile&) = delete;
@@ -31,6 +36,7 @@ private:
     // Gives the unnamed file the target's name.
     bool NameUnnamedFile();
 
+    int m_folderFd; // what m_target and m_temp are relative to
     std::string m_target;
     std::string m_temp;
     int m_fd = -1;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include <unistd.h>
+
 #include <wx/arrstr.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -228,7 +230,9 @@ bool VxMakeEotFromTtf(const wxString& ttfPath, const wxString& eotPath)
     const wxString mkeot = VxFindProgramOnPath("mkeot");
     if (mkeot.empty())
         return false;
-    const wxString temporary = eotPath + ".part";
+    // A short name of its own beside the font, whatever the font's name.
+    const wxString temporary =
+        VxGetDir(eotPath) + wxString::Format("/.emblemist-%ld-eot.part", static_cast<long>(::getpid()));
     const int status = VxWaitForProgram(VxStartProgramInFolder({mkeot, ttfPath}, wxString(), temporary));
     wxStructStat info;
     const bool made = status == 0 && wxStat(temporary, &info) == 0 && info.st_size >= 82;

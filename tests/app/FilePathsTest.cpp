@@ -217,7 +217,9 @@ TEST(FilePaths, LeftoverTemporariesOfEndedRunsAreRemoved)
         {".emblemist-" + running + "-Ab12Cd.eps", false},
         {"e.vxtmp", false},
         {"f.vxtmp12a_1", false},
-        {".vxtmp" + ended + "_0", false},
+        {".vxtmp" + ended + "_0", true},
+        {"large/.vxtmp" + ended + "_3", true},
+        {".vxtmp" + running + "_0", false},
         {"g.png", false},
         {"a/b/c/deep.png.vxtmp" + ended + "_0", false},
     };
@@ -227,8 +229,22 @@ TEST(FilePaths, LeftoverTemporariesOfEndedRunsAreRemoved)
     const std::string outside = other.Write("h.png.vxtmp" + ended + "_0", "x");
     ASSERT_EQ(::symlink(outside.c_str(), dir.File("link.vxtmp" + ended + "_0").c_str()), 0);
 
+    // The vector converter's work folders, with all they hold; a link named
+    // like one is no folder of ours.
+    for (int i = 0; i < 3; ++i)
+        dir.Write("pdf/.emblemist-" + ended + "-Ab12Cd/" + std::to_string(i) + ".svg", "x");
+    dir.Write("pdf/.emblemist-" + ended + "-Ab12Cd/sub/deeper.pdf", "x");
+    dir.Write(".emblemist-" + running + "-Xy34Zw/0.svg", "x");
+    other.Write("work/precious.svg", "x");
+    ASSERT_EQ(::symlink(other.File("work").c_str(), dir.File(".emblemist-" + ended + "-Linked").c_str()), 0);
+
     EXPECT_EQ(VxRemoveLeftoverTemporaries(wxString::FromUTF8(dir.File("missing"))), 0);
-    EXPECT_EQ(VxRemoveLeftoverTemporaries(wxString::FromUTF8(dir.Path())), 4);
+    EXPECT_EQ(VxRemoveLeftoverTemporaries(wxString::FromUTF8(dir.Path())), 7);
+    EXPECT_FALSE(PathExists(dir.File("pdf/.emblemist-" + ended + "-Ab12Cd")));
+    EXPECT_TRUE(PathExists(dir.File("pdf")));
+    EXPECT_TRUE(PathExists(dir.File(".emblemist-" + running + "-Xy34Zw/0.svg")));
+    EXPECT_TRUE(IsSymlink(dir.File(".emblemist-" + ended + "-Linked")));
+    EXPECT_TRUE(PathExists(other.File("work/precious.svg")));
     for (const auto& c : cases)
         EXPECT_EQ(PathExists(dir.File(c.name)), !c.removed) << c.name;
     // A link is no file of ours, and what it points to is never touched.

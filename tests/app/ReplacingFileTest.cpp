@@ -181,8 +181,6 @@ TEST_P(ReplacingFileRoads, NamesTooLongAreRefusedWithTheirReason)
         std::string relative;
         bool canExist;
     } cases[] = {
-        // Fits a folder entry, but not with a temporary's suffix.
-        {"name without room for the suffix", std::string(NAME_MAX - 4, 'n') + ".svg", true},
         {"name longer than an entry", std::string(NAME_MAX + 1, 'n'), false},
         // Short names in a path the system cannot take whole.
         {"path longer than the system takes", [] {
@@ -208,6 +206,25 @@ TEST_P(ReplacingFileRoads, NamesTooLongAreRefusedWithTheirReason)
             if (existed) {
                 EXPECT_EQ(TempDir::Read(dir.File(c.relative.substr(c.relative.rfind('/') + 1))), "old");
             }
+        }
+    }
+}
+
+// The temporary's name never grows with the target's: a name of any length
+// the file system takes is written, whether it is free or taken.
+TEST_P(ReplacingFileRoads, EveryNameTheFileSystemTakesIsWritten)
+{
+    for (const size_t length : {size_t(1), size_t(200), size_t(242), size_t(250), size_t(NAME_MAX)}) {
+        for (const bool existed : {false, true}) {
+            SCOPED_TRACE(std::to_string(length) + (existed ? ", existing" : ""));
+            TempDir dir;
+            const std::string name(length, 'n');
+            if (existed)
+                dir.Write(name, "old");
+            EXPECT_TRUE(VxWriteBytesFile(wxString::FromUTF8(dir.File(name)), "new", 3))
+                << VxLastWriteErrorReason();
+            EXPECT_EQ(TempDir::Read(dir.File(name)), "new");
+            EXPECT_EQ(EntriesOf(dir.Path()), std::set<std::string>{name});
         }
     }
 }
