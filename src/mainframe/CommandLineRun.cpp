@@ -8,6 +8,7 @@
 #include "app/AppConfig.h"
 #include "app/CommandLineGlobals.h"
 #include "app/ConsoleApplication.h"
+#include "app/LibraryProblems.h"
 #include "app/OptionGlobals.h"
 #include "app/StartupChecks.h"
 #include "app/StartupSteps.h"
@@ -22,6 +23,19 @@
 #include "library/IconsetInfo.h"
 #include "library/LibraryFolders.h"
 #include "vectorout/XamlIconText.h"
+
+namespace {
+
+// Prints the problems the icon library showed so far; true when it had any.
+bool PrintLibraryProblems()
+{
+    const wxArrayString problems = VxTakeLibraryProblems();
+    for (const wxString& line : problems)
+        VxPrintCommandLineMessage("Error: " + line);
+    return !problems.empty();
+}
+
+} // namespace
 
 void VxRegisterProgramWork()
 {
@@ -49,8 +63,13 @@ int VxRunCommandLineGeneration()
             gsCommandLineCollection, reason));
         return 1;
     }
-    return VxGenerateForCommandLine(document, gsCommandLineDestinationFolder,
-                                    !gbHideProgress && VxStandardErrorIsTerminal(), refused);
+    // The library's problems are said before the items' and end the run as
+    // failed, though every item may be written.
+    bool libraryProblems = PrintLibraryProblems();
+    const int status = VxGenerateForCommandLine(document, gsCommandLineDestinationFolder,
+                                                !gbHideProgress && VxStandardErrorIsTerminal(), refused);
+    libraryProblems = PrintLibraryProblems() || libraryProblems;
+    return status == 0 && libraryProblems ? 1 : status;
 }
 
 int VxRunCommandLineProgram(int argc, char** argv)

@@ -121,6 +121,8 @@ public:
     void FillSearchIconFileList(const wxString& familyFolder, const wxString& term);
     // One poll of the icon files shown (every second, window mode only).
     void CheckForIconUpdates();
+    // Shows what the listings and documents found wrong in the icon library.
+    void ShowLibraryProblems();
 
     // The icon file commands. EditIcon opens the first selected icon in the
     // editor (an application as the configuration holds it), a stock icon

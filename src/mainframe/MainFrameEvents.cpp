@@ -289,6 +289,10 @@ void MainFrame::OnTimer(wxTimerEvent&)
         bDeleteCacheNow = false;
         LaunchCheckAndDeleteCacheFilesThread();
     }
+    // Said here, after the lists and documents of this tick were read, and
+    // not where they are read: those run inside listings and paint events.
+    if (!gbCommandLineMode)
+        ShowLibraryProblems();
 
     bIsInTimer = false;
 }

@@ -1,6 +1,11 @@
-// The once-a-second check of the icon files shown in the icon pane, and the
-// selection refresh every change of the icon lists ends with.
+// The once-a-second check of the icon files shown in the icon pane, the
+// selection refresh every change of the icon lists ends with, and the
+// message on what the listings found wrong in the library.
 
+#include <wx/intl.h>
+
+#include "app/LibraryProblems.h"
+#include "app/MessageBox.h"
 #include "app/OptionGlobals.h"
 #include "browser/BrowserGlobals.h"
 #include "browser/IconUpdatePoll.h"
@@ -27,4 +32,15 @@ void MainFrame::CheckForIconUpdates()
         view->Refresh();
     if (gpGenerationWnd)
         gpGenerationWnd->CheckForIconUpdates();
+}
+
+void MainFrame::ShowLibraryProblems()
+{
+    const wxArrayString problems = VxTakeLibraryProblems();
+    if (problems.empty())
+        return;
+    wxString text = _("Some files of the icon library could not be used:") + "\n";
+    for (const wxString& line : problems)
+        text += "\n" + line;
+    vxMessageBox(text, wxOK | wxICON_WARNING, wxString(), wxString(), nullptr, nullptr);
 }

@@ -4,6 +4,7 @@
 
 #include "BrowserTestSupport.h"
 #include "app/FilePaths.h"
+#include "app/LibraryProblems.h"
 #include "browser/IconFileLists.h"
 #include "library/TreeDirData.h"
 
@@ -248,10 +249,16 @@ TEST_F(IconFileListsTest, PendingDataIsUnpackedBeforeTheSetIsListed)
     EXPECT_EQ(gIconSetInfo.Name, "Set");
     EXPECT_FALSE(VxFileExists(lib.Path("stock/F/Set/_data")));
 
-    // A damaged archive is deleted, never retried.
+    // A damaged archive is kept aside, never retried, and said.
+    VxTakeLibraryProblems();
     lib.Write("stock/F/Set/_data", "VXPK\x05" "ab");
     FillSet();
     EXPECT_FALSE(VxFileExists(lib.Path("stock/F/Set/_data")));
+    EXPECT_TRUE(VxFileExists(lib.Path("stock/F/Set/_data.damaged")));
+    EXPECT_EQ(Relative(gsaIconFiles), Paths{"stock/F/Set/large/a.vxvi"});
+    const wxArrayString problems = VxTakeLibraryProblems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_TRUE(problems[0].StartsWith(lib.Path("stock/F/Set/_data") + ": damaged (cut off)"));
 }
 
 TEST_F(IconFileListsTest, UpdateListDeletesNamedFilesOfItsFolderOnly)

@@ -18,6 +18,7 @@
 
 #include "app/ApplicationGlobals.h"
 #include "app/EMDataObject.h"
+#include "app/LibraryProblems.h"
 #include "browser/BrowserGlobals.h"
 #include "browser/IconSetTree.h"
 #include "browser/IntroPage.h"
@@ -304,6 +305,32 @@ TEST_F(IconPanesTest, ASetListsItsIconsAndTheFamilysOverlaysWithCounts)
     EXPECT_EQ(Caption("thumbnails_icons"), kNbsp + "Alpha Icons - Solid (2)");
     EXPECT_TRUE(gpIconPanelFilledBtn->IsShown());
     EXPECT_TRUE(gpIconPanelBackgroundBtn->IsShown());
+}
+
+// A damaged packed data file is kept beside itself and said in a message
+// once; the set is listed from what it holds, and listing it again neither
+// unpacks nor says anything.
+TEST_F(IconPanesTest, ADamagedPackedDataFileIsKeptAndSaidOnce)
+{
+    VxTakeLibraryProblems();
+    const std::string damaged = "VXPK" + std::string(1, 6) + "../bad";
+    dir.Write("stock/Beta/Round/_data", damaged);
+    Open("stock/Alpha/Line");
+    EXPECT_TRUE(messages.empty());
+
+    Select("stock/Beta/Round");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Some files of the icon library could not be used:\n\n" +
+                               Path("stock/Beta/Round/_data") +
+                               ": damaged (cut off); nothing was unpacked, the file was kept as "
+                               "\"_data.damaged\"");
+    EXPECT_EQ(gpStockIconsThumbnail->GetCount(), 3);
+    EXPECT_FALSE(wxFileName::FileExists(Path("stock/Beta/Round/_data")));
+    EXPECT_EQ(TempDir::Read(dir.File("stock/Beta/Round/_data.damaged")), damaged);
+
+    Select("stock/Alpha/Line");
+    Select("stock/Beta/Round");
+    EXPECT_EQ(messages.size(), 1u);
 }
 
 TEST_F(IconPanesTest, PressingAnIconSelectsItForTheGenerationPane)
