@@ -17,6 +17,7 @@
 #include "export/IconGenerationJob.h"
 #include "export/JobPool.h"
 #include "export/JobWriter.h"
+#include "platform/TerminationSignals.h"
 #include "rasterout/RenderCache.h"
 
 namespace {
@@ -30,6 +31,11 @@ bool IsRasterFormat(vxOutputFormat format)
 bool ProgressStep(vxGenerationProgress* progress, int counter, const wxString& message,
                   bool* continueGeneration)
 {
+    // A run asked to end by a signal stops as a cancelled one, without asking.
+    if (VxTerminationSignal() != 0) {
+        *continueGeneration = false;
+        return false;
+    }
     if (progress == nullptr)
         return true;
     *continueGeneration = progress->Update(counter, message);
@@ -206,7 +212,9 @@ vxGenerationOutcome vxRunFormatDrivers(ArrayOfJobs* jobs, const vxGenerationRequ
             outcome = vxGenerationOutcome::Failed;
             break;
         }
-        if (!continueGeneration) {
+        // A run asked to end by a signal while a driver ran ends cancelled:
+        // what the stop cost is no failure to report.
+        if (!continueGeneration || VxTerminationSignal() != 0) {
             outcome = vxGenerationOutcome::Cancelled;
             break;
         }

@@ -27,6 +27,7 @@
 #include "platform/FolderLock.h"
 #include "platform/ProgramFinder.h"
 #include "platform/ProgramRuns.h"
+#include "platform/TerminationSignals.h"
 #include "render/IconFileTypes.h"
 
 namespace {
@@ -367,6 +368,11 @@ bool VxGenerateFontIcons(const vxGenerationRequest& request, ArrayOfJobs* jobs, 
         if (!job.smallGlyphFile.empty())
             writtenGlyphs.Add(job.smallGlyphFile);
 
+        // A run asked to end by a signal stops as a cancelled one.
+        if (VxTerminationSignal() != 0) {
+            *continueGeneration = false;
+            break;
+        }
         *continueGeneration = progress->Update(*counter, *message);
         if (!*continueGeneration) {
             if (progress->Ask(_("Do you really want to cancel icon generation?"), wxYES_NO | wxICON_EXCLAMATION) ==
@@ -409,7 +415,10 @@ bool VxGenerateFontIcons(const vxGenerationRequest& request, ArrayOfJobs* jobs, 
     }
 
     vxJobResult built;
-    if (!settingsWritten) {
+    if (VxTerminationSignal() != 0) {
+        // A run asked to end builds no font; the clean-up below still runs.
+        built = vxJobResult::Failure(out, "the run was stopped", vxGenerationError::FontTool);
+    } else if (!settingsWritten) {
         built = vxJobResult::Failure(settings, VxLastWriteErrorReason(), vxGenerationError::FontWorkFiles);
     } else if (largeGlyphs.IsEmpty()) {
         // Nothing to build a font from.

@@ -22,6 +22,7 @@
 #include "export/JobWriter.h"
 #include "library/IconsetInfo.h"
 #include "library/LibraryFolders.h"
+#include "platform/TerminationSignals.h"
 #include "vectorout/XamlIconText.h"
 
 namespace {
@@ -54,6 +55,9 @@ int VxRunCommandLineGeneration()
     // completed from their descriptions as the window completes them.
     VxSetKnownIconSets(VxListIconLibrary(gsStockIconsRootPathname, std::time(nullptr)));
 
+    // Asked to end while it writes, the run removes its work files first.
+    VxWatchTerminationSignals();
+
     vxCollectionDocument document;
     wxString reason;
     std::vector<vxSkippedItem> refused;
@@ -69,6 +73,7 @@ int VxRunCommandLineGeneration()
     const int status = VxGenerateForCommandLine(document, gsCommandLineDestinationFolder,
                                                 !gbHideProgress && VxStandardErrorIsTerminal(), refused);
     libraryProblems = PrintLibraryProblems() || libraryProblems;
+    VxEndByTerminationSignal();
     return status == 0 && libraryProblems ? 1 : status;
 }
 

@@ -3,9 +3,12 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+
+#include "platform/TerminationSignals.h"
 
 extern char** environ;
 
@@ -57,9 +60,19 @@ int VxWaitForProgram(long pid)
     if (pid <= 0)
         return -1;
     int status = 0;
-    while (waitpid(pid_t(pid), &status, 0) < 0) {
-        if (errno != EINTR)
+    for (;;) {
+        // A run asked to end by a signal stops the program it waits for.
+        if (VxTerminationSignal() != 0) {
+            VxStopChildProcess(pid);
             return -1;
+        }
+        const pid_t ended = waitpid(pid_t(pid), &status, WNOHANG);
+        if (ended == pid_t(pid))
+            break;
+        if (ended < 0 && errno != EINTR)
+            return -1;
+        struct pollfd wake = {VxTerminationWakeDescriptor(), POLLIN, 0};
+        ::poll(&wake, wake.fd >= 0 ? 1 : 0, 20);
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

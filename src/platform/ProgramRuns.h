@@ -20,5 +20,6 @@ long VxStartProgramInFolder(const std::vector<wxString>& arguments, const wxStri
                             const wxString& outputPath);
 
 // Waits for a process VxStartProgramInFolder started. Its exit status, or -1
-// when it did not exit normally or pid is -1.
+// when it did not exit normally or pid is -1. A run asked to end by a signal
+// (platform/TerminationSignals.h) stops the process and gets -1.
 int VxWaitForProgram(long pid);

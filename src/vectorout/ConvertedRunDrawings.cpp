@@ -12,10 +12,12 @@
 
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/FilePaths.h"
 #include "export/IconGenerationJob.h"
 #include "library/SvgIconComposition.h"
+#include "platform/TerminationSignals.h"
 #include "vectorout/OutputNames.h"
 #include "vectorout/SvgIconFiles.h"
 #include "vectorout/VectorConverter.h"
@@ -51,7 +53,10 @@ class WorkFolder {
 public:
     explicit WorkFolder(const wxString& folder)
     {
-        std::string pattern = std::string(folder.utf8_str()) + "/.emblemist-XXXXXX";
+        // The process number lets a later run tell this folder, left behind
+        // by a run that was killed, from one a running run still uses.
+        std::string pattern = std::string(folder.utf8_str()) + "/.emblemist-" +
+                              std::to_string(static_cast<long>(::getpid())) + "-XXXXXX";
         // A relative folder starting with "-" must not read as an option.
         if (!pattern.empty() && pattern[0] != '/')
             pattern = "./" + pattern;
@@ -102,6 +107,9 @@ void ConvertShare(const wxString& program, const wxString& type, const WorkFolde
                 made[i] = 1;
         return;
     }
+    // A run asked to end converts nothing more.
+    if (VxTerminationSignal() != 0)
+        return;
     for (size_t i = first; i < last; ++i) {
         if (made[i] != 0)
             continue;

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/FilePaths.h"
+#include "platform/TerminationSignals.h"
 
 extern char** environ;
 
@@ -98,6 +100,34 @@ void ReadAll(int fd, std::string& into)
     }
 }
 
+// Reads what the child writes until it closes its end. False, with the rest
+// unread, when the run is asked to end meanwhile.
+bool ReadUntilClosed(int fd, std::string& into)
+{
+    const int wake = VxTerminationWakeDescriptor();
+    char buffer[4096];
+    for (;;) {
+        if (VxTerminationSignal() != 0)
+            return false;
+        struct pollfd watched[2] = {{fd, POLLIN, 0}, {wake, POLLIN, 0}};
+        if (::poll(watched, wake >= 0 ? 2 : 1, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return true;
+        }
+        if (watched[0].revents == 0)
+            continue;
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            into.append(buffer, static_cast<size_t>(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        return true;
+    }
+}
+
 } // namespace
 
 namespace {
@@ -164,7 +194,12 @@ vxConverterRun RunConverter(const wxString& program, std::vector<std::string> ar
     outputWrite.Close();
     execErrorWrite.Close();
     nullInput.Close();
-    ReadAll(outputRead.Get(), run.output);
+    // A run asked to end stops the converter at once: its files go with the
+    // run's work folder.
+    if (!ReadUntilClosed(outputRead.Get(), run.output)) {
+        VxStopChildProcess(pid);
+        return run;
+    }
     std::string execError;
     ReadAll(execErrorRead.Get(), execError);
 

@@ -19,7 +19,9 @@ struct vxConverterRun {
 // Runs program with the arguments: svgPath, "--export-type=" + type,
 // "--export-filename=" + outPath, and waits for it. The standard input is
 // empty; a HOME that cannot be written is replaced, for this run, by a new
-// private folder that is removed afterwards.
+// private folder that is removed afterwards. A run asked to end by a signal
+// (platform/TerminationSignals.h) stops the converter and gives a run that
+// did not start.
 vxConverterRun VxRunVectorConverter(const wxString& program, const wxString& svgPath,
                                     const wxString& type, const wxString& outPath);
 

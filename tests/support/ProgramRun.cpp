@@ -92,10 +92,29 @@ void Collect(ProgramRunResult& result, const StartedProgram& started, int status
     result.standardOutput = TempDir::Read(started.capture->File("stdout"));
 }
 
+std::vector<ProgramRunResult> RunAndWatch(const std::vector<ProgramRunRequest>& requests,
+                                          int timeoutMilliseconds,
+                                          const std::function<void(int pid)>* watch);
+
 } // namespace
 
 std::vector<ProgramRunResult> RunProgramsTogether(const std::vector<ProgramRunRequest>& requests,
                                                   int timeoutMilliseconds)
+{
+    return RunAndWatch(requests, timeoutMilliseconds, nullptr);
+}
+
+ProgramRunResult RunProgramWatched(const ProgramRunRequest& request,
+                                   const std::function<void(int pid)>& watch, int timeoutMilliseconds)
+{
+    return RunAndWatch({request}, timeoutMilliseconds, &watch)[0];
+}
+
+namespace {
+
+std::vector<ProgramRunResult> RunAndWatch(const std::vector<ProgramRunRequest>& requests,
+                                          int timeoutMilliseconds,
+                                          const std::function<void(int pid)>* watch)
 {
     std::vector<ProgramRunResult> results(requests.size());
     std::vector<StartedProgram> started;
@@ -132,12 +151,18 @@ std::vector<ProgramRunResult> RunProgramsTogether(const std::vector<ProgramRunRe
             }
             break;
         }
+        if (watch != nullptr && *watch)
+            for (size_t i = 0; i < started.size(); ++i)
+                if (results[i].started && !results[i].finished)
+                    (*watch)(int(started[i].pid));
         if (wxTheApp)
             wxTheApp->Yield(true);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return results;
 }
+
+} // namespace
 
 ProgramRunResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                             const std::map<std::string, std::string>& environment,

@@ -5,6 +5,7 @@
 // flowing in this process while it waits (the running instance's server is
 // served from here).
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,3 +46,10 @@ struct ProgramRunRequest {
 // the time is up); the results in the order of the requests.
 std::vector<ProgramRunResult> RunProgramsTogether(const std::vector<ProgramRunRequest>& requests,
                                                   int timeoutMilliseconds = kProgramRunTimeLimit);
+
+// Runs one program as RunProgram does and calls watch with its process id
+// every few milliseconds while it runs: a test's way to signal it at the
+// moment it chooses.
+ProgramRunResult RunProgramWatched(const ProgramRunRequest& request,
+                                   const std::function<void(int pid)>& watch,
+                                   int timeoutMilliseconds = kProgramRunTimeLimit);
