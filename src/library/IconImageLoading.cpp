@@ -14,6 +14,7 @@
 
 #include "library/DarkModeColours.h"
 #include "library/IconsetInfo.h"
+#include "library/SvgLoadFailure.h"
 #include "library/SvgLoading.h"
 #include "library/SvgRecolouring.h"
 #include "render/CanvasLimits.h"
@@ -234,15 +235,22 @@ void ApplyCustomization(wxXmlDocument& document, const vxIconCustomization& cust
 
 int GetSvgSize(wxString path)
 {
-    ParsedImage parsed;
+    // The limits of every drawing read: the text's size before it is read,
+    // its points before it is parsed.
+    std::string text;
     if (DetermineImageType(path) == vxIMAGE_TYPE_VXVI) {
-        std::string text;
         if (!VxReadVxviText(path, text))
             return 0;
-        parsed = ParseText(text);
     } else {
-        parsed.reset(vxsvgParseFromFile(path.utf8_string().c_str(), kUnits, kDpi));
+        wxString reason;
+        if (!VxReadSvgFileBytes(path, text, reason))
+            return 0;
     }
+    if (VxSvgTextHasTooManyPoints(text)) {
+        VxNoteSvgLoadFailure(path, kVxTooManyPointsReason);
+        return 0;
+    }
+    const ParsedImage parsed = ParseText(text);
     if (!parsed || !(parsed->width > 0) || parsed->width > float(gnMaxCanvasSide) * 16)
         return 0;
     return int(parsed->width);

@@ -13,5 +13,6 @@ struct vxSvgLoadFailure {
 
 vxSvgLoadFailure VxLastSvgLoadFailure();
 void VxClearSvgLoadFailure();
-// Records a drawing that was loaded but could not be used, and why.
+// Records a failure met outside the loading of a drawing: a drawing that
+// was loaded but could not be used, or one refused while it was measured.
 void VxNoteSvgLoadFailure(const wxString& file, const wxString& reason);

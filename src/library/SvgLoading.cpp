@@ -2,15 +2,19 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <expat.h>
 
 #include <wx/file.h>
 #include <wx/log.h>
@@ -29,6 +33,7 @@
 #include "render/IconFileTypes.h"
 
 const char* const kVxNotSvgReason = "not an SVG drawing";
+const char* const kVxTooManyPointsReason = "too many path points";
 
 namespace {
 
@@ -280,12 +285,14 @@ void ResolveStopColour(wxXmlNode* stop)
     WriteColour(stop, "stop-color", "stop-opacity", colour, SvgReadOpacity(SvgDeclaredValue(stop, "stop-opacity")));
 }
 
-// The coordinate numbers in a path's "d" or a shape's "points".
-size_t CountNumbers(const wxString& text)
+// The coordinate numbers in a path's "d" or a shape's "points", as
+// characters or as UTF-8 bytes (only ASCII characters count).
+template <typename Text>
+size_t CountNumbers(const Text& text)
 {
     size_t count = 0;
     bool inNumber = false;
-    for (const wxUniChar c : text) {
+    for (const auto c : text) {
         const bool part = (c >= '0' && c <= '9') || c == '.';
         // A sign or a second dot starts a new number ("1-2", "1.5.5").
         if (part && !inNumber)
@@ -293,6 +300,27 @@ size_t CountNumbers(const wxString& text)
         inNumber = part || ((c == 'e' || c == 'E') && inNumber);
     }
     return count;
+}
+
+// The count of HasTooManyPoints below, made while the text is read.
+struct PointCount {
+    XML_Parser parser = nullptr;
+    size_t numbers = 0;
+    bool over = false;
+};
+
+void XMLCALL CountElementPoints(void* data, const XML_Char*, const XML_Char** attributes)
+{
+    auto* count = static_cast<PointCount*>(data);
+    for (const XML_Char** a = attributes; a[0] && !count->over; a += 2) {
+        if (std::strcmp(a[0], "d") != 0 && std::strcmp(a[0], "points") != 0)
+            continue;
+        count->numbers += CountNumbers(std::string_view(a[1]));
+        if (count->numbers > 2 * kVxMaxDrawingPoints) {
+            count->over = true;
+            XML_StopParser(count->parser, XML_FALSE);
+        }
+    }
 }
 
 // Whether the drawing's paths and polygons hold more points than one drawing
@@ -371,9 +399,65 @@ void VxClearSvgLoadFailure()
     tLastFailure = vxSvgLoadFailure();
 }
 
+bool VxSvgTextHasTooManyPoints(const std::string& text)
+{
+    PointCount count;
+    count.parser = XML_ParserCreate(nullptr);
+    if (!count.parser)
+        return false;
+    XML_SetUserData(count.parser, &count);
+    XML_SetStartElementHandler(count.parser, CountElementPoints);
+    XML_SetParamEntityParsing(count.parser, XML_PARAM_ENTITY_PARSING_NEVER);
+    XML_Parse(count.parser, text.data(), static_cast<int>(std::min<size_t>(text.size(), INT_MAX)), XML_TRUE);
+    XML_ParserFree(count.parser);
+    return count.over;
+}
+
 void VxNoteSvgLoadFailure(const wxString& file, const wxString& reason)
 {
     tLastFailure = {file, reason};
+}
+
+bool VxReadSvgFileBytes(const wxString& path, std::string& bytes, wxString& reason)
+{
+    bytes.clear();
+    reason.clear();
+    const wxCharBuffer name = path.fn_str();
+    const int fd = name.data() && *name.data() ? ::open(name.data(), O_RDONLY | O_CLOEXEC) : -1;
+    struct stat info;
+    if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        reason = VxXmlLoadReason(fd < 0 && errno == ENOENT ? vxXmlLoad::NotFound : vxXmlLoad::Unreadable);
+        if (fd >= 0)
+            ::close(fd);
+    } else if (static_cast<unsigned long long>(info.st_size) > kVxMaxXmlBytes) {
+        reason = VxXmlLoadReason(vxXmlLoad::TooLarge);
+        ::close(fd);
+    } else {
+        // Read no further than the limit, also when the file grew meanwhile.
+        bytes.resize(static_cast<size_t>(info.st_size) + 1);
+        size_t at = 0;
+        while (at < bytes.size()) {
+            const ssize_t got = ::read(fd, &bytes[at], bytes.size() - at);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                reason = VxXmlLoadReason(vxXmlLoad::Unreadable);
+            if (got <= 0)
+                break;
+            at += static_cast<size_t>(got);
+            if (at == bytes.size() && at <= kVxMaxXmlBytes)
+                bytes.resize(std::min<size_t>(2 * at, kVxMaxXmlBytes + 1));
+        }
+        bytes.resize(at);
+        if (reason.empty() && at > kVxMaxXmlBytes)
+            reason = VxXmlLoadReason(vxXmlLoad::TooLarge);
+        ::close(fd);
+    }
+    if (reason.empty())
+        return true;
+    bytes.clear();
+    tLastFailure = {path, reason};
+    return false;
 }
 
 bool VxLoadSvgSource(wxString path, wxXmlDocument* document, wxString& reason)
@@ -418,7 +502,7 @@ bool LoadSvgSource(const wxString& path, wxXmlDocument* document, wxString& reas
     }
     if (HasTooManyPoints(root)) {
         *document = wxXmlDocument();
-        reason = "too many path points";
+        reason = kVxTooManyPointsReason;
         return false;
     }
     VxApplySvgStyles(document);

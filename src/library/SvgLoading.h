@@ -7,6 +7,7 @@
 // recolouring passes find a colour on every shape that draws.
 
 #include <cstddef>
+#include <string>
 
 #include <wx/string.h>
 #include <wx/xml/xml.h>
@@ -17,9 +18,21 @@ bool VxLoadSvgSource(wxString path, wxXmlDocument* document);
 // The same, saying why a drawing was refused: "not found", "cannot be read",
 // "too large", "too deeply nested", "damaged", "not an SVG drawing"...
 bool VxLoadSvgSource(wxString path, wxXmlDocument* document, wxString& reason);
-extern const char* const kVxNotSvgReason; // "not an SVG drawing"
+extern const char* const kVxNotSvgReason;        // "not an SVG drawing"
+extern const char* const kVxTooManyPointsReason; // "too many path points"
 // The most path and polygon points one drawing may hold.
 constexpr size_t kVxMaxDrawingPoints = 1000000;
+
+// The bytes of a plain SVG file, read only when the file is within the limit
+// on a drawing's text (kVxMaxXmlBytes), which is looked at before anything
+// is read. False with the reason ("not found", "cannot be read", "too
+// large"), which is also kept as this thread's last load failure.
+bool VxReadSvgFileBytes(const wxString& path, std::string& bytes, wxString& reason);
+
+// Whether a drawing's text holds more path and polygon points than one
+// drawing may: the count a loaded drawing is refused by ("too many path
+// points"), made on the text without building its tree.
+bool VxSvgTextHasTooManyPoints(const std::string& text);
 
 // Gives shapes (at any depth below the node) that have neither a fill nor a
 // stroke of their own the fill "#000000".

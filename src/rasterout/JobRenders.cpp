@@ -132,10 +132,18 @@ wxImage vxComposeJobImage(const vxIconGenerationJob& job, wxString icon, wxStrin
     wxImage overlayImage;
     wxImage maskImage;
     if (!files.overlay.empty()) {
+        // An overlay or mask that cannot be drawn (missing, damaged, beyond
+        // the limits) fails the job, as in the vector formats: an icon
+        // written without its badge would pass for the one asked for.
         overlayImage = VxLoadImage(files.overlay, renderSize, 1.0, custom.ColorizeOverlay,
                                    custom.ColorizeOverlayColor, &custom);
-        if (!files.mask.empty())
+        if (!overlayImage.IsOk())
+            return wxImage();
+        if (!files.mask.empty()) {
             maskImage = VxLoadImage(files.mask, renderSize, 1.0, false, wxColour(0, 0, 0), nullptr);
+            if (!maskImage.IsOk())
+                return wxImage();
+        }
     }
     // A render that goes straight to the resampler is shrunk while it is
     // drawn, band by band; one that no later size or format will ask for

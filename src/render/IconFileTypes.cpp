@@ -51,7 +51,8 @@ uint32_t vxUncompressFromFile(unsigned char** outData, wxFile* file)
     if (file->Read(header, 4) != 4)
         return 0;
     const size_t blockLength = vxReadLE32(header);
-    if (blockLength < 4)
+    // No drawing within the limit deflates to more than twice its size.
+    if (blockLength < 4 || blockLength > 2 * kVxMaxXmlBytes + 8)
         return 0;
     // Refuse a length beyond the end of the file before allocating for it.
     const wxFileOffset position = file->Tell();

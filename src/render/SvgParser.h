@@ -11,5 +11,6 @@
 VXSVGimage* vxsvgParse(char* input, const char* units, float dpi);
 
 // Reads the whole file as bytes and parses it; null when the file cannot be
-// opened or read whole, or when memory runs out.
+// opened or read whole, is larger than a drawing's text may be
+// (kVxMaxXmlBytes, looked at before reading), or when memory runs out.
 VXSVGimage* vxsvgParseFromFile(const char* filename, const char* units, float dpi);

@@ -3,6 +3,7 @@
 // view box to the output size.
 #include "render/SvgParser.h"
 #include "render/SvgParserInternal.h"
+#include "app/XmlLoading.h"
 
 #include <cmath>
 #include <cstddef>
@@ -451,7 +452,9 @@ VXSVGimage* vxsvgParseFromFile(const char* filename, const char* units, float dp
         return nullptr;
     }
     const long size = std::ftell(fp);
-    if (size < 0 || std::fseek(fp, 0, SEEK_SET) != 0) {
+    // No drawing's text is larger than what every reader accepts: refused
+    // before it is read.
+    if (size < 0 || static_cast<unsigned long>(size) > kVxMaxXmlBytes || std::fseek(fp, 0, SEEK_SET) != 0) {
         std::fclose(fp);
         return nullptr;
     }

@@ -5,6 +5,7 @@
 // a file for replaces the file named after the job.
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <thread>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include "app/FilePaths.h"
+#include "app/ReplacingFile.h"
 #include "export/IconGenerationJob.h"
 #include "library/SvgIconComposition.h"
 #include "platform/TerminationSignals.h"
@@ -206,7 +208,7 @@ void VxConvertRunDrawings(const vxGenerationRequest& request, const wxString& fo
         else if (made[i] != 1)
             failure = vxJobResult::Failure(drawing.target, "the vector converter made no file");
         else if (std::rename(work.File(i, type).utf8_str(), drawing.target.utf8_str()) != 0)
-            failure = vxJobResult::Failure(drawing.target, "the file cannot be written");
+            failure = vxJobResult::Failure(drawing.target, VxWriteErrorReason(errno));
         if (failure)
             continue;
         if (results[size_t(job)])

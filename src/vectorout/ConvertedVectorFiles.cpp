@@ -3,6 +3,7 @@
 // temporary output beside it; only a complete output replaces the file named
 // after the job. Temporary files never take a name a user's file could have.
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "app/FilePaths.h"
+#include "app/ReplacingFile.h"
 #include "export/IconGenerationJob.h"
 #include "library/SvgIconComposition.h"
 #include "vectorout/OutputNames.h"
@@ -102,7 +104,7 @@ vxJobResult CreateConvertedVariant(const vxGenerationRequest& request,
     if (!VxConvertSvgFile(request.converterProgram, svg.Path(), type, output.Path()))
         return vxJobResult::Failure(target, "the vector converter made no file");
     if (!output.MoveTo(target))
-        return vxJobResult::WriteFailure(target);
+        return vxJobResult::Failure(target, VxWriteErrorReason(errno));
     return vxJobResult::Success();
 }
 

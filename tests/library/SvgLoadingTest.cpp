@@ -2,11 +2,15 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "SvgTestDocuments.h"
 #include "fixtures/LibraryFixtures.h"
+#include "app/XmlLoading.h"
+#include "library/IconImageLoading.h"
+#include "library/SvgLoadFailure.h"
 #include "library/SvgLoading.h"
 #include "support/TempDir.h"
 
@@ -135,6 +139,86 @@ TEST(SvgLoading, ReadsTheDeepestAndLargestAllowedDrawings)
     EXPECT_EQ(depth, 999);
     EXPECT_EQ(node->GetAttribute("fill"), "#FF0000");
     EXPECT_TRUE(VxLoadSvgSource(points, &document, reason)) << reason;
+}
+
+// A file whose text beyond its opening is a hole of the file system.
+std::string SparseDrawing(const TempDir& dir, const std::string& name, off_t size)
+{
+    const std::string path =
+        dir.Write(name, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\">");
+    EXPECT_EQ(::truncate(path.c_str(), size), 0);
+    return path;
+}
+
+TEST(SvgLoading, ATextBeyondTheLimitIsRefusedBeforeItIsRead)
+{
+    TempDir dir;
+    const std::string atLimit = SparseDrawing(dir, "at.svg", off_t(kVxMaxXmlBytes));
+    const std::string beyond = SparseDrawing(dir, "beyond.svg", off_t(kVxMaxXmlBytes) + 1);
+    const std::string gigabyte = SparseDrawing(dir, "gigabyte.svg", off_t(1) << 30);
+    std::string bytes;
+    wxString reason;
+    EXPECT_TRUE(VxReadSvgFileBytes(atLimit, bytes, reason)) << reason;
+    EXPECT_EQ(bytes.size(), kVxMaxXmlBytes);
+    for (const std::string& path : {beyond, gigabyte}) {
+        VxClearSvgLoadFailure();
+        EXPECT_FALSE(VxReadSvgFileBytes(path, bytes, reason)) << path;
+        EXPECT_EQ(reason, "too large");
+        EXPECT_TRUE(bytes.empty());
+        EXPECT_EQ(VxLastSvgLoadFailure().file, wxString(path));
+        EXPECT_EQ(VxLastSvgLoadFailure().reason, "too large");
+    }
+    EXPECT_FALSE(VxReadSvgFileBytes(dir.File("missing.svg"), bytes, reason));
+    EXPECT_EQ(reason, "not found");
+    EXPECT_FALSE(VxReadSvgFileBytes(dir.Path(), bytes, reason));
+    EXPECT_EQ(reason, "cannot be read");
+}
+
+// Measuring a drawing (its native width) refuses what loading it refuses,
+// before parsing it, and names the reason; what loading accepts it measures.
+TEST(SvgLoading, MeasuringAppliesTheLimitsOfLoading)
+{
+    TempDir dir;
+    std::string manyNumbers;
+    for (int i = 0; i < 2100000; ++i)
+        manyNumbers += "1 ";
+    const struct {
+        const char* what;
+        std::string path;
+        const char* reason; // nullptr when both accept the drawing
+    } cases[] = {
+        {"64 MB", SparseDrawing(dir, "big.svg", off_t(64) << 20), "too large"},
+        {"a million and one points", dir.Write("dense.svg", PathOfPoints(1000001)), "too many path points"},
+        {"a million and one points, packed",
+         dir.Write("dense.vxvi", fixtures::MakeVxvi(PathOfPoints(1000001))), "too many path points"},
+        {"a polygon of a million and one points",
+         dir.Write("polygon.svg", "<svg width=\"32\" height=\"32\"><polygon points=\"" + manyNumbers +
+                                      "\"/></svg>"),
+         "too many path points"},
+        {"a million points", dir.Write("limit.svg", PathOfPoints(1000000)), nullptr},
+        {"numbers outside the geometry",
+         dir.Write("text.svg", "<svg width=\"32\" height=\"32\"><g data-n=\"" + manyNumbers +
+                                   "\"><path d=\"M0 0L9 9\"/></g></svg>"),
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        wxXmlDocument document;
+        wxString reason;
+        VxClearSvgLoadFailure();
+        const int width = GetSvgSize(c.path);
+        if (c.reason) {
+            EXPECT_EQ(width, 0);
+            EXPECT_EQ(VxLastSvgLoadFailure().file, wxString(c.path));
+            EXPECT_EQ(VxLastSvgLoadFailure().reason, c.reason);
+            EXPECT_FALSE(VxLoadSvgSource(c.path, &document, reason));
+            EXPECT_EQ(reason, c.reason);
+        } else {
+            EXPECT_GT(width, 0);
+            EXPECT_EQ(VxLastSvgLoadFailure().reason, "");
+            EXPECT_TRUE(VxLoadSvgSource(c.path, &document, reason)) << reason;
+        }
+    }
 }
 
 TEST(SvgLoading, MissingFileLeavesDocumentUntouched)

@@ -5,6 +5,7 @@
 #include <wx/filename.h>
 
 #include "RasterTestSupport.h"
+#include "fixtures/LibraryFixtures.h"
 
 namespace {
 
@@ -177,7 +178,14 @@ TEST_F(IcoIcnsFilesTest, OverlayOnDiskJoinsTheName)
     ASSERT_TRUE(job.CreateICO(m_request, m_out));
     job.overlayFile = wxString::FromUTF8(m_dir.File("icons/cross.vxvi"));
     job.customization.StockOverlayPos = 2;
-    m_dir.Write("icons/cross.2.vxvi", "");
+    m_dir.Write("icons/cross.2.vxvi", fixtures::MakeVxvi(SquareSvg(320)));
     EXPECT_TRUE(job.CreateICO(m_request, m_out));
     EXPECT_EQ(OutputFiles(), (std::vector<std::string>{"Save-plus.ico", "Save.ico"}));
+    // An overlay that cannot be drawn fails the file: an icon without its
+    // badge would pass for the one asked for.
+    m_dir.Write("icons/cross.2.vxvi", "");
+    const vxJobResult result = job.CreateICO(m_request, m_out);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.file, wxString::FromUTF8(m_dir.File("icons/cross.2.vxvi")));
+    EXPECT_EQ(result.reason, "not a vector icon file");
 }
