@@ -97,7 +97,10 @@ void CheckBadInputTry(const BadInputTry& t)
     std::vector<std::string> arguments = t.prepare(world);
     for (std::string& argument : arguments)
         argument = world.Expand(argument);
-    const std::vector<std::string> before = world.UserFiles();
+    std::vector<std::string> before = world.UserFiles();
+    for (const auto& [from, to] : t.renamed)
+        std::replace(before.begin(), before.end(), from, to);
+    std::sort(before.begin(), before.end());
 
     ProgramRunResult run;
     if (t.wrapper.empty()) {

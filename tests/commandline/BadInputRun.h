@@ -72,8 +72,12 @@ struct BadInputTry {
     // A program with its arguments that runs the program in its place (the
     // program and its arguments follow).
     std::vector<std::string> wrapper = {};
+    // Files of the user's the run keeps under another name (a damaged file
+    // set aside beside itself), as paths below the test folder.
+    std::map<std::string, std::string> renamed = {};
 };
 
 // Runs the try in a world of its own and checks its status, its line, the
-// files written and that nothing outside the destination was added or deleted.
+// files written and that nothing outside the destination was added or deleted
+// (but for the files renamed as the try says).
 void CheckBadInputTry(const BadInputTry& t);
