@@ -8,6 +8,7 @@
 #include "library/SvgIconComposition.h"
 #include "render/IconFileTypes.h"
 #include "render/ThumbnailCache.h"
+#include "ui/CompositionPreferences.h"
 #include "ui/ScreenScale.h"
 #include "ui/ThumbnailCtrl.h"
 #include "vectorout/XamlIconText.h"
@@ -234,8 +235,8 @@ wxString vxIconThumbnailItem::GetSvgCode(bool large) const
     if (iconPath.empty())
         return wxString();
     return CreateSVGIconString(iconPath, GetOverlayFullFileName(large),
-                               CodeCustomization(customization, iconPath),
-                               gbApplyOverlaysWithoutMasks);
+                               VxPreferredCustomization(CodeCustomization(customization, iconPath)),
+                               VxPreferredCutGeometrically());
 }
 
 wxString vxIconThumbnailItem::GetXamlCode(bool large) const
@@ -244,6 +245,6 @@ wxString vxIconThumbnailItem::GetXamlCode(bool large) const
     if (iconPath.empty())
         return wxString();
     return CreateXAMLIconString(iconPath, GetOverlayFullFileName(large),
-                                CodeCustomization(customization, iconPath),
-                                gbApplyOverlaysWithoutMasks);
+                                VxPreferredCustomization(CodeCustomization(customization, iconPath)),
+                                VxPreferredCutGeometrically());
 }

@@ -4,15 +4,11 @@
 #include <utility>
 
 #include <wx/defs.h>
-#include <wx/fileconf.h>
 #include <wx/image.h>
 #include <wx/intl.h>
 
 #include "app/FilePaths.h"
-#include "app/OptionGlobals.h"
-#include "export/ExportOptions.h"
 #include "export/FormatDrivers.h"
-#include "export/GenerationRequestOptions.h"
 #include "export/GenerationState.h"
 #include "export/IconGenerationJob.h"
 #include "export/JobPool.h"
@@ -177,10 +173,7 @@ vxGenerationOutcome vxRunFormatDrivers(ArrayOfJobs* jobs, const vxGenerationRequ
     vxGenerationReport localReport;
     if (report == nullptr)
         report = &localReport;
-    // The raster file details are read again before the 24-bit BMP; the rest
-    // of the request stays as the run was given it.
-    vxGenerationRequest current = request;
-    const bool subFolders = CalcNumOperationsGeneration(current) >= 2;
+    const bool subFolders = CalcNumOperationsGeneration(request) >= 2;
     const wxString prefix = _("Icon Generation In Progress, Please Wait...\n");
     wxString message;
     int counter = 0;
@@ -189,24 +182,18 @@ vxGenerationOutcome vxRunFormatDrivers(ArrayOfJobs* jobs, const vxGenerationRequ
     vxGenerationOutcome outcome = vxGenerationOutcome::Completed;
     for (size_t i = 0; i < kVxOutputFormatCount; ++i) {
         const vxOutputFormatInfo& info = vxGetOutputFormatInfo(i);
-        // The raster file details are read here in every run, whether or not
-        // a BMP format is chosen.
-        if (info.format == vxOutputFormat::BMP24) {
-            VxReadImageOptions(gAppConfig);
-            current.fileDetails = VxRasterFileDetailsFromOptions();
-        }
-        if (!vxFormatWillRun(current, info.format))
+        if (!vxFormatWillRun(request, info.format))
             continue;
         message = prefix + wxGetTranslation(info.label);
         if (progress != nullptr)
             progress->Update(counter, message);
         bool ok;
         if (info.format == vxOutputFormat::FONT)
-            ok = fontDriver != nullptr && fontDriver(current, jobs, folder, subFolders, progress,
+            ok = fontDriver != nullptr && fontDriver(request, jobs, folder, subFolders, progress,
                                                      &message, &counter, &continueGeneration,
                                                      report);
         else
-            ok = vxRunFormatDriver(info.format, writer, current, jobs, folder, subFolders,
+            ok = vxRunFormatDriver(info.format, writer, request, jobs, folder, subFolders,
                                    progress, &message, &counter, &continueGeneration, report);
         if (!ok) {
             outcome = vxGenerationOutcome::Failed;

@@ -15,6 +15,7 @@
 #include <wx/string.h>
 
 #include "export/OutputFormats.h"
+#include "render/RasterFileDetails.h"
 
 // What CreateRaster writes.
 enum class vxRasterKind {
@@ -38,16 +39,6 @@ constexpr int kVxIcnsFixedSizes[kVxIcnsFixedSizeCount] = {16, 32, 48, 64, 128, 2
 // then one per custom size.
 constexpr int kVxImageStripFixedSlots = 32;
 
-// The raster file details ("Options/Image/").
-struct vxRasterFileDetails {
-    wxColour jpegBackground{255, 255, 255};
-    wxColour bmp24Matte{225, 225, 225};
-    int bmp24Threshold = 64;
-    wxColour bmp24Transparency{255, 0, 255};
-    bool bmpHeaderV4 = false;
-    int ppi = 96;
-};
-
 struct vxGenerationRequest {
     // The formats asked for, indexed by vxOutputFormat, and the outside
     // programs some of them need.
@@ -59,6 +50,9 @@ struct vxGenerationRequest {
 
     // Vector outputs.
     bool cutGeometrically = true;  // cut icons under overlay masks instead of clipping
+    // Monochrome colorizing deletes white shapes instead of keeping them; the
+    // job writer sets it on each job's customisation before writing it.
+    bool transparentAreas = true;
     bool xamlDictionary = false;   // XAML gathered in resource dictionaries
     bool xamlGeometry = false;     // dictionary entries as WPF geometry
 

@@ -32,6 +32,7 @@ vxGenerationRequest VxGenerationRequestFromOptions()
     request.fontToolProgram = gsFontForgeExePathname;
 
     request.cutGeometrically = gbApplyOverlaysWithoutMasks;
+    request.transparentAreas = gbCreateTransparentAreasWhenColorizing;
     request.xamlDictionary = gbVectorXamlDictionary;
     request.xamlGeometry = gbVectorXamlGeometry;
 

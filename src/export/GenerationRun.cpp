@@ -1,9 +1,11 @@
 #include "export/GenerationRun.h"
 
+#include <wx/config.h>
 #include <wx/intl.h>
 
 #include "app/FilePaths.h"
 #include "app/OptionGlobals.h"
+#include "export/ExportOptions.h"
 #include "export/GenerationRequestOptions.h"
 #include "export/GenerationState.h"
 #include "export/IconGenerationJob.h"
@@ -182,7 +184,9 @@ vxGenerationResult GenerateFrom(const Source& source, const wxString& folder,
     if (!VxConfirmMissingOutsidePrograms(host))
         return vxGenerationResult::Declined;
 
-    // Every option of the generation stands: the run works from this.
+    // Every option of the generation stands, the raster file details read
+    // from the configuration with them: the run works from this.
+    VxReadImageOptions(gAppConfig);
     const vxGenerationRequest request = VxGenerationRequestFromOptions();
     gbIsInBatchProcessing = true;
     ArrayOfJobs jobs;

@@ -17,7 +17,6 @@
 #include "app/FilePaths.h"
 #include "export/FontToolScript.h"
 #include "export/FormatDrivers.h"
-#include "export/GenerationRequestOptions.h"
 #include "export/GenerationState.h"
 #include "export/IconFontStyleSheet.h"
 #include "export/IconGenerationJob.h"
@@ -161,7 +160,8 @@ void WritePages(const vxGenerationRequest& request, const wxString& folder, wxAr
 {
     const wxString path = folder + request.fontName + (css ? "-stylesheet.css" : "-demo.html");
     const bool written = css ? VxWriteFontCSS(path, request.fontName, glyphs, startCode)
-                             : VxWriteFontHTMLDemo(path, request.fontName, glyphs, startCode);
+                             : VxWriteFontHTMLDemo(path, request.fontName, glyphs, startCode,
+                                                   VxFontStartIsHex(request.fontStartIndex));
     if (!written)
         report->Add(vxOutputFormat::FONT, -1, vxJobResult::WriteFailure(path));
     else if (!css && request.openFontDemoPage)
@@ -243,17 +243,6 @@ bool VxMakeEotFromTtf(const wxString& ttfPath, const wxString& eotPath)
         return false;
     }
     return true;
-}
-
-bool GenerateFontIcons(ArrayOfJobs* jobs, wxString folder, bool subFolder, vxGenerationProgress* progress,
-                       wxString* message, int* counter, bool* continueGeneration)
-{
-    vxGenerationReport report;
-    const bool ok = VxGenerateFontIcons(VxGenerationRequestFromOptions(), jobs, folder, subFolder, progress,
-                                        message, counter, continueGeneration, &report);
-    if (report.error != vxGenerationError::None)
-        vxLastErrorCode = static_cast<int>(report.error);
-    return ok;
 }
 
 bool VxGenerateFontIcons(const vxGenerationRequest& request, ArrayOfJobs* jobs, wxString folder,

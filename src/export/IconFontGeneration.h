@@ -1,7 +1,6 @@
 #pragma once
 
-// Pieces of the icon-font driver (GenerateFontIcons, declared with the other
-// drivers) that tests reach on their own.
+// The icon-font driver and pieces of it that tests reach on their own.
 
 #include <wx/string.h>
 
@@ -11,9 +10,8 @@
 class ArrayOfJobs;
 class vxGenerationProgress;
 
-// The icon-font driver with the run's request; the named GenerateFontIcons
-// takes its request from the globals. The failures go to the report (which
-// may be null).
+// The icon-font driver with the run's request. The failures go to the report
+// (which may be null).
 bool VxGenerateFontIcons(const vxGenerationRequest& request, ArrayOfJobs* jobs, wxString folder,
                          bool subFolder, vxGenerationProgress* progress, wxString* message,
                          int* counter, bool* continueGeneration, vxGenerationReport* report);

@@ -4,7 +4,6 @@
 #include <wx/filename.h>
 #include <wx/textfile.h>
 
-#include "app/OptionGlobals.h"
 #include "export/FontToolScript.h"
 
 namespace {
@@ -144,10 +143,15 @@ bool VxWriteFontCSS(wxString path, wxString fontName, wxArrayString& glyphs, int
     return VxFinishFontTextFile(file);
 }
 
-bool VxWriteFontHTMLDemo(wxString path, wxString fontName, wxArrayString& glyphs, int startCode)
+bool VxFontStartIsHex(const wxString& startIndex)
 {
-    const bool hex = gsFontCharStartIndex.StartsWith("x") || gsFontCharStartIndex.StartsWith("X");
-    return VxWriteFontHTMLDemoAt(path, fontName, glyphs, startCode, hex, std::time(nullptr));
+    return startIndex.StartsWith("x") || startIndex.StartsWith("X");
+}
+
+bool VxWriteFontHTMLDemo(wxString path, wxString fontName, wxArrayString& glyphs, int startCode,
+                         bool hexCodes)
+{
+    return VxWriteFontHTMLDemoAt(path, fontName, glyphs, startCode, hexCodes, std::time(nullptr));
 }
 
 bool VxWriteFontHTMLDemoAt(wxString path, wxString fontName, wxArrayString& glyphs, int startCode,

@@ -19,10 +19,14 @@ wxString VxFontGlyphName(const wxString& glyphFile);
 // startCode). False when the file cannot be opened.
 bool VxWriteFontCSS(wxString path, wxString fontName, wxArrayString& glyphs, int startCode);
 
-// Writes the demo page; codes are shown in hexadecimal when gsFontCharStartIndex
-// starts with "x" or "X", otherwise in decimal. False when the file cannot be
-// opened.
-bool VxWriteFontHTMLDemo(wxString path, wxString fontName, wxArrayString& glyphs, int startCode);
+// The first index as typed asks for hexadecimal codes: it starts with "x"
+// or "X".
+bool VxFontStartIsHex(const wxString& startIndex);
+
+// Writes the demo page, its codes in hexadecimal or decimal. False when the
+// file cannot be opened.
+bool VxWriteFontHTMLDemo(wxString path, wxString fontName, wxArrayString& glyphs, int startCode,
+                         bool hexCodes);
 
 // The same with the time shown and the code style given.
 bool VxWriteFontHTMLDemoAt(wxString path, wxString fontName, wxArrayString& glyphs, int startCode,

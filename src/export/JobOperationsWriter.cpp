@@ -23,6 +23,7 @@ public:
     vxJobResult WriteJob(const vxGenerationRequest& request, vxIconGenerationJob& job,
                          const vxFormatRun& run, vxJobOutput& output) override
     {
+        job.customization.TransparentAreas = request.transparentAreas;
         switch (run.format) {
         case vxOutputFormat::SVG:
             return job.CreateSVG(request, run.folder, &output);

@@ -4,7 +4,6 @@
 
 #include "app/OptionGlobals.h"
 #include "export/GenerationRequest.h"
-#include "export/GenerationRequestOptions.h"
 
 namespace {
 
@@ -72,17 +71,3 @@ int CalcTotalIconsToGenerate(const vxGenerationRequest& request, int jobCount)
     return jobCount * CalcNumOperationsGeneration(request);
 }
 
-bool vxFormatWillRun(vxOutputFormat format)
-{
-    return vxFormatWillRun(VxGenerationRequestFromOptions(), format);
-}
-
-int CalcNumOperationsGeneration()
-{
-    return CalcNumOperationsGeneration(VxGenerationRequestFromOptions());
-}
-
-int CalcTotalIconsToGenerate(int jobCount)
-{
-    return CalcTotalIconsToGenerate(VxGenerationRequestFromOptions(), jobCount);
-}

@@ -47,7 +47,3 @@ int CalcNumOperationsGeneration(const vxGenerationRequest& request);
 // The progress maximum: job count times the number of formats that will run.
 int CalcTotalIconsToGenerate(const vxGenerationRequest& request, int jobCount);
 
-// The same for the options as the globals hold them now.
-bool vxFormatWillRun(vxOutputFormat format);
-int CalcNumOperationsGeneration();
-int CalcTotalIconsToGenerate(int jobCount);

@@ -2,6 +2,7 @@
 
 #include <wx/dataobj.h>
 
+#include "export/GenerationRequestOptions.h"
 #include "generation/CurrentSelection.h"
 #include "generation/GenerationCommandIds.h"
 #include "library/IconCode.h"
@@ -11,6 +12,7 @@
 #include "library/SingleIconSaving.h"
 #include "render/IconFileTypes.h"
 #include "ui/ClipboardData.h"
+#include "ui/CompositionPreferences.h"
 
 namespace {
 
@@ -65,12 +67,15 @@ bool VxRunIconImageCommand(int id, wxWindow* parent)
     } else if (!GetCurrentCollectionIcon(name, icon, overlay, family, set, customization)) {
         return false;
     }
+    customization = VxPreferredCustomization(customization);
 
     if (command.format == vxIMAGE_SVG || command.format == vxIMAGE_XAML) {
         const wxString text =
             command.format == vxIMAGE_SVG
-                ? GetIconSvgCode(icon, overlay, family, set, command.large, customization)
-                : GetIconXamlCode(icon, overlay, family, set, command.large, customization);
+                ? GetIconSvgCode(icon, overlay, family, set, command.large, customization,
+                                 VxPreferredCutGeometrically())
+                : GetIconXamlCode(icon, overlay, family, set, command.large, customization,
+                                 VxPreferredCutGeometrically());
         if (text.empty())
             return false;
         if (command.action == vxIMAGE_COPY)
@@ -91,5 +96,5 @@ bool VxRunIconImageCommand(int id, wxWindow* parent)
         return false;
     if (command.action == vxIMAGE_COPY)
         return VxPutOnClipboard(new wxBitmapDataObject(wxBitmap(image)));
-    return SaveAsBitmap(image, name, parent);
+    return SaveAsBitmap(image, name, parent, VxRasterFileDetailsFromOptions());
 }

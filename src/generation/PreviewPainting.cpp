@@ -16,6 +16,7 @@
 #include "render/GridBitmap.h"
 #include "render/ImageCompositing.h"
 #include "render/SvgImageHelpers.h"
+#include "ui/CompositionPreferences.h"
 #include "ui/InterfaceFonts.h"
 #include "ui/ScreenScale.h"
 
@@ -53,7 +54,7 @@ Composed Compose(const wxString& icon, const wxString& overlay, int size,
 {
     Composed composed;
     composed.usedIconPath = icon;
-    composed.image = LoadAndMakeComposedIcon(icon, overlay, size, customization,
+    composed.image = LoadAndMakeComposedIcon(icon, overlay, size, VxPreferredCustomization(customization),
                                              &composed.iconSize, &composed.iconOffset,
                                              &composed.usedIconPath);
     return composed;

@@ -1,6 +1,5 @@
 #include "library/IconCode.h"
 
-#include "app/OptionGlobals.h"
 #include "library/IconFileNames.h"
 #include "library/SvgIconComposition.h"
 
@@ -16,23 +15,25 @@ void VxSetXamlIconComposer(vxXamlIconComposer composer)
 }
 
 wxString GetIconSvgCode(wxString iconName, wxString overlayName, wxString family, wxString set,
-                        bool large, const vxIconCustomization& customization)
+                        bool large, const vxIconCustomization& customization,
+                        bool cutGeometrically)
 {
     const wxString iconPath = GetFullIconFileName(iconName, family, set, large);
     if (iconPath.empty())
         return wxString();
     const wxString overlayPath =
         GetFullOverlayFileName(overlayName, family, customization.StockOverlayPos, large);
-    return CreateSVGIconString(iconPath, overlayPath, customization, gbApplyOverlaysWithoutMasks);
+    return CreateSVGIconString(iconPath, overlayPath, customization, cutGeometrically);
 }
 
 wxString GetIconXamlCode(wxString iconName, wxString overlayName, wxString family, wxString set,
-                         bool large, const vxIconCustomization& customization)
+                         bool large, const vxIconCustomization& customization,
+                         bool cutGeometrically)
 {
     const wxString iconPath = GetFullIconFileName(iconName, family, set, large);
     if (iconPath.empty() || !gXamlIconComposer)
         return wxString();
     const wxString overlayPath =
         GetFullOverlayFileName(overlayName, family, customization.StockOverlayPos, large);
-    return gXamlIconComposer(iconPath, overlayPath, customization, gbApplyOverlaysWithoutMasks);
+    return gXamlIconComposer(iconPath, overlayPath, customization, cutGeometrically);
 }

@@ -9,15 +9,17 @@
 
 // The composed SVG text of the icon with the overlay (at the customisation's
 // corner) or alone when no such overlay file exists; "" when the icon file
-// is not found or cannot be composed. gbApplyOverlaysWithoutMasks chooses the
-// geometric cut over the clip mask.
+// is not found or cannot be composed. cutGeometrically chooses the geometric
+// cut over the clip mask.
 wxString GetIconSvgCode(wxString iconName, wxString overlayName, wxString family, wxString set,
-                        bool large, const vxIconCustomization& customization);
+                        bool large, const vxIconCustomization& customization,
+                        bool cutGeometrically);
 
 // The same as XAML, through the composer the XAML writer registers; "" while
 // none is registered.
 wxString GetIconXamlCode(wxString iconName, wxString overlayName, wxString family, wxString set,
-                         bool large, const vxIconCustomization& customization);
+                         bool large, const vxIconCustomization& customization,
+                         bool cutGeometrically);
 
 // The XAML composer: (icon path, overlay path, customisation, cut
 // geometrically) -> XAML text, "" on failure. The XAML writer lives above

@@ -66,6 +66,7 @@ void vxIconCustomization::Reset()
     DarkMode = 0;
     LineStroke = 0.0;
     FlattenToPaths = false;
+    TransparentAreas = true;
     DarkModeColorsFrom.Clear();
     DarkModeColorsTo.Clear();
     BackgroundShow = true;
@@ -176,6 +177,7 @@ bool vxIconCustomization::operator==(const vxIconCustomization& other) const
            ColorizeMode == other.ColorizeMode && Opacity == other.Opacity &&
            OverlayOffset == other.OverlayOffset && DarkMode == other.DarkMode &&
            LineStroke == other.LineStroke && FlattenToPaths == other.FlattenToPaths &&
+           TransparentAreas == other.TransparentAreas &&
            DarkModeColorsFrom == other.DarkModeColorsFrom &&
            DarkModeColorsTo == other.DarkModeColorsTo && BackgroundShow == other.BackgroundShow &&
            BackgroundColorize == other.BackgroundColorize &&

@@ -16,8 +16,8 @@ class vxIconCustomization {
 public:
     // The defaults of Reset.
     vxIconCustomization();
-    // Every stored value given; FlattenToPaths is false and both dark-mode
-    // lists are empty.
+    // Every stored value given; FlattenToPaths is false, TransparentAreas
+    // true and both dark-mode lists are empty.
     vxIconCustomization(int stockOverlayPos, bool colorize, const wxColour& colorizeColor,
                         bool colorizeOverlay, const wxColour& colorizeOverlayColor,
                         int colorizeMode, int opacity, int overlayOffset, int darkMode,
@@ -70,6 +70,10 @@ public:
     int DarkMode;                   // 1 maps colours through the dark-mode pairs
     double LineStroke;              // 0 keeps the drawing's stroke widths
     bool FlattenToPaths;            // icon-font glyphs only; never stored
+    // Monochrome colorizing deletes white shapes and "nomono" elements
+    // instead of keeping them; the user's preference, which whoever composes
+    // sets (a generation from its request); never stored.
+    bool TransparentAreas;
     ArrayOfColour DarkModeColorsFrom;
     ArrayOfColour DarkModeColorsTo;
     bool BackgroundShow;

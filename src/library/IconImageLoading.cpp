@@ -225,7 +225,7 @@ void ApplyCustomization(wxXmlDocument& document, const vxIconCustomization& cust
     if (customization.LineStroke != 0)
         TransformSvgStroke(&document, customization.LineStroke * strokeFactor);
     if (colorize)
-        TransformSvgColorize(&document, colour, customization.ColorizeMode);
+        TransformSvgColorize(&document, colour, customization.ColorizeMode, customization.TransparentAreas);
     if (customization.ColorizeMode == 3)
         TransformSvgBackground(&document, customization.BackgroundShow,
                                customization.BackgroundColorize, customization.BackgroundColor);
@@ -272,7 +272,9 @@ wxImage LoadSvg(wxString path, int width, int height, double rasterScale, bool t
     if (customization) {
         ApplyCustomization(document, *customization, strokeFactor, colorize, colour);
     } else if (colorize) {
-        TransformSvgColorize(&document, colour, GetColorizationModeFromIconFilename(path));
+        // Without a customisation the built-in preference holds.
+        TransformSvgColorize(&document, colour, GetColorizationModeFromIconFilename(path),
+                             vxIconCustomization().TransparentAreas);
     }
 
     wxString text;

@@ -80,7 +80,8 @@ bool SaveAsXAML(wxString text, wxString defaultName, wxWindow* parent)
     return SaveText(kXaml, text, defaultName, parent);
 }
 
-bool SaveAsBitmap(wxImage image, wxString defaultName, wxWindow* parent)
+bool SaveAsBitmap(wxImage image, wxString defaultName, wxWindow* parent,
+                  const vxRasterFileDetails& details)
 {
     wxString path;
     if (!ChooseFile(kBitmap, defaultName, parent, path))
@@ -93,14 +94,14 @@ bool SaveAsBitmap(wxImage image, wxString defaultName, wxWindow* parent)
     } else if (extension == ".jpg") {
         type = wxBITMAP_TYPE_JPEG;
         if (image.IsOk())
-            ConvertTo24bppImage(image, gJpgBackgroundColor);
+            ConvertTo24bppImage(image, details.jpegBackground);
     }
     if (image.IsOk() && type != wxBITMAP_TYPE_BMP) {
         image.SetOption(wxIMAGE_OPTION_RESOLUTIONUNIT, wxIMAGE_RESOLUTION_INCHES);
-        image.SetOption(wxIMAGE_OPTION_RESOLUTIONX, gDefaultSaveBitmapPPI);
-        image.SetOption(wxIMAGE_OPTION_RESOLUTIONY, gDefaultSaveBitmapPPI);
+        image.SetOption(wxIMAGE_OPTION_RESOLUTIONX, details.ppi);
+        image.SetOption(wxIMAGE_OPTION_RESOLUTIONY, details.ppi);
     }
-    if (!image.IsOk() || !SaveImage(image, path, type, gDefaultSaveBitmapPPI))
+    if (!image.IsOk() || !SaveImage(image, path, type, details.ppi, details.bmpHeaderV4))
         return ReportFailure(path);
     return true;
 }

@@ -9,6 +9,8 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
+#include "render/RasterFileDetails.h"
+
 class wxWindow;
 
 class vxSingleIconSaveUi {
@@ -34,6 +36,7 @@ bool SaveAsSVG(wxString text, wxString defaultName, wxWindow* parent);
 bool SaveAsXAML(wxString text, wxString defaultName, wxWindow* parent);
 
 // The format follows the path's last four characters, case-sensitively:
-// ".bmp" BMP, ".jpg" JPEG (flattened onto gJpgBackgroundColor), anything
-// else PNG; at gDefaultSaveBitmapPPI.
-bool SaveAsBitmap(wxImage image, wxString defaultName, wxWindow* parent);
+// ".bmp" BMP, ".jpg" JPEG (flattened onto the details' JPEG background),
+// anything else PNG; at the details' ppi and BMP header version.
+bool SaveAsBitmap(wxImage image, wxString defaultName, wxWindow* parent,
+                  const vxRasterFileDetails& details);

@@ -144,7 +144,7 @@ void VxApplyCustomizationPasses(wxXmlDocument& document, const vxIconCustomizati
         DoXmlChildrenAsTransformColors(document.GetRoot(), from, to);
     }
     if (colorize)
-        TransformSvgColorize(&document, colour, resolvedMode);
+        TransformSvgColorize(&document, colour, resolvedMode, customization.TransparentAreas);
     if (customization.ColorizeMode == 3)
         TransformSvgBackground(&document, customization.BackgroundShow,
                                customization.BackgroundColorize, customization.BackgroundColor);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/OptionGlobals.h"
 #include "library/SvgNumberFormat.h"
 #include "library/SvgXmlEdit.h"
 #include "render/ColourAdjustments.h"
@@ -85,11 +84,11 @@ bool IsHtmlColorColoured(wxString paint)
     return l >= 0.1 && s >= 0.1;
 }
 
-void DoXmlChildrenAsMonochrome(wxXmlNode* node, wxString colour, bool keepBackground)
+void DoXmlChildrenAsMonochrome(wxXmlNode* node, wxString colour, bool keepBackground,
+                               bool transparent)
 {
     if (!node)
         return;
-    const bool transparent = gbCreateTransparentAreasWhenColorizing;
     const bool mayDelete = transparent && !keepBackground;
     wxXmlNode* child = node->GetChildren();
     while (child) {
@@ -133,7 +132,7 @@ void DoXmlChildrenAsMonochrome(wxXmlNode* node, wxString colour, bool keepBackgr
                 SvgSetAttribute(child, "stroke", "none");
         }
         if (SvgHasChildren(child))
-            DoXmlChildrenAsMonochrome(child, colour, keepBackground);
+            DoXmlChildrenAsMonochrome(child, colour, keepBackground, transparent);
         child = child->GetNext();
     }
 }
@@ -264,14 +263,14 @@ void DoXmlChildrenStroke(wxXmlNode* node, wxString width)
     }
 }
 
-void TransformSvgColorize(wxXmlDocument* document, wxColour colour, int mode)
+void TransformSvgColorize(wxXmlDocument* document, wxColour colour, int mode, bool transparentAreas)
 {
     if (!document || !document->GetRoot())
         return;
     wxXmlNode* root = document->GetRoot();
     switch (mode) {
     case 0:
-        DoXmlChildrenAsMonochrome(root, ColourText(colour), false);
+        DoXmlChildrenAsMonochrome(root, ColourText(colour), false, transparentAreas);
         break;
     case 1:
         DoXmlChildrenAsColorizationShade(root, colour);
@@ -280,7 +279,7 @@ void TransformSvgColorize(wxXmlDocument* document, wxColour colour, int mode)
         DoXmlChildrenAsColorizationColorOnly(root, ColourText(colour));
         break;
     case 3:
-        DoXmlChildrenAsMonochrome(root, ColourText(colour), true);
+        DoXmlChildrenAsMonochrome(root, ColourText(colour), true, transparentAreas);
         break;
     default:
         break;

@@ -17,15 +17,17 @@
 #include <wx/xml/xml.h>
 
 // Mode 0 monochrome, 1 shade, 2 coloured parts only, 3 monochrome keeping the
-// background; any other mode changes nothing.
-void TransformSvgColorize(wxXmlDocument* document, wxColour colour, int mode);
+// background; any other mode changes nothing. With transparentAreas the
+// monochrome modes delete white paint and "nomono" elements (see above).
+void TransformSvgColorize(wxXmlDocument* document, wxColour colour, int mode, bool transparentAreas);
 void TransformSvgRemoveWhiteFill(wxXmlDocument* document);
 void TransformSvgBackground(wxXmlDocument* document, bool show, bool colorize, wxColour colour);
 // Sets every existing "stroke-width" to the width ("%lf"); nothing for 0.
 void TransformSvgStroke(wxXmlDocument* document, double width);
 
 // The same passes over the children of a node and their descendants.
-void DoXmlChildrenAsMonochrome(wxXmlNode* node, wxString colour, bool keepBackground);
+void DoXmlChildrenAsMonochrome(wxXmlNode* node, wxString colour, bool keepBackground,
+                               bool transparentAreas);
 void DoXmlChildrenRemoveWhiteFill(wxXmlNode* node);
 void DoXmlChildrenAsColorizationShade(wxXmlNode* node, wxColour colour);
 void DoXmlChildrenAsColorizationColorOnly(wxXmlNode* node, wxString colour);

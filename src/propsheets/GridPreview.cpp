@@ -5,6 +5,7 @@
 #include "library/RasterIconComposition.h"
 #include "render/GridBitmap.h"
 #include "render/ImageCompositing.h"
+#include "ui/CompositionPreferences.h"
 
 int VxPreviewFactor(int span, int nativeSize)
 {
@@ -15,7 +16,7 @@ wxBitmap VxMakeGridPreview(const wxString& iconPath, const wxString& overlayPath
                            int factor, const vxIconCustomization& customization)
 {
     const wxImage icon = LoadAndMakeComposedIcon(iconPath, overlayPath, nativeSize * factor,
-                                                 customization, nullptr, nullptr, nullptr);
+                                                 VxPreferredCustomization(customization), nullptr, nullptr, nullptr);
     wxImage grid = MakeGridBitmap(nativeSize, factor, customization.DarkMode != 0).ConvertToImage();
     if (!grid.HasAlpha())
         grid.InitAlpha();

@@ -17,6 +17,7 @@
 #include "propsheets/NativeSizes.h"
 #include "propsheets/PropertySheetIds.h"
 #include "propsheets/SheetLook.h"
+#include "ui/CompositionPreferences.h"
 #include "ui/ScreenScale.h"
 
 namespace {
@@ -61,16 +62,20 @@ IconPropertySheet::IconPropertySheet(wxWindow* parent, wxString iconFile, wxStri
 
     const bool hasSmall = !GetFullIconFileName(m_sIconFile, m_sFamily, m_sIconSet, false).empty();
     m_sSvgCodeLarge = GetIconSvgCode(m_sIconFile, m_sOverlayFile, m_sFamily, m_sIconSet, true,
-                                     m_Customization);
+                                     VxPreferredCustomization(m_Customization),
+                                     VxPreferredCutGeometrically());
     m_sXamlCodeLarge = GetIconXamlCode(m_sIconFile, m_sOverlayFile, m_sFamily, m_sIconSet, true,
-                                       m_Customization);
+                                       VxPreferredCustomization(m_Customization),
+                                       VxPreferredCutGeometrically());
     wxPanel* largePage = CreateLargeImagePage(book);
     if (hasSmall) {
         book->AddPage(largePage, TabCaption(_("Large Image")), false);
         m_sSvgCodeSmall = GetIconSvgCode(m_sIconFile, m_sOverlayFile, m_sFamily, m_sIconSet,
-                                         false, m_Customization);
+                                         false, VxPreferredCustomization(m_Customization),
+                                         VxPreferredCutGeometrically());
         m_sXamlCodeSmall = GetIconXamlCode(m_sIconFile, m_sOverlayFile, m_sFamily, m_sIconSet,
-                                           false, m_Customization);
+                                           false, VxPreferredCustomization(m_Customization),
+                                           VxPreferredCutGeometrically());
         book->AddPage(CreateSmallImagePage(book), TabCaption(_("Small Image")), false);
     } else {
         book->AddPage(largePage, TabCaption(_("Image")), false);

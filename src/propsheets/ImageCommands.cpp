@@ -2,11 +2,13 @@
 
 #include <wx/dataobj.h>
 
+#include "export/GenerationRequestOptions.h"
 #include "library/RasterIconComposition.h"
 #include "library/SingleIconSaving.h"
 #include "propsheets/IconImageSource.h"
 #include "propsheets/PropertySheetIds.h"
 #include "ui/ClipboardData.h"
+#include "ui/CompositionPreferences.h"
 
 bool VxDecodeSheetImageCommand(int id, vxSheetImageCommand& command)
 {
@@ -52,12 +54,14 @@ bool VxRunSheetImageCommand(int id, const vxIconImageSource& source, wxWindow* p
         return false;
     const int size = source.GetImageNativeSize(command.large) * VxSheetImageScale(command.kind);
     const wxImage image =
-        LoadAndMakeComposedIcon(iconPath, overlayPath, size, customization, nullptr, nullptr, nullptr);
+        LoadAndMakeComposedIcon(iconPath, overlayPath, size, VxPreferredCustomization(customization),
+                                nullptr, nullptr, nullptr);
     // An empty composition would only clear the user's clipboard or offer a
     // save that must fail.
     if (!image.IsOk())
         return false;
     if (!command.save)
         return VxPutOnClipboard(new wxBitmapDataObject(wxBitmap(image, wxBITMAP_SCREEN_DEPTH, 1.0)));
-    return SaveAsBitmap(image, source.GetImageFileName(), parent);
+    return SaveAsBitmap(image, source.GetImageFileName(), parent,
+                        VxRasterFileDetailsFromOptions());
 }

@@ -1,6 +1,5 @@
 #include "render/BmpWriter.h"
 
-#include "app/OptionGlobals.h"
 #include "render/ImageFileOutput.h"
 
 #include <cstdint>
@@ -64,8 +63,7 @@ bool EncodeBmp(const wxImage& image, int ppi, bool headerV4, bool icoMode, std::
     if (fileSize > std::numeric_limits<uint32_t>::max() || 2 * height > std::numeric_limits<int32_t>::max())
         return false;
 
-    const int64_t usedPpi = ppi == 0 ? gDefaultSaveBitmapPPI : ppi;
-    const uint32_t pixelsPerMetre = icoMode ? 0 : static_cast<uint32_t>(usedPpi * 3937 / 100);
+    const uint32_t pixelsPerMetre = icoMode ? 0 : static_cast<uint32_t>(int64_t(ppi) * 3937 / 100);
 
     LittleEndianBytes header;
     if (!icoMode) {

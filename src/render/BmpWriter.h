@@ -8,7 +8,7 @@
 #include <vector>
 
 // Writes the image as a Windows bitmap: 32 bits with alpha, else 24 bits; rows
-// bottom-up, padded to 4 bytes. ppi 0 means gDefaultSaveBitmapPPI. The version
+// bottom-up, padded to 4 bytes, at the ppi given. The version
 // 4 header (bit fields, colour kept under alpha 0) is used when asked for, the
 // image has alpha and icoMode is off.
 //

@@ -1,16 +1,10 @@
 #include "render/ImageSaving.h"
 
-#include "app/OptionGlobals.h"
 #include "render/BmpWriter.h"
 #include "render/ImageFileOutput.h"
 #include "render/PngEncoding.h"
 
 #include <vector>
-
-bool SaveImage(const wxImage& image, const wxString& path, wxBitmapType type, int ppi)
-{
-    return SaveImage(image, path, type, ppi, gBmpSaveHeaderV4);
-}
 
 bool SaveImage(const wxImage& image, const wxString& path, wxBitmapType type, int ppi,
                bool bmpHeaderV4)

@@ -16,6 +16,7 @@
 #include "render/IconFileTypes.h"
 #include "render/ImageResampling.h"
 #include "render/ThumbnailCache.h"
+#include "ui/CompositionPreferences.h"
 #include "ui/ResourceBitmaps.h"
 #include "ui/ScreenScale.h"
 #include "ui/TextRoutines.h"
@@ -34,11 +35,15 @@ vxThumbnailRenderServices& VxThumbnailRenderServices()
         library.GetSvgSize = [](const wxString& path) { return GetSvgSize(path); };
         library.LoadSvgAsImage = [](const wxString& path, int width, int height, double scale, bool trim,
                                     bool colorize, const wxColour& colour, vxIconCustomization* customization) {
-            return LoadSvgAsImage(path, width, height, scale, trim, colorize, colour, customization);
+            if (customization == nullptr)
+                return LoadSvgAsImage(path, width, height, scale, trim, colorize, colour, nullptr);
+            const vxIconCustomization preferred = VxPreferredCustomization(*customization);
+            return LoadSvgAsImage(path, width, height, scale, trim, colorize, colour, &preferred);
         };
         library.LoadAndMakeComposedIcon = [](const wxString& iconPath, const wxString& overlayPath, int size,
                                              vxIconCustomization& customization) {
-            return LoadAndMakeComposedIcon(iconPath, overlayPath, size, customization, nullptr, nullptr, nullptr);
+            return LoadAndMakeComposedIcon(iconPath, overlayPath, size, VxPreferredCustomization(customization),
+                                           nullptr, nullptr, nullptr);
         };
         library.GetIconCustomPropertyString = [](int width, int height, const wxString& iconPath,
                                                  const wxString& overlayPath, vxIconCustomization& customization) {

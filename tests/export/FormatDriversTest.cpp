@@ -398,9 +398,9 @@ TEST_F(GenerationRun, AConfirmedCancelEndsTheRun)
     EXPECT_FALSE(VxFolderExists(wxString::FromUTF8(out + "/png")));
 }
 
-TEST_F(GenerationRun, RasterFileDetailsAreReadBetweenTheTwoBmpFormats)
+TEST_F(GenerationRun, TheRequestStandsForTheWholeRun)
 {
-    // The run reads the keys into their globals, as every run does.
+    // The run reads no option of its own, the raster file details included.
     const int savedThreshold = gBmp24bppThreshold;
     wxStringInputStream stream("[Options/Image]\nBmp24bppThreshold=10\n");
     wxFileConfig config(stream);
@@ -411,22 +411,9 @@ TEST_F(GenerationRun, RasterFileDetailsAreReadBetweenTheTwoBmpFormats)
     EXPECT_EQ(Run(request), vxGenerationOutcome::Completed);
     ASSERT_EQ(writer.calls.size(), 2u);
     EXPECT_EQ(writer.calls[0].bmp24Threshold, 64);
-    EXPECT_EQ(writer.calls[1].bmp24Threshold, 10);
-
-    // Read in every run that gets that far, whatever is chosen ...
-    gBmp24bppThreshold = 64;
-    EXPECT_EQ(Run(Choosing({vxOutputFormat::JPEG})), vxGenerationOutcome::Completed);
-    EXPECT_EQ(gBmp24bppThreshold, 10);
-
-    // ... and not in one that stops before.
-    gBmp24bppThreshold = 64;
-    progress.cancelAt = {progress.updates.size() + 1};
-    progress.answer = wxYES;
-    EXPECT_EQ(Run(Choosing({vxOutputFormat::PNG, vxOutputFormat::JPEG})),
-              vxGenerationOutcome::Cancelled);
-    EXPECT_EQ(gBmp24bppThreshold, 64);
+    EXPECT_EQ(writer.calls[1].bmp24Threshold, 64);
+    EXPECT_EQ(gBmp24bppThreshold, savedThreshold);
     gAppConfig = nullptr;
-    gBmp24bppThreshold = savedThreshold;
 }
 
 } // namespace

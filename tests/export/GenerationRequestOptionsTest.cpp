@@ -16,6 +16,7 @@ TEST(GenerationRequestOptions, RequestCarriesEveryOptionOfTheGeneration)
     bInkscapeInstalled = true;
     gsInkscapeExePathname = "/opt/ink";
     gbApplyOverlaysWithoutMasks = true;
+    gbCreateTransparentAreasWhenColorizing = false;
     gbVectorXamlGeometry = true;
     gsFontName = "Glyphs";
     gsFontCharStartIndex = "x100";
@@ -43,6 +44,7 @@ TEST(GenerationRequestOptions, RequestCarriesEveryOptionOfTheGeneration)
     EXPECT_FALSE(request.fontToolFound);
     EXPECT_EQ(request.converterProgram, "/opt/ink");
     EXPECT_TRUE(request.cutGeometrically);
+    EXPECT_FALSE(request.transparentAreas);
     EXPECT_FALSE(request.xamlDictionary);
     EXPECT_TRUE(request.xamlGeometry);
     EXPECT_EQ(request.fontName, "Glyphs");
@@ -61,7 +63,6 @@ TEST(GenerationRequestOptions, RequestCarriesEveryOptionOfTheGeneration)
     EXPECT_EQ(request.sizeSeparator, "#");
     EXPECT_EQ(request.fileDetails.bmp24Threshold, 7);
     EXPECT_EQ(request.fileDetails.ppi, 300);
-    EXPECT_EQ(CalcNumOperationsGeneration(request), CalcNumOperationsGeneration());
 }
 
 } // namespace

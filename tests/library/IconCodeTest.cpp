@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "CompositionFixtures.h"
-#include "app/OptionGlobals.h"
 #include "library/IconCode.h"
 #include "library/SvgIconComposition.h"
 
@@ -23,15 +22,15 @@ TEST(IconCode, SvgCodeOfNamedIcon)
 {
     Library lib;
     const vxIconCustomization c = Corner(2);
-    EXPECT_EQ(GetIconSvgCode("home.vxvi", "star.vxvi", "F", "S", true, c),
-              CreateSVGIconString(lib.Icon("home.vxvi"), lib.Overlay("star"), c, gbApplyOverlaysWithoutMasks));
+    EXPECT_EQ(GetIconSvgCode("home.vxvi", "star.vxvi", "F", "S", true, c, true),
+              CreateSVGIconString(lib.Icon("home.vxvi"), lib.Overlay("star"), c, true));
     // No positioned overlay file: the icon alone.
-    EXPECT_EQ(GetIconSvgCode("home.vxvi", "none.vxvi", "F", "S", true, c),
+    EXPECT_EQ(GetIconSvgCode("home.vxvi", "none.vxvi", "F", "S", true, c, true),
               CreateSVGIconString(lib.Icon("home.vxvi"), "", c, false));
-    EXPECT_EQ(GetIconSvgCode("home.vxvi", "", "F", "S", true, c),
+    EXPECT_EQ(GetIconSvgCode("home.vxvi", "", "F", "S", true, c, true),
               CreateSVGIconString(lib.Icon("home.vxvi"), "", c, false));
-    EXPECT_EQ(GetIconSvgCode("missing.vxvi", "star.vxvi", "F", "S", true, c), "");
-    EXPECT_EQ(GetIconSvgCode("../S/home.vxvi", "", "F", "S", true, c), "");
+    EXPECT_EQ(GetIconSvgCode("missing.vxvi", "star.vxvi", "F", "S", true, c, true), "");
+    EXPECT_EQ(GetIconSvgCode("../S/home.vxvi", "", "F", "S", true, c, true), "");
 }
 
 struct XamlCall {
@@ -52,18 +51,15 @@ TEST(IconCode, XamlCodeGoesThroughTheRegisteredComposer)
     Library lib;
     const vxIconCustomization c = Corner(3);
     VxSetXamlIconComposer(nullptr);
-    EXPECT_EQ(GetIconXamlCode("home.vxvi", "star.vxvi", "F", "S", true, c), "");
+    EXPECT_EQ(GetIconXamlCode("home.vxvi", "star.vxvi", "F", "S", true, c, false), "");
 
     VxSetXamlIconComposer(&FakeXaml);
-    const bool saved = gbApplyOverlaysWithoutMasks;
-    gbApplyOverlaysWithoutMasks = false;
-    EXPECT_EQ(GetIconXamlCode("home.vxvi", "star.vxvi", "F", "S", true, c), "<Viewbox/>");
+    EXPECT_EQ(GetIconXamlCode("home.vxvi", "star.vxvi", "F", "S", true, c, false), "<Viewbox/>");
     EXPECT_EQ(gLastCall.icon, lib.Icon("home.vxvi"));
     EXPECT_EQ(gLastCall.overlay, lib.folder.Path("stock/F/Overlays/large/star.3.vxvi"));
     EXPECT_FALSE(gLastCall.cut);
     EXPECT_EQ(gLastCall.corner, 3);
-    EXPECT_EQ(GetIconXamlCode("missing.vxvi", "star.vxvi", "F", "S", true, c), "");
-    gbApplyOverlaysWithoutMasks = saved;
+    EXPECT_EQ(GetIconXamlCode("missing.vxvi", "star.vxvi", "F", "S", true, c, false), "");
     VxSetXamlIconComposer(nullptr);
 }
 

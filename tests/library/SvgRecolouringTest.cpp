@@ -4,25 +4,12 @@
 
 #include "CommaLocale.h"
 #include "SvgTestDocuments.h"
-#include "app/OptionGlobals.h"
 #include "library/SvgRecolouring.h"
 
 namespace {
 
-// Sets the transparent-areas option for one test and restores it after.
-class TransparentAreas {
-public:
-    explicit TransparentAreas(bool on) : m_saved(gbCreateTransparentAreasWhenColorizing)
-    {
-        gbCreateTransparentAreasWhenColorizing = on;
-    }
-    ~TransparentAreas() { gbCreateTransparentAreasWhenColorizing = m_saved; }
-
-private:
-    bool m_saved;
-};
-
-using Pass = std::function<void(wxXmlDocument*)>;
+// A pass over the document, with the transparent-areas preference.
+using Pass = std::function<void(wxXmlDocument*, bool)>;
 
 struct Case {
     const char* name;
@@ -42,10 +29,9 @@ class SvgRecolourPass : public ::testing::TestWithParam<Case> {};
 TEST_P(SvgRecolourPass, RewritesPaint)
 {
     const Case& c = GetParam();
-    TransparentAreas option(c.transparentAreas);
     auto document = svgtest::Svg(c.body);
     ASSERT_TRUE(document);
-    c.pass(document.get());
+    c.pass(document.get(), c.transparentAreas);
     EXPECT_EQ(svgtest::Body(*document), c.expected);
 }
 
@@ -53,22 +39,24 @@ const wxColour kGrey(60, 60, 60);
 
 Pass Colorize(int mode, wxColour colour = kGrey)
 {
-    return [mode, colour](wxXmlDocument* d) { TransformSvgColorize(d, colour, mode); };
+    return [mode, colour](wxXmlDocument* d, bool transparent) {
+        TransformSvgColorize(d, colour, mode, transparent);
+    };
 }
 
 Pass RemoveWhite()
 {
-    return [](wxXmlDocument* d) { TransformSvgRemoveWhiteFill(d); };
+    return [](wxXmlDocument* d, bool) { TransformSvgRemoveWhiteFill(d); };
 }
 
 Pass Background(bool show, bool colorize)
 {
-    return [show, colorize](wxXmlDocument* d) { TransformSvgBackground(d, show, colorize, wxColour(1, 2, 3)); };
+    return [show, colorize](wxXmlDocument* d, bool) { TransformSvgBackground(d, show, colorize, wxColour(1, 2, 3)); };
 }
 
 Pass Stroke(double width)
 {
-    return [width](wxXmlDocument* d) { TransformSvgStroke(d, width); };
+    return [width](wxXmlDocument* d, bool) { TransformSvgStroke(d, width); };
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,7 +6,6 @@
 #include "OutsideReaders.h"
 #include "PixelTestImages.h"
 #include "WriteFailure.h"
-#include "app/OptionGlobals.h"
 #include "render/BmpWriter.h"
 #include "render/ImageSaving.h"
 #include "render/PngWriter.h"
@@ -237,24 +236,21 @@ TEST(SaveImage, DispatchesByType)
     wxLogNull quiet;
     TempDir dir;
     const wxImage image = Pattern(6, 5);
-    const bool savedV4 = gBmpSaveHeaderV4;
-    gBmpSaveHeaderV4 = true;
-    EXPECT_TRUE(SaveImage(image, dir.File("a.bmp"), wxBITMAP_TYPE_BMP, 0));
-    gBmpSaveHeaderV4 = savedV4;
+    EXPECT_TRUE(SaveImage(image, dir.File("a.bmp"), wxBITMAP_TYPE_BMP, 96, true));
     EXPECT_EQ(U32(TempDir::Read(dir.File("a.bmp")), 14), 108u);
 
-    EXPECT_TRUE(SaveImage(image, dir.File("a.png"), wxBITMAP_TYPE_PNG, 0));
+    EXPECT_TRUE(SaveImage(image, dir.File("a.png"), wxBITMAP_TYPE_PNG, 0, false));
     wxImage back(dir.File("a.png"), wxBITMAP_TYPE_PNG);
     ASSERT_TRUE(back.IsOk());
     EXPECT_EQ(0, memcmp(back.GetData(), image.GetData(), 6 * 5 * 3));
     ASSERT_TRUE(back.HasAlpha());
     EXPECT_EQ(0, memcmp(back.GetAlpha(), image.GetAlpha(), 6 * 5));
 
-    EXPECT_TRUE(SaveImage(image, dir.File("a.jpg"), wxBITMAP_TYPE_JPEG, 0));
+    EXPECT_TRUE(SaveImage(image, dir.File("a.jpg"), wxBITMAP_TYPE_JPEG, 0, false));
     EXPECT_EQ(TempDir::Read(dir.File("a.jpg")).substr(0, 2), "\xFF\xD8");
 
-    EXPECT_FALSE(SaveImage(image, dir.File("a.gif"), wxBITMAP_TYPE_GIF, 0));
-    EXPECT_FALSE(SaveImage(wxImage(), dir.File("b.png"), wxBITMAP_TYPE_PNG, 0));
+    EXPECT_FALSE(SaveImage(image, dir.File("a.gif"), wxBITMAP_TYPE_GIF, 0, false));
+    EXPECT_FALSE(SaveImage(wxImage(), dir.File("b.png"), wxBITMAP_TYPE_PNG, 0, false));
     EXPECT_EQ(FilesIn(dir.Path()), 3u);
 }
 

@@ -1,0 +1,15 @@
+#include "ui/CompositionPreferences.h"
+
+#include "app/OptionGlobals.h"
+
+vxIconCustomization VxPreferredCustomization(const vxIconCustomization& customization)
+{
+    vxIconCustomization preferred = customization;
+    preferred.TransparentAreas = gbCreateTransparentAreasWhenColorizing;
+    return preferred;
+}
+
+bool VxPreferredCutGeometrically()
+{
+    return gbApplyOverlaysWithoutMasks;
+}
