@@ -64,7 +64,7 @@ TEST_F(SingleIconSaving, TextIsWrittenAsUtf8AndTheFolderRemembered)
     ui.answer = lib.Path("out/icon.svg");
     wxMkdir(lib.Path("out"));
     const wxString text = wxString::FromUTF8("<svg><!-- \xC3\xA9t\xC3\xA9 \xE2\x82\xAC --></svg>");
-    EXPECT_TRUE(SaveAsSVG(text, "home-star", nullptr, vxRasterFileDetails()));
+    EXPECT_TRUE(SaveAsSVG(text, "home-star", nullptr));
     EXPECT_EQ(Read(ui.answer), "<svg><!-- \xC3\xA9t\xC3\xA9 \xE2\x82\xAC --></svg>");
     EXPECT_EQ(ui.askedTitle, "Save as SVG");
     EXPECT_EQ(ui.askedFolder, "/earlier");
@@ -73,7 +73,7 @@ TEST_F(SingleIconSaving, TextIsWrittenAsUtf8AndTheFolderRemembered)
     EXPECT_EQ(Key("Folders/SaveAsSvg"), lib.Path("out"));
 
     ui.answer = lib.Path("out/icon.xaml");
-    EXPECT_TRUE(SaveAsXAML("<Canvas/>", "home", nullptr, vxRasterFileDetails()));
+    EXPECT_TRUE(SaveAsXAML("<Canvas/>", "home", nullptr));
     EXPECT_EQ(Read(ui.answer), "<Canvas/>");
     EXPECT_EQ(ui.askedTitle, "Save as XAML");
     EXPECT_EQ(ui.askedFilter, "XAML files (*.xaml)|*.xaml");
@@ -84,8 +84,8 @@ TEST_F(SingleIconSaving, TextIsWrittenAsUtf8AndTheFolderRemembered)
 TEST_F(SingleIconSaving, CancelWritesNothing)
 {
     ui.answer = "";
-    EXPECT_FALSE(SaveAsSVG("<svg/>", "a", nullptr, vxRasterFileDetails()));
-    EXPECT_FALSE(SaveAsXAML("<Canvas/>", "a", nullptr, vxRasterFileDetails()));
+    EXPECT_FALSE(SaveAsSVG("<svg/>", "a", nullptr));
+    EXPECT_FALSE(SaveAsXAML("<Canvas/>", "a", nullptr));
     EXPECT_FALSE(SaveAsBitmap(wxImage(4, 4), "a", nullptr, vxRasterFileDetails()));
     EXPECT_EQ(Key("Folders/SaveAsSvg"), "/earlier");
     EXPECT_EQ(Key("Folders/SaveAsXaml"), "");
@@ -96,7 +96,7 @@ TEST_F(SingleIconSaving, CancelWritesNothing)
 TEST_F(SingleIconSaving, FailedWriteIsReported)
 {
     ui.answer = lib.Path("no such folder/icon.svg");
-    EXPECT_FALSE(SaveAsSVG("<svg/>", "a", nullptr, vxRasterFileDetails()));
+    EXPECT_FALSE(SaveAsSVG("<svg/>", "a", nullptr));
     ASSERT_EQ(ui.errors.size(), 1u);
     EXPECT_EQ(ui.errors[0], "Cannot create file \"" + ui.answer.utf8_string() + "\".");
     EXPECT_EQ(Key("Folders/SaveAsSvg"), lib.Path("no such folder")) << "remembered before writing";
@@ -137,7 +137,7 @@ TEST_F(SingleIconSaving, BitmapFormatFollowsTheExactExtension)
 TEST(SingleIconSavingWithoutUi, NothingIsSaved)
 {
     VxSetSingleIconSaveUi(nullptr);
-    EXPECT_FALSE(SaveAsSVG("<svg/>", "a", nullptr, vxRasterFileDetails()));
+    EXPECT_FALSE(SaveAsSVG("<svg/>", "a", nullptr));
     EXPECT_FALSE(SaveAsBitmap(wxImage(2, 2), "a", nullptr, vxRasterFileDetails()));
 }
 

@@ -61,10 +61,10 @@ TEST(SaveAsBmp, HeadersBySizeAlphaAndVersion)
         int ppi;
         unsigned long fileSize, offset, infoSize, bpp, compression, dataSize, ppm;
     } cases[] = {
-        {"16x16 alpha v3", 16, 16, true, false, 0, 1078, 54, 40, 32, 0, 1024, 3779},
-        {"16x16 alpha v4", 16, 16, true, true, 0, 1146, 122, 108, 32, 3, 1024, 3779},
-        {"3x2 rgb", 3, 2, false, false, 0, 78, 54, 40, 24, 0, 24, 3779},
-        {"3x2 rgb asks v4", 3, 2, false, true, 0, 78, 54, 40, 24, 0, 24, 3779},
+        {"16x16 alpha v3", 16, 16, true, false, 96, 1078, 54, 40, 32, 0, 1024, 3779},
+        {"16x16 alpha v4", 16, 16, true, true, 96, 1146, 122, 108, 32, 3, 1024, 3779},
+        {"3x2 rgb", 3, 2, false, false, 96, 78, 54, 40, 24, 0, 24, 3779},
+        {"3x2 rgb asks v4", 3, 2, false, true, 96, 78, 54, 40, 24, 0, 24, 3779},
         {"300 ppi", 1, 1, false, false, 300, 58, 54, 40, 24, 0, 4, 11811},
         {"5x1 alpha", 5, 1, true, false, 72, 74, 54, 40, 32, 0, 20, 2834},
     };
