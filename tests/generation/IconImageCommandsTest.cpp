@@ -153,8 +153,10 @@ TEST_F(IconImageCommands, CodeTextReplacesTheClipboard)
     GenerationTestLibrary::Select({library.Icon("home")}, {}, {library.Overlay("add")}, {});
     vxIconCustomization customization;
     GetCurrentIconCustomization(customization);
-    const wxString svg = GetIconSvgCode("home.vxvi", "add.vxvi", "Fam", "Set", true, customization);
-    const wxString xaml = GetIconXamlCode("home.vxvi", "add.vxvi", "Fam", "Set", true, customization);
+    const wxString svg = GetIconSvgCode("home.vxvi", "add.vxvi", "Fam", "Set", true, customization,
+                                        gbApplyOverlaysWithoutMasks);
+    const wxString xaml = GetIconXamlCode("home.vxvi", "add.vxvi", "Fam", "Set", true, customization,
+                                          gbApplyOverlaysWithoutMasks);
     ASSERT_TRUE(svg.Contains("<svg"));
     ASSERT_TRUE(xaml.Contains("Canvas"));
     for (int id : {6056, 6057, 6056}) {
