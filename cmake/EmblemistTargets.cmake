@@ -26,7 +26,8 @@ endfunction()
 # a folder is left out; both come with the folder's first source file.
 # WITHOUT_WINDOWS compiles the folder so that a source that includes one of
 # the toolkit's window headers (frames, dialogs, message, progress, file and
-# folder dialogs) does not build: a stop header of the same name comes first
+# folder dialogs, bitmaps and bitmap bundles, clipboard objects, tree items)
+# does not build: a stop header of the same name comes first
 # on the include path, and the headers' include guards are defined for what
 # reaches them by another way. These layers run without a display.
 # TOOLKIT BASE links only the toolkit's base and XML libraries, TOOLKIT NONE
@@ -69,4 +70,5 @@ endfunction()
 
 set(EMBLEMIST_WINDOW_HEADER_GUARDS
     _WX_FRAME_H_BASE_ _WX_DIALOG_H_BASE_ _WX_MSGDLG_H_BASE_ _WX_PROGDLG_H_BASE_
-    _WX_FILEDLG_H_BASE_ _WX_DIRDLG_H_BASE_)
+    _WX_FILEDLG_H_BASE_ _WX_DIRDLG_H_BASE_ _WX_BITMAP_H_BASE_ _WX_BMPBNDL_H_
+    _WX_DATAOBJ_H_BASE_ _WX_TREEBASE_H_)

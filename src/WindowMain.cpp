@@ -4,7 +4,7 @@
 
 #include <wx/app.h>
 
-#include "app/Application.h"
+#include "ui/Application.h"
 #include "app/CommandLine.h"
 #include "app/StartupChecks.h"
 #include "app/Utf8Text.h"

@@ -13,7 +13,7 @@
 #include "app/PackedIconsetData.h"
 #include "browser/BrowserGlobals.h"
 #include "library/IconsetInfo.h"
-#include "library/TreeDirData.h"
+#include "browser/TreeDirData.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <wx/intl.h>
 
-#include "library/TreeDirData.h"
+#include "browser/TreeDirData.h"
 
 namespace {
 

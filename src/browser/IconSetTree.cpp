@@ -7,9 +7,9 @@
 #include <wx/imaglist.h>
 
 #include "app/OptionGlobals.h"
-#include "app/SharedBitmaps.h"
+#include "ui/SharedBitmaps.h"
 #include "browser/IconSetTreeCtrl.h"
-#include "library/TreeDirData.h"
+#include "browser/TreeDirData.h"
 #include "ui/ScreenScale.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "app/EMDataObject.h"
+#include "ui/EMDataObject.h"
 #include "app/StringLists.h"
 #include "collections/BrowserDragTexts.h"
 #include "collections/CollectionDocument.h"

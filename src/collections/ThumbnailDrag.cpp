@@ -8,7 +8,7 @@
 #include <wx/settings.h>
 #include <wx/utils.h>
 
-#include "app/EMDataObject.h"
+#include "ui/EMDataObject.h"
 #include "ui/ResourceBitmaps.h"
 
 namespace {

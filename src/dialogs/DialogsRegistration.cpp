@@ -1,6 +1,6 @@
 #include "dialogs/DialogsRegistration.h"
 
-#include "app/Application.h"
+#include "ui/Application.h"
 #include "app/MessageBox.h"
 #include "dialogs/CmdLineUsageDialog.h"
 #include "dialogs/SingleIconSaveDialogs.h"

@@ -6,7 +6,7 @@
 #include <wx/menu.h>
 
 #include "app/OptionGlobals.h"
-#include "app/SharedBitmaps.h"
+#include "ui/SharedBitmaps.h"
 #include "generation/CurrentSelection.h"
 #include "generation/GenerationCommandIds.h"
 #include "generation/IconImageCommands.h"

@@ -13,7 +13,7 @@
 #include "generation/PreviewLayout.h"
 #include "library/IconsetInfo.h"
 #include "library/RasterIconComposition.h"
-#include "render/GridBitmap.h"
+#include "render/GridImage.h"
 #include "render/ImageCompositing.h"
 #include "render/SvgImageHelpers.h"
 #include "ui/CompositionPreferences.h"
@@ -95,7 +95,7 @@ void AddOutline(wxImage& image, VXSVGimage* drawing, int layer, const wxPoint& o
 wxBitmap OverGrid(const Composed& composed, int cells, int factor, int size, VXSVGimage* icon,
                   VXSVGimage* overlay)
 {
-    wxImage image = MakeGridBitmap(cells, factor, gbIconPanelDarkMode).ConvertToImage();
+    wxImage image = MakeGridImage(cells, factor, gbIconPanelDarkMode);
     if (!image.IsOk())
         return wxBitmap();
     if (!image.HasAlpha())

@@ -5,7 +5,6 @@
 // a customisation's repainting applied first, and raster files loaded shrunk
 // to fit. Every failure gives the empty (invalid) image; nothing is shown.
 
-#include <wx/bitmap.h>
 #include <wx/colour.h>
 #include <wx/gdicmn.h>
 #include <wx/image.h>
@@ -53,8 +52,3 @@ wxImage VxLoadImageShrunk(wxString path, int size, double rasterScale, bool colo
 // rectangle there and returns the image unchanged. An image without alpha or
 // without such a pixel comes back unchanged (bounds: the whole image).
 wxImage TrimDibDib32BppAlpha(wxImage image, int threshold, wxRect* bounds);
-
-// A bitmap of the file at its native size without customisation, resampled
-// to width x height when both are non-zero; null on failure. The caller owns
-// it.
-wxBitmap* LoadSvgAsBitmap(wxString path, int width, int height);

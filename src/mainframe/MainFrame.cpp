@@ -21,7 +21,7 @@
 #include "app/FilePaths.h"
 #include "app/HttpDownloads.h"
 #include "app/OptionGlobals.h"
-#include "app/SharedBitmaps.h"
+#include "ui/SharedBitmaps.h"
 #include "collections/IconCollectionView.h"
 #include "collections/IconPanel.h"
 #include "collections/IconThumbnailCtrl.h"

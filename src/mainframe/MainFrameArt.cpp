@@ -5,7 +5,7 @@
 #include <wx/artprov.h>
 
 #include "app/OptionGlobals.h"
-#include "app/SharedBitmaps.h"
+#include "ui/SharedBitmaps.h"
 #include "mainframe/MainFrame.h"
 #include "ui/DarkModeImages.h"
 #include "ui/ScreenScale.h"

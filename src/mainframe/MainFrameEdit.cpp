@@ -6,7 +6,7 @@
 #include <wx/fileconf.h>
 
 #include "app/ApplicationGlobals.h"
-#include "app/EMDataObject.h"
+#include "ui/EMDataObject.h"
 #include "app/FilePaths.h"
 #include "app/MessageBox.h"
 #include "app/OptionGlobals.h"

@@ -9,7 +9,7 @@
 #include "app/ApplicationGlobals.h"
 #include "app/MessageBox.h"
 #include "app/OptionGlobals.h"
-#include "app/SharedBitmaps.h"
+#include "ui/SharedBitmaps.h"
 #include "app/WebPages.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/CmdLineUsageDialog.h"

@@ -15,7 +15,7 @@
 #include "collections/IconThumbnailCtrl.h"
 #include "dialogs/FindDialog.h"
 #include "library/IconsetInfo.h"
-#include "library/TreeDirData.h"
+#include "browser/TreeDirData.h"
 #include "mainframe/MainFrame.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "app/ApplicationGlobals.h"
 #include "app/OptionGlobals.h"
-#include "app/SharedBitmaps.h"
+#include "ui/SharedBitmaps.h"
 #include "browser/BrowserGlobals.h"
 #include "collections/IconCollectionView.h"
 #include "collections/IconThumbnailCtrl.h"

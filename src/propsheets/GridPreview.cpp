@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "library/RasterIconComposition.h"
-#include "render/GridBitmap.h"
+#include "render/GridImage.h"
 #include "render/ImageCompositing.h"
 #include "ui/CompositionPreferences.h"
 
@@ -17,7 +17,7 @@ wxBitmap VxMakeGridPreview(const wxString& iconPath, const wxString& overlayPath
 {
     const wxImage icon = LoadAndMakeComposedIcon(iconPath, overlayPath, nativeSize * factor,
                                                  VxPreferredCustomization(customization), nullptr, nullptr, nullptr);
-    wxImage grid = MakeGridBitmap(nativeSize, factor, customization.DarkMode != 0).ConvertToImage();
+    wxImage grid = MakeGridImage(nativeSize, factor, customization.DarkMode != 0);
     if (!grid.HasAlpha())
         grid.InitAlpha();
     if (icon.IsOk())

@@ -6,7 +6,7 @@
 #include "app/FilePaths.h"
 #include "app/LibraryProblems.h"
 #include "browser/IconFileLists.h"
-#include "library/TreeDirData.h"
+#include "browser/TreeDirData.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "browser/IconPaneCaptions.h"
-#include "library/TreeDirData.h"
+#include "browser/TreeDirData.h"
 
 namespace {
 

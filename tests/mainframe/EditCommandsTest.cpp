@@ -9,7 +9,7 @@
 #include <wx/menu.h>
 
 #include "app/ApplicationGlobals.h"
-#include "app/EMDataObject.h"
+#include "ui/EMDataObject.h"
 #include "collections/IconCollectionView.h"
 #include "fixtures/LibraryFixtures.h"
 #include "mainframe/CommandIds.h"

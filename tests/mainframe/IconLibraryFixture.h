@@ -16,7 +16,7 @@
 #include "fixtures/LibraryFixtures.h"
 #include "generation/CurrentSelection.h"
 #include "library/IconsetInfo.h"
-#include "library/TreeDirData.h"
+#include "browser/TreeDirData.h"
 #include "mainframe/CommandIds.h"
 #include "ui/ThumbnailEvent.h"
 #include "ui/ThumbnailItem.h"

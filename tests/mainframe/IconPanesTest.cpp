@@ -17,7 +17,6 @@
 #include <wx/webview.h>
 
 #include "app/ApplicationGlobals.h"
-#include "app/EMDataObject.h"
 #include "app/LibraryProblems.h"
 #include "browser/BrowserGlobals.h"
 #include "browser/IconSetTree.h"
@@ -29,10 +28,11 @@
 #include "fixtures/LibraryFixtures.h"
 #include "generation/CurrentSelection.h"
 #include "library/IconsetInfo.h"
-#include "library/TreeDirData.h"
+#include "browser/TreeDirData.h"
 #include "mainframe/CommandIds.h"
 #include "support/ClipboardLock.h"
 #include "ui/ContextMenuPopup.h"
+#include "ui/EMDataObject.h"
 #include "ui/ScreenScale.h"
 #include "ui/ThumbnailItem.h"
 #include "ui/ToggleButton.h"

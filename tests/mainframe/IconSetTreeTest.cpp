@@ -19,7 +19,7 @@
 #include "browser/IconSetTree.h"
 #include "fixtures/LibraryFixtures.h"
 #include "library/IconsetInfo.h"
-#include "library/TreeDirData.h"
+#include "browser/TreeDirData.h"
 #include "mainframe/CommandIds.h"
 #include "ui/ContextMenuPopup.h"
 #include "ui/ScreenScale.h"

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "app/SharedBitmaps.h"
+#include "ui/SharedBitmaps.h"
 #include "mainframe/VendrumArtProvider.h"
 #include "mainframe/VendrumDockArt.h"
 #include "mainframe/VendrumToolBarArt.h"

@@ -1,4 +1,4 @@
-#include "app/SharedBitmaps.h"
+#include "ui/SharedBitmaps.h"
 
 #define VX_DEFINE_SM_BITMAP(name) wxBitmapBundle gSmBitmap_##name;
 #define VX_DEFINE_TB_BITMAP(name) \

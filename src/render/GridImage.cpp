@@ -1,11 +1,9 @@
-#include "render/GridBitmap.h"
+#include "render/GridImage.h"
 
-#include <wx/image.h>
-
-wxBitmap MakeGridBitmap(int cells, int cellSize, bool dark)
+wxImage MakeGridImage(int cells, int cellSize, bool dark)
 {
     if (cells <= 0 || cellSize <= 0)
-        return wxBitmap();
+        return wxImage();
     const int size = cells * cellSize + 1;
     const unsigned char line[3] = {static_cast<unsigned char>(dark ? 112 : 220),
                                    static_cast<unsigned char>(dark ? 112 : 220),
@@ -29,5 +27,5 @@ wxBitmap MakeGridBitmap(int cells, int cellSize, bool dark)
             p[2] = colour[2];
         }
     }
-    return wxBitmap(image);
+    return image;
 }

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "PixelTestImages.h"
-#include "render/GridBitmap.h"
+#include "render/GridImage.h"
 
 using namespace pixeltest;
 
-TEST(MakeGridBitmap, RulesEveryCellAndFrame)
+TEST(MakeGridImage, RulesEveryCellAndFrame)
 {
     struct Case {
         bool dark;
@@ -15,11 +15,10 @@ TEST(MakeGridBitmap, RulesEveryCellAndFrame)
         {true, {112, 112, 112, 255}, {48, 48, 48, 255}},
     };
     for (const Case& c : cases) {
-        const wxBitmap bitmap = MakeGridBitmap(8, 10, c.dark);
-        ASSERT_TRUE(bitmap.IsOk());
-        ASSERT_EQ(bitmap.GetWidth(), 81);
-        ASSERT_EQ(bitmap.GetHeight(), 81);
-        const wxImage image = bitmap.ConvertToImage();
+        const wxImage image = MakeGridImage(8, 10, c.dark);
+        ASSERT_TRUE(image.IsOk());
+        ASSERT_EQ(image.GetWidth(), 81);
+        ASSERT_EQ(image.GetHeight(), 81);
         for (int y = 0; y < 81; ++y)
             for (int x = 0; x < 81; ++x) {
                 const bool rule = x % 10 == 0 || y % 10 == 0;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/EMDataObject.h"
+#include "ui/EMDataObject.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/Application.h"
+#include "ui/Application.h"
 
 #include <utility>
 
@@ -15,9 +15,9 @@
 #include "app/MainWindowHost.h"
 #include "app/MessageBox.h"
 #include "app/OptionGlobals.h"
-#include "app/SharedBitmaps.h"
 #include "app/StartupSteps.h"
 #include "platform/DarkAppearance.h"
+#include "ui/SharedBitmaps.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/EMDataObject.h"
+#include "ui/EMDataObject.h"
 
 const MyDataFormat myDataFormat("VXEMDataFormat");
 

@@ -1,0 +1,1 @@
+#error "wx/dataobj.h is a window header: the layers from export down run without a display"
