@@ -8,14 +8,9 @@
 #include <functional>
 #include <string>
 
-#include <wx/app.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/filename.h>
 #include <wx/hyperlink.h>
 #include <wx/stattext.h>
-#include <wx/stopwatch.h>
-#include <wx/utils.h>
 
 #include "app/OptionGlobals.h"
 #include "dialogs/EditWithPathquillDialog.h"
@@ -25,31 +20,9 @@
 #include "platform/DarkAppearance.h"
 #include "platform/ResourcesFolder.h"
 #include "support/ScopedEnv.h"
+#include "support/WidgetImage.h"
 
 namespace {
-
-wxImage Screenshot(wxWindow* window)
-{
-    const wxRect rect = window->GetScreenRect();
-    wxBitmap bitmap(rect.width, rect.height, 24);
-    {
-        wxMemoryDC memory(bitmap);
-        wxScreenDC screen;
-        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
-    return bitmap.ConvertToImage();
-}
-
-// Lets the window manager map and paint the dialog before the capture.
-void RunEventsFor(int milliseconds)
-{
-    wxStopWatch watch;
-    while (watch.Time() < milliseconds) {
-        wxYield();
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(10);
-    }
-}
 
 // Every text of the window and its children that needs more room than its
 // control has.
@@ -113,7 +86,7 @@ void Shoot(int mode, const std::string& file, const std::function<wxDialog*()>& 
 
     const wxString folder = wxString(EMBLEMIST_BINARY_DIR) + "/screenshots";
     wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    EXPECT_TRUE(Screenshot(dialog).SaveFile(folder + "/" + file, wxBITMAP_TYPE_PNG));
+    EXPECT_TRUE(ScreenImage(dialog).SaveFile(folder + "/" + file, wxBITMAP_TYPE_PNG));
 
     dialog->Destroy();
     wxTheApp->ProcessIdle();

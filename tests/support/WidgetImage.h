@@ -1,9 +1,12 @@
 #pragma once
 
-// What a shown window draws, and running the toolkit for a while, for tests
-// that look at windows.
+// What a shown window draws, what the screen shows of it, and running the
+// toolkit for a while, for tests that look at windows.
 
 #include <wx/app.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
@@ -40,6 +43,20 @@ inline wxImage WidgetImage(wxWindow* window)
     return image;
 }
 
+// What the screen shows in the window's place, decorations and whatever
+// covers it included (pictures for a person to look at).
+inline wxImage ScreenImage(wxWindow* window)
+{
+    const wxRect rect = window->GetScreenRect();
+    wxBitmap bitmap(rect.width, rect.height, 24);
+    {
+        wxMemoryDC memory(bitmap);
+        wxScreenDC screen;
+        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
+    }
+    return bitmap.ConvertToImage();
+}
+
 // Lets the toolkit run (timers, layout, painting) until done() holds or the
 // time is up; true when done() held.
 inline bool RunEventsUntil(const std::function<bool()>& done, int milliseconds = 5000)
@@ -53,4 +70,11 @@ inline bool RunEventsUntil(const std::function<bool()>& done, int milliseconds =
         wxMilliSleep(10);
     }
     return done();
+}
+
+// Lets the toolkit run for the whole time (the window manager maps and paints
+// a window before it is captured).
+inline void RunEventsFor(int milliseconds)
+{
+    RunEventsUntil([] { return false; }, milliseconds);
 }

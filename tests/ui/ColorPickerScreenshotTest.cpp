@@ -6,42 +6,16 @@
 #include <cstdio>
 #include <vector>
 
-#include <wx/app.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/filename.h>
 #include <wx/textctrl.h>
-#include <wx/stopwatch.h>
-#include <wx/utils.h>
 
 #include "app/OptionGlobals.h"
 #include "platform/DarkAppearance.h"
+#include "support/WidgetImage.h"
 #include "ui/ColourPickerPanels.h"
 #include "ui/VxColorPickerDialog.h"
 
 namespace {
-
-wxImage Screenshot(wxWindow* window)
-{
-    const wxRect rect = window->GetScreenRect();
-    wxBitmap bitmap(rect.width, rect.height, 24);
-    {
-        wxMemoryDC memory(bitmap);
-        wxScreenDC screen;
-        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
-    return bitmap.ConvertToImage();
-}
-
-void RunEventsFor(int milliseconds)
-{
-    wxStopWatch watch;
-    while (watch.Time() < milliseconds) {
-        wxYield();
-        wxTheApp->ProcessIdle();
-        wxMilliSleep(10);
-    }
-}
 
 bool Near(const wxImage& image, const wxPoint& at, const wxColour& colour)
 {
@@ -77,7 +51,7 @@ void Shoot(int mode, const char* file)
     for (int attempt = 0; attempt < 10 && !own; ++attempt) {
         dialog->Raise();
         RunEventsFor(150);
-        shot = Screenshot(dialog);
+        shot = ScreenImage(dialog);
         own = Near(shot, preview, wxColour(0x2E, 0x86, 0xC1));
     }
     const wxString folder = wxString(EMBLEMIST_BINARY_DIR) + "/screenshots";

@@ -5,18 +5,10 @@
 #include <wx/dcmemory.h>
 
 #include "app/OptionGlobals.h"
+#include "support/InterfaceModeGuard.h"
 #include "ui/CustomTabArt.h"
 
 namespace {
-
-class InterfaceModeGuard {
-public:
-    explicit InterfaceModeGuard(int mode) : m_saved(gInterfaceColorMode) { gInterfaceColorMode = mode; }
-    ~InterfaceModeGuard() { gInterfaceColorMode = m_saved; }
-
-private:
-    int m_saved;
-};
 
 wxImage DrawBorderOf(wxAuiTabArt& art)
 {

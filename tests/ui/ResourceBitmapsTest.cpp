@@ -4,23 +4,14 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 
+#include "support/InterfaceModeGuard.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
-#include "app/OptionGlobals.h"
 #include "platform/ResourcesFolder.h"
 #include "render/PngWriter.h"
 #include "ui/ResourceBitmaps.h"
 
 namespace {
-
-class InterfaceModeGuard {
-public:
-    explicit InterfaceModeGuard(int mode) : m_saved(gInterfaceColorMode) { gInterfaceColorMode = mode; }
-    ~InterfaceModeGuard() { gInterfaceColorMode = m_saved; }
-
-private:
-    int m_saved;
-};
 
 // A resources folder of its own holding plain PNG files.
 class ResourceBitmaps : public ::testing::Test {

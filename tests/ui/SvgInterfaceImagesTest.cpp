@@ -7,20 +7,11 @@
 
 #include <wx/image.h>
 
-#include "app/OptionGlobals.h"
+#include "support/InterfaceModeGuard.h"
 #include "ui/DarkModeImages.h"
 #include "ui/SvgInterfaceImages.h"
 
 namespace {
-
-class InterfaceModeGuard {
-public:
-    explicit InterfaceModeGuard(int mode) : m_saved(gInterfaceColorMode) { gInterfaceColorMode = mode; }
-    ~InterfaceModeGuard() { gInterfaceColorMode = m_saved; }
-
-private:
-    int m_saved;
-};
 
 // A 1 x 1 premultiplied BGRA bitmap.
 vxSvgBitmap OnePixel(uint8_t b, uint8_t g, uint8_t r, uint8_t a)
