@@ -26,10 +26,12 @@ endfunction()
 # a folder is left out; both come with the folder's first source file.
 # WITHOUT_WINDOWS compiles the folder so that a source that includes one of
 # the toolkit's window headers (frames, dialogs, message, progress, file and
-# folder dialogs, bitmaps and bitmap bundles, clipboard objects, tree items)
-# does not build: a stop header of the same name comes first
-# on the include path, and the headers' include guards are defined for what
-# reaches them by another way. These layers run without a display.
+# folder dialogs, top-level windows, bitmaps and bitmap bundles, clipboard
+# objects, tree items) does not build: a stop header of the same name comes
+# first on the include path, and the headers' include guards are defined for
+# what reaches them by another way. The application header stays readable for
+# its console object, but its window application class cannot be named. These
+# layers run without a display.
 # TOOLKIT BASE links only the toolkit's base and XML libraries, TOOLKIT NONE
 # none of the toolkit: a program made of such layers loads no display library.
 function(emblemist_subsystem name)
@@ -71,4 +73,4 @@ endfunction()
 set(EMBLEMIST_WINDOW_HEADER_GUARDS
     _WX_FRAME_H_BASE_ _WX_DIALOG_H_BASE_ _WX_MSGDLG_H_BASE_ _WX_PROGDLG_H_BASE_
     _WX_FILEDLG_H_BASE_ _WX_DIRDLG_H_BASE_ _WX_BITMAP_H_BASE_ _WX_BMPBNDL_H_
-    _WX_DATAOBJ_H_BASE_ _WX_TREEBASE_H_)
+    _WX_DATAOBJ_H_BASE_ _WX_TREEBASE_H_ _WX_TOPLEVEL_BASE_H_)

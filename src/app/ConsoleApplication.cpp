@@ -46,7 +46,7 @@ int VxRunConsoleApplication(int argc, char** argv)
 {
     // In place of the window run's application object, which the program
     // registers with the toolkit by default.
-    wxApp::SetInitializerFunction(CreateConsoleApp);
+    wxAppConsole::SetInitializerFunction(CreateConsoleApp);
     VxUseUtf8Text();
     return VxToolkitEntryUtf8(argc, argv);
 }

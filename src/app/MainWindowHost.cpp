@@ -2,10 +2,13 @@
 
 #include <utility>
 
-#include <wx/event.h>
-#include <wx/toplevel.h>
-
 vxMainWindowHost* gpAppMainWindow = nullptr;
+
+vxMainWindowHost::~vxMainWindowHost()
+{
+    if (gpAppMainWindow == this)
+        gpAppMainWindow = nullptr;
+}
 
 namespace {
 
@@ -40,23 +43,4 @@ vxMainWindowHost* VxCreateMainWindow(wxWindow* parent, int id, const wxString& t
 void VxSetMainWindow(vxMainWindowHost* host)
 {
     gpAppMainWindow = host;
-    if (!host || !host->GetFrame())
-        return;
-    wxTopLevelWindow* frame = host->GetFrame();
-    // Requests that arrive while the window is being torn down must find no
-    // window rather than a dangling one.
-    frame->Bind(wxEVT_DESTROY, [frame, host](wxWindowDestroyEvent& event) {
-        if (event.GetEventObject() == frame && gpAppMainWindow == host)
-            gpAppMainWindow = nullptr;
-        event.Skip();
-    });
-}
-
-bool VxPostCommandToMainWindow(int id)
-{
-    if (!gpAppMainWindow || !gpAppMainWindow->GetFrame())
-        return false;
-    wxCommandEvent event(wxEVT_MENU, id);
-    gpAppMainWindow->GetFrame()->GetEventHandler()->AddPendingEvent(event);
-    return true;
 }

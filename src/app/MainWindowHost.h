@@ -14,10 +14,17 @@ class wxWindow;
 
 class vxMainWindowHost {
 public:
-    virtual ~vxMainWindowHost() = default;
+    // A host that is the main window stops being it (requests that arrive
+    // while the window is being torn down find no window).
+    virtual ~vxMainWindowHost();
 
     // The frame itself (the same object as the host in the real window).
     virtual wxTopLevelWindow* GetFrame() = 0;
+    // The frame as the parent of boxes: the layers below the windows do not
+    // see the frame's class.
+    virtual wxWindow* GetParentWindow() = 0;
+    // Restores the frame when it is minimised and raises it.
+    virtual void BringToFront() = 0;
     // Opens a collection document in a new page; false when it cannot be read.
     virtual bool DoFileOpen(const wxString& path) = 0;
     // Selects the page that shows exactly that file; false when none does.
@@ -41,8 +48,5 @@ vxMainWindowHost* VxCreateMainWindow(wxWindow* parent, int id, const wxString& t
 extern vxMainWindowHost* gpAppMainWindow;
 
 // Makes `host` the main window (the factory path does this itself); null
-// forgets it. The pointer is cleared when the frame is destroyed.
+// forgets it. The pointer is cleared when the host is destroyed.
 void VxSetMainWindow(vxMainWindowHost* host);
-
-// Queues a menu command with `id` to the main window; false without one.
-bool VxPostCommandToMainWindow(int id);

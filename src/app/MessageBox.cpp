@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include <wx/toplevel.h>
-
 #include "app/MainWindowHost.h"
 
 namespace {
@@ -80,7 +78,7 @@ int vxMessageBox(const wxString& message, int style, const wxString& caption,
     }
 
     if (!request.parent && gpAppMainWindow)
-        request.parent = gpAppMainWindow->GetFrame();
+        request.parent = gpAppMainWindow->GetParentWindow();
     bool checked = false;
     int answer = wxOK;
     if (Responder())

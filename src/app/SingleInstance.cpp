@@ -8,7 +8,6 @@
 #include <utility>
 
 #include <wx/log.h>
-#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include "app/MainWindowHost.h"
@@ -99,10 +98,7 @@ void VxHandleInstanceRequest(const wxString& text)
 {
     if (!gpAppMainWindow || !gpAppMainWindow->GetFrame())
         return;
-    wxTopLevelWindow* frame = gpAppMainWindow->GetFrame();
-    if (frame->IsIconized())
-        frame->Iconize(false);
-    frame->Raise();
+    gpAppMainWindow->BringToFront();
     if (text.empty())
         return;
     if (gpAppMainWindow->ActivateDocument(text))

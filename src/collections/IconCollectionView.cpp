@@ -10,6 +10,7 @@
 #include "app/OptionGlobals.h"
 #include "collections/CollectionDocument.h"
 #include "collections/CollectionGridContent.h"
+#include "ui/MainWindowCommands.h"
 
 const char* const kVxXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 

@@ -53,6 +53,8 @@ public:
 
     // vxMainWindowHost
     wxFrame* GetFrame() override { return this; }
+    wxWindow* GetParentWindow() override { return this; }
+    void BringToFront() override;
     bool DoFileOpen(const wxString& path) override;
     bool ActivateDocument(const wxString& path) override;
 

@@ -187,6 +187,13 @@ int MainFrame::GetPageIndex(const wxString& path)
     return -1;
 }
 
+void MainFrame::BringToFront()
+{
+    if (IsIconized())
+        Iconize(false);
+    Raise();
+}
+
 bool MainFrame::ActivateDocument(const wxString& path)
 {
     const int index = GetPageIndex(path);

@@ -17,6 +17,7 @@
 #include "app/OptionGlobals.h"
 #include "app/StartupSteps.h"
 #include "platform/DarkAppearance.h"
+#include "ui/MainWindowCommands.h"
 #include "ui/SharedBitmaps.h"
 
 namespace {

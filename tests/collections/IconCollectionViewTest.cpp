@@ -424,6 +424,8 @@ public:
     }
     ~RecordingHost() override { frame->Destroy(); }
     wxFrame* GetFrame() override { return frame; }
+    wxWindow* GetParentWindow() override { return frame; }
+    void BringToFront() override { frame->Raise(); }
     bool DoFileOpen(const wxString&) override { return false; }
     bool ActivateDocument(const wxString&) override { return false; }
 

@@ -15,6 +15,13 @@ public:
     FakeMainWindow() : wxFrame(nullptr, wxID_ANY, "Vendrum Emblemist") {}
 
     wxFrame* GetFrame() override { return this; }
+    wxWindow* GetParentWindow() override { return this; }
+    void BringToFront() override
+    {
+        if (IsIconized())
+            Iconize(false);
+        Raise();
+    }
     bool DoFileOpen(const wxString& path) override
     {
         opened.push_back(path);
