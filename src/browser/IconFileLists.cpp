@@ -203,19 +203,42 @@ wxArrayString VxListOverlayFiles(const wxString& folder)
     return overlays;
 }
 
+void VxLoadNodeIconSetInfo(const wxString& iconsFolder, bool isSearch, vxIconsetInfo& info)
+{
+    if (iconsFolder.empty()) {
+        info.Empty();
+        return;
+    }
+    if (isSearch) {
+        info.LoadInfoFromFolder(iconsFolder + "/Overlays");
+        info.Name = "<search results>";
+        return;
+    }
+    vxIconsetInfo family;
+    const bool withFamily = family.LoadInfoFromFolder(VxGetDir(iconsFolder) + "/Overlays");
+    if (!info.LoadInfoFromFolder(iconsFolder))
+        return;
+    if (withFamily) {
+        info.TakeFamilyValues(family);
+    } else {
+        // A set's own dark-mode pairs are never used: those are the family's.
+        info.DarkModeColorsFrom.Clear();
+        info.DarkModeColorsTo.Clear();
+    }
+}
+
 void VxFillIconFileList(const vxTreeDirData* selectedNode)
 {
     const wxString setFolder = gsCurrentStockIconsPathname;
     if (setFolder.empty()) {
-        gIconSetInfo.LoadInfoFromFolder(setFolder);
+        VxLoadNodeIconSetInfo(setFolder, false, gIconSetInfo);
         return;
     }
 
     if (gsCurrentStockIconsIsSearch) {
         // Search results come as they were found: nothing is unpacked,
         // updated, filtered or merged.
-        gIconSetInfo.LoadInfoFromFolder(setFolder + "/Overlays");
-        gIconSetInfo.Name = "<search results>";
+        VxLoadNodeIconSetInfo(setFolder, true, gIconSetInfo);
         if (selectedNode) {
             gsaSearchResultsIconFiles = selectedNode->SearchResultFiles;
             gsaSearchResultsSmallIconFiles = selectedNode->SearchResultSmallFiles;
@@ -226,13 +249,7 @@ void VxFillIconFileList(const vxTreeDirData* selectedNode)
     }
 
     VxUnpackPendingData(setFolder);
-
-    // A set's dark-mode pairs are those of its family.
-    vxIconsetInfo family;
-    family.LoadInfoFromFolder(VxGetDir(setFolder) + "/Overlays");
-    gIconSetInfo.LoadInfoFromFolder(setFolder);
-    gIconSetInfo.DarkModeColorsFrom = family.DarkModeColorsFrom;
-    gIconSetInfo.DarkModeColorsTo = family.DarkModeColorsTo;
+    VxLoadNodeIconSetInfo(setFolder, false, gIconSetInfo);
 
     gsaIconFiles.Clear();
     gsaSmallIconFiles.Clear();
@@ -259,7 +276,8 @@ void VxFillOverlayFileList()
     const wxString overlaysFolder = gsCurrentStockOverlaysPathname;
     if (overlaysFolder.empty())
         return;
-    gIconSetInfo.LoadInfoFromFolder(overlaysFolder);
+    // The family's own description is not read here: gIconSetInfo keeps
+    // describing the set the icon pane shows.
     VxEnsureFolderExists(overlaysFolder);
     VxUnpackPendingData(overlaysFolder);
 

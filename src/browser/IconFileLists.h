@@ -12,16 +12,26 @@
 class vxIconsetInfo;
 class vxTreeDirData;
 
+// The description of a tree node as the panes and the commands read it in
+// gIconSetInfo: a set's own description with the family-wide values of its
+// family's "Overlays" description over it (as the composers read an icon's
+// set, so that the preview and the written files agree; without a family
+// description the set's own dark-mode pairs are dropped); for a "Search
+// Results" node the family's "Overlays" description named
+// "<search results>"; nothing for a folder without a description (a family
+// node) or no folder.
+void VxLoadNodeIconSetInfo(const wxString& iconsFolder, bool isSearch, vxIconsetInfo& info);
+
 // Rebuilds gsaIconFiles and gsaSmallIconFiles for gsCurrentStockIconsPathname
-// and reads that node's description into gIconSetInfo (with the dark-mode
-// pairs of its family's "Overlays" description). A "Search Results" node
-// (gsCurrentStockIconsIsSearch) takes the result lists of selectedNode, the
-// tree's selected node (may be null). An empty folder leaves both lists.
+// and reads that node's description into gIconSetInfo (VxLoadNodeIconSetInfo).
+// A "Search Results" node (gsCurrentStockIconsIsSearch) takes the result
+// lists of selectedNode, the tree's selected node (may be null). An empty
+// folder leaves both lists.
 void VxFillIconFileList(const vxTreeDirData* selectedNode);
 
 // Rebuilds gsaOverlayFiles and gsaSmallOverlayFiles for
-// gsCurrentStockOverlaysPathname and reads the family's "Overlays"
-// description into gIconSetInfo. An empty folder leaves both lists.
+// gsCurrentStockOverlaysPathname; gIconSetInfo is left as it is. An empty
+// folder leaves both lists.
 void VxFillOverlayFileList();
 
 // Applies and deletes <folder>/_update: every line "-<name>" deletes that

@@ -24,9 +24,30 @@ vxIconsetInfoRow Gap(int height)
     return row;
 }
 
+// A field the description does not give shows as empty, never as the
+// record's defaults ("0x0", "-1.-1") or a lone copyright sign.
 wxString CopyrightText(const wxString& holder)
 {
-    return wxString::Format(L"\u00A9 %s", holder);
+    return holder.empty() ? wxString() : wxString::Format(L"\u00A9 %s", holder);
+}
+
+wxString SizeText(const vxIconsetInfo& info)
+{
+    if (info.Size <= 0)
+        return wxString();
+    if (info.SizeSmall <= 0)
+        return wxString::Format("%dx%d", info.Size, info.Size);
+    return wxString::Format("%dx%d (large) - %dx%d (small)", info.Size, info.Size, info.SizeSmall,
+                            info.SizeSmall);
+}
+
+wxString VersionText(const vxIconsetInfo& info)
+{
+    if (info.Version < 0)
+        return wxString();
+    if (info.Subversion < 0)
+        return wxString::Format("%d", info.Version);
+    return wxString::Format("%d.%d", info.Version, info.Subversion);
 }
 
 } // namespace
@@ -44,12 +65,7 @@ std::vector<vxIconsetInfoRow> VxIconsetInfoRows(const vxIconsetInfo& info, bool 
     rows.push_back(Text(_("Family:"), info.Family, true));
     if (!searchNode) {
         rows.push_back(Text(_("Icon Set:"), info.Name, true));
-        const wxString size =
-            info.SizeSmall != 0
-                ? wxString::Format("%dx%d (large) - %dx%d (small)", info.Size, info.Size,
-                                   info.SizeSmall, info.SizeSmall)
-                : wxString::Format("%dx%d", info.Size, info.Size);
-        rows.push_back(Text(_("Size:"), size, true));
+        rows.push_back(Text(_("Size:"), SizeText(info), true));
         rows.push_back(Text(_("Icons in Set:"), wxString::Format("%d icons", info.IconCount), true));
     }
     rows.push_back(Gap(10));
@@ -59,8 +75,7 @@ std::vector<vxIconsetInfoRow> VxIconsetInfoRows(const vxIconsetInfo& info, bool 
     rows.push_back(Text(_("Author:"), info.Author, false));
     rows.push_back(Gap(10));
     if (!searchNode) {
-        rows.push_back(
-            Text(_("Version:"), wxString::Format("%d.%d", info.Version, info.Subversion), false));
+        rows.push_back(Text(_("Version:"), VersionText(info), false));
         rows.push_back(Text(_("Release Date:"), vxDateAsString(info.Date), false));
         rows.push_back(Gap(10));
     }

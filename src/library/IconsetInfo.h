@@ -30,6 +30,10 @@ public:
     // the stock set of the same family and set), with the family-wide values
     // of the family's overlays description.
     bool LoadInfoFromIcon(const wxString& iconPath);
+    // Takes the values a family's overlays description holds for all its
+    // sets: both dark-mode lists, the line stroke settings, HasNoOverlays,
+    // OverlayOffset, Colorization, GradientLayer and AutoOvResize.
+    void TakeFamilyValues(const vxIconsetInfo& family);
 
     // Stores LineStroke under the family's configuration key; false when the
     // family is empty or there is no configuration object.

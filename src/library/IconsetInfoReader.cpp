@@ -241,17 +241,21 @@ bool vxIconsetInfo::LoadInfoFromIcon(const wxString& iconPath)
 
     // The family's overlays description carries the family-wide values.
     vxIconsetInfo overlays;
-    if (overlays.LoadInfoFromFolder(VxFamilyOverlaysFolder(VxGetDir(setFolder)))) {
-        DarkModeColorsFrom = overlays.DarkModeColorsFrom;
-        DarkModeColorsTo = overlays.DarkModeColorsTo;
-        AdjustableLineStroke = overlays.AdjustableLineStroke;
-        DefaultLineStroke = overlays.DefaultLineStroke;
-        LineStroke = overlays.LineStroke;
-        HasNoOverlays = overlays.HasNoOverlays;
-        OverlayOffset = overlays.OverlayOffset;
-        Colorization = overlays.Colorization;
-        GradientLayer = overlays.GradientLayer;
-        AutoOvResize = overlays.AutoOvResize;
-    }
+    if (overlays.LoadInfoFromFolder(VxFamilyOverlaysFolder(VxGetDir(setFolder))))
+        TakeFamilyValues(overlays);
     return true;
+}
+
+void vxIconsetInfo::TakeFamilyValues(const vxIconsetInfo& family)
+{
+    DarkModeColorsFrom = family.DarkModeColorsFrom;
+    DarkModeColorsTo = family.DarkModeColorsTo;
+    AdjustableLineStroke = family.AdjustableLineStroke;
+    DefaultLineStroke = family.DefaultLineStroke;
+    LineStroke = family.LineStroke;
+    HasNoOverlays = family.HasNoOverlays;
+    OverlayOffset = family.OverlayOffset;
+    Colorization = family.Colorization;
+    GradientLayer = family.GradientLayer;
+    AutoOvResize = family.AutoOvResize;
 }

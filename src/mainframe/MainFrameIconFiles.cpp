@@ -13,6 +13,7 @@
 #include "app/OptionGlobals.h"
 #include "app/WebPages.h"
 #include "browser/BrowserGlobals.h"
+#include "browser/IconFileLists.h"
 #include "browser/IconFileNames.h"
 #include "browser/IconSearch.h"
 #include "browser/SmallTwins.h"
@@ -308,14 +309,16 @@ void MainFrame::OnUpdateDeleteIcon(wxUpdateUIEvent& event)
 
 void MainFrame::OnPathquill(wxCommandEvent&)
 {
-    gIconSetInfo.LoadInfoFromFolder(gsCurrentStockIconsPathname);
+    // Read again as the panes read it, family-wide values included.
+    VxLoadNodeIconSetInfo(gsCurrentStockIconsPathname, gsCurrentStockIconsIsSearch, gIconSetInfo);
     if (!bPathquillInstalled) {
         if (VxShowEditWithPathquillDialog(nullptr) == kEditorOfferDownload)
             VxOpenWebPage(VxPathquillPageAddress());
         return;
     }
     wxArrayInt selection = IconSelection();
-    if (!gIconSetInfo.Name.empty() && gIconSetInfo.Name != "Overlays" && !selection.empty())
+    if (!gsCurrentStockIconsIsSearch && !gIconSetInfo.Name.empty() &&
+        gIconSetInfo.Name != "Overlays" && !selection.empty())
         EditIcon(selection, gsPathquillExePathname);
     else
         EditSvgInExternalApplication(gsPathquillExePathname, wxString());

@@ -182,10 +182,12 @@ void MainFrame::OnDirTreeRightClick(wxTreeEvent& event)
     if (!gpIconSetsTreeCtrl || !item.IsOk())
         return;
     gpIconSetsTreeCtrl->SelectItem(item);
-    // Family and "Search Results" folders hold no description: the record
-    // is then left empty and the properties command shows nothing.
+    // The menu's Properties shows the clicked node as the next tick will
+    // read it; a family folder holds no description, and the command then
+    // shows nothing.
     const vxTreeDirData* data = VxGetTreeDirData(gpIconSetsTreeCtrl, item);
-    gIconSetInfo.LoadInfoFromFolder(data ? data->IconsFolder : wxString());
+    VxLoadNodeIconSetInfo(data ? data->IconsFolder : wxString(), data && data->IsSearchResults,
+                          gIconSetInfo);
     std::unique_ptr<wxMenu> menu(CreateIconSetTreeContextMenu());
     gLastFocusLocation = 5;
     VxPopupContextMenu(this, *menu);

@@ -193,9 +193,10 @@ TEST_F(IconFileListsTest, SetDescriptionTakesItsFamilysDarkModePairs)
     EXPECT_EQ(gIconSetInfo.DarkModeColorsFrom[0], wxColour(0, 0, 0));
     EXPECT_EQ(gIconSetInfo.DarkModeColorsTo[1], wxColour(0xCC, 0xCC, 0xCC));
 
-    // The overlay list read afterwards leaves the family's description.
+    // The overlay list read afterwards leaves the set's description.
     VxFillOverlayFileList();
-    EXPECT_EQ(gIconSetInfo.Name, "Overlays");
+    EXPECT_EQ(gIconSetInfo.Name, "Set");
+    EXPECT_EQ(gIconSetInfo.DarkModeColorsFrom.size(), 2u);
 }
 
 TEST_F(IconFileListsTest, NothingSelectedOrNoSetFolder)

@@ -87,8 +87,22 @@ TEST_F(IconsetInfoPropertySheetTest, RowsFollowTheRecord)
         {"no small icons", [](vxIconsetInfo& i) { i.SizeSmall = 0; }, false,
          {"Family:=Essentials", "Icon Set:=Line", "Size:=32x32", "Icons in Set:=12 icons",
           copyright, "Author:=Ada", "Version:=2.5", "Release Date:=March 05, 2025"}},
+        // Fields the description does not give show as empty.
         {"empty copyrights", [](vxIconsetInfo& i) { i.Copyright.clear(); }, true,
-         {"Family:=Essentials", "Copyright:=\xC2\xA9 ", "Author:=Ada"}},
+         {"Family:=Essentials", "Copyright:=", "Author:=Ada"}},
+        {"no size, version or date",
+         [](vxIconsetInfo& i) {
+             i.Size = i.SizeSmall = 0;
+             i.Version = i.Subversion = -1;
+             i.Date.clear();
+         },
+         false,
+         {"Family:=Essentials", "Icon Set:=Line", "Size:=", "Icons in Set:=12 icons", copyright,
+          "Author:=Ada", "Version:=", "Release Date:="}},
+        {"a version without subversion", [](vxIconsetInfo& i) { i.Subversion = -1; }, false,
+         {"Family:=Essentials", "Icon Set:=Line", "Size:=32x32 (large) - 16x16 (small)",
+          "Icons in Set:=12 icons", copyright, "Author:=Ada", "Version:=2",
+          "Release Date:=March 05, 2025"}},
         {"a second copyright", [](vxIconsetInfo& i) { i.Copyright2 = "Others"; }, true,
          {"Family:=Essentials", copyright, "=\xC2\xA9 Others", "Author:=Ada"}},
         {"a link with its label",

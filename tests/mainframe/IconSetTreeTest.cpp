@@ -208,8 +208,8 @@ TEST_F(IconSetTreeTest, RememberedSetIsReopenedAndItsUpdateApplied)
     EXPECT_FALSE(VxFileExists(Path("stock/Alpha/Solid/large/_update")));
     EXPECT_EQ(gsaIconFiles, wxArrayString(1, Path("stock/Alpha/Solid/large/b.vxvi")));
     EXPECT_EQ(gsaSmallIconFiles, wxArrayString(1, Path("stock/Alpha/Solid/small/b.vxvi")));
-    // The overlay list came last: the family's description is current.
-    EXPECT_EQ(gIconSetInfo.Name, "Overlays");
+    // The overlay list came last and left the set's description current.
+    EXPECT_EQ(gIconSetInfo.Name, "Solid");
 }
 
 TEST_F(IconSetTreeTest, RememberedSetThatIsGoneLeavesNoSelection)
@@ -246,10 +246,10 @@ TEST_F(IconSetTreeTest, SelectionChangesAskOnlyForWhatChanged)
     };
     const Step steps[] = {
         {"a second set of the same family", "stock/Alpha/Solid", true, false, false, "Solid"},
-        {"a set of another family", "stock/Beta/Round", true, true, false, "Overlays"},
+        {"a set of another family", "stock/Beta/Round", true, true, false, "Round"},
         // A family folder holds no description of its own.
         {"that set's family", "stock/Beta", true, false, true, ""},
-        {"a set of the first family again", "stock/Alpha/Line", true, true, false, "Overlays"},
+        {"a set of the first family again", "stock/Alpha/Line", true, true, false, "Line"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
