@@ -240,13 +240,11 @@ void MainFrame::OnTimer(wxTimerEvent&)
     if (m_bRefreshIconList) {
         FillIconFileList();
         PopulateIconListCtrl();
-        // The stroke field shows the stroke of the set now shown.
+        // The stroke field shows the stroke of the set now shown. Whether the
+        // overlay pane shows is the icon pane's decision, made as it was
+        // filled: a set without icons keeps it hidden.
         if (gpGenerationPanelLineStrokeCtl && gIconSetInfo.AdjustableLineStroke)
             gpGenerationPanelLineStrokeCtl->SetValue(gIconSetInfo.LineStroke);
-        if (!m_bShowIntroPage) {
-            m_mgr.GetPane(kVxPaneOverlays).Show();
-            m_mgr.Update();
-        }
         m_bRefreshIconList = false;
     }
     if (m_bRefreshOverlayList) {
