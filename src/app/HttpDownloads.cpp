@@ -196,24 +196,32 @@ void VxHandleWebRequestState(const vxWebRequestEvent& event)
     }
 }
 
-wxString vxGetHttpUrlString(const wxString& host, const wxString& path, bool https)
+bool vxGetHttpUrlText(const wxString& host, const wxString& path, bool https, wxString& text)
 {
+    text.clear();
+    gbWebRequestLastError = 1;
     const int attempts = AttemptCount(https);
     for (int attempt = 0; attempt < attempts; ++attempt) {
         std::unique_ptr<vxWebRequest> request =
             MakeRequest(MakeUrl(host, path, https), vxWebRequest::Storage::Text, wxString());
-        if (!AwaitTextRequest(*request)) {
-            if (attempt + 1 < attempts)
-                continue;
-            return wxString();
-        }
-        const wxString text = gsWebRequestReturnString;
-        if (!text.empty() || attempt + 1 == attempts) {
+        if (!AwaitTextRequest(*request))
+            continue;
+        // An answer, even an empty one, is what the server holds: asking
+        // again would only fetch it twice.
+        if (gbTextCompleted) {
+            text = gsWebRequestReturnString;
             gbWebRequestLastError = text.empty() ? 1 : 0;
-            return text;
+            return true;
         }
     }
-    return wxString();
+    return false;
+}
+
+wxString vxGetHttpUrlString(const wxString& host, const wxString& path, bool https)
+{
+    wxString text;
+    vxGetHttpUrlText(host, path, https, text);
+    return text;
 }
 
 bool vxGetHttpUrlFile(const wxString& host, const wxString& path, const wxString& destination,

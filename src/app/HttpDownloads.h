@@ -22,9 +22,14 @@ extern bool gbWebRequestStopRequested;       // Cancel pressed in the progress d
 // Result of the last request: 0 success, 1 nothing received, 2 cancelled.
 extern int gbWebRequestLastError;
 
-// The body at scheme + host + path as text; empty when nothing came. Over
-// https one attempt is made (never repeated over http, which a man in the
-// middle could answer); over http a failed fetch is tried a second time.
+// Fetches the body at scheme + host + path as text into `text`; true when
+// the server answered (with a status below 400), an empty body included,
+// false when no answer came. Over https one attempt is made (never repeated
+// over http, which a man in the middle could answer); over http a fetch that
+// got no answer is tried a second time.
+bool vxGetHttpUrlText(const wxString& host, const wxString& path, bool https, wxString& text);
+
+// vxGetHttpUrlText's body alone: empty when nothing came or the body is empty.
 wxString vxGetHttpUrlString(const wxString& host, const wxString& path, bool https);
 
 // Downloads into `destination`, replacing it only once the whole body has

@@ -81,9 +81,7 @@ CopyResult CopyEntry(wxZipInputStream& zip, const wxString& target)
     return out.Commit() ? CopyResult::Done : CopyResult::CreateFailed;
 }
 
-} // namespace
-
-bool ExtractZipFiles(const wxString& zipPath, const wxString& destination)
+std::unique_ptr<wxFFileInputStream> OpenArchive(const wxString& zipPath)
 {
     std::unique_ptr<wxFFileInputStream> file;
     {
@@ -93,8 +91,40 @@ bool ExtractZipFiles(const wxString& zipPath, const wxString& destination)
     }
     if (!file || !file->IsOk()) {
         wxLogError("Can not open file '%s'.", zipPath);
-        return false;
+        return nullptr;
     }
+    return file;
+}
+
+// True when every entry of the archive may be written under the folder.
+bool AllEntriesStayInside(const wxString& zipPath, const wxString& destination)
+{
+    std::unique_ptr<wxFFileInputStream> file = OpenArchive(zipPath);
+    if (!file)
+        return false;
+    wxZipInputStream zip(*file, wxConvUTF8);
+    for (;;) {
+        std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry());
+        if (!entry)
+            break;
+        const wxString name = entry->GetInternalName();
+        if (!IsSafeEntryName(name) || !PathStaysInside(destination, name))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ExtractZipFiles(const wxString& zipPath, const wxString& destination)
+{
+    // An archive with one entry leading out is refused before anything is
+    // written, so that the folder stays as it was.
+    if (!AllEntriesStayInside(zipPath, destination))
+        return false;
+    std::unique_ptr<wxFFileInputStream> file = OpenArchive(zipPath);
+    if (!file)
+        return false;
 
     wxZipInputStream zip(*file, wxConvUTF8);
     for (;;) {
@@ -102,6 +132,7 @@ bool ExtractZipFiles(const wxString& zipPath, const wxString& destination)
         if (!entry)
             break;
         const wxString name = entry->GetInternalName();
+        // Checked again as it is written: the folder may have changed since.
         if (!IsSafeEntryName(name) || !PathStaysInside(destination, name))
             return false;
         const wxString target = destination + "/" + name;

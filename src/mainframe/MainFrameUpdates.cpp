@@ -5,6 +5,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/fileconf.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/progdlg.h>
 #include <wx/utils.h>
 #include <wx/weakref.h>
@@ -40,9 +41,11 @@ std::function<bool(int)>& ProgressObserver()
     return observer;
 }
 
-int Ask(const wxString& message, int style)
+// Messages of the update go over its progress window (parent), which
+// would otherwise hide them.
+int Ask(const wxString& message, int style, wxWindow* parent = nullptr)
 {
-    return vxMessageBox(message, style, wxString(), wxString(), nullptr, nullptr);
+    return vxMessageBox(message, style, wxString(), wxString(), parent, nullptr);
 }
 
 const wxString ProxyHint()
@@ -60,6 +63,24 @@ wxString StockFolder(const wxString& relative)
     return root + relative;
 }
 
+// The outermost folder that making `folder` would create below the stock
+// library root; empty when it exists already.
+wxString FirstMissingFolder(const wxString& folder)
+{
+    wxString missing;
+    wxString path = folder;
+    while (!path.empty() && path.StartsWith(gsStockIconsRootPathname) && !VxFolderExists(path)) {
+        missing = path;
+        if (path == gsStockIconsRootPathname)
+            break;
+        const int slash = path.Find('/', true);
+        if (slash == wxNOT_FOUND)
+            break;
+        path = path.Left(static_cast<size_t>(slash));
+    }
+    return missing;
+}
+
 // Moves the update's progress on; false when the user pressed Cancel and
 // confirmed it.
 bool StepProgress(wxProgressDialog& dialog, int value)
@@ -69,7 +90,8 @@ bool StepProgress(wxProgressDialog& dialog, int value)
         goOn = false;
     if (goOn)
         return true;
-    if (Ask(_("Do you really want to cancel update?"), wxYES_NO | wxICON_EXCLAMATION) == wxYES)
+    if (Ask(_("Do you really want to cancel update?"), wxYES_NO | wxICON_EXCLAMATION, &dialog) ==
+        wxYES)
         return false;
     dialog.Resume();
     return true;
@@ -127,8 +149,9 @@ void MainFrame::OnCheckForUpdates(wxCommandEvent&)
     const vxServerVersion version = VxParseVersionText(versionText);
     const bool newer = VxIsNewerThanThisBuild(version);
 
-    const wxString listText = vxGetHttpUrlString(server.host, kVxIconsetVersionsPath, server.https);
-    if (listText.empty()) {
+    // An empty list is an answer: no icon set is offered.
+    wxString listText;
+    if (!vxGetHttpUrlText(server.host, kVxIconsetVersionsPath, server.https, listText)) {
         CloseCheckWindow(window);
         if (!automatic)
             Ask(_("Can't access icon sets information file on server. Please check your "
@@ -242,6 +265,14 @@ bool MainFrame::InstallIconSetUpdates(bool automatic)
     for (int i = 0; i < count; ++i) {
         const wxString folder = StockFolder(gsaIconsetNameToUpdate[i]);
         const wxString archive = folder + "/" + gsaIconsetZipToUpdate[i];
+        // A set that is not installed after all leaves no folder behind.
+        const wxString created = FirstMissingFolder(folder);
+        const auto forget = [&] {
+            if (wxFileExists(archive))
+                wxRemoveFile(archive);
+            if (!created.empty())
+                wxFileName::Rmdir(created, wxPATH_RMDIR_RECURSIVE);
+        };
         VxEnsureFolderExists(folder);
         // Downloaded archives are only unpacked, never run.
         const bool downloaded =
@@ -249,19 +280,19 @@ bool MainFrame::InstallIconSetUpdates(bool automatic)
                              archive, wxString(), wxString(), server.https);
         if (!downloaded) {
             if (!automatic)
-                Ask(_("Can't connect to server."), wxOK | wxICON_ERROR);
-            if (wxFileExists(archive))
-                wxRemoveFile(archive);
+                Ask(_("Can't connect to server."), wxOK | wxICON_ERROR, &dialog);
+            forget();
         }
         if (!StepProgress(dialog, 2 * i + 1)) {
-            if (wxFileExists(archive))
-                wxRemoveFile(archive);
+            forget();
             gbIsInAutoUpdate = false;
             return false;
         }
-        if (downloaded && !ExtractZipFiles(archive, folder))
+        if (downloaded && !ExtractZipFiles(archive, folder)) {
             Ask(wxString::Format(_("ERROR! Can't install \"%s\"."), gsaIconsetZipToUpdate[i]),
-                wxOK | wxICON_ERROR);
+                wxOK | wxICON_ERROR, &dialog);
+            forget();
+        }
         if (wxFileExists(archive))
             wxRemoveFile(archive);
         if (i == count - 1) {

@@ -101,10 +101,12 @@ TEST(ZipExtraction, NamesLeadingOutsideAreRefused)
         ASSERT_EQ(::mkdir(tmp.File("deep").c_str(), 0777), 0);
         ASSERT_EQ(::mkdir(out.c_str(), 0777), 0);
         const int before = CountEntries(tmp.Path());
+        // The archive is refused whole: not even the entries before the bad
+        // one are written.
         EXPECT_FALSE(ExtractZipFiles(zip, out)) << name;
-        EXPECT_EQ(TempDir::Read(out + "/ok.txt"), "ok") << name;
+        EXPECT_FALSE(Exists(out + "/ok.txt")) << name;
         EXPECT_FALSE(Exists(out + "/after.txt")) << name;
-        EXPECT_EQ(CountEntries(tmp.Path()), before + 1) << name << ": only ok.txt was added";
+        EXPECT_EQ(CountEntries(tmp.Path()), before) << name << ": nothing was added";
     }
 }
 

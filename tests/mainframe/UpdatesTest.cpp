@@ -54,6 +54,11 @@ protected:
         VxSetMessageBoxResponder([this](const vxMessageBoxRequest& request, bool&) {
             asked.push_back(request.message);
             styles.push_back(request.style);
+            // Noted while the parent lives: the update's progress window is
+            // gone once the command ends.
+            overProgress.push_back(request.parent &&
+                                   request.parent->IsKindOf(wxCLASSINFO(wxGenericProgressDialog)) &&
+                                   request.parent->IsShown());
             if (request.message == kCancelQuestion)
                 return cancelAnswer;
             return (request.style & wxYES_NO) ? answer : wxOK;
@@ -124,6 +129,19 @@ protected:
     wxString Path(const std::string& relative) const { return wxString::FromUTF8(dir.File(relative)); }
     bool Exists(const std::string& relative) const { return wxFileName::Exists(Path(relative)); }
     std::string Requests() const { return TempDir::Read(site.File("requests.log")); }
+    size_t RequestsOf(const std::string& path) const
+    {
+        const std::string log = Requests();
+        const std::string line = "GET /" + path + "\n";
+        size_t count = 0;
+        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1))
+            ++count;
+        return count;
+    }
+    bool ShownOverProgress(size_t index) const
+    {
+        return index < overProgress.size() && overProgress[index];
+    }
     wxString CurrentStockIcons() const
     {
         return gAppConfig->Read("Folders/CurrentStockIcons", wxString());
@@ -143,6 +161,8 @@ protected:
     std::unique_ptr<WebTestServer> server;
     std::vector<wxString> asked;
     std::vector<int> styles;
+    // Whether each message was shown over the update's shown progress window.
+    std::vector<bool> overProgress;
     std::vector<wxString> pages;
     std::vector<int> progress;
     int answer = wxYES;
@@ -360,6 +380,72 @@ TEST_F(UpdatesTest, AnAcceptedNewerApplicationLeadsToTheDownloadPage)
     EXPECT_EQ(pages, std::vector<wxString>{"http://" + server->Host() + "/download/em-mac.html"});
     EXPECT_FALSE(gbIsInAutoUpdate);
     EXPECT_FALSE(bNewEmblemist);
+}
+
+TEST_F(UpdatesTest, AnEmptySetListIsAnAnswerFetchedOnce)
+{
+    // The server answers with an empty list: nothing to update, so the
+    // newer application is offered.
+    Serve("2;11", "");
+    MakeFrame();
+    answer = wxNO;
+    Check(false);
+    EXPECT_EQ(asked, std::vector<wxString>{
+                         "Vendrum Emblemist version 2.11 is available.\n\nDo you want to "
+                         "download it now?"});
+    EXPECT_EQ(RequestsOf("emblemist/updates/iconset_versions.txt"), 1u);
+    EXPECT_EQ(RequestsOf("emblemist/updates/application_version_mac.txt"), 1u);
+
+    // Nor is an empty list read as an unreachable server when nothing is new.
+    asked.clear();
+    Serve("2;10", "");
+    Check(false);
+    EXPECT_EQ(asked, std::vector<wxString>{kUpToDate});
+}
+
+TEST_F(UpdatesTest, AFailedInstallIsToldOverTheProgressWindowAndLeavesTheLibraryAsItWas)
+{
+    // Line is installed at 1.0; its 2.0 archive leads out of its folder. The
+    // new family Gamma's archive is missing, the one of its set Bad is
+    // refused too.
+    Serve("2;10", "Alpha;Line;line.zip;2;0\nGamma;Gone;gone.zip;1;0\nGamma;Bad;bad.zip;1;0\n");
+    site.Write("emblemist/updates/line.zip",
+               fixtures::MakeZip({{"_iconset", Description("Line", "Alpha", 2, 0)},
+                                  {"large/icon.svg", "<svg/>"},
+                                  {"../evil.txt", "outside"}}));
+    Archive("bad.zip", "Bad", {{"large/../../../evil.txt", "outside"}});
+    const std::string lineBefore = TempDir::Read(dir.File("stock/Alpha/Line/_iconset"));
+    MakeFrame();
+    Check(false);
+
+    ASSERT_EQ(asked, (std::vector<wxString>{
+                         "3 icon set updates are available.\n\nDo you want to update now?",
+                         "ERROR! Can't install \"line.zip\".", "Can't connect to server.",
+                         "ERROR! Can't install \"bad.zip\"."}));
+    for (size_t i = 1; i < asked.size(); ++i)
+        EXPECT_TRUE(ShownOverProgress(i)) << asked[i];
+    // The installed set is as it was, and no folder was left of the others.
+    EXPECT_EQ(TempDir::Read(dir.File("stock/Alpha/Line/_iconset")), lineBefore);
+    EXPECT_FALSE(Exists("stock/Alpha/Line/large"));
+    EXPECT_FALSE(Exists("stock/Alpha/Line/line.zip"));
+    EXPECT_FALSE(Exists("stock/Gamma"));
+    EXPECT_FALSE(Exists("stock/Alpha/evil.txt"));
+    EXPECT_EQ(OpenWindows<wxGenericProgressDialog>(), 0);
+}
+
+TEST_F(UpdatesTest, TheCancelQuestionIsAskedOverTheProgressWindow)
+{
+    Serve("2;10", "Gamma;A;a.zip;1;0\nGamma;B;b.zip;1;0\n");
+    Archive("a.zip", "A");
+    Archive("b.zip", "B");
+    MakeFrame();
+    cancelAt = 1;
+    cancelAnswer = wxYES;
+    Check(false);
+    ASSERT_EQ(asked.back(), kCancelQuestion);
+    EXPECT_TRUE(ShownOverProgress(asked.size() - 1));
+    // Nothing was installed: no folder is left of the new family.
+    EXPECT_FALSE(Exists("stock/Gamma"));
 }
 
 } // namespace
