@@ -251,14 +251,17 @@ vxCollectionUndoRedo* vxCollectionEditor::Push(std::unique_ptr<vxCollectionUndoR
 {
     PurgeRedos();
     m_undoRecords.push_back(std::move(record));
+    m_undoMarks.push_back(++m_lastMark);
     m_undoCursor = GetUndoRecordCount();
     return m_undoRecords.back().get();
 }
 
 void vxCollectionEditor::PurgeRedos()
 {
-    while (GetUndoRecordCount() > m_undoCursor)
+    while (GetUndoRecordCount() > m_undoCursor) {
         m_undoRecords.pop_back();
+        m_undoMarks.pop_back();
+    }
 }
 
 bool vxCollectionEditor::Undo(std::vector<int>& selection)

@@ -118,6 +118,14 @@ public:
     int GetUndoRecordCount() const { return static_cast<int>(m_undoRecords.size()); }
     bool CanUndo() const { return m_undoCursor > 0; }
     bool CanRedo() const { return m_undoCursor < GetUndoRecordCount(); }
+    // A mark of the state the undo stack has brought the content to: equal
+    // marks, equal content. 0 before the first record and after undoing all;
+    // a new record after some undos gets a mark never seen before, so a
+    // state dropped with the redo tail cannot be mistaken for it.
+    unsigned GetStateMark() const
+    {
+        return m_undoCursor > 0 ? m_undoMarks[static_cast<size_t>(m_undoCursor - 1)] : 0;
+    }
 
 private:
     // Drops the redo tail and appends a record of the kind starting from the
@@ -136,5 +144,8 @@ private:
 
     vxCollectionContent& m_content;
     vxCollectionUndoRedoArray m_undoRecords;
+    // The mark of the state each record leads to, index for index.
+    std::vector<unsigned> m_undoMarks;
+    unsigned m_lastMark = 0;
     int m_undoCursor = 0;
 };

@@ -74,6 +74,9 @@ VxIconCollectionView::~VxIconCollectionView() = default;
 void VxIconCollectionView::SetModified(bool modified)
 {
     m_modified = modified;
+    // The document as saved: undoing or redoing back to it leaves it unmodified.
+    if (!modified)
+        m_savedMark = m_editor.GetStateMark();
     if (ChangedFunction())
         ChangedFunction()(this);
 }
@@ -303,7 +306,7 @@ void VxIconCollectionView::Undo()
     Thaw();
     if (!replayed)
         return;
-    SetModified(true);
+    SetModified(m_editor.GetStateMark() != m_savedMark);
     Update();
 }
 
@@ -317,7 +320,7 @@ void VxIconCollectionView::Redo()
     Thaw();
     if (!replayed)
         return;
-    SetModified(true);
+    SetModified(m_editor.GetStateMark() != m_savedMark);
     Update();
 }
 

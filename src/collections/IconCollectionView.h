@@ -147,7 +147,8 @@ public:
 
     // ---- undo and redo
 
-    // Replay the record below / at the cursor and mark the document modified;
+    // Replay the record below / at the cursor; the document is modified
+    // unless that brought it back to the state it was saved (or opened) in;
     // nothing when there is none.
     void Undo();
     void Redo();
@@ -199,6 +200,8 @@ private:
     wxString m_filePath;
     wxString m_collectionName;
     bool m_modified = false;
+    // The undo stack's state mark when the document was last unmodified.
+    unsigned m_savedMark = 0;
     // The editor's view of the grid's items, and the editor itself.
     vxCollectionGridContent m_content{this};
     vxCollectionEditor m_editor{m_content};
