@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/MainWindowHost.h"
+#include "app/StartupChecks.h"
 
 namespace {
 
@@ -24,11 +25,17 @@ vxStandardMessageBoxFunction& StandardBox()
     return function;
 }
 
-int ShowStandardBox(const wxString& message, const wxString& caption, int style, wxWindow* parent)
+// The standard box's caption is its window title, which is never left
+// empty: the caption, else the title, else the program's name.
+int ShowStandardBox(const wxString& message, const wxString& caption, const wxString& title,
+                    int style, wxWindow* parent)
 {
-    if (StandardBox())
-        return StandardBox()(message, caption, style, parent);
-    return VxDeclinedAnswer(style);
+    if (!StandardBox())
+        return VxDeclinedAnswer(style);
+    wxString windowTitle = caption;
+    if (windowTitle.empty())
+        windowTitle = title.empty() ? wxString(kVxMainWindowTitle) : title;
+    return StandardBox()(message, windowTitle, style, parent);
 }
 
 } // namespace
@@ -73,8 +80,8 @@ int vxMessageBox(const wxString& message, int style, const wxString& caption,
             bool ignored = false;
             return Responder()(request, ignored);
         }
-        // The standard box: the title is not used and the parent stays as given.
-        return ShowStandardBox(message, caption, style, parent);
+        // The standard box: the parent stays as given.
+        return ShowStandardBox(message, caption, title, style, parent);
     }
 
     if (!request.parent && gpAppMainWindow)
@@ -86,8 +93,8 @@ int vxMessageBox(const wxString& message, int style, const wxString& caption,
     else if (OwnDialog())
         answer = OwnDialog()(request, checked);
     else
-        answer = ShowStandardBox(message, caption, style & ~(vxDONT_SHOW_AGAIN | vxICON_SUCCESS),
-                                 request.parent);
+        answer = ShowStandardBox(message, caption, title,
+                                 style & ~(vxDONT_SHOW_AGAIN | vxICON_SUCCESS), request.parent);
     *dontShowAgain = (style & vxDONT_SHOW_AGAIN) ? checked : false;
     return answer;
 }

@@ -20,6 +20,8 @@ enum : int {
 };
 
 // Returns the toolkit's answer code (wxYES 2, wxOK 4, wxNO 8, wxCANCEL 16).
+// The standard box takes the caption as its window title; without one, the
+// title, and without that the program's name.
 int vxMessageBox(const wxString& message, int style = wxOK,
                  const wxString& caption = wxString(), const wxString& title = wxString(),
                  wxWindow* parent = nullptr, bool* dontShowAgain = nullptr);
