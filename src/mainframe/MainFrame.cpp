@@ -532,13 +532,15 @@ void MainFrame::RestoreLayout()
 {
     if (gAppConfig)
         gAppConfig->Write("UI/perspective4_default", m_mgr.SavePerspective());
+    bool restored = false;
     if (!gScreenPPIChanged) {
         wxString layout;
         if (gAppConfig)
             gAppConfig->Read("UI/perspective4", &layout);
         if (!layout.empty())
-            m_mgr.LoadPerspective(layout, true);
+            restored = m_mgr.LoadPerspective(layout, true);
     }
+    m_bFitIconPanes = !restored && !gbCommandLineMode;
     // With a new screen resolution the built-in layout is used; it is laid
     // out now as well, or a first run would show no pane until some command
     // happened to update the layout.

@@ -164,6 +164,16 @@ public:
     bool m_bRefreshIconList = false;
     bool m_bRefreshOverlayList = false;
     bool m_bShowIntroPage = false;
+    // Set while the built-in pane layout is in use and the split of the icon
+    // and overlay panes still waits for their content: the first tick after
+    // the window shows with its panes filled sizes it (FitIconPanesToContent).
+    bool m_bFitIconPanes = false;
+    // Sizes the built-in layout's centre column from what the panes hold:
+    // at least two whole rows of icons, the overlay pane no taller than its
+    // overlays need (two rows at most); the documents pane gives up height
+    // when the column is short, down to one row of items. The result becomes
+    // the layout that Restore Default Windows Positions brings back.
+    void FitIconPanesToContent();
 
 private:
     // Construction steps.

@@ -254,6 +254,8 @@ void MainFrame::OnTimer(wxTimerEvent&)
     }
     if (m_bShowIntroPage)
         ShowIntroPage();
+    if (m_bFitIconPanes && IsShownOnScreen())
+        FitIconPanesToContent();
 
     if (bOpenArgsFiles) {
         bOpenArgsFiles = false;
