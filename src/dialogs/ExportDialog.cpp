@@ -1,6 +1,7 @@
 #include "dialogs/ExportDialog.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 
 #include <wx/bmpbuttn.h>
@@ -223,6 +224,9 @@ wxCheckBox* vxDlgExportTo::AddCheckBox(int id)
 
 void vxDlgExportTo::BuildWindow()
 {
+    // The options sit side by side where they are short, so that the whole
+    // dialog fits the height of a laptop screen (768 pixels, less a panel
+    // and the title bar); the width has room to spare.
     auto addHeading = [this](wxSizer* sizer, const wxString& text, const wxFont& font) {
         auto* heading = new wxStaticText(this, wxID_ANY, text);
         heading->SetFont(font);
@@ -232,9 +236,20 @@ void vxDlgExportTo::BuildWindow()
     auto addBox = [this](wxSizer* sizer, int id, int left = 10) {
         sizer->Add(AddCheckBox(id), 0, wxLEFT, ScreenScale(left));
     };
+    // Boxes on one row, 10 from the left and 20 apart.
+    auto addRow = [this](wxSizer* sizer, std::initializer_list<int> ids) {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        int left = 10;
+        for (int id : ids) {
+            row->Add(AddCheckBox(id), 0, wxLEFT | wxALIGN_CENTER_VERTICAL, ScreenScale(left));
+            left = 20;
+        }
+        sizer->Add(row);
+    };
     auto gap = [](wxSizer* sizer, int length) { sizer->Add(1, ScreenScale(length)); };
 
-    // Left column: the folder tree, New Folder and Show Hidden, the path.
+    // Left column: the folder tree, New Folder and Show Hidden, the path;
+    // the icon colours below them.
     auto* left = new wxBoxSizer(wxVERTICAL);
     long treeStyle = wxDIRCTRL_DIR_ONLY | wxSIMPLE_BORDER;
     const bool withNewFolder = !HasFlag(wxDD_DIR_MUST_EXIST);
@@ -242,7 +257,7 @@ void vxDlgExportTo::BuildWindow()
     if (withNewFolder)
         treeStyle |= wxDIRCTRL_EDIT_LABELS;
     m_pDirCtrl = new wxGenericDirCtrl(this, ID_EXPORTDLG_TREE, m_path, wxDefaultPosition,
-                                      wxSize(ScreenScale(300), ScreenScale(570)), treeStyle,
+                                      wxSize(ScreenScale(300), ScreenScale(250)), treeStyle,
                                       wxEmptyString, 0, "treeCtrl");
     left->Add(m_pDirCtrl, 1, wxEXPAND | wxTOP | wxLEFT | wxRIGHT, 10);
     auto* folderRow = new wxBoxSizer(wxHORIZONTAL);
@@ -266,9 +281,8 @@ void vxDlgExportTo::BuildWindow()
     gap(vector, 6);
     addBox(vector, ID_EXPORTDLG_SVG);
     gap(vector, 4);
-    addBox(vector, ID_EXPORTDLG_XAML);
-    gap(vector, 4);
     auto* xamlRow = new wxBoxSizer(wxHORIZONTAL);
+    xamlRow->Add(AddCheckBox(ID_EXPORTDLG_XAML), 0, wxLEFT, ScreenScale(10));
     xamlRow->Add(AddCheckBox(ID_EXPORTDLG_XAMLDICT), 0, wxLEFT, ScreenScale(28));
     xamlRow->Add(AddCheckBox(ID_EXPORTDLG_XAMLGEOMETRY), 0, wxLEFT, ScreenScale(18));
     vector->Add(xamlRow);
@@ -284,26 +298,28 @@ void vxDlgExportTo::BuildWindow()
     };
     linkRow(ID_EXPORTDLG_PS, kInkscapeAddress);
     gap(vector, 4);
-    addBox(vector, ID_EXPORTDLG_EPS);
-    gap(vector, 4);
-    addBox(vector, ID_EXPORTDLG_PDF);
+    addRow(vector, {ID_EXPORTDLG_EPS, ID_EXPORTDLG_PDF});
     gap(vector, 4);
     linkRow(ID_EXPORTDLG_FONT, kFontForgeAddress);
     gap(vector, 4);
     auto* fontRow = new wxBoxSizer(wxHORIZONTAL);
     m_pFontNameLabel = new wxStaticText(this, wxID_ANY, _("Font Name:"));
-    fontRow->Add(m_pFontNameLabel, 0, wxTOP, ScreenScale(4));
+    fontRow->Add(m_pFontNameLabel, 0, wxALIGN_CENTER_VERTICAL);
     m_pFontName = new wxTextCtrl(this, ID_EXPORTDLG_FONTNAME, wxString(), wxDefaultPosition,
                                  wxSize(ScreenScale(120), -1));
     fontRow->Add(m_pFontName, 0, wxLEFT, ScreenScale(4));
     fontRow->Add(ScreenScale(15), 1);
     m_pFontIndexLabel = new wxStaticText(this, wxID_ANY, _("First icon index:"));
-    fontRow->Add(m_pFontIndexLabel, 0, wxTOP, ScreenScale(4));
+    fontRow->Add(m_pFontIndexLabel, 0, wxALIGN_CENTER_VERTICAL);
     m_pFontIndex = new wxTextCtrl(this, ID_EXPORTDLG_FONTINDEX, wxString(), wxDefaultPosition,
                                   wxSize(ScreenScale(50), -1));
+    // Wide enough for a private-use index such as "xE000" with its frame,
+    // whatever the text entry's own padding is.
+    m_pFontIndex->SetMinSize(wxSize(
+        std::max(ScreenScale(50), m_pFontIndex->GetSizeFromText("xE0000").x), -1));
     fontRow->Add(m_pFontIndex, 0, wxLEFT, ScreenScale(4));
     fontRow->Add(ScreenScale(15), 1);
-    fontRow->Add(AddCheckBox(ID_EXPORTDLG_CSS), 0, wxTOP, ScreenScale(5));
+    fontRow->Add(AddCheckBox(ID_EXPORTDLG_CSS), 0, wxALIGN_CENTER_VERTICAL);
     vector->Add(fontRow, 0, wxLEFT, ScreenScale(30));
     right->Add(vector, 0, wxLEFT | wxRIGHT, ScreenScale(10));
 
@@ -313,13 +329,13 @@ void vxDlgExportTo::BuildWindow()
     auto* bitmap = new wxBoxSizer(wxVERTICAL);
     bitmap->SetMinSize(wxSize(ScreenScale(510), ScreenScale(100)));
     gap(bitmap, 6);
-    for (int id : {ID_EXPORTDLG_PNG, ID_EXPORTDLG_BMP, ID_EXPORTDLG_BMP24, ID_EXPORTDLG_JPG}) {
-        addBox(bitmap, id);
-        gap(bitmap, 4);
-    }
+    addRow(bitmap, {ID_EXPORTDLG_PNG, ID_EXPORTDLG_BMP});
+    gap(bitmap, 4);
+    addRow(bitmap, {ID_EXPORTDLG_BMP24, ID_EXPORTDLG_JPG});
+    gap(bitmap, 4);
     auto* iconRow = new wxWrapSizer(wxHORIZONTAL);
     iconRow->Add(AddCheckBox(ID_EXPORTDLG_ICO), 0, wxLEFT, ScreenScale(10));
-    iconRow->Add(AddCheckBox(ID_EXPORTDLG_ICNS), 0, wxLEFT, ScreenScale(10));
+    iconRow->Add(AddCheckBox(ID_EXPORTDLG_ICNS), 0, wxLEFT, ScreenScale(20));
     bitmap->Add(iconRow, 0, wxEXPAND);
     gap(bitmap, 6);
     addHeading(bitmap, _("Sizes Based on Native Size:"), SubHeadingFont());
@@ -345,43 +361,39 @@ void vxDlgExportTo::BuildWindow()
     listSizer->Add(m_pCustomList, 1, wxEXPAND | wxALL, ScreenScale(5));
     listPanel->SetSizer(listSizer);
     customRow->Add(listPanel, 0, wxLEFT | wxRIGHT, ScreenScale(10));
-    auto* customButtons = new wxBoxSizer(wxVERTICAL);
+    // Add and Remove side by side, beside the list.
     m_pAdd = new wxButton(this, ID_EXPORTDLG_ADD, VxPaddedButtonLabel(_("Add...")),
                           wxDefaultPosition, wxSize(ScreenScale(80), -1));
-    customButtons->Add(m_pAdd, 0, wxBOTTOM, ScreenScale(8));
+    customRow->Add(m_pAdd, 0, wxRIGHT, ScreenScale(8));
     m_pRemove = new wxButton(this, ID_EXPORTDLG_REMOVE, VxPaddedButtonLabel(_("Remove")),
                              wxDefaultPosition, wxSize(ScreenScale(80), -1));
-    customButtons->Add(m_pRemove);
-    customRow->Add(customButtons);
+    customRow->Add(m_pRemove);
     bitmap->Add(customRow);
-    for (int id : {ID_EXPORTDLG_SUBDIRS, ID_EXPORTDLG_HOTDISABLED, ID_EXPORTDLG_STRIPS}) {
-        gap(bitmap, 4);
-        addBox(bitmap, id);
-    }
+    gap(bitmap, 4);
+    addBox(bitmap, ID_EXPORTDLG_SUBDIRS);
+    gap(bitmap, 4);
+    addRow(bitmap, {ID_EXPORTDLG_HOTDISABLED, ID_EXPORTDLG_STRIPS});
     right->Add(bitmap, 0, wxLEFT | wxRIGHT, ScreenScale(10));
 
-    // Icon colours.
-    gap(right, 10);
-    addHeading(right, _("Icon Colors"), SectionFont());
-    gap(right, 6);
-    auto* colourRow = new wxBoxSizer(wxHORIZONTAL);
-    colourRow->Add(ScreenScale(20), 1);
-    colourRow->Add(AddCheckBox(ID_EXPORTDLG_COLORIZE), 0, wxTOP, ScreenScale(6));
-    m_pIconColor = new wxBitmapButton(
-        this, ID_EXPORTDLG_ICONCOLOR,
-        CreateColorBitmap(gBatchColorColorizeIcons, ScreenScale(60), ScreenScale(14)),
-        wxDefaultPosition, wxSize(ScreenScale(80), -1));
-    colourRow->Add(m_pIconColor);
-    colourRow->Add(ScreenScale(15), 1);
-    colourRow->Add(AddCheckBox(ID_EXPORTDLG_OVERLAYS), 0, wxTOP, ScreenScale(6));
-    m_pOverlayColor = new wxBitmapButton(
-        this, ID_EXPORTDLG_OVERLAYCOLOR,
-        CreateColorBitmap(gBatchColorColorizeOverlays, ScreenScale(60), ScreenScale(14)),
-        wxDefaultPosition, wxSize(ScreenScale(80), -1));
-    colourRow->Add(m_pOverlayColor);
-    right->Add(colourRow);
-    gap(right, 6);
-    addBox(right, ID_EXPORTDLG_DARKMODE, 20);
+    // Icon colours, under the folder: one colour per row.
+    gap(left, 10);
+    addHeading(left, _("Icon Colors"), SectionFont());
+    auto colourRow = [&](int boxId, int buttonId, const wxColour& colour, int indent) {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        row->Add(AddCheckBox(boxId), 1, wxLEFT | wxALIGN_CENTER_VERTICAL, ScreenScale(indent));
+        auto* button = new wxBitmapButton(this, buttonId,
+                                          CreateColorBitmap(colour, ScreenScale(60), ScreenScale(14)),
+                                          wxDefaultPosition, wxSize(ScreenScale(80), -1));
+        row->Add(button, 0, wxRIGHT, 10);
+        left->Add(row, 0, wxEXPAND | wxTOP, ScreenScale(4));
+        return button;
+    };
+    m_pIconColor = colourRow(ID_EXPORTDLG_COLORIZE, ID_EXPORTDLG_ICONCOLOR,
+                             gBatchColorColorizeIcons, 20);
+    m_pOverlayColor = colourRow(ID_EXPORTDLG_OVERLAYS, ID_EXPORTDLG_OVERLAYCOLOR,
+                                gBatchColorColorizeOverlays, 40);
+    gap(left, 6);
+    addBox(left, ID_EXPORTDLG_DARKMODE, 20);
 
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     columns->Add(left, 1, wxEXPAND);

@@ -6,6 +6,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/dcclient.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/listbox.h>
@@ -38,10 +39,9 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
-// The scale under the cache slider: 10, 250 and 500 Mb at its two ends and
+// The marks under the cache slider: 10 and 500 Mb at its two ends, 250 Mb
 // in its middle.
-const char* const kCacheScale =
-    " 10 Mb                                          250 Mb                                        500 Mb";
+const char* const kCacheScaleMarks[] = {"10 Mb", "250 Mb", "500 Mb"};
 
 int Scaled(const wxWindow* window, int length)
 {
@@ -69,13 +69,44 @@ wxFont BoldOf(const wxWindow* sheet)
     return font;
 }
 
+// A label of at least the design size, and never smaller than its text.
+wxStaticText* SizedLabel(wxWindow* page, const wxString& text, int width, int height,
+                         const wxFont& font = wxNullFont)
+{
+    auto* label = new wxStaticText(page, wxID_ANY, text);
+    if (font.IsOk())
+        label->SetFont(font);
+    const wxSize need = label->GetBestSize();
+    const wxSize design = Sized(page, width, height);
+    label->SetMinSize(wxSize(std::max(need.x, design.x), std::max(need.y, design.y)));
+    return label;
+}
+
 wxStaticText* Heading(wxWindow* page, const wxString& text, const wxFont& bold, int width,
                       int height)
 {
-    auto* label = new wxStaticText(page, wxID_ANY, text, wxDefaultPosition,
-                                   Sized(page, width, height));
-    label->SetFont(bold);
-    return label;
+    return SizedLabel(page, text, width, height, bold);
+}
+
+// The width the notebook's tabs take side by side, measured as the tab
+// strip measures them before it falls back on scroll arrows.
+int TabStripWidth(wxAuiNotebook* notebook)
+{
+    wxAuiTabArt* art = notebook->GetArtProvider();
+    if (!art || notebook->GetPageCount() == 0)
+        return 0;
+    wxClientDC dc(notebook);
+    int width = 0;
+    const size_t count = notebook->GetPageCount();
+    for (size_t i = 0; i < count; ++i) {
+        int extent = 0;
+        const wxSize tab = art->GetTabSize(dc, notebook, notebook->GetPageText(i),
+                                           notebook->GetPageBitmap(i),
+                                           static_cast<int>(i) == notebook->GetSelection(),
+                                           wxAUI_BUTTON_STATE_HIDDEN, &extent);
+        width += i + 1 < count ? extent : tab.x;
+    }
+    return width;
 }
 
 // A list box filling a panel with a simple border, a margin of 5 around it.
@@ -115,6 +146,10 @@ PreferencesPropertySheet::PreferencesPropertySheet(wxWindow* parent)
                                 "Cache Files"};
     for (int i = 0; i < 6; ++i)
         book->AddPage(pages[i], wxGetTranslation(tabs[i]) + "  ", i == 0);
+    // All six tabs show side by side: the sheet is at least as wide as they
+    // are, with room at the end.
+    if (auto* notebook = wxDynamicCast(book, wxAuiNotebook))
+        book->SetMinSize(wxSize(TabStripWidth(notebook) + Scaled(this, 16), -1));
 
     LayoutDialog(wxBOTH);
     UpdateProxyControlState();
@@ -166,14 +201,14 @@ wxPanel* PreferencesPropertySheet::CreateGeneralPage(wxWindow* parent)
                                   Sized(page, 30, 24));
     separatorRow->Add(m_pSeparator);
     separatorRow->Add(Scaled(page, 10), 1);
-    separatorRow->Add(new wxStaticText(
-        page, wxID_ANY, wxString::Format(_("(e.g: filename%s32x32px.png)"), gsIconFormatSeparatorChar),
-        wxDefaultPosition, Sized(page, 190, 20)));
+    separatorRow->Add(SizedLabel(
+        page, wxString::Format(_("(e.g: filename%s32x32px.png)"), gsIconFormatSeparatorChar), 190,
+        20), 0, wxALIGN_CENTER_VERTICAL);
     sizer->Add(separatorRow, 0, wxLEFT | wxRIGHT, Scaled(page, 10));
 
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     auto* left = new wxBoxSizer(wxVERTICAL);
-    left->Add(Heading(page, wxGetTranslation("Appplication Language") + ":", bold, 230, 16));
+    left->Add(Heading(page, _("Application Language") + ":", bold, 230, 16));
     wxWindow* listPanel = nullptr;
     m_pLanguages = BorderedList(page, 1014, Sized(page, 200, 80), &listPanel);
     wxArrayString names;
@@ -388,7 +423,7 @@ wxPanel* PreferencesPropertySheet::CreateCacheFilesPage(wxWindow* parent)
                                   "documents.")),
                0, wxTOP | wxBOTTOM, Scaled(page, 10));
     sizer->Add(new wxStaticText(page, wxID_ANY,
-                                _("You can disable a this feature (not recommended) or specify "
+                                _("You can disable this feature (not recommended) or specify "
                                   "the\ndisk space allocated to this cache folder:")));
     sizer->Add(1, Scaled(page, 10));
     m_pUseCache =
@@ -396,12 +431,22 @@ wxPanel* PreferencesPropertySheet::CreateCacheFilesPage(wxWindow* parent)
     m_pUseCache->SetValue(gbUseImageCache);
     sizer->Add(m_pUseCache);
     sizer->Add(1, Scaled(page, 15));
-    m_pCacheScale = new wxStaticText(page, wxID_ANY, kCacheScale);
-    sizer->Add(m_pCacheScale, 0, wxLEFT, Scaled(page, 20));
-    sizer->Add(1, Scaled(page, 5));
     m_pCacheSpace = new wxSlider(page, 1018, gImageCacheSpace, 10, 500, wxDefaultPosition,
                                  Sized(page, 360, 25), wxSL_HORIZONTAL);
-    sizer->Add(m_pCacheSpace, 0, wxLEFT, Scaled(page, 20));
+    // The slider and its marks under it share one column as wide as the
+    // slider: the first mark starts at its left end, the last ends at its
+    // right end, the middle one is centred.
+    auto* scale = new wxBoxSizer(wxVERTICAL);
+    scale->Add(m_pCacheSpace, 0, wxEXPAND);
+    auto* marks = new wxBoxSizer(wxHORIZONTAL);
+    for (size_t i = 0; i < m_cacheScale.size(); ++i) {
+        m_cacheScale[i] = new wxStaticText(page, wxID_ANY, kCacheScaleMarks[i]);
+        if (i > 0)
+            marks->AddStretchSpacer();
+        marks->Add(m_cacheScale[i]);
+    }
+    scale->Add(marks, 0, wxEXPAND | wxTOP, Scaled(page, 2));
+    sizer->Add(scale, 0, wxLEFT, Scaled(page, 20));
     auto* outer = new wxBoxSizer(wxVERTICAL);
     outer->Add(sizer, 1, wxEXPAND | wxLEFT | wxRIGHT, Scaled(page, 10));
     page->SetSizer(outer);
@@ -420,7 +465,8 @@ void PreferencesPropertySheet::UpdateImageCacheState()
 {
     const bool on = m_pUseCache->GetValue();
     m_pCacheSpace->Enable(on);
-    m_pCacheScale->Enable(on);
+    for (wxStaticText* mark : m_cacheScale)
+        mark->Enable(on);
 }
 
 void PreferencesPropertySheet::OnClickProxy(wxCommandEvent&)

@@ -6,6 +6,8 @@
 // for a cache trim when the cache settings changed). The caller writes the
 // configuration keys and shows the restart notes.
 
+#include <array>
+
 #include <wx/dynarray.h>
 #include <wx/propdlg.h>
 
@@ -76,7 +78,8 @@ private:
     wxTextCtrl* m_pPassword = nullptr;
     // Cache Files.
     wxCheckBox* m_pUseCache = nullptr;
-    wxStaticText* m_pCacheScale = nullptr;
+    // The marks under the slider: 10, 250 and 500 Mb.
+    std::array<wxStaticText*, 3> m_cacheScale{};
     wxSlider* m_pCacheSpace = nullptr;
 
     wxDECLARE_EVENT_TABLE();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <wx/bookctrl.h>
 #include <wx/checkbox.h>
 #include <wx/listbox.h>
@@ -162,16 +164,17 @@ TEST_F(PreferencesTest, CacheSwitchDisablesTheSliderAndAsksForATrim)
 {
     PreferencesPropertySheet sheet(nullptr);
     auto* slider = Find<wxSlider>(sheet, CacheFiles, 1018);
-    wxWindow* scale = nullptr;
+    // The marks of the scale under the slider.
+    std::vector<wxWindow*> marks;
     for (wxWindow* child : sheet.GetBookCtrl()->GetPage(CacheFiles)->GetChildren())
         if (auto* label = dynamic_cast<wxStaticText*>(child))
-            if (label->GetLabel().StartsWith(" 10 Mb"))
-                scale = label;
-    ASSERT_NE(scale, nullptr);
-    EXPECT_EQ(static_cast<wxStaticText*>(scale)->GetLabel().length(), 100u);
+            if (label->GetLabel().EndsWith(" Mb"))
+                marks.push_back(label);
+    ASSERT_EQ(marks.size(), 3u);
     Click(Find<wxCheckBox>(sheet, CacheFiles, 1017), false);
     EXPECT_FALSE(slider->IsEnabled());
-    EXPECT_FALSE(scale->IsEnabled());
+    for (wxWindow* mark : marks)
+        EXPECT_FALSE(mark->IsEnabled()) << mark->GetLabel();
     EXPECT_EQ(Ok(sheet), wxOK);
     EXPECT_TRUE(bDeleteCacheNow);
     EXPECT_FALSE(gbUseImageCache);
