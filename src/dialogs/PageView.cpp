@@ -42,3 +42,11 @@ wxWindow* VxCreatePageView(wxWindow* parent, const wxString& address, const wxSt
         html->LoadPage(address);
     return html;
 }
+
+wxWindow* VxCreateLocalPageView(wxWindow* parent, const wxString& text, const wxSize& size)
+{
+    auto* html = new wxHtmlWindow(parent, wxID_ANY, wxDefaultPosition, size);
+    if (!text.empty())
+        html->SetPage(text);
+    return html;
+}

@@ -22,3 +22,9 @@ wxString VxPageAddress(const wxString& path);
 // the view blank.
 wxWindow* VxCreatePageView(wxWindow* parent, const wxString& address, const wxString* text,
                            const wxSize& size);
+
+// A page given as text, drawn at once by the toolkit's own HTML view in this
+// process (a web view paints nothing until its web process has started,
+// which takes seconds). The view reads no style sheet: the text carries its
+// colours as HTML attributes. Empty text leaves the view blank.
+wxWindow* VxCreateLocalPageView(wxWindow* parent, const wxString& text, const wxSize& size);

@@ -37,6 +37,21 @@ wxString VxPrepareWhatsNewPage(const wxString& text, bool dark, const wxString& 
     return vxSelectLanguageInHtml(dark ? VxDarkWhatsNewPage(text) : text, languageCode);
 }
 
+wxString VxWhatsNewForLocalView(wxString page, bool dark)
+{
+    // The colours of the page's style sheet in either interface.
+    const char* const background = dark ? "#222" : "#fafafb";
+    const char* const text = dark ? "#E0E0E0" : "#444";
+    const char* const heading = dark ? "#5F99D3" : "#3F79B3";
+    page.Replace("<body>",
+                 wxString::Format("<body bgcolor=\"%s\" text=\"%s\" link=\"%s\">", background,
+                                  text, heading),
+                 false);
+    page.Replace("<h2>", wxString::Format("<h2><font color=\"%s\">", heading), true);
+    page.Replace("</h2>", "</font></h2>", true);
+    return page;
+}
+
 vxWhatsNewDialog::vxWhatsNewDialog(wxWindow* parent)
     : wxDialog(parent, wxID_ANY, _("Vendrum Emblemist - What's New?"))
 {
@@ -46,12 +61,12 @@ vxWhatsNewDialog::vxWhatsNewDialog(wxWindow* parent)
         wxString text;
         if (VxReadPageFile(path, text)) {
             const wxString canonical = gLocale ? gLocale->GetCanonicalName() : wxString();
-            m_pageText = VxPrepareWhatsNewPage(text, gInterfaceColorMode == 2,
-                                               VxWhatsNewLanguageCode(canonical));
-            return VxCreatePageView(this, VxPageAddress(path), &m_pageText, viewSize);
-        } else {
-            return VxCreatePageView(this, wxString(), nullptr, viewSize);
+            const bool dark = gInterfaceColorMode == 2;
+            m_pageText = VxPrepareWhatsNewPage(text, dark, VxWhatsNewLanguageCode(canonical));
+            // The notes are local: they show as the dialog opens.
+            return VxCreateLocalPageView(this, VxWhatsNewForLocalView(m_pageText, dark), viewSize);
         }
+        return VxCreateLocalPageView(this, wxString(), viewSize);
     });
     SetEscapeId(wxID_CANCEL);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// The release notes ("whatsnew.html" of the resources) in a web view, in the
-// interface's language and colours, with one Ok button.
+// The release notes ("whatsnew.html" of the resources), in the interface's
+// language and colours, with one Ok button. They are drawn in this process,
+// so they show as the dialog opens.
 
 #include <wx/dialog.h>
 
@@ -31,3 +32,8 @@ wxString VxWhatsNewLanguageCode(const wxString& canonicalName);
 
 // The page as shown: recoloured when dark, then only the blocks of the code.
 wxString VxPrepareWhatsNewPage(const wxString& text, bool dark, const wxString& languageCode);
+
+// The prepared page for the in-process HTML view, which reads no style
+// sheet: the body's background and text colours and the headings' colour of
+// the interface (light or dark) as HTML attributes.
+wxString VxWhatsNewForLocalView(wxString page, bool dark);
