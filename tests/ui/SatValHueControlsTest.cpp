@@ -153,6 +153,10 @@ TEST_F(ControlFrame, SquareImageFollowsTheHueAndIsBuiltOnlyForANewHueOrSize)
     auto* box = new SatValBox(frame);
     box->SetSize(0, 0, 285, 285);
     const wxSize client = box->GetClientSize();
+    // The square is kept between boxes: paint another hue first, so that the
+    // next paint cannot find the picture an earlier test left.
+    box->m_hue = 119;
+    Painted(box);
     box->m_hue = 120;
     box->m_sat = 0;
     box->m_val = 0;
