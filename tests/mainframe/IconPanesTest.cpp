@@ -4,6 +4,7 @@
 // Select All and None on the panes.
 
 #include "MainFrameFixture.h"
+#include "IconSetNodes.h"
 
 #include <memory>
 #include <string>
@@ -174,23 +175,7 @@ protected:
         });
     }
 
-    static wxTreeItemId Node(const wxString& folder, wxTreeItemId from = wxTreeItemId())
-    {
-        VxTreeCtrl& tree = *gpIconSetsTreeCtrl;
-        if (!from.IsOk())
-            from = tree.GetRootItem();
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId child = tree.GetFirstChild(from, cookie); child.IsOk();
-             child = tree.GetNextChild(from, cookie)) {
-            const vxTreeDirData* data = VxGetTreeDirData(&tree, child);
-            if (data && !data->IsSearchResults && data->IconsFolder == folder)
-                return child;
-            const wxTreeItemId found = Node(folder, child);
-            if (found.IsOk())
-                return found;
-        }
-        return wxTreeItemId();
-    }
+    static wxTreeItemId Node(const wxString& folder) { return IconSetNode(folder); }
 
     void Select(const std::string& folder)
     {

@@ -3,6 +3,7 @@
 // the tree's context menu.
 
 #include "MainFrameFixture.h"
+#include "IconSetNodes.h"
 
 #include <ctime>
 
@@ -94,22 +95,7 @@ protected:
     static VxTreeCtrl& Tree() { return *gpIconSetsTreeCtrl; }
 
     // The node whose icons folder is the path (search nodes excluded).
-    static wxTreeItemId Node(const wxString& folder, wxTreeItemId from = wxTreeItemId())
-    {
-        if (!from.IsOk())
-            from = Tree().GetRootItem();
-        wxTreeItemIdValue cookie;
-        for (wxTreeItemId child = Tree().GetFirstChild(from, cookie); child.IsOk();
-             child = Tree().GetNextChild(from, cookie)) {
-            const vxTreeDirData* data = VxGetTreeDirData(&Tree(), child);
-            if (data && !data->IsSearchResults && data->IconsFolder == folder)
-                return child;
-            const wxTreeItemId found = Node(folder, child);
-            if (found.IsOk())
-                return found;
-        }
-        return wxTreeItemId();
-    }
+    static wxTreeItemId Node(const wxString& folder) { return IconSetNode(folder); }
 
     wxString StoredKey() const { return gAppConfig->Read(kKey, wxString("<none>")); }
 
