@@ -354,9 +354,18 @@ TEST(BadDataTries, ARunStoppedWhileTheConverterWorksLeavesNoWorkFiles)
             }
             EXPECT_EQ(w.UserFiles(), before);
 
-            // The next run into the folder sweeps what a killed run left.
-            UseStandInConverter(w);
+            // The next run into the folder sweeps what a killed run left. Its
+            // converter lies in a folder of its own: a converter the killed
+            // run was starting as it died still finds the waiting one, which
+            // writes nothing into the folder being swept.
+            TempDir nextBin;
+            ASSERT_FALSE(WriteStandInConverter(nextBin, "no drawing holds this").empty());
+            const char* path = std::getenv("PATH");
+            w.environment["PATH"] = nextBin.File("bin") + ":" + (path ? path : "/usr/bin:/bin");
             const ProgramRunResult next = w.Run({"-g", collection, "-d", out, format, "-hp"});
+            for (const pid_t pid : RecordedProcesses(w.root.File("run/converters")))
+                if (IsRunning(pid))
+                    ::kill(pid, SIGKILL);
             ASSERT_TRUE(next.finished);
             EXPECT_EQ(next.exitStatus, 0) << next.standardError;
             EXPECT_EQ(WorkFiles(out), std::vector<std::string>{});
