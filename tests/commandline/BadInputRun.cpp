@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "fixtures/LibraryFixtures.h"
+#include "support/CollectionDocumentText.h"
 
 namespace fs = std::filesystem;
 
@@ -56,9 +57,7 @@ std::string BadInputWorld::Item(const std::string& name, const std::string& icon
 
 std::string BadInputWorld::Collection(const std::string& items) const
 {
-    return root.Write("c.vxicp", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                 "<VendrumIconCollection><Name>c</Name>" +
-                                     items + "</VendrumIconCollection>\n");
+    return root.Write("c.vxicp", CollectionDocumentText("c", items));
 }
 
 ProgramRunResult BadInputWorld::Run(const std::vector<std::string>& arguments) const

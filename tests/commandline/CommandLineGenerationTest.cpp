@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CollectionDocumentText.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
@@ -36,17 +37,12 @@ protected:
 
     std::string Collection(const std::string& icons)
     {
-        return m_root.Write("c.vxicp", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                       "<VendrumIconCollection><Name>c</Name>" +
-                                           icons + "</VendrumIconCollection>\n");
+        return m_root.Write("c.vxicp", CollectionDocumentText("c", icons));
     }
 
     static std::string Item(const std::string& name, const std::string& icon)
     {
-        return "<Icon><Name>" + name + "</Name><StockIconName>" + icon +
-               "</StockIconName><StockIconFamily>Essentials</StockIconFamily>"
-               "<StockIconSet>Line</StockIconSet><StockOverlayName>add.vxvi</StockOverlayName>"
-               "<StockOverlayPos>4</StockOverlayPos></Icon>";
+        return CollectionItemText(name, icon, "Essentials", "Line", "add.vxvi", "4");
     }
 
     TempDir m_root;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GeneratedFileMasks.h"
+#include "support/CollectionDocumentText.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
@@ -49,10 +50,7 @@ protected:
     std::string UnknownItemCollection()
     {
         return m_root.Write("unknown.vxicp",
-                            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VendrumIconCollection>"
-                            "<Name>u</Name><Icon><Name>Gone</Name><StockIconName>gone.vxvi"
-                            "</StockIconName><StockIconFamily>Essentials</StockIconFamily>"
-                            "<StockIconSet>Line</StockIconSet></Icon></VendrumIconCollection>\n");
+                            CollectionDocumentText("u", CollectionItemText("Gone", "gone.vxvi", "Essentials", "Line")));
     }
 
     TempDir m_root;

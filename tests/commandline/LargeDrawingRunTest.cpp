@@ -12,6 +12,7 @@
 #include <string>
 
 #include "fixtures/LibraryFixtures.h"
+#include "support/CollectionDocumentText.h"
 #include "support/ProgramRun.h"
 #include "support/TempDir.h"
 
@@ -76,16 +77,12 @@ protected:
 
     static std::string Item(const std::string& name, const std::string& icon)
     {
-        return "<Icon><Name>" + name + "</Name><StockIconName>" + icon +
-               "</StockIconName><StockIconFamily>F</StockIconFamily><StockIconSet>S</StockIconSet>"
-               "<StockOverlayName>add.vxvi</StockOverlayName><StockOverlayPos>4</StockOverlayPos></Icon>";
+        return CollectionItemText(name, icon, "F", "S", "add.vxvi", "4");
     }
 
     std::string Collection(const std::string& items)
     {
-        return m_root.Write("c.vxicp", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                       "<VendrumIconCollection><Name>c</Name>" +
-                                           items + "</VendrumIconCollection>\n");
+        return m_root.Write("c.vxicp", CollectionDocumentText("c", items));
     }
 
     ProgramRunResult Run(const std::string& format)

@@ -14,6 +14,7 @@
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
+#include "support/CollectionDocumentText.h"
 #include "support/ProgramRun.h"
 #include "fixtures/StrokeIconSet.h"
 #include "support/ReferenceRendering.h"
@@ -40,14 +41,10 @@ protected:
         std::string items;
         for (const fixtures::StrokeIcon& icon : m_icons) {
             m_root.Write("library/Strokes/Line/large/" + icon.name + ".svg", icon.svg);
-            items += "<Icon><Name>" + icon.name + "</Name><StockIconName>" + icon.name +
-                     ".svg</StockIconName><StockIconFamily>Strokes</StockIconFamily>"
-                     "<StockIconSet>Line</StockIconSet><StockOverlayName></StockOverlayName></Icon>";
+            items += CollectionItemText(icon.name, icon.name + ".svg", "Strokes", "Line");
         }
         m_root.Write("library/Strokes/Overlays/large/.keep", "");
-        m_collection = m_root.Write("strokes.vxicp", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                                                     "<VendrumIconCollection><Name>strokes</Name>" +
-                                                         items + "</VendrumIconCollection>\n");
+        m_collection = m_root.Write("strokes.vxicp", CollectionDocumentText("strokes", items));
     }
 
     void Generate(const std::vector<std::string>& formats, const std::string& out)

@@ -17,18 +17,13 @@
 #include "collections/IconCollectionView.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/MainFrame.h"
+#include "support/CollectionDocumentText.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 namespace {
 
-const char* const kDocument = R"(<?xml version="1.0" encoding="UTF-8"?>
-<VendrumIconCollection>
-  <Name>Doc</Name>
-  <Icon><Name>Home</Name><StockIconName>home.vxvi</StockIconName></Icon>
-  <Icon><Name>Save</Name><StockIconName>save.vxvi</StockIconName></Icon>
-</VendrumIconCollection>
-)";
+const std::string kDocument = HandWrittenCollectionText({"Home", "Save"});
 
 class CollectionPagesTest : public ::testing::Test {
 protected:

@@ -15,16 +15,11 @@
 
 #include "collections/IconCollectionView.h"
 #include "mainframe/CommandIds.h"
+#include "support/CollectionDocumentText.h"
 
 namespace {
 
-const char* const kDocument = R"(<?xml version="1.0" encoding="UTF-8"?>
-<!-- written by hand -->
-<VendrumIconCollection>
-  <Name>Doc</Name>
-  <Icon><Name>Home</Name><StockIconName>home.vxvi</StockIconName></Icon>
-</VendrumIconCollection>
-)";
+const std::string kDocument = HandWrittenCollectionText();
 
 const char* const kFileTypes =
     "Vendrum Icon Collection Projects (*.vxicp)|*.vxicp|All files (*)|*";

@@ -14,20 +14,16 @@
 #include "fixtures/LibraryFixtures.h"
 #include "mainframe/CommandIds.h"
 #include "support/ClipboardLock.h"
+#include "support/CollectionDocumentText.h"
 
 namespace {
 
 // A collection of five items A to E, the last two with an overlay.
-const char* const kFiveItems = R"(<?xml version="1.0" encoding="UTF-8"?>
-<VendrumIconCollection>
-  <Name>Five</Name>
-  <Icon><Name>A</Name><StockIconName>a.vxvi</StockIconName><StockIconFamily>F</StockIconFamily><StockIconSet>S</StockIconSet></Icon>
-  <Icon><Name>B</Name><StockIconName>b.vxvi</StockIconName><StockIconFamily>F</StockIconFamily><StockIconSet>S</StockIconSet></Icon>
-  <Icon><Name>C</Name><StockIconName>c.vxvi</StockIconName><StockIconFamily>F</StockIconFamily><StockIconSet>S</StockIconSet></Icon>
-  <Icon><Name>D</Name><StockIconName>d.vxvi</StockIconName><StockIconFamily>F</StockIconFamily><StockIconSet>S</StockIconSet><StockOverlayName>add.vxvi</StockOverlayName><StockOverlayPos>4</StockOverlayPos></Icon>
-  <Icon><Name>E</Name><StockIconName>e.vxvi</StockIconName><StockIconFamily>F</StockIconFamily><StockIconSet>S</StockIconSet><StockOverlayName>add.vxvi</StockOverlayName><StockOverlayPos>4</StockOverlayPos></Icon>
-</VendrumIconCollection>
-)";
+const std::string kFiveItems =
+    CollectionDocumentText("Five", CollectionItemText("A", "a.vxvi", "F", "S") + CollectionItemText("B", "b.vxvi", "F", "S") +
+                                       CollectionItemText("C", "c.vxvi", "F", "S") +
+                                       CollectionItemText("D", "d.vxvi", "F", "S", "add.vxvi", "4") +
+                                       CollectionItemText("E", "e.vxvi", "F", "S", "add.vxvi", "4"));
 
 class EditCommandsTest : public MainFrameFixture {
 protected:

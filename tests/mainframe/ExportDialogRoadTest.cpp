@@ -20,18 +20,14 @@
 #include "mainframe/CommandIds.h"
 #include "mainframe/CommandLineRun.h"
 #include "mainframe/GenerationDialogsRegistration.h"
+#include "support/CollectionDocumentText.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const char* const kCollection = R"(<?xml version="1.0" encoding="UTF-8"?>
-<VendrumIconCollection>
-  <Name>Road</Name>
-  <Icon><Name>A</Name><StockIconName>a.vxvi</StockIconName><StockIconFamily>F</StockIconFamily><StockIconSet>S</StockIconSet></Icon>
-  <Icon><Name>B</Name><StockIconName>b.vxvi</StockIconName><StockIconFamily>F</StockIconFamily><StockIconSet>S</StockIconSet></Icon>
-</VendrumIconCollection>
-)";
+const std::string kCollection = CollectionDocumentText(
+    "Road", CollectionItemText("A", "a.vxvi", "F", "S") + CollectionItemText("B", "b.vxvi", "F", "S"));
 
 std::vector<std::string> FilesBelow(const std::string& folder)
 {

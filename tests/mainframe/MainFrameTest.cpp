@@ -11,15 +11,11 @@
 #include "collections/IconCollectionView.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/PaneNames.h"
+#include "support/CollectionDocumentText.h"
 
 namespace {
 
-const char* const kCollection = R"(<?xml version="1.0" encoding="UTF-8"?>
-<VendrumIconCollection>
-  <Name>Doc</Name>
-  <Icon><Name>Home</Name><StockIconName>home.vxvi</StockIconName></Icon>
-</VendrumIconCollection>
-)";
+const std::string kCollection = HandWrittenCollectionText();
 
 class MainFrameTest : public MainFrameFixture {
 protected:

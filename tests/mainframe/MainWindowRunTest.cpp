@@ -19,16 +19,11 @@
 #include "collections/IconCollectionView.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/PaneNames.h"
+#include "support/CollectionDocumentText.h"
 
 namespace {
 
-const char* const kDocument = R"(<?xml version="1.0" encoding="UTF-8"?>
-<!-- written by hand -->
-<VendrumIconCollection>
-  <Name>Doc</Name>
-  <Icon><Name>Home</Name><StockIconName>home.vxvi</StockIconName></Icon>
-</VendrumIconCollection>
-)";
+const std::string kDocument = HandWrittenCollectionText();
 
 class MainWindowRunTest : public MainFrameFixture {
 protected:

@@ -13,16 +13,12 @@
 #include "generation/CurrentSelection.h"
 #include "library/IconsetInfo.h"
 #include "mainframe/CommandIds.h"
+#include "support/CollectionDocumentText.h"
 
 namespace {
 
 // One collection item.
-const char* const kOneItem = R"(<?xml version="1.0" encoding="UTF-8"?>
-<VendrumIconCollection>
-  <Name>One</Name>
-  <Icon><Name>A</Name><StockIconName>a.vxvi</StockIconName><StockIconFamily>F</StockIconFamily><StockIconSet>S</StockIconSet></Icon>
-</VendrumIconCollection>
-)";
+const std::string kOneItem = CollectionDocumentText("One", CollectionItemText("A", "a.vxvi", "F", "S"));
 
 class PropertiesCommandTest : public MainFrameFixture {
 protected:

@@ -13,15 +13,11 @@
 #include "collections/IconCollectionView.h"
 #include "app/StartupSteps.h"
 #include "mainframe/CommandIds.h"
+#include "support/CollectionDocumentText.h"
 
 namespace {
 
-const char* const kDocument = R"(<?xml version="1.0" encoding="UTF-8"?>
-<VendrumIconCollection>
-  <Name>Doc</Name>
-  <Icon><Name>Home</Name><StockIconName>home.vxvi</StockIconName></Icon>
-</VendrumIconCollection>
-)";
+const std::string kDocument = HandWrittenCollectionText();
 
 class RecentFilesTest : public MainFrameFixture {
 protected:

@@ -12,16 +12,11 @@
 #include "collections/CollectionDocument.h"
 #include "collections/IconCollectionView.h"
 #include "mainframe/CommandIds.h"
+#include "support/CollectionDocumentText.h"
 
 namespace {
 
-const char* const kDocument = R"(<?xml version="1.0" encoding="UTF-8"?>
-<VendrumIconCollection>
-  <Name>Doc</Name>
-  <Icon><Name>Home</Name><StockIconName>home.vxvi</StockIconName></Icon>
-  <Icon><Name>Save</Name><StockIconName>save.vxvi</StockIconName></Icon>
-</VendrumIconCollection>
-)";
+const std::string kDocument = HandWrittenCollectionText({"Home", "Save"});
 
 class UndoToSavedStateTest : public MainFrameFixture {
 protected:
