@@ -15,33 +15,9 @@
 #include "SvgTestDocuments.h"
 #include "render/ImageCompositing.h"
 #include "render/ImageMasks.h"
-#include "render/SvgParser.h"
-#include "render/SvgRasterizer.h"
+#include "support/OwnRasterizer.h"
 
 namespace composed {
-
-inline wxImage RasterizeText(const std::string& text, int size)
-{
-    std::vector<char> buffer(text.begin(), text.end());
-    buffer.push_back('\0');
-    VXSVGimage* parsed = vxsvgParse(buffer.data(), "px", 96);
-    if (!parsed)
-        return wxImage();
-    VXSVGrasterizer* rasterizer = vxsvgCreateRasterizer();
-    std::vector<unsigned char> rgba(size_t(size) * size * 4);
-    vxsvgRasterize(rasterizer, parsed, 0, 0, float(size / parsed->width), rgba.data(), size, size, size * 4);
-    vxsvgDeleteRasterizer(rasterizer);
-    vxsvgDelete(parsed);
-    wxImage image(size, size);
-    image.SetAlpha();
-    for (int i = 0; i < size * size; ++i) {
-        image.GetData()[i * 3] = rgba[i * 4];
-        image.GetData()[i * 3 + 1] = rgba[i * 4 + 1];
-        image.GetData()[i * 3 + 2] = rgba[i * 4 + 2];
-        image.GetAlpha()[i] = rgba[i * 4 + 3];
-    }
-    return image;
-}
 
 // A copy of the composed document keeping, below the root, only the "defs"
 // and the child of "main" with the id, its clip-path dropped and its name
@@ -78,7 +54,7 @@ inline std::string Layer(const std::string& text, const std::string& id)
 inline wxImage Render(const std::string& text, int size)
 {
     if (text.find("id=\"main\"") == std::string::npos)
-        return RasterizeText(text, size);
+        return reference::DrawWithOwnRasterizer(text, size);
     const std::string iconLayer = Layer(text, "icon");
     wxImage icon;
     if (iconLayer.empty()) {
@@ -86,12 +62,12 @@ inline wxImage Render(const std::string& text, int size)
         icon.SetAlpha();
         std::fill(icon.GetAlpha(), icon.GetAlpha() + size * size, 0);
     } else {
-        icon = RasterizeText(iconLayer, size);
+        icon = reference::DrawWithOwnRasterizer(iconLayer, size);
     }
     const std::string mask = Layer(text, "clip_mask");
     if (!mask.empty())
-        ApplyImageMask(icon, RasterizeText(mask, size));
-    ApplyImageInImage(icon, RasterizeText(Layer(text, "overlay"), size));
+        ApplyImageMask(icon, reference::DrawWithOwnRasterizer(mask, size));
+    ApplyImageInImage(icon, reference::DrawWithOwnRasterizer(Layer(text, "overlay"), size));
     return icon;
 }
 

@@ -9,8 +9,7 @@
 
 #include <wx/image.h>
 
-#include "render/SvgParser.h"
-#include "render/SvgRasterizer.h"
+#include "support/OwnRasterizer.h"
 #include "support/ReferenceRendering.h"
 #include "support/TempDir.h"
 
@@ -40,29 +39,6 @@ std::string Document(const Drawing& d)
            d.body + "</" + root + ">";
 }
 
-wxImage DrawOurs(const std::string& text)
-{
-    std::vector<char> buffer(text.begin(), text.end());
-    buffer.push_back('\0');
-    VXSVGimage* parsed = vxsvgParse(buffer.data(), "px", 96);
-    if (!parsed)
-        return wxImage();
-    VXSVGrasterizer* rasterizer = vxsvgCreateRasterizer();
-    std::vector<unsigned char> rgba(std::size_t(kSize) * kSize * 4);
-    vxsvgRasterize(rasterizer, parsed, 0, 0, float(kSize) / parsed->width, rgba.data(), kSize, kSize, kSize * 4);
-    vxsvgDeleteRasterizer(rasterizer);
-    vxsvgDelete(parsed);
-    wxImage image(kSize, kSize);
-    image.SetAlpha();
-    for (int i = 0; i < kSize * kSize; ++i) {
-        image.GetData()[i * 3] = rgba[i * 4];
-        image.GetData()[i * 3 + 1] = rgba[i * 4 + 1];
-        image.GetData()[i * 3 + 2] = rgba[i * 4 + 2];
-        image.GetAlpha()[i] = rgba[i * 4 + 3];
-    }
-    return image;
-}
-
 class RendererAgainstLibrsvg : public ::testing::TestWithParam<Drawing> {};
 
 TEST_P(RendererAgainstLibrsvg, DrawsAsLibrsvgDoes)
@@ -73,7 +49,7 @@ TEST_P(RendererAgainstLibrsvg, DrawsAsLibrsvgDoes)
     TempDir scratch;
     const wxImage theirs = reference::DrawWithLibrsvg(text, kSize, scratch);
     ASSERT_TRUE(theirs.IsOk());
-    const wxImage ours = DrawOurs(text);
+    const wxImage ours = reference::DrawWithOwnRasterizer(text, kSize);
     ASSERT_TRUE(ours.IsOk());
     // What a reader sees: at most 0.5% of the pixels differ visibly on white.
     EXPECT_LE(reference::DifferingShareOnWhite(ours, theirs), 0.005);
@@ -200,7 +176,7 @@ TEST(RadialGradientFocus, OutsideTheCircleMovesInside)
         {"", "<defs><radialGradient id=\"g\" cx=\"0.5\" cy=\"0.5\" r=\"0.3\" fx=\"0.95\" fy=\"0.5\">"
              "<stop offset=\"0\" stop-color=\"#FF0000\"/><stop offset=\"1\" stop-color=\"#0000FF\"/>"
              "</radialGradient></defs><rect width=\"100\" height=\"100\" fill=\"url(#g)\"/>"});
-    const wxImage image = DrawOurs(text);
+    const wxImage image = reference::DrawWithOwnRasterizer(text, kSize);
     ASSERT_TRUE(image.IsOk());
     for (int y = 0; y < kSize; y += 9)
         for (int x = 0; x < kSize; x += 9)

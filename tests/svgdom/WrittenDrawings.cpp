@@ -1,7 +1,6 @@
 #include "WrittenDrawings.h"
 
-#include "render/SvgParser.h"
-#include "render/SvgRasterizer.h"
+#include "support/OwnRasterizer.h"
 #include "support/ReferenceRendering.h"
 #include "svgdom/NumberText.h"
 
@@ -57,35 +56,12 @@ const std::vector<RealStyleIcon>& RealStyleIcons()
     return icons;
 }
 
-wxImage DrawSvg(const std::string& svg, int size)
-{
-    std::vector<char> buffer(svg.begin(), svg.end());
-    buffer.push_back('\0');
-    VXSVGimage* parsed = vxsvgParse(buffer.data(), "px", 96);
-    if (!parsed)
-        return wxImage();
-    VXSVGrasterizer* rasterizer = vxsvgCreateRasterizer();
-    std::vector<unsigned char> rgba(size_t(size) * size * 4);
-    const float scale = parsed->width > 0 ? float(size) / parsed->width : 1.0f;
-    vxsvgRasterize(rasterizer, parsed, 0, 0, scale, rgba.data(), size, size, size * 4);
-    vxsvgDeleteRasterizer(rasterizer);
-    vxsvgDelete(parsed);
-    wxImage image(size, size);
-    image.SetAlpha();
-    for (int i = 0; i < size * size; ++i) {
-        image.GetData()[i * 3] = rgba[i * 4];
-        image.GetData()[i * 3 + 1] = rgba[i * 4 + 1];
-        image.GetData()[i * 3 + 2] = rgba[i * 4 + 2];
-        image.GetAlpha()[i] = rgba[i * 4 + 3];
-    }
-    return image;
-}
-
 double DrawingDifference(const std::string& source, const std::string& written)
 {
     double worst = 0.0;
     for (int size : {48, 96}) {
-        const wxImage a = DrawSvg(source, size), b = DrawSvg(written, size);
+        const wxImage a = reference::DrawWithOwnRasterizer(source, size),
+                      b = reference::DrawWithOwnRasterizer(written, size);
         if (!a.IsOk() || !b.IsOk())
             return 1.0;
         worst = std::max(worst, reference::DifferingShareOnWhite(a, b, 32));

@@ -1,14 +1,12 @@
 // Drawings of the writers' outputs beside their sources: real-style icons,
-// the program's own renderer, and the VectorDrawable and XAML outputs turned
-// back into SVG as their readers draw them.
+// and the VectorDrawable and XAML outputs turned back into SVG as their
+// readers draw them.
 #pragma once
 
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <wx/image.h>
 
 namespace svgdomtest {
 
@@ -19,9 +17,6 @@ struct RealStyleIcon {
 
 // Icons written the way the common icon sets write them.
 const std::vector<RealStyleIcon>& RealStyleIcons();
-
-// The SVG text drawn by the program's own renderer on a size x size canvas.
-wxImage DrawSvg(const std::string& svg, int size);
 
 // Share of the pixels that differ by more than 32 in some channel at 48
 // and at 96 px, composited on white: the larger of the two.
