@@ -1,5 +1,6 @@
 #include "app/ZipExtraction.h"
 
+#include <functional>
 #include <memory>
 
 #include <sys/stat.h>
@@ -96,12 +97,17 @@ std::unique_ptr<wxFFileInputStream> OpenArchive(const wxString& zipPath)
     return file;
 }
 
-// True when every entry of the archive may be written under the folder.
-bool AllEntriesStayInside(const wxString& zipPath, const wxString& destination)
+enum class WalkEnd { AllVisited, Damaged, Stopped };
+
+// Visits the archive's entries in order, each with its name checked against
+// the folder first, until one is refused or the visit says stop (false).
+// Damaged: the entries ran out before the archive's end.
+WalkEnd WalkEntries(const wxString& zipPath, const wxString& destination,
+                    const std::function<bool(wxZipInputStream&, wxZipEntry&)>& visit)
 {
     std::unique_ptr<wxFFileInputStream> file = OpenArchive(zipPath);
     if (!file)
-        return false;
+        return WalkEnd::Stopped;
     wxZipInputStream zip(*file, wxConvUTF8);
     for (;;) {
         std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry());
@@ -109,9 +115,37 @@ bool AllEntriesStayInside(const wxString& zipPath, const wxString& destination)
             break;
         const wxString name = entry->GetInternalName();
         if (!IsSafeEntryName(name) || !PathStaysInside(destination, name))
-            return false;
+            return WalkEnd::Stopped;
+        if (!visit(zip, *entry))
+            return WalkEnd::Stopped;
     }
-    return true;
+    const bool ended = zip.GetLastError() == wxSTREAM_EOF || zip.GetLastError() == wxSTREAM_NO_ERROR;
+    return ended ? WalkEnd::AllVisited : WalkEnd::Damaged;
+}
+
+// Writes one entry under the folder; false, said in the log, when it cannot.
+bool WriteEntry(wxZipInputStream& zip, wxZipEntry& entry, const wxString& destination)
+{
+    const wxString target = destination + "/" + entry.GetInternalName();
+    if (entry.IsDir()) {
+        MakeFolder(target, entry.GetMode());
+        return true;
+    }
+    if (!zip.OpenEntry(entry)) {
+        wxLogError("Can not read zip entry '%s'.", entry.GetName());
+        return false;
+    }
+    switch (CopyEntry(zip, target)) {
+    case CopyResult::Done:
+        return true;
+    case CopyResult::ReadFailed:
+        wxLogError("Can not read zip entry '%s'.", entry.GetName());
+        return false;
+    case CopyResult::CreateFailed:
+        wxLogError("Can not create file '%s'.", target);
+        return false;
+    }
+    return false;
 }
 
 } // namespace
@@ -119,43 +153,12 @@ bool AllEntriesStayInside(const wxString& zipPath, const wxString& destination)
 bool ExtractZipFiles(const wxString& zipPath, const wxString& destination)
 {
     // An archive with one entry leading out is refused before anything is
-    // written, so that the folder stays as it was.
-    if (!AllEntriesStayInside(zipPath, destination))
+    // written, so that the folder stays as it was; the names are checked
+    // again as they are written, since the folder may have changed since.
+    const auto any = [](wxZipInputStream&, wxZipEntry&) { return true; };
+    if (WalkEntries(zipPath, destination, any) == WalkEnd::Stopped)
         return false;
-    std::unique_ptr<wxFFileInputStream> file = OpenArchive(zipPath);
-    if (!file)
-        return false;
-
-    wxZipInputStream zip(*file, wxConvUTF8);
-    for (;;) {
-        std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry());
-        if (!entry)
-            break;
-        const wxString name = entry->GetInternalName();
-        // Checked again as it is written: the folder may have changed since.
-        if (!IsSafeEntryName(name) || !PathStaysInside(destination, name))
-            return false;
-        const wxString target = destination + "/" + name;
-
-        if (entry->IsDir()) {
-            MakeFolder(target, entry->GetMode());
-            continue;
-        }
-        if (!zip.OpenEntry(*entry)) {
-            wxLogError("Can not read zip entry '%s'.", entry->GetName());
-            return false;
-        }
-        switch (CopyEntry(zip, target)) {
-        case CopyResult::Done:
-            break;
-        case CopyResult::ReadFailed:
-            wxLogError("Can not read zip entry '%s'.", entry->GetName());
-            return false;
-        case CopyResult::CreateFailed:
-            wxLogError("Can not create file '%s'.", target);
-            return false;
-        }
-    }
-    // The entries ran out: the end of the archive, or a damaged one.
-    return zip.GetLastError() == wxSTREAM_EOF || zip.GetLastError() == wxSTREAM_NO_ERROR;
+    return WalkEntries(zipPath, destination, [&destination](wxZipInputStream& zip, wxZipEntry& entry) {
+               return WriteEntry(zip, entry, destination);
+           }) == WalkEnd::AllVisited;
 }
