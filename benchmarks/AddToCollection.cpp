@@ -20,7 +20,7 @@
 #include <wx/log.h>
 
 #include "app/AppConfig.h"
-#include "app/OptionGlobals.h"
+#include "app/ThumbnailCacheOptions.h"
 #include "collections/IconCollectionView.h"
 #include "generation/CurrentSelection.h"
 #include "mainframe/CommandIds.h"

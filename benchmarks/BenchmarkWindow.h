@@ -13,6 +13,7 @@
 
 #include "BenchmarkDisplay.h"
 #include "app/AppConfig.h"
+#include "app/ConfigStore.h"
 #include "mainframe/MainFrame.h"
 
 // `prepare` runs once the main window exists, before the benchmarks.

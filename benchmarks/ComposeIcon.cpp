@@ -15,7 +15,7 @@
 #include <wx/init.h>
 
 #include "app/FilePaths.h"
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
 #include "fixtures/LibraryFixtures.h"
 #include "library/RasterIconComposition.h"
 #include "library/SvgIconComposition.h"

@@ -14,7 +14,7 @@
 
 #include "BenchmarkDisplay.h"
 #include "app/FilePaths.h"
-#include "app/OptionGlobals.h"
+#include "app/GenerationPaneOptions.h"
 #include "fixtures/LibraryFixtures.h"
 #include "generation/CurrentSelection.h"
 #include "generation/GenerationReportCtrl.h"

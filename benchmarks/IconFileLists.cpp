@@ -14,7 +14,7 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
 #include "browser/BrowserGlobals.h"
 #include "browser/IconFileLists.h"
 #include "fixtures/LibraryFixtures.h"

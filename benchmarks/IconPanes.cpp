@@ -17,7 +17,6 @@
 #include <wx/log.h>
 
 #include "app/AppConfig.h"
-#include "app/OptionGlobals.h"
 #include "browser/BrowserGlobals.h"
 #include "collections/IconThumbnailCtrl.h"
 #include "mainframe/MainFrame.h"

@@ -13,7 +13,7 @@
 #include <wx/filename.h>
 #include <wx/init.h>
 
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
 #include "browser/IconSearch.h"
 #include "fixtures/LibraryFixtures.h"
 

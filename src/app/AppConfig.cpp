@@ -6,10 +6,18 @@
 #include <wx/log.h>
 #include <wx/sstream.h>
 
+#include "app/ConfigStore.h"
 #include "app/FilePaths.h"
+#include "app/FolderOptions.h"
+#include "app/GenerationOptions.h"
+#include "app/GenerationPaneOptions.h"
+#include "app/IconPanelOptions.h"
 #include "app/InterfaceLanguage.h"
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
+#include "app/OutsideProgramOptions.h"
 #include "app/SettingsFileCheck.h"
+#include "app/ThumbnailCacheOptions.h"
+#include "app/UpdateOptions.h"
 #include "platform/CredentialStore.h"
 #include "platform/OutsidePrograms.h"
 #include "platform/ProgramFinder.h"

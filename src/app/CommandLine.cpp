@@ -8,7 +8,8 @@
 
 #include "app/CommandLineGlobals.h"
 #include "app/FontOptionRules.h"
-#include "app/OptionGlobals.h"
+#include "app/FontOptions.h"
+#include "app/GenerationOptions.h"
 #include "app/StartupChecks.h"
 
 namespace {

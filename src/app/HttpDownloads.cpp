@@ -1,8 +1,8 @@
 #include "app/HttpDownloads.h"
 
 #include "app/MessageBox.h"
-#include "app/OptionGlobals.h"
 #include "app/TransferProgress.h"
+#include "app/UpdateOptions.h"
 #include "platform/WebRequest.h"
 
 #include <algorithm>
@@ -18,12 +18,12 @@
 #include <wx/time.h>
 #include <wx/utils.h>
 
-bool gbWebRequestDone = false;
-int gbWebRequestType = 0;
-wxString gsWebRequestReturnString;
-wxString gsWebRequestDestFile;
-vxWebRequest* gpWebRequest = nullptr;
-vxTransferProgress* gpWebRequestProgressDialog = nullptr;
+static bool gbWebRequestDone = false;  // the running request has ended
+static int gbWebRequestType = 0;  // 1 text request, 2 file request
+static wxString gsWebRequestReturnString;  // body of a completed text request
+static wxString gsWebRequestDestFile;  // destination of a file request
+static vxWebRequest* gpWebRequest = nullptr;  // the running file request, if any
+static vxTransferProgress* gpWebRequestProgressDialog = nullptr;  // the download's progress window, if any
 bool gbWebRequestStopRequested = false;
 int gbWebRequestLastError = 0;
 

@@ -12,12 +12,6 @@ class wxEvtHandler;
 class vxWebRequestEvent;
 class vxTransferProgress;
 
-extern bool gbWebRequestDone;                // the running request has ended
-extern int gbWebRequestType;                 // 1 text request, 2 file request
-extern wxString gsWebRequestReturnString;    // body of a completed text request
-extern wxString gsWebRequestDestFile;        // destination of a file request
-extern vxWebRequest* gpWebRequest;           // the running file request, if any
-extern vxTransferProgress* gpWebRequestProgressDialog; // the download's progress window, if any
 extern bool gbWebRequestStopRequested;       // Cancel pressed in the progress dialog
 // Result of the last request: 0 success, 1 nothing received, 2 cancelled.
 extern int gbWebRequestLastError;

@@ -8,8 +8,9 @@
 #include <wx/log.h>
 #include <wx/translation.h>
 
+#include "app/ConfigStore.h"
 #include "app/FilePaths.h"
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "platform/ResourcesFolder.h"
 
 namespace {

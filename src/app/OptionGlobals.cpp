@@ -1,5 +1,17 @@
 #include "app/OptionGlobals.h"
 
+#include "app/ConfigStore.h"
+#include "app/FolderOptions.h"
+#include "app/FontOptions.h"
+#include "app/GenerationOptions.h"
+#include "app/GenerationPaneOptions.h"
+#include "app/IconPanelOptions.h"
+#include "app/InterfaceOptions.h"
+#include "app/OutsideProgramOptions.h"
+#include "app/RasterOptions.h"
+#include "app/ThumbnailCacheOptions.h"
+#include "app/UpdateOptions.h"
+
 #include <wx/intl.h>
 
 // One list gives every option global its type and built-in value, so the

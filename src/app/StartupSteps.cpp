@@ -12,8 +12,9 @@
 
 #include "app/AppConfig.h"
 #include "app/ApplicationGlobals.h"
+#include "app/ConfigStore.h"
 #include "app/FilePaths.h"
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "app/TerminalText.h"
 #include "platform/StandardFolders.h"
 

@@ -9,7 +9,7 @@
 
 #include "app/FilePaths.h"
 #include "app/FolderFiles.h"
-#include "app/OptionGlobals.h"
+#include "app/IconPanelOptions.h"
 #include "app/PackedIconsetData.h"
 #include "browser/BrowserGlobals.h"
 #include "library/IconsetInfo.h"

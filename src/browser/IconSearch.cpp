@@ -7,7 +7,7 @@
 
 #include "app/FilePaths.h"
 #include "app/FolderFiles.h"
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
 #include "app/PackedIconsetData.h"
 #include "browser/IconSetLibrary.h"
 

@@ -6,7 +6,7 @@
 #include <wx/image.h>
 #include <wx/imaglist.h>
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "ui/SharedBitmaps.h"
 #include "browser/IconSetTreeCtrl.h"
 #include "browser/TreeDirData.h"

@@ -7,7 +7,6 @@
 
 #include "app/MainWindowHost.h"
 #include "app/MessageBox.h"
-#include "app/OptionGlobals.h"
 #include "collections/CollectionDocument.h"
 #include "collections/CollectionGridContent.h"
 #include "ui/MainWindowCommands.h"

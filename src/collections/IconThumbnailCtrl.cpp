@@ -2,7 +2,8 @@
 
 #include <wx/dc.h>
 
-#include "app/OptionGlobals.h"
+#include "app/IconPanelOptions.h"
+#include "app/InterfaceOptions.h"
 #include "collections/BrowserDragTexts.h"
 #include "collections/CurrentCollection.h"
 #include "collections/IconCollectionView.h"

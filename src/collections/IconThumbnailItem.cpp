@@ -1,8 +1,9 @@
 #include "collections/IconThumbnailItem.h"
 
 #include "app/FilePaths.h"
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
 #include "app/PackedIconsetData.h"
+#include "app/ThumbnailCacheOptions.h"
 #include "library/IconFileNames.h"
 #include "library/IconsetInfo.h"
 #include "library/SvgIconComposition.h"

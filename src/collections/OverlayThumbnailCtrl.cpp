@@ -1,6 +1,7 @@
 #include "collections/OverlayThumbnailCtrl.h"
 
-#include "app/OptionGlobals.h"
+#include "app/GenerationPaneOptions.h"
+#include "app/IconPanelOptions.h"
 #include "collections/BrowserDragTexts.h"
 #include "collections/CurrentCollection.h"
 #include "collections/IconCollectionView.h"

@@ -1,6 +1,6 @@
 #include "dialogs/CmdLineUsageDialog.h"
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/PageDialogLayout.h"
 #include "dialogs/PageView.h"

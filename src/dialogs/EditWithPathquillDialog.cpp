@@ -7,8 +7,8 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "app/InterfaceOptions.h"
 #include "app/MainWindowHost.h"
-#include "app/OptionGlobals.h"
 #include "dialogs/DialogLook.h"
 #include "ui/ResourceBitmaps.h"
 

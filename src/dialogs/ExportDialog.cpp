@@ -22,9 +22,12 @@
 #include <wx/utils.h>
 #include <wx/wrapsizer.h>
 
+#include "app/ConfigStore.h"
 #include "app/FontOptionRules.h"
+#include "app/FontOptions.h"
+#include "app/GenerationOptions.h"
+#include "app/InterfaceOptions.h"
 #include "app/MessageBox.h"
-#include "app/OptionGlobals.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/ExportDialogRules.h"
 #include "dialogs/NumberEntry.h"

@@ -8,8 +8,8 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include "app/ConfigStore.h"
 #include "app/MainWindowHost.h"
-#include "app/OptionGlobals.h"
 #include "app/StringLists.h"
 #include "dialogs/DialogLook.h"
 #include "ui/InterfaceFonts.h"

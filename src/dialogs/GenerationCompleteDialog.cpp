@@ -8,8 +8,9 @@
 #include <wx/stattext.h>
 
 #include "app/CommandLineGlobals.h"
+#include "app/GenerationOptions.h"
+#include "app/InterfaceOptions.h"
 #include "app/MainWindowHost.h"
-#include "app/OptionGlobals.h"
 #include "dialogs/DialogLook.h"
 #include "platform/ProgramLauncher.h"
 

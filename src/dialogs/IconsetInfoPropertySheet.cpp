@@ -6,7 +6,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/IconsetInfoRows.h"
 #include "ui/CustomTabArt.h"

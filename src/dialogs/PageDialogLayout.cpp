@@ -7,7 +7,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "dialogs/DialogLook.h"
 
 wxWindow* VxLayOutPageDialog(wxDialog* dialog, const wxString& pictureName,

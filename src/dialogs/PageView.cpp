@@ -7,7 +7,7 @@
 #include <wx/log.h>
 #include <wx/webview.h>
 
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
 
 bool VxReadPageFile(const wxString& path, wxString& text)
 {

@@ -18,9 +18,13 @@
 #include <wx/textctrl.h>
 
 #include "app/FileDialogs.h"
+#include "app/GenerationOptions.h"
 #include "app/InterfaceLanguage.h"
+#include "app/InterfaceOptions.h"
 #include "app/MessageBox.h"
-#include "app/OptionGlobals.h"
+#include "app/OutsideProgramOptions.h"
+#include "app/ThumbnailCacheOptions.h"
+#include "app/UpdateOptions.h"
 #include "dialogs/DialogLook.h"
 #include "ui/CustomTabArt.h"
 #include "ui/TextRoutines.h"

@@ -10,7 +10,7 @@
 #include <wx/stattext.h>
 
 #include "app/InterfaceLanguage.h"
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "dialogs/DialogLook.h"
 #include "ui/ResourceBitmaps.h"
 

@@ -11,8 +11,8 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include "app/InterfaceOptions.h"
 #include "app/MainWindowHost.h"
-#include "app/OptionGlobals.h"
 #include "dialogs/DialogLook.h"
 
 wxBEGIN_EVENT_TABLE(vxMessageBoxDialog, wxDialog)

@@ -3,7 +3,7 @@
 #include <wx/intl.h>
 
 #include "app/HtmlLanguageBlocks.h"
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "dialogs/DialogLook.h"
 #include "dialogs/PageDialogLayout.h"
 #include "dialogs/PageView.h"

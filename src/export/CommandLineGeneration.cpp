@@ -8,7 +8,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 
-#include "app/OptionGlobals.h"
+#include "app/GenerationOptions.h"
 #include "app/StartupChecks.h"
 #include "export/GenerationRequest.h"
 #include "export/GenerationState.h"

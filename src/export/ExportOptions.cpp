@@ -7,7 +7,9 @@
 #include <wx/intl.h>
 #include <wx/utils.h>
 
-#include "app/OptionGlobals.h"
+#include "app/FontOptions.h"
+#include "app/GenerationOptions.h"
+#include "app/RasterOptions.h"
 #include "app/StringLists.h"
 
 namespace {

@@ -1,7 +1,11 @@
 #include "export/GenerationRequestOptions.h"
 
 #include "app/CommandLineGlobals.h"
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
+#include "app/FontOptions.h"
+#include "app/GenerationOptions.h"
+#include "app/OutsideProgramOptions.h"
+#include "app/RasterOptions.h"
 
 namespace {
 

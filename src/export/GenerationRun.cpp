@@ -3,8 +3,10 @@
 #include <wx/config.h>
 #include <wx/intl.h>
 
+#include "app/ConfigStore.h"
 #include "app/FilePaths.h"
-#include "app/OptionGlobals.h"
+#include "app/GenerationOptions.h"
+#include "app/OutsideProgramOptions.h"
 #include "export/ExportOptions.h"
 #include "export/GenerationRequestOptions.h"
 #include "export/GenerationState.h"

@@ -5,7 +5,8 @@
 #include <wx/filename.h>
 
 #include "app/FilePaths.h"
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
+#include "app/GenerationOptions.h"
 #include "export/GenerationState.h"
 #include "export/IconGenerationJob.h"
 #include "export/JobNames.h"

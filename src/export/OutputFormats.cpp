@@ -2,7 +2,7 @@
 
 #include <wx/intl.h>
 
-#include "app/OptionGlobals.h"
+#include "app/GenerationOptions.h"
 #include "export/GenerationRequest.h"
 
 namespace {

@@ -3,7 +3,8 @@
 #include <wx/fileconf.h>
 #include <wx/intl.h>
 
-#include "app/OptionGlobals.h"
+#include "app/ConfigStore.h"
+#include "app/GenerationOptions.h"
 #include "export/ExportOptions.h"
 #include "export/GenerationRun.h"
 #include "export/GenerationState.h"

@@ -1,7 +1,8 @@
 #include "generation/CurrentSelection.h"
 
 #include "app/FilePaths.h"
-#include "app/OptionGlobals.h"
+#include "app/GenerationPaneOptions.h"
+#include "app/IconPanelOptions.h"
 #include "collections/IconCollectionView.h"
 #include "library/IconsetInfo.h"
 #include "ui/ThumbnailCtrl.h"

@@ -16,8 +16,9 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 
+#include "app/GenerationPaneOptions.h"
+#include "app/InterfaceOptions.h"
 #include "app/MainWindowHost.h"
-#include "app/OptionGlobals.h"
 #include "export/GenerationState.h"
 #include "generation/CurrentSelection.h"
 #include "generation/GenerationCommandIds.h"

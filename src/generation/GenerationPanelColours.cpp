@@ -12,7 +12,8 @@
 #include <wx/menu.h>
 #include <wx/tglbtn.h>
 
-#include "app/OptionGlobals.h"
+#include "app/GenerationPaneOptions.h"
+#include "app/IconPanelOptions.h"
 #include "library/IconsetInfo.h"
 #include "ui/ColorPickerDialog.h"
 #include "ui/ColourPalette.h"

@@ -5,7 +5,7 @@
 
 #include <wx/menu.h>
 
-#include "app/OptionGlobals.h"
+#include "app/GenerationPaneOptions.h"
 #include "ui/SharedBitmaps.h"
 #include "generation/CurrentSelection.h"
 #include "generation/GenerationCommandIds.h"

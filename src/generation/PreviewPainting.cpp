@@ -7,7 +7,9 @@
 #include <wx/dc.h>
 
 #include "app/FilePaths.h"
-#include "app/OptionGlobals.h"
+#include "app/GenerationPaneOptions.h"
+#include "app/IconPanelOptions.h"
+#include "app/InterfaceOptions.h"
 #include "generation/CurrentSelection.h"
 #include "generation/FileTime.h"
 #include "generation/PreviewLayout.h"

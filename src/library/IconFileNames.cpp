@@ -5,7 +5,7 @@
 #include <wx/log.h>
 
 #include "app/FilePaths.h"
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
 #include "render/IconFileTypes.h"
 
 namespace {

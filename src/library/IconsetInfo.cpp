@@ -3,7 +3,8 @@
 #include <wx/fileconf.h>
 
 #include "app/AppConfig.h"
-#include "app/OptionGlobals.h"
+#include "app/ConfigStore.h"
+#include "app/FolderOptions.h"
 #include "library/IconCustomization.h"
 #include "library/LibraryText.h"
 

@@ -16,9 +16,10 @@
 #include <wx/xml/xml.h>
 
 #include "app/AppConfig.h"
+#include "app/ConfigStore.h"
 #include "app/FilePaths.h"
 #include "app/FolderFiles.h"
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
 #include "app/XmlLoading.h"
 #include "library/IconFileNames.h"
 #include "library/IconsetInfo.h"

@@ -5,7 +5,7 @@
 
 #include "app/ApplicationGlobals.h"
 #include "app/FilePaths.h"
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
 #include "platform/StandardFolders.h"
 
 namespace {

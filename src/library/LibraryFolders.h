@@ -10,7 +10,6 @@
 
 #include <wx/string.h>
 
-#include "app/OptionGlobals.h"
 
 class wxConfigBase;
 

@@ -3,7 +3,7 @@
 #include <wx/fileconf.h>
 #include <wx/intl.h>
 
-#include "app/OptionGlobals.h"
+#include "app/ConfigStore.h"
 #include "app/ReplacingFile.h"
 #include "render/ImageCompositing.h"
 #include "render/ImageSaving.h"

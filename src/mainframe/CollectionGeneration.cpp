@@ -9,8 +9,10 @@
 #include <wx/progdlg.h>
 #include <wx/utils.h>
 
+#include "app/ConfigStore.h"
+#include "app/GenerationOptions.h"
+#include "app/InterfaceOptions.h"
 #include "app/MessageBox.h"
-#include "app/OptionGlobals.h"
 #include "collections/IconCollectionView.h"
 #include "export/ExportOptions.h"
 #include "export/GenerationState.h"

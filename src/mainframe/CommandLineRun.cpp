@@ -7,9 +7,10 @@
 
 #include "app/AppConfig.h"
 #include "app/CommandLineGlobals.h"
+#include "app/ConfigStore.h"
 #include "app/ConsoleApplication.h"
+#include "app/FolderOptions.h"
 #include "app/LibraryProblems.h"
-#include "app/OptionGlobals.h"
 #include "app/StartupChecks.h"
 #include "app/StartupSteps.h"
 #include "browser/IconSetLibrary.h"

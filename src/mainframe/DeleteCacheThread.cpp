@@ -5,7 +5,8 @@
 
 #include <wx/log.h>
 
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
+#include "app/ThumbnailCacheOptions.h"
 #include "mainframe/MainFrame.h"
 #include "render/ThumbnailCacheTrimming.h"
 

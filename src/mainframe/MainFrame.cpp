@@ -20,7 +20,9 @@
 #include "app/CommandLineGlobals.h"
 #include "app/FilePaths.h"
 #include "app/HttpDownloads.h"
-#include "app/OptionGlobals.h"
+#include "app/ConfigStore.h"
+#include "app/InterfaceOptions.h"
+#include "app/OutsideProgramOptions.h"
 #include "ui/SharedBitmaps.h"
 #include "collections/IconCollectionView.h"
 #include "collections/IconPanel.h"
@@ -45,12 +47,12 @@ vxIconPanel* gpIconPanel = nullptr;
 vxOverlayThumbnailCtrl* gpStockOverlaysThumbnail = nullptr;
 vxIconThumbnailCtrl* gpStockIconsThumbnail = nullptr;
 vxGenerationPanel* gpGenerationPanel = nullptr;
-wxMenuBar* gMainMenuBar = nullptr;
+static wxMenuBar* gMainMenuBar = nullptr;
 wxMenu* gMainMenuFile = nullptr;
 wxMenu* gMainMenuEdit = nullptr;
-wxMenu* gMainMenuCollection = nullptr;
+static wxMenu* gMainMenuCollection = nullptr;
 wxMenu* gMainMenuView = nullptr;
-wxMenu* gMainMenuHelp = nullptr;
+static wxMenu* gMainMenuHelp = nullptr;
 int gScreenPPI = 0;
 bool gScreenPPIChanged = false;
 bool bAuiManagerUpdated = false;

@@ -482,17 +482,13 @@ extern vxIconPanel* gpIconPanel;
 extern vxOverlayThumbnailCtrl* gpStockOverlaysThumbnail;
 extern vxIconThumbnailCtrl* gpStockIconsThumbnail;
 extern vxGenerationPanel* gpGenerationPanel;
-extern wxMenuBar* gMainMenuBar;
 extern wxMenu* gMainMenuFile;
 extern wxMenu* gMainMenuEdit;
-extern wxMenu* gMainMenuCollection;
 extern wxMenu* gMainMenuView;
-extern wxMenu* gMainMenuHelp;
 extern int gScreenPPI;
 extern bool gScreenPPIChanged;
 extern bool bAuiManagerUpdated;
 extern bool bOpenArgsFiles;
-extern int gDocumentIndex;
 // Set by the update check when a newer version was accepted.
 extern bool bNewEmblemist;
 extern bool gbIsInAutoUpdate;

@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/OptionGlobals.h"
+#include "app/GenerationPaneOptions.h"
+#include "app/IconPanelOptions.h"
 #include "collections/CollectionDocument.h"
 #include "collections/IconCollectionView.h"
 #include "generation/CurrentSelection.h"

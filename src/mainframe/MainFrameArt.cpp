@@ -4,7 +4,7 @@
 
 #include <wx/artprov.h>
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "ui/SharedBitmaps.h"
 #include "mainframe/MainFrame.h"
 #include "ui/DarkModeImages.h"

@@ -10,16 +10,18 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
+#include "app/ConfigStore.h"
 #include "app/FileDialogs.h"
+#include "app/FolderOptions.h"
+#include "app/InterfaceOptions.h"
 #include "app/MessageBox.h"
-#include "app/OptionGlobals.h"
 #include "collections/IconCollectionView.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/MainFrame.h"
 #include "mainframe/PaneNames.h"
 #include "ui/ScreenScale.h"
 
-int gDocumentIndex = 1;
+static int gDocumentIndex = 1;
 
 namespace {
 

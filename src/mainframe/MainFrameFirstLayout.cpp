@@ -10,7 +10,7 @@
 #include <wx/fileconf.h>
 #include <wx/sizer.h>
 
-#include "app/OptionGlobals.h"
+#include "app/ConfigStore.h"
 #include "browser/BrowserGlobals.h"
 #include "collections/IconCollectionView.h"
 #include "collections/IconThumbnailCtrl.h"

@@ -3,7 +3,8 @@
 
 #include <wx/fileconf.h>
 
-#include "app/OptionGlobals.h"
+#include "app/ConfigStore.h"
+#include "app/GenerationPaneOptions.h"
 #include "browser/BrowserGlobals.h"
 #include "generation/CurrentSelection.h"
 #include "generation/GenerationCommandIds.h"

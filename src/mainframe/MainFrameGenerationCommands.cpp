@@ -5,7 +5,8 @@
 #include <wx/fileconf.h>
 
 #include "app/MessageBox.h"
-#include "app/OptionGlobals.h"
+#include "app/ConfigStore.h"
+#include "app/GenerationPaneOptions.h"
 #include "collections/IconCollectionView.h"
 #include "export/GenerationRun.h"
 #include "export/GenerationState.h"

@@ -8,7 +8,10 @@
 
 #include "app/ApplicationGlobals.h"
 #include "app/MessageBox.h"
-#include "app/OptionGlobals.h"
+#include "app/ConfigStore.h"
+#include "app/GenerationOptions.h"
+#include "app/InterfaceOptions.h"
+#include "app/UpdateOptions.h"
 #include "ui/SharedBitmaps.h"
 #include "app/WebPages.h"
 #include "dialogs/AboutDialog.h"

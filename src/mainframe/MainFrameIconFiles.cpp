@@ -9,8 +9,11 @@
 
 #include "app/FileDialogs.h"
 #include "app/FilePaths.h"
+#include "app/FolderOptions.h"
+#include "app/IconPanelOptions.h"
+#include "app/InterfaceOptions.h"
 #include "app/MessageBox.h"
-#include "app/OptionGlobals.h"
+#include "app/OutsideProgramOptions.h"
 #include "app/WebPages.h"
 #include "browser/BrowserGlobals.h"
 #include "browser/IconFileLists.h"

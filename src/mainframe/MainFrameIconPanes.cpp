@@ -10,7 +10,8 @@
 #include <wx/utils.h>
 #include <wx/webview.h>
 
-#include "app/OptionGlobals.h"
+#include "app/IconPanelOptions.h"
+#include "app/InterfaceOptions.h"
 #include "browser/BrowserGlobals.h"
 #include "browser/IconPaneCaptions.h"
 #include "browser/IntroPage.h"

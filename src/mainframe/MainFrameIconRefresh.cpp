@@ -4,9 +4,9 @@
 
 #include <wx/intl.h>
 
+#include "app/IconPanelOptions.h"
 #include "app/LibraryProblems.h"
 #include "app/MessageBox.h"
-#include "app/OptionGlobals.h"
 #include "browser/BrowserGlobals.h"
 #include "browser/IconUpdatePoll.h"
 #include "collections/IconThumbnailCtrl.h"

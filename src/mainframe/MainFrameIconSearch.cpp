@@ -6,7 +6,7 @@
 #include <wx/utils.h>
 
 #include "app/FilePaths.h"
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
 #include "browser/BrowserGlobals.h"
 #include "browser/IconSearch.h"
 #include "browser/IconSetLibrary.h"

@@ -10,7 +10,9 @@
 
 #include "app/ApplicationGlobals.h"
 #include "app/FilePaths.h"
-#include "app/OptionGlobals.h"
+#include "app/ConfigStore.h"
+#include "app/FolderOptions.h"
+#include "app/InterfaceOptions.h"
 #include "ui/SharedBitmaps.h"
 #include "browser/IconFileLists.h"
 #include "browser/IconSetLibrary.h"

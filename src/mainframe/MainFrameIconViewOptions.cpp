@@ -10,7 +10,9 @@
 #include <wx/slider.h>
 
 #include "app/ApplicationGlobals.h"
-#include "app/OptionGlobals.h"
+#include "app/ConfigStore.h"
+#include "app/IconPanelOptions.h"
+#include "app/OutsideProgramOptions.h"
 #include "ui/SharedBitmaps.h"
 #include "browser/BrowserGlobals.h"
 #include "collections/IconCollectionView.h"

@@ -12,7 +12,9 @@
 
 #include "app/HttpDownloads.h"
 #include "app/MessageBox.h"
-#include "app/OptionGlobals.h"
+#include "app/ConfigStore.h"
+#include "app/FolderOptions.h"
+#include "app/UpdateOptions.h"
 #include "app/UpdateLists.h"
 #include "app/UpdateServer.h"
 #include "app/WebPages.h"
@@ -28,10 +30,12 @@
 #include "platform/WebRequest.h"
 
 bool gbUpdateEmblemist = false;
-bool gbUpdateStockIcons = false;
-int giIconsetsToUpdate = 0;
-wxArrayString gsaIconsetNameToUpdate;
-wxArrayString gsaIconsetZipToUpdate;
+static bool gbUpdateStockIcons = false;  // icon-set updates are to be installed
+static int giIconsetsToUpdate = 0;
+// "family/set" below the stock library root, and the set's archive name,
+// index for index.
+static wxArrayString gsaIconsetNameToUpdate;
+static wxArrayString gsaIconsetZipToUpdate;
 
 namespace {
 

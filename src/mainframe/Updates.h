@@ -8,12 +8,6 @@
 #include <wx/arrstr.h>
 
 extern bool gbUpdateEmblemist;               // a newer application was accepted
-extern bool gbUpdateStockIcons;              // icon-set updates are to be installed
-extern int giIconsetsToUpdate;
-// "family/set" below the stock library root, and the set's archive name,
-// index for index.
-extern wxArrayString gsaIconsetNameToUpdate;
-extern wxArrayString gsaIconsetZipToUpdate;
 
 // Test seam: sees every value the icon-set update's progress dialog is moved
 // to; returning false counts as a press of Cancel. An empty function removes it.

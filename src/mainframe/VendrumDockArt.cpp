@@ -2,7 +2,7 @@
 
 #include <wx/dc.h>
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 
 wxRect VxSashLineRect(const wxRect& sash, int orientation)
 {

@@ -3,7 +3,7 @@
 #include <wx/dc.h>
 #include <wx/settings.h>
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "platform/DarkAppearance.h"
 
 namespace {

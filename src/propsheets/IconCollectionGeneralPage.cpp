@@ -19,7 +19,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/OptionGlobals.h"
+#include "app/GenerationPaneOptions.h"
+#include "app/InterfaceOptions.h"
 #include "collections/IconThumbnailItem.h"
 #include "propsheets/PropertySheetIds.h"
 #include "propsheets/SheetLook.h"

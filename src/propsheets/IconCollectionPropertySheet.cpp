@@ -8,7 +8,7 @@
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "collections/IconCollectionView.h"
 #include "collections/IconThumbnailItem.h"
 #include "library/IconsetInfo.h"

@@ -6,7 +6,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "ui/CustomTabArt.h"
 #include "ui/ScreenScale.h"
 

@@ -1,8 +1,9 @@
 #include "render/ThumbnailCache.h"
 
 #include "app/FilePaths.h"
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
 #include "app/TextDigest.h"
+#include "app/ThumbnailCacheOptions.h"
 #include "render/ImageFileOutput.h"
 
 #include <wx/log.h>

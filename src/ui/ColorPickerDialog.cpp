@@ -6,8 +6,8 @@
 #include <wx/frame.h>
 #include <wx/intl.h>
 
+#include "app/InterfaceOptions.h"
 #include "app/MainWindowHost.h"
-#include "app/OptionGlobals.h"
 #include "ui/VxColorPickerDialog.h"
 
 namespace {

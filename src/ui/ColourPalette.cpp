@@ -4,7 +4,7 @@
 #include <wx/filename.h>
 #include <wx/log.h>
 
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
 
 ArrayOfAcoPalette gaAcoPalettes;
 

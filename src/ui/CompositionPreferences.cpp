@@ -1,6 +1,6 @@
 #include "ui/CompositionPreferences.h"
 
-#include "app/OptionGlobals.h"
+#include "app/GenerationOptions.h"
 
 vxIconCustomization VxPreferredCustomization(const vxIconCustomization& customization)
 {

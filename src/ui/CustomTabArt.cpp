@@ -2,7 +2,7 @@
 
 #include <wx/dc.h>
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "ui/ScreenScale.h"
 
 vxCustomTabArt::vxCustomTabArt()

@@ -3,7 +3,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "render/ColourAdjustments.h"
 #include "ui/ResourceBitmaps.h"
 

@@ -7,7 +7,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/graphics.h>
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "render/ImageResampling.h"
 #include "ui/InterfaceFonts.h"
 #include "ui/ResourceBitmaps.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 
 void AddColorToRecents(const wxColour& colour)
 {

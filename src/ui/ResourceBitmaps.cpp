@@ -6,7 +6,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "platform/ResourcesFolder.h"
 #include "render/ColourAdjustments.h"
 

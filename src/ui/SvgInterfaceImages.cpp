@@ -7,7 +7,7 @@
 
 #include <wx/image.h>
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "render/SvgParser.h"
 #include "render/SvgRasterizer.h"
 

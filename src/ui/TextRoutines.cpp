@@ -3,7 +3,7 @@
 #include <wx/intl.h>
 #include <wx/translation.h>
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 
 namespace {
 

@@ -6,7 +6,9 @@
 #include <wx/log.h>
 #include <wx/settings.h>
 
-#include "app/OptionGlobals.h"
+#include "app/IconPanelOptions.h"
+#include "app/InterfaceOptions.h"
+#include "app/ThumbnailCacheOptions.h"
 #include "library/IconCustomization.h"
 #include "library/IconImageLoading.h"
 #include "library/RasterIconComposition.h"
@@ -22,8 +24,9 @@
 #include "ui/TextRoutines.h"
 #include "ui/ThumbnailCtrl.h"
 
-wxBitmap gBitmapOverlayEdit;
-wxBitmap gBitmapOverlayEditSel;
+// Edit badges shared by every item; loaded on first use.
+static wxBitmap gBitmapOverlayEdit;
+static wxBitmap gBitmapOverlayEditSel;
 
 wxIMPLEMENT_CLASS(wxThumbnailItem, wxObject);
 wxIMPLEMENT_CLASS(wxImageThumbnailItem, wxThumbnailItem);

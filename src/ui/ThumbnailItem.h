@@ -18,10 +18,6 @@
 class wxThumbnailCtrl;
 class vxIconCustomization;
 
-// Edit badges shared by every item; loaded on first use.
-extern wxBitmap gBitmapOverlayEdit;
-extern wxBitmap gBitmapOverlayEditSel;
-
 class wxThumbnailItem : public wxObject {
 public:
     explicit wxThumbnailItem(const wxString& filename = wxEmptyString) : m_filename(filename) {}

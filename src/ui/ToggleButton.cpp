@@ -2,13 +2,14 @@
 
 #include <wx/dcclient.h>
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "ui/InterfaceFonts.h"
 #include "ui/ResourceBitmaps.h"
 #include "ui/ScreenScale.h"
 
-wxBitmapBundle bmVxToggleButtonOnBitmap;
-wxBitmapBundle bmVxToggleButtonOffBitmap;
+// The on and off pictures shared by every switch; empty until a switch drew.
+static wxBitmapBundle bmVxToggleButtonOnBitmap;
+static wxBitmapBundle bmVxToggleButtonOffBitmap;
 
 namespace {
 

@@ -47,7 +47,3 @@ private:
 // The switches' label font: empty until the main window set the interface
 // fonts, then the 12 pixel, weight 500 interface font, built once.
 wxFont* GetVxToggleButtonFont();
-
-// The on and off pictures shared by every switch; empty until a switch drew.
-extern wxBitmapBundle bmVxToggleButtonOnBitmap;
-extern wxBitmapBundle bmVxToggleButtonOffBitmap;

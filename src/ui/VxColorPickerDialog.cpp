@@ -9,8 +9,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/InterfaceOptions.h"
 #include "app/MessageBox.h"
-#include "app/OptionGlobals.h"
 #include "ui/ColourPickerPanels.h"
 #include "ui/DarkExplorerTheme.h"
 #include "ui/HueBar.h"

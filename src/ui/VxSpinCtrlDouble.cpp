@@ -3,7 +3,7 @@
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "platform/CompactSpinButton.h"
 
 wxBEGIN_EVENT_TABLE(wxVxSpinCtrlDouble, wxControl)

@@ -2,6 +2,16 @@
 
 #include <wx/intl.h>
 
+#include "app/ConfigStore.h"
+#include "app/FolderOptions.h"
+#include "app/GenerationOptions.h"
+#include "app/GenerationPaneOptions.h"
+#include "app/IconPanelOptions.h"
+#include "app/InterfaceOptions.h"
+#include "app/OptionGlobals.h"
+#include "app/OutsideProgramOptions.h"
+#include "app/ThumbnailCacheOptions.h"
+#include "app/UpdateOptions.h"
 #include "platform/ProgramFinder.h"
 
 namespace {

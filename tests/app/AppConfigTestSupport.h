@@ -12,6 +12,7 @@
 #include <wx/fileconf.h>
 
 #include "app/AppConfig.h"
+#include "app/ConfigStore.h"
 #include "app/OptionGlobals.h"
 #include "platform/CredentialStore.h"
 #include "support/ScopedEnv.h"

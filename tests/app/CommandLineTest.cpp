@@ -8,7 +8,8 @@
 
 #include "app/CommandLine.h"
 #include "app/CommandLineGlobals.h"
-#include "app/OptionGlobals.h"
+#include "app/FontOptions.h"
+#include "app/GenerationOptions.h"
 
 namespace {
 

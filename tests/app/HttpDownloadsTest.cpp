@@ -3,7 +3,7 @@
 
 #include "app/HttpDownloads.h"
 #include "app/MessageBox.h"
-#include "app/OptionGlobals.h"
+#include "app/UpdateOptions.h"
 #include "platform/WebRequest.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"

@@ -19,7 +19,9 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 
+#include "app/ConfigStore.h"
 #include "app/InterfaceLanguage.h"
+#include "app/InterfaceOptions.h"
 #include "app/OptionGlobals.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"

@@ -2,7 +2,13 @@
 
 #include <wx/intl.h>
 
+#include "app/GenerationOptions.h"
+#include "app/GenerationPaneOptions.h"
+#include "app/IconPanelOptions.h"
+#include "app/InterfaceOptions.h"
 #include "app/OptionGlobals.h"
+#include "app/RasterOptions.h"
+#include "app/ThumbnailCacheOptions.h"
 
 TEST(OptionGlobals, ResetRestoresBuiltInValues)
 {

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "AppConfigTestSupport.h"
+#include "app/OptionGlobals.h"
+#include "app/UpdateOptions.h"
 
 namespace {
 

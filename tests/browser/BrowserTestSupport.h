@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/OptionGlobals.h"
+#include "app/IconPanelOptions.h"
 #include "browser/BrowserGlobals.h"
 #include "library/IconsetInfo.h"
 #include "library/LibraryTestSupport.h"

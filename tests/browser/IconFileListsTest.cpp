@@ -4,6 +4,7 @@
 
 #include "BrowserTestSupport.h"
 #include "app/FilePaths.h"
+#include "app/IconPanelOptions.h"
 #include "app/LibraryProblems.h"
 #include "browser/IconFileLists.h"
 #include "browser/TreeDirData.h"

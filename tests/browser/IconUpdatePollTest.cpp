@@ -15,6 +15,7 @@
 
 #include "BrowserTestSupport.h"
 #include "app/FilePaths.h"
+#include "app/ThumbnailCacheOptions.h"
 #include "browser/IconUpdatePoll.h"
 #include "ui/ThumbnailCtrl.h"
 #include "ui/ThumbnailItem.h"

@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "app/MessageBox.h"
+#include "app/GenerationPaneOptions.h"
+#include "app/IconPanelOptions.h"
 #include "app/OptionGlobals.h"
+#include "app/ThumbnailCacheOptions.h"
 #include "collections/CurrentCollection.h"
 #include "collections/IconCollectionView.h"
 #include "collections/IconThumbnailCtrl.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FolderOptions.h"
 #include "app/OptionGlobals.h"
 #include "collections/CollectionEditor.h"
 #include "support/TempDir.h"

@@ -3,7 +3,7 @@
 #include <wx/ffile.h>
 #include <wx/frame.h>
 
-#include "app/OptionGlobals.h"
+#include "app/ThumbnailCacheOptions.h"
 #include "collections/CollectionGridContent.h"
 #include "collections/IconThumbnailItem.h"
 #include "export/IconGenerationJob.h"

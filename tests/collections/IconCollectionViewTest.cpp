@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "app/FolderOptions.h"
 #include "app/MainWindowHost.h"
 #include "app/MessageBox.h"
 #include "app/OptionGlobals.h"
+#include "app/ThumbnailCacheOptions.h"
 #include "collections/IconCollectionView.h"
 #include "support/TempDir.h"
 

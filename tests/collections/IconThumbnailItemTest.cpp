@@ -7,7 +7,9 @@
 #include <wx/filefn.h>
 #include <wx/frame.h>
 
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
+#include "app/GenerationOptions.h"
+#include "app/ThumbnailCacheOptions.h"
 #include "collections/IconThumbnailItem.h"
 #include "library/CompositionFixtures.h"
 #include "library/RasterIconComposition.h"

@@ -5,7 +5,7 @@
 #include <wx/stattext.h>
 
 #include "DialogDriving.h"
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/PageView.h"
 #include "dialogs/WhatsNewDialog.h"

@@ -11,7 +11,7 @@
 #include <wx/weakref.h>
 
 #include "DialogDriving.h"
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "dialogs/CheckForUpdateProgressDialog.h"
 #include "ui/AnimatedBitmapCtrl.h"
 #include "ui/ScreenScale.h"

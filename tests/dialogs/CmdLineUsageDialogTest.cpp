@@ -2,7 +2,7 @@
 
 #include <wx/log.h>
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "dialogs/CmdLineUsageDialog.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"

@@ -12,7 +12,7 @@
 #include <wx/hyperlink.h>
 #include <wx/stattext.h>
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "dialogs/EditWithPathquillDialog.h"
 #include "dialogs/FindDialog.h"
 #include "dialogs/IconsetInfoPropertySheet.h"

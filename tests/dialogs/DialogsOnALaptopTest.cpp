@@ -16,6 +16,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "app/FontOptions.h"
+#include "app/GenerationOptions.h"
 #include "app/OptionGlobals.h"
 #include "dialogs/ExportDialog.h"
 #include "dialogs/PreferencesPropertySheet.h"

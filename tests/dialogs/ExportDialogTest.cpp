@@ -17,6 +17,10 @@
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 
+#include "app/ConfigStore.h"
+#include "app/FontOptions.h"
+#include "app/GenerationOptions.h"
+#include "app/InterfaceOptions.h"
 #include "app/MessageBox.h"
 #include "app/OptionGlobals.h"
 #include "dialogs/ExportDialog.h"

@@ -11,7 +11,7 @@
 #include <wx/fileconf.h>
 
 #include "DialogDriving.h"
-#include "app/OptionGlobals.h"
+#include "app/ConfigStore.h"
 #include "dialogs/FindDialog.h"
 #include "support/TempDir.h"
 #include "ui/InterfaceFonts.h"

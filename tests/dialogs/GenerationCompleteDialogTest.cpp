@@ -13,7 +13,8 @@
 
 #include "FakeMainWindow.h"
 #include "app/CommandLineGlobals.h"
-#include "app/OptionGlobals.h"
+#include "app/GenerationOptions.h"
+#include "app/InterfaceOptions.h"
 #include "dialogs/GenerationCompleteDialog.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"

@@ -12,8 +12,13 @@
 
 #include "DialogDriving.h"
 #include "app/FileDialogs.h"
+#include "app/GenerationOptions.h"
+#include "app/InterfaceOptions.h"
 #include "app/MessageBox.h"
 #include "app/OptionGlobals.h"
+#include "app/OutsideProgramOptions.h"
+#include "app/ThumbnailCacheOptions.h"
+#include "app/UpdateOptions.h"
 #include "dialogs/PreferencesPropertySheet.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"

@@ -3,6 +3,7 @@
 #include <wx/listbox.h>
 
 #include "DialogDriving.h"
+#include "app/InterfaceOptions.h"
 #include "app/OptionGlobals.h"
 #include "dialogs/SelectLanguageDialog.h"
 #include "support/ProgramRun.h"

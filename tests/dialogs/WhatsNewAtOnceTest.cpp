@@ -5,7 +5,7 @@
 
 #include <wx/html/htmlwin.h>
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "dialogs/WhatsNewDialog.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"

@@ -9,6 +9,10 @@
 #include <wx/utils.h>
 
 #include "ExportTestSupport.h"
+#include "app/FontOptions.h"
+#include "app/GenerationOptions.h"
+#include "app/OptionGlobals.h"
+#include "app/RasterOptions.h"
 #include "export/ExportOptions.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include <wx/fileconf.h>
 #include <wx/msgdlg.h>
 
+#include "app/ConfigStore.h"
 #include "app/OptionGlobals.h"
 #include "export/GenerationProgress.h"
 #include "export/GenerationRun.h"

@@ -7,7 +7,9 @@
 #include <wx/sstream.h>
 
 #include "ExportTestSupport.h"
+#include "app/ConfigStore.h"
 #include "app/FilePaths.h"
+#include "app/RasterOptions.h"
 #include "export/FormatDrivers.h"
 #include "support/TempDir.h"
 

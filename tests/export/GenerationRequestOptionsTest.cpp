@@ -2,6 +2,11 @@
 
 #include "ExportTestSupport.h"
 #include "app/CommandLineGlobals.h"
+#include "app/FolderOptions.h"
+#include "app/FontOptions.h"
+#include "app/GenerationOptions.h"
+#include "app/OutsideProgramOptions.h"
+#include "app/RasterOptions.h"
 #include "export/GenerationRequestOptions.h"
 
 namespace {

@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include "ExportTestSupport.h"
+#include "app/FolderOptions.h"
+#include "app/GenerationOptions.h"
+#include "app/OutsideProgramOptions.h"
 #include "export/CommandLineGeneration.h"
 #include "export/GenerationRun.h"
 #include "export/JobListBuilders.h"

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "ExportTestSupport.h"
+#include "app/FolderOptions.h"
+#include "app/GenerationOptions.h"
 #include "export/JobListBuilders.h"
 #include "fixtures/LibraryFixtures.h"
 #include "support/TempDir.h"

@@ -11,7 +11,7 @@
 #include <wx/xml/xml.h>
 
 #include "IconFontTestSupport.h"
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
 
 namespace {
 

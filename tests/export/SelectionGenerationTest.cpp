@@ -15,6 +15,9 @@
 #include <wx/filename.h>
 
 #include "ExportTestSupport.h"
+#include "app/ConfigStore.h"
+#include "app/GenerationOptions.h"
+#include "app/OutsideProgramOptions.h"
 #include "export/ExportOptions.h"
 #include "export/GenerationRun.h"
 #include "export/JobListBuilders.h"

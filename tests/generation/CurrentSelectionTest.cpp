@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "GenerationTestLibrary.h"
+#include "app/GenerationPaneOptions.h"
+#include "app/IconPanelOptions.h"
 #include "app/OptionGlobals.h"
 #include "collections/IconCollectionView.h"
 #include "generation/CurrentSelection.h"

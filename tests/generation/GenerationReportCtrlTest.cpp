@@ -17,6 +17,9 @@
 
 #include "GenerationTestLibrary.h"
 #include "app/ApplicationGlobals.h"
+#include "app/GenerationPaneOptions.h"
+#include "app/IconPanelOptions.h"
+#include "app/InterfaceOptions.h"
 #include "app/OptionGlobals.h"
 #include "generation/CurrentSelection.h"
 #include "generation/GenerationReportCtrl.h"

@@ -17,7 +17,7 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
 #include "fixtures/LibraryFixtures.h"
 #include "generation/CurrentSelection.h"
 #include "library/IconsetInfo.h"

@@ -14,6 +14,8 @@
 
 #include "GenerationTestLibrary.h"
 #include "app/FileDialogs.h"
+#include "app/GenerationOptions.h"
+#include "app/GenerationPaneOptions.h"
 #include "app/MessageBox.h"
 #include "app/OptionGlobals.h"
 #include "collections/IconCollectionView.h"

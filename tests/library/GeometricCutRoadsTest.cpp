@@ -12,7 +12,7 @@
 #include <wx/filename.h>
 
 #include "ComposedRendering.h"
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
 #include "CompositionFixtures.h"
 #include "library/GeometricCut.h"
 #include "fixtures/StrokeIconSet.h"

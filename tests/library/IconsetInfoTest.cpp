@@ -5,6 +5,7 @@
 
 #include "CommaLocale.h"
 #include "LibraryTestSupport.h"
+#include "app/ConfigStore.h"
 #include "library/IconCustomization.h"
 #include "library/IconsetInfo.h"
 #include "library/IconsetInfoCache.h"

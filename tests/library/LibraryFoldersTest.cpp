@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "LibraryTestSupport.h"
+#include "app/FolderOptions.h"
 #include "library/LibraryFolders.h"
 
 namespace {

@@ -9,7 +9,8 @@
 #include <wx/fileconf.h>
 #include <wx/sstream.h>
 
-#include "app/OptionGlobals.h"
+#include "app/ConfigStore.h"
+#include "app/FolderOptions.h"
 #include "fixtures/LibraryFixtures.h"
 #include "support/TempDir.h"
 

@@ -4,6 +4,7 @@
 #include <wx/fileconf.h>
 
 #include "LibraryTestSupport.h"
+#include "app/ConfigStore.h"
 #include "library/SingleIconSaving.h"
 
 namespace {

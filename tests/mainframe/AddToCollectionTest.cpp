@@ -9,7 +9,9 @@
 
 #include <wx/aui/auibook.h>
 
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
+#include "app/GenerationPaneOptions.h"
+#include "app/IconPanelOptions.h"
 #include "collections/IconCollectionView.h"
 #include "fixtures/LibraryFixtures.h"
 #include "generation/CurrentSelection.h"

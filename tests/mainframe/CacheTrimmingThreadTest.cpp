@@ -1,6 +1,8 @@
 #include <fstream>
 
 #include "MainFrameFixture.h"
+#include "app/FolderOptions.h"
+#include "app/ThumbnailCacheOptions.h"
 #include "library/LibraryFolders.h"
 #include "mainframe/DeleteCacheThread.h"
 

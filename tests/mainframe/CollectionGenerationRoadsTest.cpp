@@ -23,6 +23,8 @@
 #include "mainframe/CollectionGeneration.h"
 #include "mainframe/CommandIds.h"
 #include "vectorout/XamlIconText.h"
+#include "app/ConfigStore.h"
+#include "app/GenerationOptions.h"
 
 namespace {
 

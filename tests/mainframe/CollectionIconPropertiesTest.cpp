@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "app/ApplicationGlobals.h"
+#include "app/ConfigStore.h"
+#include "app/InterfaceOptions.h"
+#include "app/ThumbnailCacheOptions.h"
 #include "collections/IconCollectionView.h"
 #include "collections/IconThumbnailItem.h"
 #include "mainframe/CommandIds.h"

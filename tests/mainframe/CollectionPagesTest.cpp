@@ -10,6 +10,7 @@
 #include <wx/log.h>
 
 #include "app/AppConfig.h"
+#include "app/ConfigStore.h"
 #include "app/FileDialogs.h"
 #include "app/MainWindowHost.h"
 #include "app/MessageBox.h"

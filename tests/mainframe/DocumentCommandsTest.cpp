@@ -13,6 +13,7 @@
 #include <wx/filehistory.h>
 #include <wx/filename.h>
 
+#include "app/FolderOptions.h"
 #include "collections/IconCollectionView.h"
 #include "mainframe/CommandIds.h"
 #include "support/CollectionDocumentText.h"

@@ -14,6 +14,8 @@
 #include "fixtures/LibraryFixtures.h"
 #include "mainframe/CommandIds.h"
 #include "support/ClipboardLock.h"
+#include "app/FolderOptions.h"
+#include "app/GenerationPaneOptions.h"
 #include "support/CollectionDocumentText.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/CommandLineGlobals.h"
+#include "app/ConfigStore.h"
 #include "dialogs/ExportDialog.h"
 #include "dialogs/GenerationCompleteDialog.h"
 #include "export/GenerationRun.h"

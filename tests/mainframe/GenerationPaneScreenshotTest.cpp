@@ -16,6 +16,8 @@
 #include "platform/DarkAppearance.h"
 #include "support/WidgetImage.h"
 #include "ui/VxSpinCtrlDouble.h"
+#include "app/GenerationPaneOptions.h"
+#include "app/InterfaceOptions.h"
 
 namespace {
 

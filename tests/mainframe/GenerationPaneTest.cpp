@@ -16,6 +16,8 @@
 #include <memory>
 
 #include "app/ApplicationGlobals.h"
+#include "app/ConfigStore.h"
+#include "app/GenerationPaneOptions.h"
 #include "app/MainWindowHost.h"
 #include "browser/BrowserGlobals.h"
 #include "collections/IconCollectionView.h"

@@ -34,6 +34,9 @@
 #include "ui/ContextMenuPopup.h"
 #include "ui/OwnerDrawnButtons.h"
 #include "ui/VxSpinCtrlDouble.h"
+#include "app/ConfigStore.h"
+#include "app/GenerationPaneOptions.h"
+#include "app/InterfaceOptions.h"
 
 namespace {
 

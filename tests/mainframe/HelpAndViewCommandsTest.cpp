@@ -11,7 +11,11 @@
 
 #include "MainFrameFixture.h"
 #include "app/ApplicationGlobals.h"
+#include "app/ConfigStore.h"
+#include "app/GenerationOptions.h"
+#include "app/InterfaceOptions.h"
 #include "app/StartupSteps.h"
+#include "app/ThumbnailCacheOptions.h"
 #include "app/WebPages.h"
 #include "dialogs/AboutDialog.h"
 #include "dialogs/PreferencesPropertySheet.h"

@@ -13,6 +13,8 @@
 #include "browser/IconFileNames.h"
 #include "dialogs/FindDialog.h"
 #include "dialogs/EditWithPathquillDialog.h"
+#include "app/InterfaceOptions.h"
+#include "app/OutsideProgramOptions.h"
 
 namespace {
 

@@ -20,6 +20,7 @@
 #include "mainframe/CommandIds.h"
 #include "ui/ThumbnailEvent.h"
 #include "ui/ThumbnailItem.h"
+#include "app/ConfigStore.h"
 
 class IconLibraryFixture : public MainFrameFixture {
 protected:

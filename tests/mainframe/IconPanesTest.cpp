@@ -37,6 +37,11 @@
 #include "ui/ScreenScale.h"
 #include "ui/ThumbnailItem.h"
 #include "ui/ToggleButton.h"
+#include "app/ConfigStore.h"
+#include "app/GenerationPaneOptions.h"
+#include "app/IconPanelOptions.h"
+#include "app/InterfaceOptions.h"
+#include "app/OutsideProgramOptions.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "mainframe/CommandIds.h"
 #include "ui/ContextMenuPopup.h"
 #include "ui/ScreenScale.h"
+#include "app/ConfigStore.h"
 
 namespace {
 

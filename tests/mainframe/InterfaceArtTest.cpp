@@ -13,6 +13,7 @@
 #include "mainframe/VendrumDockArt.h"
 #include "mainframe/VendrumToolBarArt.h"
 #include "ui/ResourceBitmaps.h"
+#include "app/InterfaceOptions.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <wx/aui/auibook.h>
 
 #include "app/ApplicationGlobals.h"
-#include "app/OptionGlobals.h"
+#include "app/ConfigStore.h"
 #include "browser/BrowserGlobals.h"
 #include "collections/IconCollectionView.h"
 #include "collections/IconThumbnailCtrl.h"

@@ -16,6 +16,7 @@
 #include "app/AppConfig.h"
 #include "app/FileDialogs.h"
 #include "app/MessageBox.h"
+#include "app/ConfigStore.h"
 #include "app/OptionGlobals.h"
 #include "mainframe/MainFrame.h"
 #include "support/ScopedEnv.h"

@@ -8,6 +8,8 @@
 #include <wx/filename.h>
 
 #include "app/CommandLineGlobals.h"
+#include "app/ConfigStore.h"
+#include "app/FolderOptions.h"
 #include "collections/IconCollectionView.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/PaneNames.h"

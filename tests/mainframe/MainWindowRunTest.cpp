@@ -16,6 +16,7 @@
 
 #include "app/ApplicationGlobals.h"
 #include "app/CommandLineGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "collections/IconCollectionView.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/PaneNames.h"

@@ -7,6 +7,7 @@
 
 #include <wx/ffile.h>
 
+#include "app/ConfigStore.h"
 #include "app/StartupSteps.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/PaneNames.h"

@@ -13,6 +13,7 @@
 #include "collections/IconCollectionView.h"
 #include "app/StartupSteps.h"
 #include "mainframe/CommandIds.h"
+#include "app/ConfigStore.h"
 #include "support/CollectionDocumentText.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include <wx/eventfilter.h>
 
 #include "app/ApplicationGlobals.h"
+#include "app/ConfigStore.h"
 #include "browser/BrowserGlobals.h"
 #include "browser/IconSetTree.h"
 #include "browser/TreeDirData.h"

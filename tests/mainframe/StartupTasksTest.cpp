@@ -10,6 +10,8 @@
 
 #include "app/ApplicationGlobals.h"
 #include "app/CommandLineGlobals.h"
+#include "app/ConfigStore.h"
+#include "app/FolderOptions.h"
 #include "fixtures/LibraryFixtures.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/Updates.h"

@@ -10,6 +10,8 @@
 #include <wx/progdlg.h>
 
 #include "MainFrameFixture.h"
+#include "app/ConfigStore.h"
+#include "app/UpdateOptions.h"
 #include "app/WebPages.h"
 #include "browser/BrowserGlobals.h"
 #include "collections/IconCollectionView.h"

@@ -11,6 +11,8 @@
 
 #include "PropertySheetTestLibrary.h"
 #include "SheetScreenshot.h"
+#include "app/InterfaceOptions.h"
+#include "app/ThumbnailCacheOptions.h"
 #include "collections/IconCollectionView.h"
 #include "propsheets/IconCollectionPropertySheet.h"
 #include "vectorout/XamlIconText.h"

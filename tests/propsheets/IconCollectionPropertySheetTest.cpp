@@ -28,8 +28,10 @@
 
 #include "PropertySheetTest.h"
 #include "app/FileDialogs.h"
+#include "app/GenerationPaneOptions.h"
+#include "app/InterfaceOptions.h"
 #include "app/MessageBox.h"
-#include "app/OptionGlobals.h"
+#include "app/ThumbnailCacheOptions.h"
 #include "collections/IconCollectionView.h"
 #include "collections/IconThumbnailItem.h"
 #include "dialogs/SingleIconSaveDialogs.h"

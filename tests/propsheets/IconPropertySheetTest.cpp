@@ -21,8 +21,9 @@
 
 #include "PropertySheetTest.h"
 #include "app/FileDialogs.h"
+#include "app/FolderOptions.h"
+#include "app/InterfaceOptions.h"
 #include "app/MessageBox.h"
-#include "app/OptionGlobals.h"
 #include "dialogs/SingleIconSaveDialogs.h"
 #include "propsheets/IconPropertySheet.h"
 #include "propsheets/PropertySheetIds.h"

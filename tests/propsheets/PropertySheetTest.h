@@ -20,9 +20,10 @@
 #include <vector>
 
 #include "PropertySheetTestLibrary.h"
+#include "app/ConfigStore.h"
 #include "app/FileDialogs.h"
+#include "app/InterfaceOptions.h"
 #include "app/MessageBox.h"
-#include "app/OptionGlobals.h"
 #include "dialogs/SingleIconSaveDialogs.h"
 #include "support/ClipboardLock.h"
 #include "support/SaveDialogAnswers.h"

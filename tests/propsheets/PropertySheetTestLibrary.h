@@ -12,7 +12,7 @@
 
 #include <wx/string.h>
 
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
 #include "fixtures/LibraryFixtures.h"
 #include "library/IconsetInfo.h"
 #include "support/TempDir.h"

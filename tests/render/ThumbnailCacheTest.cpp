@@ -3,7 +3,8 @@
 #include <wx/dir.h>
 
 #include "PixelTestImages.h"
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
+#include "app/ThumbnailCacheOptions.h"
 #include "render/ThumbnailCache.h"
 #include "support/TempDir.h"
 

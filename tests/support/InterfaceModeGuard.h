@@ -2,7 +2,7 @@
 
 // Sets the interface colour mode for one scope and puts the old one back.
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 
 class InterfaceModeGuard {
 public:

@@ -20,8 +20,8 @@
 #include <wx/timer.h>
 
 #include "ColourPickerDriver.h"
+#include "app/InterfaceOptions.h"
 #include "app/MessageBox.h"
-#include "app/OptionGlobals.h"
 #include "ui/ColorPickerDialog.h"
 #include "ui/ColourPickerPanels.h"
 #include "ui/HueBar.h"

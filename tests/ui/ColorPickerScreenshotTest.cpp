@@ -9,7 +9,7 @@
 #include <wx/filename.h>
 #include <wx/textctrl.h>
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "platform/DarkAppearance.h"
 #include "support/WidgetImage.h"
 #include "ui/ColourPickerPanels.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
 #include "fixtures/LibraryFixtures.h"
 #include "support/TempDir.h"
 #include "ui/ColourPalette.h"

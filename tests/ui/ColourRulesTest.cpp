@@ -7,7 +7,7 @@
 
 #include <wx/menu.h>
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "ui/ColourConversions.h"
 #include "ui/ColourSwatchBitmaps.h"
 #include "ui/MenuItems.h"

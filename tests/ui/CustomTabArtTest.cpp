@@ -4,7 +4,7 @@
 
 #include <wx/dcmemory.h>
 
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "support/InterfaceModeGuard.h"
 #include "ui/CustomTabArt.h"
 

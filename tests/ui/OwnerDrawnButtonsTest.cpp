@@ -13,7 +13,6 @@
 #include <wx/stopwatch.h>
 #include <wx/utils.h>
 
-#include "app/OptionGlobals.h"
 #include "ui/OwnerDrawnButtons.h"
 
 namespace {

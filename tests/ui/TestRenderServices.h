@@ -10,7 +10,6 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 
-#include "app/OptionGlobals.h"
 #include "library/IconCustomization.h"
 #include "render/IconFileTypes.h"
 #include "render/SvgParser.h"

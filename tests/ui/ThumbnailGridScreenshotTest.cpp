@@ -8,7 +8,7 @@
 #include <wx/frame.h>
 
 #include "TestRenderServices.h"
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
 #include "fixtures/LibraryFixtures.h"
 #include "platform/ResourcesFolder.h"
 #include "render/PngWriter.h"

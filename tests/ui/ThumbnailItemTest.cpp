@@ -7,7 +7,9 @@
 #include <wx/frame.h>
 
 #include "TestRenderServices.h"
-#include "app/OptionGlobals.h"
+#include "app/FolderOptions.h"
+#include "app/IconPanelOptions.h"
+#include "app/ThumbnailCacheOptions.h"
 #include "fixtures/LibraryFixtures.h"
 #include "platform/ResourcesFolder.h"
 #include "render/PngWriter.h"

@@ -10,7 +10,6 @@
 
 #include <vector>
 
-#include "app/OptionGlobals.h"
 #include "ui/ScreenScale.h"
 #include "ui/ToggleButton.h"
 

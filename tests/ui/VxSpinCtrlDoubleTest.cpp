@@ -9,7 +9,7 @@
 #include <wx/frame.h>
 
 #include "ColourPickerDriver.h"
-#include "app/OptionGlobals.h"
+#include "app/InterfaceOptions.h"
 #include "ui/VxSpinCtrlDouble.h"
 
 TEST(VxSpinCtrlDouble, ParentSeesOneEventPerUserChangeAndNoneForSetValue)

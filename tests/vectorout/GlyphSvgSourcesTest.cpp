@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "VectorTestLibrary.h"
-#include "app/OptionGlobals.h"
 #include "support/TempDir.h"
 #include "vectorout/GlyphSvgSources.h"
 

@@ -5,7 +5,6 @@
 
 #include "VectorTestLibrary.h"
 #include "app/FilePaths.h"
-#include "app/OptionGlobals.h"
 #include "support/TempDir.h"
 #include "vectorout/OutputNames.h"
 #include "vectorout/SvgIconFiles.h"
