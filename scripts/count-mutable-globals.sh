@@ -9,6 +9,10 @@
 # "function()::name"). Prints the total, the external ones (B, D: reachable
 # from other files) and the count per library; VERBOSE=1 lists them.
 #
+# It also prints the shared ones: the writable variables that src/'s headers
+# declare "extern" (a line "extern <type> <name>;" without const), that is
+# the state any file can reach by including a header.
+#
 #   scripts/count-mutable-globals.sh [build folder]     (default: build)
 set -euo pipefail
 build=${1:-build}
@@ -39,6 +43,9 @@ total=$(wc -l < "$list")
 external=$(awk -F'\t' '$2 ~ /^[BD]$/' "$list" | wc -l)
 echo "mutable globals: $total (external: $external)"
 awk -F'\t' '{ all[$1]++; if ($2 ~ /^[BD]$/) ext[$1]++ } END { for (l in all) printf "  %-10s %4d (external %d)\n", l, all[l], ext[l] }' "$list" | sort
+here=$(cd "$(dirname "$0")/.." && pwd)
+shared=$(grep -rhE '^[[:space:]]*extern[[:space:]][^(]*;' "$here/src" --include='*.h' | grep -cv 'const' || true)
+echo "declared extern in src/ headers (shared): $shared"
 if [ "${VERBOSE:-0}" = 1 ]; then
     cat "$list"
 fi
