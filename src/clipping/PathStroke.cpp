@@ -55,8 +55,8 @@ Point rotated(Point const& v, double angle)
 void addEdgeWithOrigin(Shape* dest, int from, int to, int pathID, int pieceID, double tID)
 {
     const int e = dest->AddEdge(from, to);
-    if (e >= 0 && dest->hasBackData)
-        dest->backData[e] = Shape::back_data{pathID, pieceID, tID, tID};
+    if (e >= 0 && dest->keepsBackData())
+        dest->setBackData(e, Shape::back_data{pathID, pieceID, tID, tID});
 }
 
 // The outer corner of one side with a miter: the miter point when it lies
@@ -99,7 +99,7 @@ void Path::Stroke(Shape* dest, bool doClose, double width, JoinType join, ButtTy
         // nearly every point, and growing the blocks step by step would write
         // them twice.
         const size_t expected = 5 * static_cast<size_t>(count) + 16;
-        if (dest->points.capacity() < expected || dest->edges.capacity() < expected)
+        if (!dest->blocksHold(expected, expected))
             dest->fitBlocks(static_cast<int>(expected), static_cast<int>(expected));
     }
     dest->MakeBackData(false);

@@ -1,6 +1,10 @@
 // The polygon form of the clipping engine: a directed graph of points and
 // straight edges with per-point incidence lists, plus the data blocks that the
-// sweeps attach to points and edges.
+// sweeps attach to points and edges. The data is private: callers read it
+// through the inline get... accessors (records by reference, as fast as the
+// fields) and change it through the shape's own operations; two parts of the
+// sweep, SweepTree and WindingWalk, reach in as friends, and so do the tests
+// (ShapeTestAccess) to set up states of the sweep by hand.
 //
 // The engine keeps the names it grew up with; several are French:
 //   dg_point, dg_arete     a point and a directed edge ("arete": edge) of the
@@ -209,10 +213,55 @@ public:
     void MakeRasterData(bool on);
     void MakeBackData(bool on);
 
+    // --- reading the graph (records by reference, inlined: the sweeps
+    // read them in their inner loops) ---
     int numberOfPoints() const { return static_cast<int>(points.size()); }
     int numberOfEdges() const { return static_cast<int>(edges.size()); }
     dg_point const& getPoint(int i) const { return points[i]; }
     dg_arete const& getEdge(int i) const { return edges[i]; }
+    // Whether the point and edge blocks hold these counts without growing.
+    bool blocksHold(size_t pointCount, size_t edgeCount) const
+    {
+        return points.capacity() >= pointCount && edges.capacity() >= edgeCount;
+    }
+
+    // --- the data blocks the sweeps attach, read by their helpers and the
+    // tests; each only while its Make...Data is on ---
+    bool keepsPointData() const { return hasPointData; }
+    bool keepsEdgeData() const { return hasEdgeData; }
+    bool keepsSweepDestData() const { return hasSweepDestData; }
+    point_data const& getPointData(int i) const { return pointData[i]; }
+    edge_data const& getEdgeData(int i) const { return edgeData[i]; }
+    sweep_src_data const& getSweepSrcData(int i) const { return sweepSrcData[i]; }
+    // The windings GetWindings left on both sides of each edge.
+    sweep_dest_data const& getSweepDestData(int i) const { return sweepDestData[i]; }
+    std::vector<sTreeChange> const& getTreeChanges() const { return treeChanges; }
+    // The records PushIncidence added.
+    int numberOfIncidences() const { return incidenceCount; }
+    IncidenceRecord const& getIncidence(int i) const { return incidences[i]; }
+    // One more (delta 1) or one fewer (-1) queued crossing holds point back
+    // in the sweep; nothing without point data.
+    void addPendingEvents(int point, int delta)
+    {
+        if (hasPointData)
+            pointData[point].pendingEvents += delta;
+    }
+    // The source piece each edge was made from, kept for rebuilding curves
+    // while the back data is on (only then may it be read or set).
+    bool keepsBackData() const { return hasBackData; }
+    back_data const& getBackData(int e) const { return backData[e]; }
+    void setBackData(int e, back_data const& origin) { backData[e] = origin; }
+
+    // --- state ---
+    // ShapeKindPolygon once uncrossed (or forced), ShapeKindGraph after an
+    // edit of its edges.
+    int getKind() const { return kind; }
+    // The box CalcBBox found, kept until the points change.
+    bool boxIsValid() const { return boxValid; }
+    double getBoxMinX() const { return boxMinX; }
+    double getBoxMinY() const { return boxMinY; }
+    double getBoxMaxX() const { return boxMaxX; }
+    double getBoxMaxY() const { return boxMaxY; }
 
     // --- points ---
     int AddPoint(Geom::Point const& p);
@@ -353,6 +402,16 @@ public:
     static Geom::Point RoundToGrid(Geom::Point const& p);
     static double RoundToGrid(double v);
 
+private:
+    // Parts of the sweep itself, which keep these blocks in step with their
+    // own records: a node of the status tree reads and marks its edge's sweep
+    // data; a winding walk copies the windings in and out in bulk.
+    friend class SweepTree;
+    friend class WindingWalk;
+    // The tests, to set up states of the sweep by hand and read its
+    // bookkeeping (tests/clipping/ShapeTestSupport.h).
+    friend struct ShapeTestAccess;
+
     std::vector<back_data> backData;
     std::vector<sTreeChange> treeChanges;
     int incidenceCount = 0;
@@ -381,8 +440,6 @@ public:
     shapeblocks::Block<sweep_dest_data> sweepDestData;
     std::vector<raster_data> rasterData;
     shapeblocks::Block<point_data> pointData;
-
-private:
     std::vector<int> sortScratch;
     CrossingBudget* crossingBudget = nullptr;
     // --- steps shared by the sweeps ---
@@ -467,6 +524,7 @@ private:
     int prevAt(int e, int p) const { return edges[e].st == p ? edges[e].prevAtStart : edges[e].prevAtEnd; }
     bool validEdge(int e) const { return e >= 0 && e < numberOfEdges(); }
     void mergeEdgeInto(int kept, int dropped);
+    template <bool AtStart> void disconnectAt(int e);
     int otherEnd(int e, int p) const { return edges[e].st == p ? edges[e].en : edges[e].st; }
     // The walk of the reconstruction; see ShapeToPath.cpp.
     void walkIntoPath(Path* dest, int sourceCount, Path* const* sources, bool curves, bool nested,

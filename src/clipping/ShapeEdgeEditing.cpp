@@ -149,14 +149,21 @@ void Shape::ConnectEnd(int p, int e)
         points[p].firstEdge = e;
 }
 
-void Shape::DisconnectStart(int e)
+// Takes edge e out of the incidence list of its start point (AtStart) or
+// end point. One body for both ends, inlined by force into the two calls
+// below, so that each is the code written for its own end (a call less on
+// the sweeps' edge edits).
+template <bool AtStart> [[gnu::always_inline]] inline void Shape::disconnectAt(int e)
 {
-    int p = edges[e].st;
+    dg_arete& edge = edges[e];
+    int& end = AtStart ? edge.st : edge.en;
+    int p = end;
     if (p < 0)
         return;
-    points[p].dO--;
-    int prev = edges[e].prevAtStart;
-    int next = edges[e].nextAtStart;
+    dg_point& point = points[p];
+    (AtStart ? point.dO : point.dI)--;
+    int prev = AtStart ? edge.prevAtStart : edge.prevAtEnd;
+    int next = AtStart ? edge.nextAtStart : edge.nextAtEnd;
     if (prev >= 0) {
         if (edges[prev].st == p)
             edges[prev].nextAtStart = next;
@@ -169,38 +176,21 @@ void Shape::DisconnectStart(int e)
         else if (edges[next].en == p)
             edges[next].prevAtEnd = prev;
     }
-    if (points[p].firstEdge == e)
-        points[p].firstEdge = next;
-    if (points[p].lastEdge == e)
-        points[p].lastEdge = prev;
-    edges[e].st = -1;
+    if (point.firstEdge == e)
+        point.firstEdge = next;
+    if (point.lastEdge == e)
+        point.lastEdge = prev;
+    end = -1;
+}
+
+void Shape::DisconnectStart(int e)
+{
+    disconnectAt<true>(e);
 }
 
 void Shape::DisconnectEnd(int e)
 {
-    int p = edges[e].en;
-    if (p < 0)
-        return;
-    points[p].dI--;
-    int prev = edges[e].prevAtEnd;
-    int next = edges[e].nextAtEnd;
-    if (prev >= 0) {
-        if (edges[prev].st == p)
-            edges[prev].nextAtStart = next;
-        else if (edges[prev].en == p)
-            edges[prev].nextAtEnd = next;
-    }
-    if (next >= 0) {
-        if (edges[next].st == p)
-            edges[next].prevAtStart = prev;
-        else if (edges[next].en == p)
-            edges[next].prevAtEnd = prev;
-    }
-    if (points[p].firstEdge == e)
-        points[p].firstEdge = next;
-    if (points[p].lastEdge == e)
-        points[p].lastEdge = prev;
-    edges[e].en = -1;
+    disconnectAt<false>(e);
 }
 
 void Shape::SubEdge(int e)

@@ -54,13 +54,9 @@ void Path::Fill(Shape* dest, int pathIndex, bool keepExisting, bool closeOpenRun
         }
         int e = reverseEdges ? dest->AddEdge(base + runStart, base + lastKept)
                              : dest->AddEdge(base + lastKept, base + runStart);
-        if (e >= 0 && withBackData) {
-            Shape::back_data& b = dest->backData[e];
-            b.pathIndex = pathIndex;
-            b.pieceIndex = polyline[runStart].pieceIndex;
-            b.tStart = reverseEdges ? 1.0 : 0.0;
-            b.tEnd = reverseEdges ? 0.0 : 1.0;
-        }
+        if (e >= 0 && withBackData)
+            dest->setBackData(e, Shape::back_data{pathIndex, polyline[runStart].pieceIndex, reverseEdges ? 1.0 : 0.0,
+                                                  reverseEdges ? 0.0 : 1.0});
     };
 
     for (int i = 1; i < count; i++) {
@@ -80,11 +76,8 @@ void Path::Fill(Shape* dest, int pathIndex, bool keepExisting, bool closeOpenRun
             path_lineto const& prev = polyline[lastKept];
             double startParam = prev.pieceIndex == pt.pieceIndex ? prev.pieceParam : 0.0;
             double endParam = pt.pieceParam;
-            Shape::back_data& b = dest->backData[e];
-            b.pathIndex = pathIndex;
-            b.pieceIndex = pt.pieceIndex;
-            b.tStart = reverseEdges ? endParam : startParam;
-            b.tEnd = reverseEdges ? startParam : endParam;
+            dest->setBackData(e, Shape::back_data{pathIndex, pt.pieceIndex, reverseEdges ? endParam : startParam,
+                                                  reverseEdges ? startParam : endParam});
         }
         lastEdge = e;
         returned = maxNorm(pt.point, polyline[runStart].point) < JoinDistance;

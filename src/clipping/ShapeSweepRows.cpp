@@ -20,7 +20,7 @@ constexpr double AdjacencyHalfSize = 0.5 / 512.0;
 
 double xOf(Shape const* s, int p)
 {
-    return s->points[p].x[Geom::X];
+    return s->getPoint(p).x[Geom::X];
 }
 
 void neighbourEdge(SweepTree* node, Side side, Shape*& shape, int& edge)
@@ -45,7 +45,7 @@ struct AdjacencyProbe {
 
     AdjacencyProbe(Shape const* src, int edge)
     {
-        Shape::sweep_src_data const& s = src->sweepSrcData[edge];
+        Shape::sweep_src_data const& s = src->getSweepSrcData(edge);
         startPoint = s.startPoint;
         endPoint = s.endPoint;
         // An edge in the status tree is read from its node (the node an
@@ -59,8 +59,8 @@ struct AdjacencyProbe {
             lengthSq = node->edgeLengthSq;
             return;
         }
-        Shape::edge_data const& ed = src->edgeData[edge];
-        o = src->pointData[src->edges[edge].st].roundedPos;
+        Shape::edge_data const& ed = src->getEdgeData(edge);
+        o = src->getPointData(src->getEdge(edge).st).roundedPos;
         d = ed.roundedDx;
         invLength = ed.invLength;
         lengthSq = ed.lengthSq;
@@ -97,8 +97,8 @@ struct AdjacencyProbe {
 {
     if (s == nullptr || e < 0)
         return;
-    __builtin_prefetch(&s->sweepSrcData[e]);
-    __builtin_prefetch(&s->edges[e]);
+    __builtin_prefetch(&s->getSweepSrcData(e));
+    __builtin_prefetch(&s->getEdge(e));
 }
 
 // Calls f(shape, edge) for the edge of each change of the row and for the
@@ -106,7 +106,7 @@ struct AdjacencyProbe {
 // SweepPrefetch.h).
 template <typename F> [[gnu::always_inline]] inline void forEachChangedEdge(Shape const& dst, F f)
 {
-    for (Shape::sTreeChange const& change : dst.treeChanges) {
+    for (Shape::sTreeChange const& change : dst.getTreeChanges()) {
         if (change.changeShape != nullptr && change.changeEdge >= 0)
             f(*change.changeShape, change.changeEdge);
         if (change.otherShape != nullptr && change.otherEdge >= 0)
@@ -117,25 +117,24 @@ template <typename F> [[gnu::always_inline]] inline void forEachChangedEdge(Shap
 // The result points the changed edges go on from, those waiting for a
 // winding edge and then the last edges at the first ones (each new edge is
 // linked after them) lie anywhere above the row: fetched before advancing.
-// Inlined by force (see SweepPrefetch.h).
-[[gnu::always_inline]] inline void prefetchAdvances(Shape const& dst)
+// Inlined by force (see SweepPrefetch.h); points is dst's point block.
+[[gnu::always_inline]] inline void prefetchAdvances(Shape const& dst, Shape::dg_point const* points)
 {
     const unsigned pointCount = static_cast<unsigned>(dst.numberOfPoints());
     const unsigned edgeCount = static_cast<unsigned>(dst.numberOfEdges());
-    Shape::dg_point const* points = dst.points.data();
     forEachChangedEdge(dst, [&](Shape const& s, int e) __attribute__((always_inline)) {
-        Shape::sweep_src_data const& d = s.sweepSrcData[e];
+        Shape::sweep_src_data const& d = s.getSweepSrcData(e);
         if (static_cast<unsigned>(d.currentPoint) < pointCount)
             __builtin_prefetch(points + d.currentPoint);
         if (static_cast<unsigned>(d.firstWaiting) < pointCount)
-            __builtin_prefetch(&dst.pointData[d.firstWaiting]);
+            __builtin_prefetch(&dst.getPointData(d.firstWaiting));
     });
     forEachChangedEdge(dst, [&](Shape const& s, int e) __attribute__((always_inline)) {
-        int cur = s.sweepSrcData[e].currentPoint;
+        int cur = s.getSweepSrcData(e).currentPoint;
         if (static_cast<unsigned>(cur) < pointCount) {
             int last = points[cur].lastEdge;
             if (static_cast<unsigned>(last) < edgeCount)
-                __builtin_prefetch(&dst.edges[last]);
+                __builtin_prefetch(&dst.getEdge(last));
         }
     });
 }
@@ -512,7 +511,7 @@ void Shape::CheckEdges(int rowEnd, int rowStart, Shape* a, Shape* b, BooleanOp o
         if (change.changeType == ChangeEdgeInserted)
             change.changeShape->sweepSrcData[change.changeEdge].currentPoint = change.changePoint;
     if (sweepfetch::worthwhile(numberOfPoints()))
-        prefetchAdvances(*this);
+        prefetchAdvances(*this, points.data());
 
     for (sTreeChange const& change : treeChanges) {
         if (change.changeShape)

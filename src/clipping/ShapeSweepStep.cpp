@@ -44,27 +44,27 @@ constexpr int PointsAhead = 32;
     const int pointCount = s->numberOfPoints();
     const int edgeCount = s->numberOfEdges();
     if (p + PointsAhead < pointCount)
-        __builtin_prefetch(&s->points[p + PointsAhead]);
+        __builtin_prefetch(&s->getPoint(p + PointsAhead));
     if (p + EdgesAhead < pointCount) {
-        Shape::dg_point const& point = s->points[p + EdgesAhead];
+        Shape::dg_point const& point = s->getPoint(p + EdgesAhead);
         for (int e : {point.firstEdge, point.lastEdge}) {
             if (e >= 0 && e < edgeCount) {
-                sweepfetch::record(&s->edges[e]);
-                sweepfetch::record(&s->edgeData[e]);
-                sweepfetch::record(&s->sweepSrcData[e]);
+                sweepfetch::record(&s->getEdge(e));
+                sweepfetch::record(&s->getEdgeData(e));
+                sweepfetch::record(&s->getSweepSrcData(e));
             }
         }
     }
     if (p + EndsAhead < pointCount) {
         const int at = p + EndsAhead;
-        Shape::dg_point const& point = s->points[at];
+        Shape::dg_point const& point = s->getPoint(at);
         for (int e : {point.firstEdge, point.lastEdge}) {
             if (e >= 0 && e < edgeCount) {
-                Shape::dg_arete const& edge = s->edges[e];
+                Shape::dg_arete const& edge = s->getEdge(e);
                 // The point's own record is read in order anyway.
                 int other = edge.st == at ? edge.en : edge.st;
                 if (other >= 0 && other < pointCount)
-                    sweepfetch::record(&s->pointData[other]);
+                    sweepfetch::record(&s->getPointData(other));
             }
         }
     }

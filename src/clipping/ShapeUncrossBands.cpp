@@ -45,9 +45,9 @@ std::vector<Band> bandsOf(Shape const& s)
     // looked at for a split that is rarely there.
     std::vector<int> cuts;
     const size_t mostCuts = static_cast<size_t>(pointCount / clippingThresholds().pointsPerBandGap);
-    double previousY = pointCount > 0 ? s.pointData[0].roundedPos[Geom::Y] : 0.0;
+    double previousY = pointCount > 0 ? s.getPointData(0).roundedPos[Geom::Y] : 0.0;
     for (int p = 1; p < pointCount; p++) {
-        const double y = s.pointData[p].roundedPos[Geom::Y];
+        const double y = s.getPointData(p).roundedPos[Geom::Y];
         if (y - previousY > BandGap) {
             cuts.push_back(p);
             if (cuts.size() > mostCuts)
@@ -71,7 +71,7 @@ std::vector<Band> bandsOf(Shape const& s)
     int spanning = 0;
     size_t next = 0;
     for (int p = 0; p < pointCount; p++) {
-        Geom::Point const& at = s.pointData[p].roundedPos;
+        Geom::Point const& at = s.getPointData(p).roundedPos;
         if (!std::isfinite(at[Geom::X]) || !std::isfinite(at[Geom::Y]))
             return {};
         spanning += spans[p];

@@ -55,13 +55,13 @@ inline void addRayCrossing(double ax, double ay, double bx, double by, Geom::Poi
 // to full, or its half crossing at an end on the ray to half.
 inline void addRayCrossing(Shape const& s, int e, double px, double py, int& full, int& half)
 {
-    Shape::dg_arete const& edge = s.edges[e];
+    Shape::dg_arete const& edge = s.getEdge(e);
     if (edge.st < 0 || edge.en < 0)
         return;
-    Geom::Point a = s.pointData[edge.st].roundedPos;
-    Geom::Point b = s.pointData[edge.en].roundedPos;
-    addRayCrossing(a[Geom::X], a[Geom::Y], b[Geom::X], b[Geom::Y], s.edgeData[e].roundedDx, s.edgeData[e].weight, px,
-                   py, full, half);
+    Geom::Point a = s.getPointData(edge.st).roundedPos;
+    Geom::Point b = s.getPointData(edge.en).roundedPos;
+    Shape::edge_data const& data = s.getEdgeData(e);
+    addRayCrossing(a[Geom::X], a[Geom::Y], b[Geom::X], b[Geom::Y], data.roundedDx, data.weight, px, py, full, half);
 }
 
 // The edges meeting each of a row of equal-width columns, each column's list
@@ -78,11 +78,11 @@ public:
         double right = 0, totalSpan = 0;
         bool first = true;
         for (int e = 0; e < edgeCount; e++) {
-            Shape::dg_arete const& edge = s.edges[e];
+            Shape::dg_arete const& edge = s.getEdge(e);
             if (edge.st < 0 || edge.en < 0)
                 continue;
-            const double ax = s.pointData[edge.st].roundedPos[Geom::X];
-            const double bx = s.pointData[edge.en].roundedPos[Geom::X];
+            const double ax = s.getPointData(edge.st).roundedPos[Geom::X];
+            const double bx = s.getPointData(edge.en).roundedPos[Geom::X];
             if (!std::isfinite(ax) || !std::isfinite(bx))
                 return;
             const double lo = std::min(ax, bx), hi = std::max(ax, bx);
@@ -122,10 +122,11 @@ public:
         for (int e = 0; e < edgeCount; e++) {
             int c0, c1;
             if (columnsOf(e, c0, c1)) {
-                Shape::dg_arete const& edge = s.edges[e];
-                Geom::Point a = s.pointData[edge.st].roundedPos;
-                Geom::Point b = s.pointData[edge.en].roundedPos;
-                Entry entry{std::min(a[Geom::Y], b[Geom::Y]), e, s.edgeData[e].weight, a, b, s.edgeData[e].roundedDx};
+                Shape::dg_arete const& edge = s.getEdge(e);
+                Geom::Point a = s.getPointData(edge.st).roundedPos;
+                Geom::Point b = s.getPointData(edge.en).roundedPos;
+                Shape::edge_data const& data = s.getEdgeData(e);
+                Entry entry{std::min(a[Geom::Y], b[Geom::Y]), e, data.weight, a, b, data.roundedDx};
                 if (!onExactGrid(a[Geom::X]) || !onExactGrid(a[Geom::Y]) || !onExactGrid(b[Geom::X]) ||
                     !onExactGrid(b[Geom::Y]) || !(entry.d == b - a))
                     exact = false;
@@ -184,11 +185,11 @@ private:
     // they are listed nowhere.
     bool columnsOf(int e, int& c0, int& c1) const
     {
-        Shape::dg_arete const& edge = shape.edges[e];
-        if (edge.st < 0 || edge.en < 0 || shape.edgeData[e].weight == 0)
+        Shape::dg_arete const& edge = shape.getEdge(e);
+        if (edge.st < 0 || edge.en < 0 || shape.getEdgeData(e).weight == 0)
             return false;
-        const double ax = shape.pointData[edge.st].roundedPos[Geom::X];
-        const double bx = shape.pointData[edge.en].roundedPos[Geom::X];
+        const double ax = shape.getPointData(edge.st).roundedPos[Geom::X];
+        const double bx = shape.getPointData(edge.en).roundedPos[Geom::X];
         if (ax == bx)
             return false;
         c0 = column(std::min(ax, bx));
@@ -324,7 +325,7 @@ bool walksSideBySide(Shape const& s)
     const int farEdges = thresholds.farEdges;
     int sampled = 0, far = 0;
     for (int p = 0; p < s.numberOfPoints(); p += 16) {
-        Shape::dg_point const& point = s.points[p];
+        Shape::dg_point const& point = s.getPoint(p);
         if (point.dI + point.dO != 2 || point.firstEdge < 0 || point.lastEdge < 0)
             continue;
         sampled++;

@@ -18,8 +18,8 @@ void addPending(SweepTree* node, int delta)
     Shape* s = node->sourceShape;
     // The node's copy of its edge's ends spares a read of the edge's record.
     int lower = std::max(node->edgeStart, node->edgeEnd);
-    if (lower >= 0 && s->hasPointData)
-        s->pointData[lower].pendingEvents += delta;
+    if (lower >= 0)
+        s->addPendingEvents(lower, delta);
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "ShapeTestSupport.h"
 #include "SvgPathFixtures.h"
 #include "UncrossSplitSupport.h"
-#include "clipping/ClippingThresholds.h"
 #include "clipping/CrossingBudget.h"
 #include "clipping/Shape.h"
 #include "clipping/SvgMaskClipping.h"
@@ -19,16 +18,6 @@ using namespace shapetest;
 using namespace splittest;
 
 namespace {
-
-// Sets both split thresholds for the life of the object.
-struct SplitFrom {
-    SplitFrom(int bands, int clusters)
-    {
-        thresholds->bandsFromEdges = bands;
-        thresholds->clustersFromEdges = clusters;
-    }
-    ClippingThresholdsOverride thresholds;
-};
 
 constexpr int kNoSplit = 1 << 30;
 

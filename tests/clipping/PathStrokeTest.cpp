@@ -49,7 +49,7 @@ TEST(PathStroke, OpenSegmentIsARectangle)
     ExpectBalanced(stroke);
     double minX, minY, maxX, maxY;
     stroke.CalcBBox();
-    minX = stroke.boxMinX, minY = stroke.boxMinY, maxX = stroke.boxMaxX, maxY = stroke.boxMaxY;
+    minX = stroke.getBoxMinX(), minY = stroke.getBoxMinY(), maxX = stroke.getBoxMaxX(), maxY = stroke.getBoxMaxY();
     EXPECT_DOUBLE_EQ(minX, 0);
     EXPECT_DOUBLE_EQ(maxX, 10);
     EXPECT_DOUBLE_EQ(minY, -2);

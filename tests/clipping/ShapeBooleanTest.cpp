@@ -56,7 +56,7 @@ TEST_P(BooleanTable, Area)
     Shape result;
     ASSERT_EQ(result.Booleen(&a, &b, c.op, -1), SweepOk);
     ExpectEulerian(result);
-    EXPECT_EQ(result.kind, ShapeKindPolygon);
+    EXPECT_EQ(result.getKind(), ShapeKindPolygon);
     EXPECT_NEAR(InsideArea(result), c.area, 1e-9);
 }
 
@@ -108,7 +108,7 @@ TEST(Booleen, EmptyOperand)
         Shape* a = c.emptyFirst ? &empty : &square;
         Shape* b = c.emptyFirst ? &square : &empty;
         ASSERT_EQ(result.Booleen(a, b, c.op, -1), SweepOk) << c.op;
-        EXPECT_EQ(result.kind, ShapeKindPolygon);
+        EXPECT_EQ(result.getKind(), ShapeKindPolygon);
         ExpectEulerian(result);
         EXPECT_NEAR(InsideArea(result), c.area, 1e-9) << "op " << c.op << " empty first " << c.emptyFirst;
     }
@@ -147,7 +147,7 @@ TEST(Booleen, RejectedOperands)
     EXPECT_NEAR(InsideArea(result), 4, 1e-9);
 
     Shape graph = FromRings({Square(0, 0, 2)});
-    graph.kind = ShapeKindGraph;
+    ShapeTestAccess::kind(graph) = ShapeKindGraph;
     for (BooleanOp op : {BoolUnion, BoolIntersection, BoolDifference, BoolSymDiff})
         EXPECT_EQ(result.Booleen(&graph, &copy, op, -1), SweepInputRejected) << op;
     EXPECT_EQ(result.Booleen(&graph, &copy, BoolSlice, -1), SweepOk);
@@ -209,7 +209,7 @@ Shape WithBackData(std::vector<Point> const& points, bool closed, int pathIndex)
     s.MakeBackData(true);
     for (int i = 0; i + 1 < n || (closed && i < n); i++) {
         int e = s.AddEdge(i, (i + 1) % n);
-        s.backData[e] = Shape::back_data{pathIndex, i, 0.0, 1.0};
+        s.setBackData(e, Shape::back_data{pathIndex, i, 0.0, 1.0});
     }
     return s;
 }
@@ -218,7 +218,7 @@ int CountOnPath(Shape const& s, int pathIndex)
 {
     int count = 0;
     for (int e = 0; e < s.numberOfEdges(); e++)
-        count += s.backData[e].pathIndex == pathIndex;
+        count += s.getBackData(e).pathIndex == pathIndex;
     return count;
 }
 
@@ -231,7 +231,7 @@ TEST(Booleen, SliceSplitsOutlineAndDropsCuttingPath)
     Shape cutter = WithBackData({{-5, 4}, {5, 6}, {15, 4}}, false, 1);
     Shape result;
     ASSERT_EQ(result.Booleen(&square, &cutter, BoolSlice, 1), SweepOk);
-    ASSERT_TRUE(result.hasBackData);
+    ASSERT_TRUE(result.keepsBackData());
     ExpectEulerian(result);
     EXPECT_EQ(result.numberOfEdges(), 6);
     EXPECT_EQ(CountOnPath(result, 1), 0);
@@ -244,9 +244,9 @@ TEST(Booleen, SliceSplitsOutlineAndDropsCuttingPath)
         Point t = result.getPoint(result.getEdge(e).en).x;
         if (s == Point(0, 0) && t == Point(0, 5)) {
             foundUpperHalf = true;
-            EXPECT_EQ(result.backData[e].pieceIndex, 0);
-            EXPECT_NEAR(result.backData[e].tStart, 0.0, 1e-12);
-            EXPECT_NEAR(result.backData[e].tEnd, 0.5, 1e-12);
+            EXPECT_EQ(result.getBackData(e).pieceIndex, 0);
+            EXPECT_NEAR(result.getBackData(e).tStart, 0.0, 1e-12);
+            EXPECT_NEAR(result.getBackData(e).tEnd, 0.5, 1e-12);
         }
     }
     EXPECT_TRUE(foundUpperHalf);
@@ -266,7 +266,7 @@ TEST(Booleen, CutDoublesCuttingPathEdges)
     EXPECT_GT(onPath, 0);
     EXPECT_EQ(onPath % 2, 0);
     for (int e = 0; e < result.numberOfEdges(); e++) {
-        if (result.backData[e].pathIndex != 1)
+        if (result.getBackData(e).pathIndex != 1)
             continue;
         int twins = 0;
         for (int f = 0; f < result.numberOfEdges(); f++)
@@ -283,7 +283,7 @@ TEST(Booleen, CutWithoutBackDataKeepsNoPath)
     Shape cutter = FromRings({Ring{{-5, 4}, {5, 6}, {15, 4}}});
     Shape result;
     ASSERT_EQ(result.Booleen(&square, &cutter, BoolSlice, 1), SweepOk);
-    EXPECT_FALSE(result.hasBackData);
+    EXPECT_FALSE(result.keepsBackData());
 }
 
 // A square with a square hole, the hole drawn in the same direction as the

@@ -31,9 +31,9 @@ void PrepareForCrossingTests(Shape& s)
     s.MakePointData(true);
     s.MakeEdgeData(true);
     for (int i = 0; i < s.numberOfPoints(); i++)
-        s.pointData[i].roundedPos = s.getPoint(i).x;
+        ShapeTestAccess::pointData(s)[i].roundedPos = s.getPoint(i).x;
     for (int e = 0; e < s.numberOfEdges(); e++)
-        s.edgeData[e].roundedDx = s.getEdge(e).dx;
+        ShapeTestAccess::edgeData(s)[e].roundedDx = s.getEdge(e).dx;
 }
 
 } // namespace
@@ -164,18 +164,18 @@ TEST(ShapeChecks, IncidenceRecordsListPerEdge)
     target.AddPoint(Point(0, 20));
     EXPECT_EQ(target.PushIncidence(&source, 0, 0, 1.5), -1);
     EXPECT_EQ(target.PushIncidence(&source, 0, 0, -0.1), -1);
-    EXPECT_EQ(target.incidenceCount, 0);
+    EXPECT_EQ(target.numberOfIncidences(), 0);
 
     EXPECT_EQ(target.PushIncidence(&source, 0, 1, 0.75), 0);
     // Edge 0 runs from (0,0) to (0,10): the point at y 2.5 lies at 0.25.
     EXPECT_EQ(target.CreateIncidence(&source, 0, 0), 1);
     EXPECT_EQ(target.CreateIncidence(&source, 0, 1), -1); // past the edge's end
-    ASSERT_EQ(target.incidenceCount, 2);
-    EXPECT_EQ(source.sweepSrcData[0].firstWaiting, 1);
-    EXPECT_EQ(target.incidences[1].nextIncidence, 0);
-    EXPECT_DOUBLE_EQ(target.incidences[1].position, 0.25);
-    EXPECT_EQ(target.incidences[0].nextIncidence, -1);
-    EXPECT_EQ(target.incidences[0].point, 1);
+    ASSERT_EQ(target.numberOfIncidences(), 2);
+    EXPECT_EQ(source.getSweepSrcData(0).firstWaiting, 1);
+    EXPECT_EQ(target.getIncidence(1).nextIncidence, 0);
+    EXPECT_DOUBLE_EQ(target.getIncidence(1).position, 0.25);
+    EXPECT_EQ(target.getIncidence(0).nextIncidence, -1);
+    EXPECT_EQ(target.getIncidence(0).point, 1);
 }
 
 TEST(ShapeQueries, WindingOfAPoint)
@@ -230,29 +230,29 @@ TEST(ShapeQueries, BoundingBox)
     Shape s = FromRings({Square(0, 0, 10)});
     s.AddPoint(Point(100, -50)); // no edge
     s.CalcBBox(true);
-    EXPECT_EQ(s.boxMinX, 0);
-    EXPECT_EQ(s.boxMinY, 0);
-    EXPECT_EQ(s.boxMaxX, 10);
-    EXPECT_EQ(s.boxMaxY, 10);
+    EXPECT_EQ(s.getBoxMinX(), 0);
+    EXPECT_EQ(s.getBoxMinY(), 0);
+    EXPECT_EQ(s.getBoxMaxX(), 10);
+    EXPECT_EQ(s.getBoxMaxY(), 10);
     // Computed once while it stays valid.
     s.CalcBBox(false);
-    EXPECT_EQ(s.boxMaxX, 10);
-    s.boxValid = false;
+    EXPECT_EQ(s.getBoxMaxX(), 10);
+    ShapeTestAccess::boxValid(s) = false;
     s.CalcBBox(false);
-    EXPECT_EQ(s.boxMaxX, 100);
-    EXPECT_EQ(s.boxMinY, -50);
+    EXPECT_EQ(s.getBoxMaxX(), 100);
+    EXPECT_EQ(s.getBoxMinY(), -50);
 
     Shape isolatedFirst;
     isolatedFirst.AddPoint(Point(-7, -7));
     AddRings(isolatedFirst, {Square(1, 2, 3)});
     isolatedFirst.CalcBBox(true);
-    EXPECT_EQ(isolatedFirst.boxMinX, 1);
-    EXPECT_EQ(isolatedFirst.boxMinY, 2);
-    EXPECT_EQ(isolatedFirst.boxMaxX, 4);
-    EXPECT_EQ(isolatedFirst.boxMaxY, 5);
+    EXPECT_EQ(isolatedFirst.getBoxMinX(), 1);
+    EXPECT_EQ(isolatedFirst.getBoxMinY(), 2);
+    EXPECT_EQ(isolatedFirst.getBoxMaxX(), 4);
+    EXPECT_EQ(isolatedFirst.getBoxMaxY(), 5);
 
     Shape none;
     none.CalcBBox(false);
-    EXPECT_TRUE(none.boxValid);
-    EXPECT_EQ(none.boxMaxX, 0);
+    EXPECT_TRUE(none.boxIsValid());
+    EXPECT_EQ(none.getBoxMaxX(), 0);
 }

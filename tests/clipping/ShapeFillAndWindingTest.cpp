@@ -93,17 +93,17 @@ TEST(PathFill, BackDataCarriesPiecesAndParameters)
     path.AddPoint(Point(2, 1), 2, 1.0);
     Shape s;
     path.Fill(&s, 7, false, true, false);
-    ASSERT_TRUE(s.hasBackData);
+    ASSERT_TRUE(s.keepsBackData());
     ASSERT_EQ(s.numberOfEdges(), 4);
-    EXPECT_EQ(s.backData[1].pathIndex, 7);
-    EXPECT_EQ(s.backData[1].pieceIndex, 1);
-    EXPECT_EQ(s.backData[1].tStart, 0.25);
-    EXPECT_EQ(s.backData[1].tEnd, 0.5);
-    EXPECT_EQ(s.backData[2].pieceIndex, 2);
-    EXPECT_EQ(s.backData[2].tStart, 0.0); // the end lies on the next command
-    EXPECT_EQ(s.backData[3].pieceIndex, 0);
-    EXPECT_EQ(s.backData[3].tStart, 0.0);
-    EXPECT_EQ(s.backData[3].tEnd, 1.0);
+    EXPECT_EQ(s.getBackData(1).pathIndex, 7);
+    EXPECT_EQ(s.getBackData(1).pieceIndex, 1);
+    EXPECT_EQ(s.getBackData(1).tStart, 0.25);
+    EXPECT_EQ(s.getBackData(1).tEnd, 0.5);
+    EXPECT_EQ(s.getBackData(2).pieceIndex, 2);
+    EXPECT_EQ(s.getBackData(2).tStart, 0.0); // the end lies on the next command
+    EXPECT_EQ(s.getBackData(3).pieceIndex, 0);
+    EXPECT_EQ(s.getBackData(3).tStart, 0.0);
+    EXPECT_EQ(s.getBackData(3).tEnd, 1.0);
 }
 
 // A shape with the blocks the winding passes use, as a sweep leaves them.
@@ -128,8 +128,8 @@ TEST(Windings, UnitSquareHasWindingOneInside)
         s.SortPoints();
         s.GetWindings(false);
         for (int e = 0; e < 4; e++) {
-            EXPECT_EQ(s.sweepDestData[e].leftWinding, ccw ? 1 : 0);
-            EXPECT_EQ(s.sweepDestData[e].rightWinding, ccw ? 0 : -1);
+            EXPECT_EQ(s.getSweepDestData(e).leftWinding, ccw ? 1 : 0);
+            EXPECT_EQ(s.getSweepDestData(e).rightWinding, ccw ? 0 : -1);
         }
         EXPECT_EQ(s.Winding(Point(0.5, 0.5)), ccw ? 1 : -1);
         EXPECT_EQ(s.Winding(Point(2, 0.5)), 0);
@@ -145,8 +145,8 @@ TEST(Windings, TwoSquaresAreWalkedOncePerSquare)
     s.GetWindings(false);
     int firstEdges = 0;
     for (int e = 0; e < s.numberOfEdges(); e++) {
-        EXPECT_EQ(s.sweepDestData[e].visited, 1);
-        firstEdges += s.sweepDestData[e].prevInWalk < 0;
+        EXPECT_EQ(s.getSweepDestData(e).visited, 1);
+        firstEdges += s.getSweepDestData(e).prevInWalk < 0;
     }
     EXPECT_EQ(firstEdges, 2);
 }
@@ -198,8 +198,8 @@ TEST(Windings, IndexCountsMatchTheWholeShape)
         auto segments = shapetest::Segments(s);
         for (int e = 0; e < s.numberOfEdges(); e++) {
             auto [left, right] = shapetest::ReferenceSideWindings(segments, s, e, 0.01);
-            EXPECT_EQ(s.sweepDestData[e].leftWinding, left) << layout.name << ", edge " << e;
-            EXPECT_EQ(s.sweepDestData[e].rightWinding, right) << layout.name << ", edge " << e;
+            EXPECT_EQ(s.getSweepDestData(e).leftWinding, left) << layout.name << ", edge " << e;
+            EXPECT_EQ(s.getSweepDestData(e).rightWinding, right) << layout.name << ", edge " << e;
         }
     }
 }
@@ -261,8 +261,8 @@ TEST(Windings, OneScanCountsMatchTheWholeShape)
         auto segments = shapetest::Segments(s);
         for (int e = 0; e < s.numberOfEdges(); e++) {
             auto [left, right] = shapetest::ReferenceSideWindings(segments, s, e, 0.001);
-            ASSERT_EQ(s.sweepDestData[e].leftWinding, left) << layout.name << ", edge " << e;
-            ASSERT_EQ(s.sweepDestData[e].rightWinding, right) << layout.name << ", edge " << e;
+            ASSERT_EQ(s.getSweepDestData(e).leftWinding, left) << layout.name << ", edge " << e;
+            ASSERT_EQ(s.getSweepDestData(e).rightWinding, right) << layout.name << ", edge " << e;
         }
     }
 }
@@ -315,7 +315,7 @@ TEST(Windings, SpokesMergeIntoOneEdgePerTip)
             ASSERT_TRUE(tip >= 0 && tip < c.tips);
             seen[tip]++;
             // Negative weights are turned into reversed edges.
-            const int weight = edge.st == 0 ? s.edgeData[e].weight : -s.edgeData[e].weight;
+            const int weight = edge.st == 0 ? s.getEdgeData(e).weight : -s.getEdgeData(e).weight;
             EXPECT_EQ(weight, net[tip]) << "tip " << tip;
         }
         for (int t = 0; t < c.tips; t++)
@@ -332,7 +332,7 @@ TEST(Windings, DuplicateEdgesMergeIntoNetWeights)
     opposite.AddEdge(1, 0);
     opposite.AssembleAretes(FillNonZero);
     ASSERT_EQ(opposite.numberOfEdges(), 1);
-    EXPECT_EQ(opposite.edgeData[0].weight, 0);
+    EXPECT_EQ(opposite.getEdgeData(0).weight, 0);
 
     Shape same = WithWindingBlocks({});
     same.AddPoint(Point(0, 0));
@@ -341,7 +341,7 @@ TEST(Windings, DuplicateEdgesMergeIntoNetWeights)
     same.AddEdge(0, 1);
     same.AssembleAretes(FillNonZero);
     ASSERT_EQ(same.numberOfEdges(), 1);
-    EXPECT_EQ(same.edgeData[0].weight, 2);
+    EXPECT_EQ(same.getEdgeData(0).weight, 2);
 
     Shape negative = WithWindingBlocks({});
     negative.AddPoint(Point(0, 0));
@@ -354,7 +354,7 @@ TEST(Windings, DuplicateEdgesMergeIntoNetWeights)
     negative.AssembleAretes(FillNonZero);
     ASSERT_EQ(negative.numberOfEdges(), 2);
     for (int e = 0; e < 2; e++) {
-        EXPECT_EQ(negative.edgeData[e].weight, 1);
+        EXPECT_EQ(negative.getEdgeData(e).weight, 1);
     }
     EXPECT_EQ(negative.getEdge(0).st, 1);
     EXPECT_EQ(negative.getEdge(0).en, 0);
@@ -373,18 +373,18 @@ TEST(SweepRows, AdjacencyIsAboutHalfAGridStep)
     src.MakeSweepSrcData(true);
     src.initialisePointData();
     src.initialiseEdgeData();
-    src.sweepSrcData[0].startPoint = 0;
-    src.sweepSrcData[0].endPoint = 1;
+    ShapeTestAccess::sweepSrcData(src)[0].startPoint = 0;
+    ShapeTestAccess::sweepSrcData(src)[0].endPoint = 1;
     Shape result;
     result.MakePointData(true);
     result.AddPoint(Point(0, 0));
     result.AddPoint(Point(1, 0));
     int near = result.AddPoint(Point(0.5, 0.0005));
     int far = result.AddPoint(Point(0.5, 0.004));
-    EXPECT_TRUE(result.TesteAdjacency(&src, 0, result.points[near].x, near, false));
-    EXPECT_FALSE(result.TesteAdjacency(&src, 0, result.points[far].x, far, false));
-    EXPECT_FALSE(result.TesteAdjacency(&src, 0, result.points[0].x, 0, false));
-    EXPECT_FALSE(result.TesteAdjacency(&src, 0, result.points[1].x, 1, false));
+    EXPECT_TRUE(result.TesteAdjacency(&src, 0, result.getPoint(near).x, near, false));
+    EXPECT_FALSE(result.TesteAdjacency(&src, 0, result.getPoint(far).x, far, false));
+    EXPECT_FALSE(result.TesteAdjacency(&src, 0, result.getPoint(0).x, 0, false));
+    EXPECT_FALSE(result.TesteAdjacency(&src, 0, result.getPoint(1).x, 1, false));
 }
 
 TEST(SweepRows, AssemblePointsMergesAndMapsIndices)
@@ -396,19 +396,19 @@ TEST(SweepRows, AssemblePointsMergesAndMapsIndices)
     s.AddPoint(Point(2, 0));
     s.AddPoint(Point(0, 0));
     Shape other;
-    s.pointData[2].windingShape = &other;
-    s.pointData[2].windingEdge = 5;
+    ShapeTestAccess::pointData(s)[2].windingShape = &other;
+    ShapeTestAccess::pointData(s)[2].windingEdge = 5;
     int end = s.AssemblePoints(0, 4);
     EXPECT_EQ(end, 3);
-    EXPECT_EQ(s.points[0].x, Point(0, 0));
-    EXPECT_EQ(s.points[1].x, Point(1, 0));
-    EXPECT_EQ(s.points[2].x, Point(2, 0));
-    EXPECT_EQ(s.pointData[0].assembledIndex, 2);
-    EXPECT_EQ(s.pointData[1].assembledIndex, 1);
-    EXPECT_EQ(s.pointData[2].assembledIndex, 2);
-    EXPECT_EQ(s.pointData[3].assembledIndex, 0);
-    EXPECT_EQ(s.pointData[2].windingShape, &other);
-    EXPECT_EQ(s.pointData[2].windingEdge, 5);
+    EXPECT_EQ(s.getPoint(0).x, Point(0, 0));
+    EXPECT_EQ(s.getPoint(1).x, Point(1, 0));
+    EXPECT_EQ(s.getPoint(2).x, Point(2, 0));
+    EXPECT_EQ(s.getPointData(0).assembledIndex, 2);
+    EXPECT_EQ(s.getPointData(1).assembledIndex, 1);
+    EXPECT_EQ(s.getPointData(2).assembledIndex, 2);
+    EXPECT_EQ(s.getPointData(3).assembledIndex, 0);
+    EXPECT_EQ(s.getPointData(2).windingShape, &other);
+    EXPECT_EQ(s.getPointData(2).windingEdge, 5);
     EXPECT_EQ(s.AssemblePoints(3, 3), 3);
 }
 
@@ -446,14 +446,14 @@ TEST(SweepRows, RowOrderMatchesTheGeneralPointSort)
             for (Point const& p : c.points)
                 s->AddPoint(p);
             for (int i = 0; i < s->numberOfPoints(); i++)
-                s->pointData[i].previousIndex = i;
+                ShapeTestAccess::pointData(*s)[i].previousIndex = i;
         }
         const int end = static_cast<int>(c.points.size());
         ASSERT_TRUE(row.orderRowPoints(c.first, end));
         reference.SortPointsByOldInd(c.first, end - 1);
         for (int i = 0; i < end; i++) {
-            EXPECT_EQ(row.points[i].x, reference.points[i].x) << i;
-            EXPECT_EQ(row.pointData[i].previousIndex, reference.pointData[i].previousIndex) << i;
+            EXPECT_EQ(row.getPoint(i).x, reference.getPoint(i).x) << i;
+            EXPECT_EQ(row.getPointData(i).previousIndex, reference.getPointData(i).previousIndex) << i;
         }
     }
 }
@@ -467,8 +467,8 @@ TEST(SweepRows, RowOrderLeavesPointsWithEdgesToTheGeneralSort)
     s.AddPoint(Point(0, 1));
     s.AddEdge(0, 2);
     EXPECT_FALSE(s.orderRowPoints(0, 3));
-    EXPECT_EQ(s.points[0].x, Point(2, 1));
-    EXPECT_EQ(s.points[2].x, Point(0, 1));
+    EXPECT_EQ(s.getPoint(0).x, Point(2, 1));
+    EXPECT_EQ(s.getPoint(2).x, Point(0, 1));
 }
 
 TEST(Uncross, BackDataIsInterpolatedAlongSplitEdges)
@@ -489,10 +489,10 @@ TEST(Uncross, BackDataIsInterpolatedAlongSplitEdges)
     path.Fill(&source, 0, false, true, false);
     Shape result;
     ASSERT_EQ(result.ConvertToShape(&source, FillNonZero), SweepOk);
-    ASSERT_TRUE(result.hasBackData);
+    ASSERT_TRUE(result.keepsBackData());
     bool sawHalf = false;
     for (int e = 0; e < result.numberOfEdges(); e++) {
-        Shape::back_data const& b = result.backData[e];
+        Shape::back_data const& b = result.getBackData(e);
         EXPECT_EQ(b.pathIndex, 0);
         if (b.pieceIndex == 1 && (b.tStart == 0.375 || b.tEnd == 0.375))
             sawHalf = true;

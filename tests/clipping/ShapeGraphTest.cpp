@@ -44,7 +44,7 @@ void ExpectConsistentLists(Shape const& s)
 TEST(ShapeGraph, NewShapeIsAnEmptyEulerianPolygon)
 {
     Shape s;
-    EXPECT_EQ(s.kind, ShapeKindPolygon);
+    EXPECT_EQ(s.getKind(), ShapeKindPolygon);
     EXPECT_EQ(s.numberOfPoints(), 0);
     EXPECT_TRUE(s.directedEulerian());
 }
@@ -57,11 +57,11 @@ TEST(ShapeGraph, AddEdgeRefusesLoopsAndMissingPoints)
     EXPECT_EQ(s.AddEdge(3, 3), -1);
     EXPECT_EQ(s.AddEdge(-1, 2), -1);
     EXPECT_EQ(s.numberOfEdges(), 0);
-    EXPECT_EQ(s.kind, ShapeKindPolygon);
+    EXPECT_EQ(s.getKind(), ShapeKindPolygon);
     EXPECT_EQ(s.AddEdge(0, 1), 0);
     EXPECT_EQ(s.AddEdge(0, 1), 1);
-    EXPECT_EQ(s.kind, ShapeKindGraph);
-    EXPECT_TRUE(s.edgesNeedSorting);
+    EXPECT_EQ(s.getKind(), ShapeKindGraph);
+    EXPECT_TRUE(ShapeTestAccess::edgesNeedSorting(s));
     EXPECT_EQ(s.getPoint(0).dO, 2);
     EXPECT_EQ(s.getPoint(1).dI, 2);
     EXPECT_EQ(s.AddEdge(1, 0, 0, 0), -1); // the checking form sees the existing edge
@@ -147,7 +147,7 @@ TEST(ShapeGraph, SubEdgesLeavesWhatOneByOneRemovalLeaves)
             s.AddEdge(from, to);
         s.MakeBackData(true);
         for (int e = 0; e < s.numberOfEdges(); e++)
-            s.backData[e].pieceIndex = e;
+            ShapeTestAccess::backData(s)[e].pieceIndex = e;
     };
     struct Case {
         const char* name;
@@ -198,7 +198,7 @@ TEST(ShapeGraph, SubEdgesLeavesWhatOneByOneRemovalLeaves)
             EXPECT_EQ(a.prevAtStart, b.prevAtStart) << e;
             EXPECT_EQ(a.nextAtEnd, b.nextAtEnd) << e;
             EXPECT_EQ(a.prevAtEnd, b.prevAtEnd) << e;
-            EXPECT_EQ(all.backData[e].pieceIndex, one.backData[e].pieceIndex) << e;
+            EXPECT_EQ(all.getBackData(e).pieceIndex, one.getBackData(e).pieceIndex) << e;
         }
         for (int p = 0; p < one.numberOfPoints(); p++) {
             EXPECT_EQ(all.getPoint(p).firstEdge, one.getPoint(p).firstEdge) << p;
@@ -213,12 +213,12 @@ TEST(ShapeGraph, SwapEdgesKeepsListsOfNeighbouringEdges)
 {
     Shape s = shapetest::FromRings({{{0, 0}, {1, 0}, {1, 1}, {0, 1}}});
     s.MakeBackData(true);
-    s.backData[1].pieceIndex = 11;
-    s.backData[2].pieceIndex = 22;
+    ShapeTestAccess::backData(s)[1].pieceIndex = 11;
+    ShapeTestAccess::backData(s)[2].pieceIndex = 22;
     s.SwapEdges(1, 2);
     EXPECT_EQ(s.getEdge(1).st, 2);
     EXPECT_EQ(s.getEdge(2).st, 1);
-    EXPECT_EQ(s.backData[1].pieceIndex, 22);
+    EXPECT_EQ(s.getBackData(1).pieceIndex, 22);
     ExpectConsistentLists(s);
     s.SwapEdges(0, 3);
     ExpectConsistentLists(s);
@@ -235,17 +235,17 @@ void SwapEdgesEverywhere(Shape& s, int a, int b)
             link = a;
     };
     for (int e = 0; e < s.numberOfEdges(); e++) {
-        exchange(s.edges[e].nextAtStart);
-        exchange(s.edges[e].prevAtStart);
-        exchange(s.edges[e].nextAtEnd);
-        exchange(s.edges[e].prevAtEnd);
+        exchange(ShapeTestAccess::edges(s)[e].nextAtStart);
+        exchange(ShapeTestAccess::edges(s)[e].prevAtStart);
+        exchange(ShapeTestAccess::edges(s)[e].nextAtEnd);
+        exchange(ShapeTestAccess::edges(s)[e].prevAtEnd);
     }
     for (int p = 0; p < s.numberOfPoints(); p++) {
-        exchange(s.points[p].firstEdge);
-        exchange(s.points[p].lastEdge);
+        exchange(ShapeTestAccess::points(s)[p].firstEdge);
+        exchange(ShapeTestAccess::points(s)[p].lastEdge);
     }
-    std::swap(s.edges[a], s.edges[b]);
-    std::swap(s.backData[a], s.backData[b]);
+    std::swap(ShapeTestAccess::edges(s)[a], ShapeTestAccess::edges(s)[b]);
+    std::swap(ShapeTestAccess::backData(s)[a], ShapeTestAccess::backData(s)[b]);
 }
 
 void ExpectSameGraph(Shape const& s, Shape const& t)
@@ -261,7 +261,7 @@ void ExpectSameGraph(Shape const& s, Shape const& t)
         EXPECT_EQ(u.prevAtStart, v.prevAtStart);
         EXPECT_EQ(u.nextAtEnd, v.nextAtEnd);
         EXPECT_EQ(u.prevAtEnd, v.prevAtEnd);
-        EXPECT_EQ(s.backData[e].pieceIndex, t.backData[e].pieceIndex);
+        EXPECT_EQ(s.getBackData(e).pieceIndex, t.getBackData(e).pieceIndex);
     }
     for (int p = 0; p < s.numberOfPoints(); p++) {
         EXPECT_EQ(s.getPoint(p).firstEdge, t.getPoint(p).firstEdge) << "point " << p;
@@ -279,7 +279,7 @@ TEST(ShapeGraph, SwapEdgesRenamesAsTheWholeGraphExchange)
         Shape base = GraphOf(c);
         base.MakeBackData(true);
         for (int e = 0; e < base.numberOfEdges(); e++)
-            base.backData[e].pieceIndex = 100 + e;
+            ShapeTestAccess::backData(base)[e].pieceIndex = 100 + e;
         for (int a = 0; a < base.numberOfEdges(); a++) {
             for (int b = 0; b < base.numberOfEdges(); b++) {
                 SCOPED_TRACE(testing::Message() << "swap " << a << " and " << b);
@@ -301,24 +301,24 @@ TEST(ShapeGraph, InverseTwiceRestoresTheEdge)
     s.MakeEdgeData(true);
     s.MakeSweepDestData(true);
     s.MakeBackData(true);
-    s.edgeData[0].weight = 1;
-    s.sweepDestData[0].leftWinding = 3;
-    s.sweepDestData[0].rightWinding = 2;
-    s.backData[0].tStart = 0.25;
-    s.backData[0].tEnd = 0.5;
+    ShapeTestAccess::edgeData(s)[0].weight = 1;
+    ShapeTestAccess::sweepDestData(s)[0].leftWinding = 3;
+    ShapeTestAccess::sweepDestData(s)[0].rightWinding = 2;
+    ShapeTestAccess::backData(s)[0].tStart = 0.25;
+    ShapeTestAccess::backData(s)[0].tEnd = 0.5;
     s.Inverse(0);
     EXPECT_EQ(s.getEdge(0).st, 1);
     EXPECT_EQ(s.getEdge(0).dx, Point(-2, 0));
-    EXPECT_EQ(s.edgeData[0].weight, -1);
-    EXPECT_EQ(s.sweepDestData[0].leftWinding, 2);
-    EXPECT_EQ(s.backData[0].tStart, 0.5);
+    EXPECT_EQ(s.getEdgeData(0).weight, -1);
+    EXPECT_EQ(s.getSweepDestData(0).leftWinding, 2);
+    EXPECT_EQ(s.getBackData(0).tStart, 0.5);
     EXPECT_EQ(s.getPoint(0).dI, 2);
     ExpectConsistentLists(s);
     s.Inverse(0);
     EXPECT_EQ(s.getEdge(0).st, 0);
-    EXPECT_EQ(s.edgeData[0].weight, 1);
-    EXPECT_EQ(s.sweepDestData[0].leftWinding, 3);
-    EXPECT_EQ(s.backData[0].tStart, 0.25);
+    EXPECT_EQ(s.getEdgeData(0).weight, 1);
+    EXPECT_EQ(s.getSweepDestData(0).leftWinding, 3);
+    EXPECT_EQ(s.getBackData(0).tStart, 0.25);
     EXPECT_EQ(s.getPoint(0).dO, 1);
     ExpectConsistentLists(s);
 }
@@ -433,9 +433,9 @@ TEST(ShapeGraph, CopyDropsDataBlocks)
     s.MakeBackData(true);
     Shape c;
     c.Copy(&s);
-    EXPECT_FALSE(c.hasBackData);
+    EXPECT_FALSE(c.keepsBackData());
     EXPECT_EQ(c.numberOfEdges(), 3);
-    EXPECT_EQ(c.kind, ShapeKindGraph);
+    EXPECT_EQ(c.getKind(), ShapeKindGraph);
     c.Copy(nullptr);
     EXPECT_EQ(c.numberOfPoints(), 0);
     EXPECT_EQ(c.numberOfEdges(), 0);
@@ -446,15 +446,15 @@ TEST(ShapeGraph, CapacitiesGrowAsTwiceThePlusOne)
     Shape s;
     s.MakePointData(true);
     s.AddPoint(Point(0, 0));
-    EXPECT_EQ(s.pointCapacity, 1);
+    EXPECT_EQ(ShapeTestAccess::pointCapacity(s), 1);
     s.AddPoint(Point(1, 0));
-    EXPECT_EQ(s.pointCapacity, 3);
-    EXPECT_EQ(static_cast<int>(s.pointData.size()), 3);
+    EXPECT_EQ(ShapeTestAccess::pointCapacity(s), 3);
+    EXPECT_EQ(static_cast<int>(ShapeTestAccess::pointData(s).size()), 3);
     s.Reset(10, 4);
-    EXPECT_EQ(s.pointCapacity, 10);
-    EXPECT_EQ(s.edgeCapacity, 4);
+    EXPECT_EQ(ShapeTestAccess::pointCapacity(s), 10);
+    EXPECT_EQ(ShapeTestAccess::edgeCapacity(s), 4);
     s.Reset(2, 2);
-    EXPECT_EQ(s.pointCapacity, 10);
+    EXPECT_EQ(ShapeTestAccess::pointCapacity(s), 10);
 }
 
 } // namespace

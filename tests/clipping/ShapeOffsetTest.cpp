@@ -108,8 +108,8 @@ TEST(ShapeOffset, TweaksMoveThePoints)
     ASSERT_EQ(result.ConvertToShape(&pushed, FillNonZero), SweepOk);
     EXPECT_NEAR(std::fabs(InsideArea(result)), 100, 1e-6);
     result.CalcBBox();
-    EXPECT_NEAR(result.boxMinX, 3, 1e-6);
-    EXPECT_NEAR(result.boxMinY, -2, 1e-6);
+    EXPECT_NEAR(result.getBoxMinX(), 3, 1e-6);
+    EXPECT_NEAR(result.getBoxMinY(), -2, 1e-6);
 
     // Jitter: seeded, every point stays within the amount of its corner.
     std::srand(7);

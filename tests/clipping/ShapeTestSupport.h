@@ -9,6 +9,23 @@
 
 #include "clipping/Shape.h"
 
+// The tests' hands on a shape's blocks and bookkeeping, to set up states of
+// the sweep that no public call makes.
+struct ShapeTestAccess {
+    static auto& points(Shape& s) { return s.points; }
+    static auto& edges(Shape& s) { return s.edges; }
+    static auto& pointData(Shape& s) { return s.pointData; }
+    static auto& edgeData(Shape& s) { return s.edgeData; }
+    static auto& sweepSrcData(Shape& s) { return s.sweepSrcData; }
+    static auto& sweepDestData(Shape& s) { return s.sweepDestData; }
+    static auto& backData(Shape& s) { return s.backData; }
+    static int& kind(Shape& s) { return s.kind; }
+    static bool& boxValid(Shape& s) { return s.boxValid; }
+    static int pointCapacity(Shape const& s) { return s.pointCapacity; }
+    static int edgeCapacity(Shape const& s) { return s.edgeCapacity; }
+    static bool edgesNeedSorting(Shape const& s) { return s.edgesNeedSorting; }
+};
+
 namespace shapetest {
 
 using Ring = std::vector<Geom::Point>;

@@ -145,8 +145,8 @@ TEST(ShapeToPath, SquareRingIsOneClosedSubpathFromTheTopLeft)
     EXPECT_EQ(EndOf(out, 0), firstEnd);
     EXPECT_EQ(EndOf(out, 3), Point(0, 0));
     // The walk leaves its blocks behind it.
-    EXPECT_FALSE(shape.hasSweepDestData);
-    EXPECT_FALSE(shape.hasEdgeData);
+    EXPECT_FALSE(shape.keepsSweepDestData());
+    EXPECT_FALSE(shape.keepsEdgeData());
 }
 
 TEST(ShapeToPath, DisjointRingsComeInTheOrderOfTheirTopLeftPoints)
@@ -312,7 +312,7 @@ Shape TaggedRing(std::vector<Point> const& pts, std::vector<TaggedEdge> const& e
         shape.AddPoint(p);
     for (TaggedEdge const& t : edges) {
         int e = shape.AddEdge(t.from, t.to);
-        shape.backData[e] = Shape::back_data{0, t.piece, t.t0, t.t1};
+        shape.setBackData(e, Shape::back_data{0, t.piece, t.t0, t.t1});
     }
     return shape;
 }
@@ -402,7 +402,7 @@ TEST(ShapeToPath, CircleThroughTheSweepComesBackAsFewCubics)
     Path source;
     AddCircle(source, Point(50, 50), 40);
     Shape shape = Uncrossed(source, FillNonZero, true);
-    ASSERT_TRUE(shape.hasBackData);
+    ASSERT_TRUE(shape.keepsBackData());
     Path out;
     Path* sources[] = {&source};
     shape.ConvertToForme(&out, 1, sources);

@@ -43,7 +43,7 @@ void ExpectIdentical(Shape const& whole, Shape const& banded)
 {
     ASSERT_EQ(whole.numberOfPoints(), banded.numberOfPoints());
     ASSERT_EQ(whole.numberOfEdges(), banded.numberOfEdges());
-    EXPECT_EQ(whole.kind, banded.kind);
+    EXPECT_EQ(whole.getKind(), banded.getKind());
     for (int p = 0; p < whole.numberOfPoints(); p++) {
         Shape::dg_point const& a = whole.getPoint(p);
         Shape::dg_point const& b = banded.getPoint(p);
@@ -53,13 +53,14 @@ void ExpectIdentical(Shape const& whole, Shape const& banded)
         EXPECT_EQ(a.firstEdge, b.firstEdge) << "point " << p;
         EXPECT_EQ(a.lastEdge, b.lastEdge) << "point " << p;
         EXPECT_EQ(a.totalDegree, b.totalDegree) << "point " << p;
-        ASSERT_EQ(whole.hasPointData, banded.hasPointData);
-        if (whole.hasPointData) {
-            EXPECT_EQ(whole.pointData[p].windingEdge, banded.pointData[p].windingEdge) << "point " << p;
-            EXPECT_TRUE(samePoint(whole.pointData[p].roundedPos, banded.pointData[p].roundedPos)) << "point " << p;
+        ASSERT_EQ(whole.keepsPointData(), banded.keepsPointData());
+        if (whole.keepsPointData()) {
+            EXPECT_EQ(whole.getPointData(p).windingEdge, banded.getPointData(p).windingEdge) << "point " << p;
+            EXPECT_TRUE(samePoint(whole.getPointData(p).roundedPos, banded.getPointData(p).roundedPos))
+                << "point " << p;
         }
     }
-    ASSERT_EQ(whole.hasBackData, banded.hasBackData);
+    ASSERT_EQ(whole.keepsBackData(), banded.keepsBackData());
     for (int e = 0; e < whole.numberOfEdges(); e++) {
         Shape::dg_arete const& a = whole.getEdge(e);
         Shape::dg_arete const& b = banded.getEdge(e);
@@ -70,9 +71,9 @@ void ExpectIdentical(Shape const& whole, Shape const& banded)
         EXPECT_EQ(a.prevAtStart, b.prevAtStart) << "edge " << e;
         EXPECT_EQ(a.nextAtEnd, b.nextAtEnd) << "edge " << e;
         EXPECT_EQ(a.prevAtEnd, b.prevAtEnd) << "edge " << e;
-        if (whole.hasBackData) {
-            Shape::back_data const& u = whole.backData[e];
-            Shape::back_data const& v = banded.backData[e];
+        if (whole.keepsBackData()) {
+            Shape::back_data const& u = whole.getBackData(e);
+            Shape::back_data const& v = banded.getBackData(e);
             EXPECT_EQ(u.pathIndex, v.pathIndex) << "edge " << e;
             EXPECT_EQ(u.pieceIndex, v.pieceIndex) << "edge " << e;
             EXPECT_TRUE(sameBits(u.tStart, v.tStart) && sameBits(u.tEnd, v.tEnd)) << "edge " << e;
@@ -187,7 +188,7 @@ TEST(UncrossBandsBackData, TravelsWithTheEdges)
     path.ConvertWithBackData(0.25);
     Shape source;
     path.Fill(&source, 0);
-    ASSERT_TRUE(source.hasBackData);
+    ASSERT_TRUE(source.keepsBackData());
     for (FillRule rule : {FillNonZero, FillNone})
         ExpectBandsMatchWhole(source, rule);
 }

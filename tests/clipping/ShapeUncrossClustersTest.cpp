@@ -12,7 +12,6 @@
 
 #include "ShapeTestSupport.h"
 #include "UncrossSplitSupport.h"
-#include "clipping/ClippingThresholds.h"
 #include "clipping/ClippingWorkers.h"
 #include "clipping/Path.h"
 #include "clipping/Shape.h"
@@ -22,16 +21,6 @@ using namespace shapetest;
 using namespace splittest;
 
 namespace {
-
-// Sets both split thresholds for the life of the object.
-struct SplitFrom {
-    SplitFrom(int bands, int clusters)
-    {
-        thresholds->bandsFromEdges = bands;
-        thresholds->clustersFromEdges = clusters;
-    }
-    ClippingThresholdsOverride thresholds;
-};
 
 uint64_t bitsOf(double d)
 {
@@ -50,8 +39,8 @@ std::vector<EdgeKey> EdgeKeys(Shape const& s)
         Shape::dg_arete const& edge = s.getEdge(e);
         Point a = s.getPoint(edge.st).x, b = s.getPoint(edge.en).x;
         Shape::back_data back{0, 0, 0, 0};
-        if (s.hasBackData)
-            back = s.backData[e];
+        if (s.keepsBackData())
+            back = s.getBackData(e);
         keys.emplace_back(bitsOf(a[Geom::X]), bitsOf(a[Geom::Y]), bitsOf(b[Geom::X]), bitsOf(b[Geom::Y]),
                           back.pathIndex, back.pieceIndex, bitsOf(back.tStart), bitsOf(back.tEnd));
     }
@@ -118,8 +107,8 @@ bool ExpectClustersMatchWhole(Shape const& source, FillRule rule)
     }
     EXPECT_EQ(wholeStatus, splitStatus);
     EXPECT_EQ(whole.numberOfPoints(), split.numberOfPoints());
-    EXPECT_EQ(whole.kind, split.kind);
-    EXPECT_EQ(whole.hasBackData, split.hasBackData);
+    EXPECT_EQ(whole.getKind(), split.getKind());
+    EXPECT_EQ(whole.keepsBackData(), split.keepsBackData());
     EXPECT_TRUE(EdgeKeys(whole) == EdgeKeys(split)) << "the edges differ";
     EXPECT_TRUE(PointKeys(whole) == PointKeys(split)) << "the points differ";
     ExpectListsHold(split);
@@ -253,7 +242,7 @@ TEST(UncrossClustersBackData, TravelsWithTheEdges)
     path.ConvertWithBackData(0.25);
     Shape source;
     path.Fill(&source, 0);
-    ASSERT_TRUE(source.hasBackData);
+    ASSERT_TRUE(source.keepsBackData());
     for (FillRule rule : {FillNonZero, FillOddEven})
         EXPECT_FALSE(ExpectClustersMatchWhole(source, rule));
     // Without a fill rule the source is uncrossed whole.

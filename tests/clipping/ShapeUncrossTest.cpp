@@ -28,7 +28,7 @@ void ExpectClean(Shape const& s)
         EXPECT_GE(s.getEdge(e).st, 0);
         EXPECT_GE(s.getEdge(e).en, 0);
     }
-    EXPECT_EQ(s.kind, ShapeKindPolygon);
+    EXPECT_EQ(s.getKind(), ShapeKindPolygon);
 }
 
 struct UncrossCase {
@@ -255,8 +255,8 @@ void CheckRandomPolygons(unsigned seed, bool onIntegerGrid)
             probe.initialisePointData();
             probe.MakeEdgeData(true);
             for (int e = 0; e < probe.numberOfEdges(); e++) {
-                probe.edgeData[e].weight = 1;
-                probe.edgeData[e].roundedDx = probe.getEdge(e).dx;
+                ShapeTestAccess::edgeData(probe)[e].weight = 1;
+                ShapeTestAccess::edgeData(probe)[e].roundedDx = probe.getEdge(e).dx;
             }
             int mismatches = 0, samples = 0;
             std::uniform_real_distribution<double> sample(0.0, 10.0);

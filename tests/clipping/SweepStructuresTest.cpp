@@ -139,7 +139,7 @@ TEST(SweepTree, InsertsInStatusOrderAndCompactsOnRemoval)
             std::next_permutation(order, order + 3);
         for (int e : order) {
             SweepTree* node = list.add(&f.shape, e);
-            f.shape.sweepSrcData[e].treeNode = node;
+            ShapeTestAccess::sweepSrcData(f.shape)[e].treeNode = node;
             EXPECT_EQ(node->Insert(list, queue, &f.result, e, true, true), TreeOk);
         }
         std::vector<int> edges;
@@ -148,12 +148,12 @@ TEST(SweepTree, InsertsInStatusOrderAndCompactsOnRemoval)
         EXPECT_EQ(edges, (std::vector<int>{0, 1, 2}));
         CheckedHeight(list.root, nullptr);
 
-        SweepTree* middle = f.shape.sweepSrcData[1].treeNode;
-        f.shape.sweepSrcData[1].treeNode = nullptr;
+        SweepTree* middle = f.shape.getSweepSrcData(1).treeNode;
+        ShapeTestAccess::sweepSrcData(f.shape)[1].treeNode = nullptr;
         middle->Remove(list, queue, true);
         EXPECT_EQ(list.nodeCount, 2);
-        SweepTree* first = f.shape.sweepSrcData[0].treeNode;
-        SweepTree* last = f.shape.sweepSrcData[2].treeNode;
+        SweepTree* first = f.shape.getSweepSrcData(0).treeNode;
+        SweepTree* last = f.shape.getSweepSrcData(2).treeNode;
         EXPECT_EQ(first->rightNeighbour, last);
         EXPECT_EQ(last->leftNeighbour, first);
         EXPECT_EQ(first->sourceEdge, 0);
@@ -181,7 +181,7 @@ TEST(SweepTree, FindUsesDirectionsForPointsOnAnEdge)
         s.initialisePointData();
         s.initialiseEdgeData();
         // Use the exact offset: rounding would put the point on the edge.
-        s.pointData[2].roundedPos = Point(0.0000005, 0.5);
+        ShapeTestAccess::pointData(s)[2].roundedPos = Point(0.0000005, 0.5);
         SweepTreeList list(2);
         SweepTree* n = list.add(&s, 0);
         list.root = n;
@@ -189,7 +189,7 @@ TEST(SweepTree, FindUsesDirectionsForPointsOnAnEdge)
         for (bool sense : {true, false}) {
             SweepTree* left = nullptr;
             SweepTree* right = nullptr;
-            int kind = n->Find(s.pointData[2].roundedPos, fresh, left, right, sense);
+            int kind = n->Find(s.getPointData(2).roundedPos, fresh, left, right, sense);
             if (length == 1.0) {
                 EXPECT_EQ(kind, sense ? PositionLeftmost : PositionRightmost);
             } else {
@@ -216,9 +216,9 @@ TEST(SweepEventQueue, YieldsInPositionOrderAndTracksPendingCounts)
     SweepEvent* middle = queue.add(nodes[1], nodes[2], b, 0, 0);
     queue.add(&extra[0], &extra[1], c, 0, 0);
     int lower1 = std::max(f.shape.getEdge(1).st, f.shape.getEdge(1).en);
-    EXPECT_EQ(f.shape.pointData[lower1].pendingEvents, 2);
+    EXPECT_EQ(f.shape.getPointData(lower1).pendingEvents, 2);
     queue.remove(middle);
-    EXPECT_EQ(f.shape.pointData[lower1].pendingEvents, 1);
+    EXPECT_EQ(f.shape.getPointData(lower1).pendingEvents, 1);
     EXPECT_EQ(nodes[2]->leftEvent, nullptr);
     std::vector<Point> out;
     SweepTree *l, *r;
@@ -228,7 +228,7 @@ TEST(SweepEventQueue, YieldsInPositionOrderAndTracksPendingCounts)
         out.push_back(p);
     EXPECT_EQ(out, (std::vector<Point>{a, c}));
     for (int i = 0; i < f.shape.numberOfPoints(); i++)
-        EXPECT_EQ(f.shape.pointData[i].pendingEvents, 0);
+        EXPECT_EQ(f.shape.getPointData(i).pendingEvents, 0);
     EXPECT_EQ(nodes[0]->rightEvent, nullptr);
 }
 

@@ -1,10 +1,12 @@
-// Rings for the tests of the uncrossing split into bands and clusters.
+// Rings and split thresholds for the tests of the uncrossing split into
+// bands and clusters.
 #pragma once
 
 #include <random>
 #include <utility>
 
 #include "ShapeTestSupport.h"
+#include "clipping/ClippingThresholds.h"
 
 namespace splittest {
 
@@ -26,5 +28,15 @@ inline shapetest::Ring Square(double x, double y, double size, bool clockwise = 
         std::swap(ring[1], ring[3]);
     return ring;
 }
+
+// Sets both split thresholds for the life of the object.
+struct SplitFrom {
+    SplitFrom(int bands, int clusters)
+    {
+        thresholds->bandsFromEdges = bands;
+        thresholds->clustersFromEdges = clusters;
+    }
+    ClippingThresholdsOverride thresholds;
+};
 
 } // namespace splittest

@@ -94,7 +94,7 @@ TEST(WindingWalks, ManyComponentsWalkInTurn)
         std::vector<std::pair<int, int>> orders; // (walk order, turn) of every edge but the first ones
         std::vector<int> firstEdges(rings.size(), 0);
         for (int e = 0; e < s.numberOfEdges(); e++) {
-            Shape::sweep_dest_data const& d = s.sweepDestData[e];
+            Shape::sweep_dest_data const& d = s.getSweepDestData(e);
             ASSERT_EQ(d.visited, 1) << layout.name << ", edge " << e;
             if (e % 37 == 0) {
                 // The reference reads every edge: a sample of the edges.
