@@ -16,8 +16,15 @@
 #include "render/ImageCompositing.h"
 #include "render/ImageMasks.h"
 #include "support/OwnRasterizer.h"
+#include "support/ReferenceRendering.h"
 
 namespace composed {
+
+// The SVG text drawn by our own rasterizer, as an image.
+inline wxImage RasterizeText(const std::string& text, int size)
+{
+    return reference::ToImage(reference::DrawWithOwnRasterizer(text, size));
+}
 
 // A copy of the composed document keeping, below the root, only the "defs"
 // and the child of "main" with the id, its clip-path dropped and its name
@@ -54,7 +61,7 @@ inline std::string Layer(const std::string& text, const std::string& id)
 inline wxImage Render(const std::string& text, int size)
 {
     if (text.find("id=\"main\"") == std::string::npos)
-        return reference::DrawWithOwnRasterizer(text, size);
+        return RasterizeText(text, size);
     const std::string iconLayer = Layer(text, "icon");
     wxImage icon;
     if (iconLayer.empty()) {
@@ -62,12 +69,12 @@ inline wxImage Render(const std::string& text, int size)
         icon.SetAlpha();
         std::fill(icon.GetAlpha(), icon.GetAlpha() + size * size, 0);
     } else {
-        icon = reference::DrawWithOwnRasterizer(iconLayer, size);
+        icon = RasterizeText(iconLayer, size);
     }
     const std::string mask = Layer(text, "clip_mask");
     if (!mask.empty())
-        ApplyImageMask(icon, reference::DrawWithOwnRasterizer(mask, size));
-    ApplyImageInImage(icon, reference::DrawWithOwnRasterizer(Layer(text, "overlay"), size));
+        ApplyImageMask(icon, RasterizeText(mask, size));
+    ApplyImageInImage(icon, RasterizeText(Layer(text, "overlay"), size));
     return icon;
 }
 

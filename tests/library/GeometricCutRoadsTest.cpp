@@ -340,7 +340,7 @@ TEST(GeometricCutRoads, StrokesGivenOnTheRootBecomeOutlines)
         // No element strokes any more (a transparent placeholder stays as it is).
         EXPECT_EQ(flat.find("stroke=\"#"), std::string::npos) << flat;
         const wxImage drawn = composed::Render(flat, kSize);
-        const wxImage source = reference::DrawWithOwnRasterizer(icon.svg, kSize);
+        const wxImage source = composed::RasterizeText(icon.svg, kSize);
         ASSERT_TRUE(drawn.IsOk());
         ASSERT_TRUE(source.IsOk());
         const composed::Difference difference = composed::Compare(drawn, source);

@@ -49,7 +49,7 @@ TEST_P(RendererAgainstLibrsvg, DrawsAsLibrsvgDoes)
     TempDir scratch;
     const wxImage theirs = reference::DrawWithLibrsvg(text, kSize, scratch);
     ASSERT_TRUE(theirs.IsOk());
-    const wxImage ours = reference::DrawWithOwnRasterizer(text, kSize);
+    const wxImage ours = reference::ToImage(reference::DrawWithOwnRasterizer(text, kSize));
     ASSERT_TRUE(ours.IsOk());
     // What a reader sees: at most 0.5% of the pixels differ visibly on white.
     EXPECT_LE(reference::DifferingShareOnWhite(ours, theirs), 0.005);
@@ -176,7 +176,7 @@ TEST(RadialGradientFocus, OutsideTheCircleMovesInside)
         {"", "<defs><radialGradient id=\"g\" cx=\"0.5\" cy=\"0.5\" r=\"0.3\" fx=\"0.95\" fy=\"0.5\">"
              "<stop offset=\"0\" stop-color=\"#FF0000\"/><stop offset=\"1\" stop-color=\"#0000FF\"/>"
              "</radialGradient></defs><rect width=\"100\" height=\"100\" fill=\"url(#g)\"/>"});
-    const wxImage image = reference::DrawWithOwnRasterizer(text, kSize);
+    const wxImage image = reference::ToImage(reference::DrawWithOwnRasterizer(text, kSize));
     ASSERT_TRUE(image.IsOk());
     for (int y = 0; y < kSize; y += 9)
         for (int x = 0; x < kSize; x += 9)

@@ -72,52 +72,50 @@ wxImage DrawWithLibrsvg(const std::string& svgText, int size, const TempDir& scr
     return image;
 }
 
-namespace {
-
-int AlphaAt(const wxImage& image, int x, int y)
+RgbaPixels ToPixels(const wxImage& image)
 {
-    return image.HasAlpha() ? image.GetAlpha(x, y) : 255;
+    RgbaPixels drawing;
+    if (!image.IsOk())
+        return drawing;
+    drawing.width = image.GetWidth();
+    drawing.height = image.GetHeight();
+    const std::size_t count = std::size_t(drawing.width) * drawing.height;
+    drawing.rgba.resize(count * 4);
+    const unsigned char* rgb = image.GetData();
+    const unsigned char* alpha = image.HasAlpha() ? image.GetAlpha() : nullptr;
+    for (std::size_t i = 0; i < count; ++i) {
+        drawing.rgba[i * 4] = rgb[i * 3];
+        drawing.rgba[i * 4 + 1] = rgb[i * 3 + 1];
+        drawing.rgba[i * 4 + 2] = rgb[i * 3 + 2];
+        drawing.rgba[i * 4 + 3] = alpha ? alpha[i] : 255;
+    }
+    return drawing;
 }
 
-// A channel composited on white.
-int OnWhite(int channel, int alpha)
+wxImage ToImage(const RgbaPixels& drawing)
 {
-    return (channel * alpha + 255 * (255 - alpha) + 127) / 255;
+    if (drawing.rgba.empty())
+        return wxImage();
+    wxImage image(drawing.width, drawing.height);
+    image.SetAlpha();
+    const std::size_t count = std::size_t(drawing.width) * drawing.height;
+    for (std::size_t i = 0; i < count; ++i) {
+        image.GetData()[i * 3] = drawing.rgba[i * 4];
+        image.GetData()[i * 3 + 1] = drawing.rgba[i * 4 + 1];
+        image.GetData()[i * 3 + 2] = drawing.rgba[i * 4 + 2];
+        image.GetAlpha()[i] = drawing.rgba[i * 4 + 3];
+    }
+    return image;
 }
-
-template <typename Differ> double Share(const wxImage& a, const wxImage& b, Differ differ)
-{
-    if (!a.IsOk() || !b.IsOk() || a.GetSize() != b.GetSize())
-        return 1.0;
-    const int width = a.GetWidth();
-    const int height = a.GetHeight();
-    long differing = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (differ(x, y))
-                ++differing;
-    return double(differing) / (double(width) * height);
-}
-
-} // namespace
 
 double DifferingShareOnWhite(const wxImage& a, const wxImage& b, int threshold)
 {
-    return Share(a, b, [&](int x, int y) {
-        const int aa = AlphaAt(a, x, y);
-        const int ba = AlphaAt(b, x, y);
-        const int ac[3] = {a.GetRed(x, y), a.GetGreen(x, y), a.GetBlue(x, y)};
-        const int bc[3] = {b.GetRed(x, y), b.GetGreen(x, y), b.GetBlue(x, y)};
-        for (int i = 0; i < 3; ++i)
-            if (std::abs(OnWhite(ac[i], aa) - OnWhite(bc[i], ba)) > threshold)
-                return true;
-        return false;
-    });
+    return DifferingShareOnWhite(ToPixels(a), ToPixels(b), threshold);
 }
 
 double DifferingAlphaShare(const wxImage& a, const wxImage& b, int threshold)
 {
-    return Share(a, b, [&](int x, int y) { return std::abs(AlphaAt(a, x, y) - AlphaAt(b, x, y)) > threshold; });
+    return DifferingAlphaShare(ToPixels(a), ToPixels(b), threshold);
 }
 
 } // namespace reference

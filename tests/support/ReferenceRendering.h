@@ -8,6 +8,8 @@
 
 #include <wx/image.h>
 
+#include "support/RgbaPixels.h"
+
 class TempDir;
 
 namespace reference {
@@ -20,13 +22,13 @@ bool LibrsvgAvailable();
 // uniformly to fit and centred. The empty image when it cannot be drawn.
 wxImage DrawWithLibrsvg(const std::string& svgText, int size, const TempDir& scratch);
 
-// Share of the pixels (0..1) on which the two images differ by more than the
-// threshold in some colour channel, both composited on white first. Images of
-// different sizes differ everywhere.
-double DifferingShareOnWhite(const wxImage& a, const wxImage& b, int threshold = 32);
+// An image's pixels (an image without alpha is opaque; none when it is not
+// valid), and pixels as an image with alpha (not valid without pixels).
+RgbaPixels ToPixels(const wxImage& image);
+wxImage ToImage(const RgbaPixels& drawing);
 
-// Share of the pixels on which the two images' alpha differs by more than the
-// threshold (an image without alpha is opaque).
+// The comparisons of RgbaPixels.h, of two images.
+double DifferingShareOnWhite(const wxImage& a, const wxImage& b, int threshold = 32);
 double DifferingAlphaShare(const wxImage& a, const wxImage& b, int threshold = 32);
 
 // Exit status of a program run from an argument vector, with its standard

@@ -1,7 +1,6 @@
 #include "WrittenDrawings.h"
 
 #include "support/OwnRasterizer.h"
-#include "support/ReferenceRendering.h"
 #include "svgdom/NumberText.h"
 
 #include <algorithm>
@@ -60,9 +59,9 @@ double DrawingDifference(const std::string& source, const std::string& written)
 {
     double worst = 0.0;
     for (int size : {48, 96}) {
-        const wxImage a = reference::DrawWithOwnRasterizer(source, size),
-                      b = reference::DrawWithOwnRasterizer(written, size);
-        if (!a.IsOk() || !b.IsOk())
+        const reference::RgbaPixels a = reference::DrawWithOwnRasterizer(source, size),
+                                    b = reference::DrawWithOwnRasterizer(written, size);
+        if (a.rgba.empty() || b.rgba.empty())
             return 1.0;
         worst = std::max(worst, reference::DifferingShareOnWhite(a, b, 32));
     }
