@@ -3,13 +3,9 @@
 #include "collections/BrowserDragTexts.h"
 #include "ui/ThumbnailItem.h"
 
-wxIMPLEMENT_ABSTRACT_CLASS(vxBrowserThumbnailCtrl, wxThumbnailCtrl);
+wxIMPLEMENT_ABSTRACT_CLASS(vxBrowserThumbnailCtrl, vxDraggableThumbnailCtrl);
 
-wxBEGIN_EVENT_TABLE(vxBrowserThumbnailCtrl, wxThumbnailCtrl)
-    EVT_LEFT_DOWN(vxBrowserThumbnailCtrl::OnLeftClick)
-    EVT_MOTION(vxBrowserThumbnailCtrl::OnMotion)
-    EVT_LEFT_UP(vxBrowserThumbnailCtrl::OnLeftUp)
-    EVT_RIGHT_DOWN(vxBrowserThumbnailCtrl::OnRightClick)
+wxBEGIN_EVENT_TABLE(vxBrowserThumbnailCtrl, vxDraggableThumbnailCtrl)
     EVT_LEFT_DCLICK(vxBrowserThumbnailCtrl::OnLeftDClick)
     EVT_IDLE(vxBrowserThumbnailCtrl::OnIdle)
 wxEND_EVENT_TABLE()
@@ -17,7 +13,7 @@ wxEND_EVENT_TABLE()
 vxBrowserThumbnailCtrl::vxBrowserThumbnailCtrl(wxWindow* parent, wxWindowID id,
                                                const wxPoint& pos, const wxSize& size,
                                                long style, const wxSize& imageSize)
-    : wxThumbnailCtrl(parent, id, pos, size, style, imageSize)
+    : vxDraggableThumbnailCtrl(parent, id, pos, size, style, imageSize)
 {
 }
 
@@ -37,89 +33,25 @@ void vxBrowserThumbnailCtrl::ResetCachedBitmaps()
     }
 }
 
-// ---- clicks and drags
+// ---- presses and drags
 
-void vxBrowserThumbnailCtrl::OnLeftClick(wxMouseEvent& event)
+bool vxBrowserThumbnailCtrl::OnItemPressed()
 {
-    SetFocus();
-    m_press.Disarm();
-    int index = -1;
-    if (!HitTest(event.GetPosition(), index)) {
-        DoSelection(-1, 0);
-        return;
-    }
-    const int flags = wxThumbnailModifierFlags(event);
-    // A press on a selected item holds its click selection back, so that a
-    // group of selected items can be dragged.
-    const bool wasSelected = IsSelected(index);
-    if (!wasSelected) {
-        EnsureVisible(index);
-        DoSelection(index, flags);
-    }
-    Update();
     if (GetSortedSelections().empty())
-        return;
+        return false;
     if (m_onPress)
         m_onPress();
-    m_press.Arm(event.GetPosition(), index, flags, wasSelected);
+    return true;
 }
 
-void vxBrowserThumbnailCtrl::OnMotion(wxMouseEvent& event)
+wxDragResult vxBrowserThumbnailCtrl::DragSelection()
 {
-    if (m_press.ShouldStart(event))
-        StartDrag();
-    else
-        event.Skip();
-}
-
-void vxBrowserThumbnailCtrl::OnLeftUp(wxMouseEvent& event)
-{
-    if (m_press.armed) {
-        const vxPendingDrag press = m_press;
-        m_press.Disarm();
-        FinishPressWithoutDrop(press);
-    }
-    event.Skip();
-}
-
-void vxBrowserThumbnailCtrl::StartDrag()
-{
-    const vxPendingDrag press = m_press;
-    m_press.Disarm();
     wxString text = SaveItemsToXmlString(GetSortedSelections());
     if (text.empty())
-        return;
+        return wxDragError;
     text += kVxDragTextEnd;
     // Browser views only ever offer copies.
-    const wxDragResult result = VxDoDragDrop(this, text, false);
-    if (result == wxDragNone || result == wxDragCancel)
-        FinishPressWithoutDrop(press);
-}
-
-void vxBrowserThumbnailCtrl::FinishPressWithoutDrop(const vxPendingDrag& press)
-{
-    if (!press.wasSelected || press.index < 0 || press.index >= GetCount())
-        return;
-    EnsureVisible(press.index);
-    DoSelection(press.index, press.flags);
-}
-
-void vxBrowserThumbnailCtrl::OnRightClick(wxMouseEvent& event)
-{
-    SetFocus();
-    m_press.Disarm();
-    int index = -1;
-    if (HitTest(event.GetPosition(), index)) {
-        if (!IsSelected(index)) {
-            EnsureVisible(index);
-            DoSelection(index, 0);
-        }
-        Update();
-    } else {
-        index = -1;
-        DoSelection(-1, 0);
-    }
-    SendThumbnailEvent(wxEVT_COMMAND_THUMBNAIL_RIGHT_CLICK, index, 0);
+    return VxDoDragDrop(this, text, false);
 }
 
 void vxBrowserThumbnailCtrl::OnLeftDClick(wxMouseEvent&)

@@ -2,18 +2,18 @@
 
 // What the icon browser view and the overlay browser view share: item i
 // stands for entry i of a file list kept by the window layer; a press selects,
-// refreshes the window's selection state and arms a drag of the selection's
-// text; a right click selects and reports; a double click hands the
+// refreshes the window's selection state and arms a drag that offers a copy
+// of the selection's text (the press, drag and right click as every dragging
+// view has them, DraggableThumbnailCtrl.h); a double click hands the
 // selection's text to the current collection; idle time loads thumbnails.
 
 #include <functional>
 
 #include <wx/arrstr.h>
 
-#include "collections/ThumbnailDrag.h"
-#include "ui/ThumbnailCtrl.h"
+#include "collections/DraggableThumbnailCtrl.h"
 
-class vxBrowserThumbnailCtrl : public wxThumbnailCtrl {
+class vxBrowserThumbnailCtrl : public vxDraggableThumbnailCtrl {
 public:
     vxBrowserThumbnailCtrl() = default;
     vxBrowserThumbnailCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos,
@@ -35,16 +35,17 @@ public:
     void ResetCachedBitmaps();
 
     // Event handlers (public so that tests can drive them directly).
-    void OnLeftClick(wxMouseEvent& event);
-    void OnMotion(wxMouseEvent& event);
-    void OnLeftUp(wxMouseEvent& event);
-    void OnRightClick(wxMouseEvent& event);
     void OnLeftDClick(wxMouseEvent& event);
     void OnIdle(wxIdleEvent& event);
 
 protected:
     // The double click's action on the current collection.
     virtual void ApplySelectionToCollection() = 0;
+    // A press that left a selection runs the press function; one that left
+    // none arms no drag.
+    bool OnItemPressed() override;
+    // The selection's text, offered as a copy only.
+    wxDragResult DragSelection() override;
 
 private:
     // The item's thumbnail when it lacks one or no longer fits the picture
@@ -52,14 +53,9 @@ private:
     // marked failed and left alone until the thumbnails are reset.
     bool LoadIfNecessary(int index);
     bool LoadNextThumbnail(bool visibleOnly);
-    // The armed drag: the selection's text dragged until it ends.
-    void StartDrag();
-    // A press that ended without a drop applies its held-back selection.
-    void FinishPressWithoutDrop(const vxPendingDrag& press);
 
     const wxArrayString* m_files = nullptr;
     std::function<void()> m_onPress;
-    vxPendingDrag m_press;
 
     wxDECLARE_EVENT_TABLE();
     wxDECLARE_ABSTRACT_CLASS(vxBrowserThumbnailCtrl);

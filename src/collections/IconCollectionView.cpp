@@ -47,14 +47,10 @@ void VxSetCollectionChangedFunction(vxCollectionChangedFunction function)
     ChangedFunction() = std::move(function);
 }
 
-wxIMPLEMENT_CLASS(VxIconCollectionView, wxThumbnailCtrl);
+wxIMPLEMENT_CLASS(VxIconCollectionView, vxDraggableThumbnailCtrl);
 
-wxBEGIN_EVENT_TABLE(VxIconCollectionView, wxThumbnailCtrl)
+wxBEGIN_EVENT_TABLE(VxIconCollectionView, vxDraggableThumbnailCtrl)
     EVT_IDLE(VxIconCollectionView::OnIdle)
-    EVT_LEFT_DOWN(VxIconCollectionView::OnLeftClick)
-    EVT_MOTION(VxIconCollectionView::OnMotion)
-    EVT_LEFT_UP(VxIconCollectionView::OnLeftUp)
-    EVT_RIGHT_DOWN(VxIconCollectionView::OnRightClick)
     EVT_CHAR(VxIconCollectionView::OnChar)
 wxEND_EVENT_TABLE()
 
@@ -62,7 +58,7 @@ VxIconCollectionView::VxIconCollectionView() = default;
 
 VxIconCollectionView::VxIconCollectionView(wxWindow* parent, wxWindowID id, const wxPoint& pos,
                                            const wxSize& size, long style)
-    : wxThumbnailCtrl(parent, id, pos, size, style, wxSize(80, 80))
+    : vxDraggableThumbnailCtrl(parent, id, pos, size, style, wxSize(80, 80))
 {
 }
 
@@ -370,77 +366,6 @@ void VxIconCollectionView::OnIdle(wxIdleEvent& event)
         LoadNextThumbnail(false);
     }
     event.Skip();
-}
-
-void VxIconCollectionView::OnLeftClick(wxMouseEvent& event)
-{
-    SetFocus();
-    m_press.Disarm();
-    int index = -1;
-    if (!HitTest(event.GetPosition(), index)) {
-        DoSelection(-1, 0);
-        return;
-    }
-    const int flags = wxThumbnailModifierFlags(event);
-    // A press on a selected item holds its click selection back, so that a
-    // group of selected items can be dragged.
-    const bool wasSelected = IsSelected(index);
-    if (!wasSelected) {
-        EnsureVisible(index);
-        DoSelection(index, flags);
-    }
-    Update();
-    // The drag itself starts once the pointer has moved far enough.
-    m_press.Arm(event.GetPosition(), index, flags, wasSelected);
-}
-
-void VxIconCollectionView::OnMotion(wxMouseEvent& event)
-{
-    if (!m_press.ShouldStart(event)) {
-        event.Skip();
-        return;
-    }
-    const vxPendingDrag press = m_press;
-    m_press.Disarm();
-    const wxDragResult result = DragSelection();
-    if (result == wxDragNone || result == wxDragCancel)
-        FinishPressWithoutDrop(press);
-}
-
-void VxIconCollectionView::OnLeftUp(wxMouseEvent& event)
-{
-    if (m_press.armed) {
-        const vxPendingDrag press = m_press;
-        m_press.Disarm();
-        FinishPressWithoutDrop(press);
-    }
-    event.Skip();
-}
-
-void VxIconCollectionView::FinishPressWithoutDrop(const vxPendingDrag& press)
-{
-    if (!press.wasSelected || press.index < 0 || press.index >= GetCount())
-        return;
-    EnsureVisible(press.index);
-    DoSelection(press.index, press.flags);
-}
-
-void VxIconCollectionView::OnRightClick(wxMouseEvent& event)
-{
-    SetFocus();
-    m_press.Disarm();
-    int index = -1;
-    if (HitTest(event.GetPosition(), index)) {
-        if (!IsSelected(index)) {
-            EnsureVisible(index);
-            DoSelection(index, 0);
-        }
-        Update();
-    } else {
-        index = -1;
-        DoSelection(-1, 0);
-    }
-    SendThumbnailEvent(wxEVT_COMMAND_THUMBNAIL_RIGHT_CLICK, index, 0);
 }
 
 void VxIconCollectionView::OnChar(wxKeyEvent& event)

@@ -3,13 +3,15 @@
 // One open icon collection document, shown as a page of the main window's
 // documents notebook: a thumbnail grid of collection items with the
 // document's file path, name, modified flag and undo stack. It loads the
-// thumbnails lazily when idle, handles clicks and the edit keys, and offers
-// the editing commands the main window calls (overlay position, remove
-// overlays, properties, add icons, add overlays, sort, paste, delete), each
-// recorded for undo: their rules live in the collection editor
+// thumbnails lazily when idle, handles the edit keys (presses, drags of its
+// items and right clicks as every dragging view does, DraggableThumbnailCtrl.h)
+// and offers the editing commands the main window calls (overlay position,
+// remove overlays, properties, add icons, add overlays, sort, paste, delete),
+// each recorded for undo: their rules live in the collection editor
 // (CollectionEditor.h), which the view hands its selection and whose new
-// selection it shows. Reading and writing the ".vxicp" format and the clipboard texts goes
-// through the document reader and writer (CollectionDocument.h).
+// selection it shows. Reading and writing the ".vxicp" format and the
+// clipboard texts goes through the document reader and writer
+// (CollectionDocument.h).
 
 #include <functional>
 
@@ -20,10 +22,9 @@
 #include "collections/CollectionEditor.h"
 #include "collections/CollectionGridContent.h"
 #include "collections/CollectionUndoRedo.h"
+#include "collections/DraggableThumbnailCtrl.h"
 #include "collections/IconThumbnailItem.h"
-#include "collections/ThumbnailDrag.h"
 #include "export/JobListBuilders.h"
-#include "ui/ThumbnailCtrl.h"
 
 class VxIconCollectionView;
 class wxXmlNode;
@@ -36,7 +37,7 @@ void VxSetCollectionChangedFunction(vxCollectionChangedFunction function);
 // The XML declaration every collection, icon-list and overlay text starts with.
 extern const char* const kVxXmlDeclaration;
 
-class VxIconCollectionView : public wxThumbnailCtrl, public vxJobItemSource {
+class VxIconCollectionView : public vxDraggableThumbnailCtrl, public vxJobItemSource {
 public:
     VxIconCollectionView();
     VxIconCollectionView(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
@@ -169,11 +170,13 @@ public:
 
     // Event handlers (public so that tests can drive them directly).
     void OnIdle(wxIdleEvent& event);
-    void OnLeftClick(wxMouseEvent& event);
-    void OnMotion(wxMouseEvent& event);
-    void OnLeftUp(wxMouseEvent& event);
-    void OnRightClick(wxMouseEvent& event);
     void OnChar(wxKeyEvent& event);
+
+protected:
+    // Drags the selected items (their collection text) until the drag ends;
+    // a drop on this same view moves them. wxDragError when there was
+    // nothing to drag.
+    wxDragResult DragSelection() override;
 
 private:
     void Sort(bool ascending);
@@ -184,13 +187,6 @@ private:
     // Loads the first item (visible ones only when asked) that has neither a
     // thumbnail nor a failed load; true when one was loaded.
     bool LoadNextThumbnail(bool visibleOnly);
-    // Drags the selected items (their collection text) until the drag ends;
-    // a drop on this same view moves them. wxDragError when there was
-    // nothing to drag.
-    wxDragResult DragSelection();
-    // The click selection a press held back, applied when it ended without
-    // a drop.
-    void FinishPressWithoutDrop(const vxPendingDrag& press);
     // Drop parts: the overlay drop and the insertion (or move) of items.
     bool DropOverlays(int index, const wxString& text);
     bool DropItems(int index, bool move, const wxString& text);
@@ -205,7 +201,6 @@ private:
     // The editor's view of the grid's items, and the editor itself.
     vxCollectionGridContent m_content{this};
     vxCollectionEditor m_editor{m_content};
-    vxPendingDrag m_press;
 
     wxDECLARE_EVENT_TABLE();
     wxDECLARE_DYNAMIC_CLASS_NO_COPY(VxIconCollectionView);
