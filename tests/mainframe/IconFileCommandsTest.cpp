@@ -58,7 +58,7 @@ TEST_F(IconFileCommandsTest, EditingAStockIconEditsANewNumberedCopyAndItsTwin)
     LineStockIcon("arrow");
     LineStockIcon("home");
     ProgramRecorder editor(dir, "editor");
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     gVectorEditorPathname = wxString::FromUTF8(editor.path);
     gbShowDialogEditOriginalIconCopy = true;
     const std::vector<std::string> before = ViewFiles();
@@ -117,7 +117,7 @@ TEST_F(IconFileCommandsTest, WithoutAnEditorTheUserIsAskedToChooseOne)
 {
     LineCustomIcon("pen");
     ProgramRecorder editor(dir, "editor");
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     gVectorEditorPathname.clear();
     SelectIcons({"custom/Alpha/Line/large/pen.svg"});
 
@@ -156,7 +156,7 @@ TEST_F(IconFileCommandsTest, EditWithUsesTheKnownEditorOfTheCommand)
     LineCustomIcon("quill");
     ProgramRecorder other(dir, "other");
     ProgramRecorder chosen(dir, "chosen");
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     gsaKnownVectorEditorPathnames = wxArrayString();
     gsaKnownVectorEditorPathnames.Add(wxString::FromUTF8(other.path));
     gsaKnownVectorEditorPathnames.Add(wxString::FromUTF8(chosen.path));
@@ -172,7 +172,7 @@ TEST_F(IconFileCommandsTest, EditWithUsesTheKnownEditorOfTheCommand)
 TEST_F(IconFileCommandsTest, EditAndDuplicateDoNothingOnSearchResults)
 {
     LineStockIcon("arrow");
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     gVectorEditorPathname = "/bin/true";
     VxSetFindResponder([](const wxArrayString&) { return std::optional<wxString>("arrow"); });
     Command(ID_EDIT_FIND);
@@ -194,7 +194,7 @@ TEST_F(IconFileCommandsTest, DuplicateMakesTheNextFreeNumberedCopy)
     dir.Write("custom/Alpha/Flat/large/arrow-3.svg",
               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\"><circle r=\"9\"/></svg>\n");
     Icon("custom/Alpha/Flat/large/arrow-left.svg");
-    Open("stock/Alpha/Flat");
+    OpenOnIconSet("stock/Alpha/Flat");
 
     SelectIcons({"custom/Alpha/Flat/large/arrow-3.svg"});
     EXPECT_TRUE(Enabled(ID_DUPLICATE_ICON));
@@ -227,7 +227,7 @@ TEST_F(IconFileCommandsTest, DeleteRemovesTheUsersIconsAndTheirTwinsOnly)
     LineCustomIcon("beta");
     LineCustomIcon("gamma");
     LineStockIcon("zeta");
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     const std::vector<std::string> all = ViewFiles();
     const std::vector<std::string> chosen{"stock/Alpha/Line/large/alpha.vxvi",
                                           "custom/Alpha/Line/large/beta.svg",
@@ -273,7 +273,7 @@ TEST_F(IconFileCommandsTest, DeletingTheLastItemsSelectsTheNewLastOne)
     LineStockIcon("alpha");
     LineCustomIcon("beta");
     LineCustomIcon("gamma");
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     SelectIcons({"custom/Alpha/Line/large/gamma.svg"});
     Command(ID_DELETE_ICON);
     ASSERT_EQ(asked.size(), 1u);
@@ -284,7 +284,7 @@ TEST_F(IconFileCommandsTest, DeletingTheLastItemsSelectsTheNewLastOne)
 TEST_F(IconFileCommandsTest, AFileThatCannotBeDeletedStaysListedAndIsNamed)
 {
     LineCustomIcon("beta");
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     // A regular file nobody may delete, not even the superuser.
     const wxString fixed = "/proc/version";
     ASSERT_TRUE(VxIsEditableIcon(fixed));
@@ -310,7 +310,7 @@ TEST_F(IconFileCommandsTest, ViewInFolderShowsTheFolderOfEachSelectedUserIcon)
     for (const char* name : {"beta", "gamma", "delta"})
         LineCustomIcon(name);
     ProgramRecorder opener(dir, "xdg-open");
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     SelectIcons({"stock/Alpha/Line/large/alpha.vxvi"});
     EXPECT_FALSE(Enabled(ID_VIEW_ICON_IN_FOLDER));
     SelectIcons({"stock/Alpha/Line/large/alpha.vxvi", "custom/Alpha/Line/large/beta.svg",
@@ -324,7 +324,7 @@ TEST_F(IconFileCommandsTest, ViewInFolderShowsTheFolderOfEachSelectedUserIcon)
 TEST_F(IconFileCommandsTest, PathquillButtonOffersTheEditorOrStartsIt)
 {
     LineCustomIcon("pen");
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     SelectIcons({"custom/Alpha/Line/large/pen.svg"});
 
     // Not installed: the offer, and its download button opens the product page.
@@ -358,7 +358,7 @@ TEST_F(IconFileCommandsTest, PathquillButtonOffersTheEditorOrStartsIt)
 
 TEST_F(IconFileCommandsTest, PathquillButtonOnAFamilyStartsTheEditorWithoutAFile)
 {
-    Open("stock/Alpha");
+    OpenOnIconSet("stock/Alpha");
     ProgramRecorder pathquill(dir, "pathquill");
     bPathquillInstalled = true;
     gsPathquillExePathname = wxString::FromUTF8(pathquill.path);

@@ -101,23 +101,6 @@ protected:
         return Relative(files);
     }
 
-    // Starts the window on the node of that folder and lets a tick fill the
-    // panes.
-    void Open(const std::string& folder)
-    {
-        gAppConfig->Write("Folders/CurrentStockIcons", Path(folder));
-        MakeFrame();
-        ASSERT_TRUE(RunTick());
-    }
-
-    bool RunTick()
-    {
-        return RunEventsUntil([this] {
-            return !frame->m_bRefreshIconList && !frame->m_bRefreshOverlayList &&
-                   !frame->m_bShowIntroPage;
-        });
-    }
-
     bool Enabled(int id) { return UpdateUI(id).GetEnabled(); }
 
     // Selects the view's items of these relative paths (only them) as a

@@ -163,23 +163,6 @@ protected:
         return wxString::FromUTF8(dir.File(relative));
     }
 
-    // Starts the window on the node of that folder and lets the first tick
-    // fill the panes.
-    void Open(const std::string& folder)
-    {
-        gAppConfig->Write(kKey, Path(folder));
-        MakeFrame();
-        ASSERT_TRUE(RunTick());
-    }
-
-    bool RunTick()
-    {
-        return RunEventsUntil([this] {
-            return !frame->m_bRefreshIconList && !frame->m_bRefreshOverlayList &&
-                   !frame->m_bShowIntroPage;
-        });
-    }
-
     static wxTreeItemId Node(const wxString& folder) { return IconSetNode(folder); }
 
     void Select(const std::string& folder)
@@ -245,7 +228,7 @@ protected:
 
 TEST_F(IconPanesTest, ASetListsItsIconsAndTheFamilysOverlaysWithCounts)
 {
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     vxIconThumbnailCtrl* icons = gpStockIconsThumbnail;
     vxOverlayThumbnailCtrl* overlays = gpStockOverlaysThumbnail;
     ASSERT_NE(icons, nullptr);
@@ -305,7 +288,7 @@ TEST_F(IconPanesTest, ADamagedPackedDataFileIsKeptAndSaidOnce)
     VxTakeLibraryProblems();
     const std::string damaged = "VXPK" + std::string(1, 6) + "../bad";
     dir.Write("stock/Beta/Round/_data", damaged);
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     EXPECT_TRUE(messages.empty());
 
     Select("stock/Beta/Round");
@@ -325,7 +308,7 @@ TEST_F(IconPanesTest, ADamagedPackedDataFileIsKeptAndSaidOnce)
 
 TEST_F(IconPanesTest, PressingAnIconSelectsItForTheGenerationPane)
 {
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     vxIconThumbnailCtrl* icons = gpStockIconsThumbnail;
     Press(icons, wxEVT_LEFT_DOWN, Centre(icons, 3));
     Press(icons, wxEVT_LEFT_UP, Centre(icons, 3));
@@ -356,7 +339,7 @@ TEST_F(IconPanesTest, AFamilyShowsItsIntroductionPageInPlaceOfTheIcons)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
         gInterfaceColorMode = c.mode;
-        Open(std::string("stock/") + c.family);
+        OpenOnIconSet(std::string("stock/") + c.family);
         ASSERT_NE(gpIconSetWebviewWnd, nullptr);
         EXPECT_EQ(Caption("thumbnails_icons"), kNbsp + c.family + " Icons");
         EXPECT_FALSE(gpStockIconsThumbnail->IsShown());
@@ -382,7 +365,7 @@ TEST_F(IconPanesTest, AFamilyShowsItsIntroductionPageInPlaceOfTheIcons)
 
 TEST_F(IconPanesTest, ThePageGoesOnlyToItsFamilysIntroFolder)
 {
-    Open("stock/Alpha");
+    OpenOnIconSet("stock/Alpha");
     ASSERT_NE(gpIconSetWebviewWnd, nullptr);
     std::vector<wxString> opened;
     VxSetWebBrowserOpener([&opened](const wxString& url) { opened.push_back(url); });
@@ -407,7 +390,7 @@ TEST_F(IconPanesTest, ThePageGoesOnlyToItsFamilysIntroFolder)
 
 TEST_F(IconPanesTest, TheSliderSizesBothViewsAndStoresTheSize)
 {
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     struct Case {
         int value;
         int overlay;
@@ -429,7 +412,7 @@ TEST_F(IconPanesTest, TheSliderSizesBothViewsAndStoresTheSize)
 
 TEST_F(IconPanesTest, TheDarkModeToggleAndTheMenuItemStayInStep)
 {
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     vxToggleButton* toggle = gpIconPanelDarkModeBtn;
     EXPECT_FALSE(toggle->value);
     EXPECT_FALSE(UpdateUI(ID_DARK_MODE).GetChecked());
@@ -468,7 +451,7 @@ TEST_F(IconPanesTest, TheDarkModeToggleAndTheMenuItemStayInStep)
 
 TEST_F(IconPanesTest, FilledTwiceBeforeATickListsOnceWithTheFinalState)
 {
-    Open("stock/Alpha/Solid");
+    OpenOnIconSet("stock/Alpha/Solid");
     auto names = [] {
         wxArrayString names;
         for (const wxString& file : gsaIconFiles)
@@ -493,7 +476,7 @@ TEST_F(IconPanesTest, FilledTwiceBeforeATickListsOnceWithTheFinalState)
 
 TEST_F(IconPanesTest, IconMenuOffersTheSetsCommandsOrTheSearchsOnes)
 {
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     vxIconThumbnailCtrl* icons = gpStockIconsThumbnail;
     Press(icons, wxEVT_RIGHT_DOWN, Centre(icons, 2));
     EXPECT_EQ(gLastFocusLocation, 1);
@@ -560,7 +543,7 @@ TEST_F(IconPanesTest, IconMenuOffersTheSetsCommandsOrTheSearchsOnes)
 
 TEST_F(IconPanesTest, OverlayMenuOpensEvenOnAnEmptyView)
 {
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     gsaOverlayFiles.Clear();
     frame->PopulateOverlayListCtrl();
     EXPECT_EQ(Caption("thumbnails_overlays"), kNbsp + "Overlays (0)");
@@ -582,7 +565,7 @@ TEST_F(IconPanesTest, EditIconWithIsDisabledWithoutEditors)
             gsaKnownVectorEditorNames.Add("Inkscape");
             gsaKnownVectorEditorNames.Add("Pathquill");
         }
-        Open("stock/Alpha/Line");
+        OpenOnIconSet("stock/Alpha/Line");
         std::unique_ptr<wxMenu> menu(frame->CreateIconContextMenu());
         ASSERT_NE(menu, nullptr);
         for (const wxMenu* where : {static_cast<const wxMenu*>(menu.get()),
@@ -604,7 +587,7 @@ TEST_F(IconPanesTest, EditIconWithIsDisabledWithoutEditors)
 
 TEST_F(IconPanesTest, SelectedIconsGoToTheCollectionAsOneStep)
 {
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     VxIconCollectionView* collection = frame->GetCurrentDocumentCollection();
     ASSERT_NE(collection, nullptr);
     EXPECT_NE(dynamic_cast<DnDEMText*>(collection->GetDropTarget()), nullptr);
@@ -635,7 +618,7 @@ TEST_F(IconPanesTest, SelectedIconsGoToTheCollectionAsOneStep)
 TEST_F(IconPanesTest, ComposedIconsOfThePanesGoToTheCollectionAndCopyIconMajor)
 {
     ClipboardLock clipboard;
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     VxIconCollectionView* collection = frame->GetCurrentDocumentCollection();
     ASSERT_NE(collection, nullptr);
     gpStockIconsThumbnail->Select(1, true);
@@ -669,7 +652,7 @@ TEST_F(IconPanesTest, ComposedIconsOfThePanesGoToTheCollectionAndCopyIconMajor)
 
 TEST_F(IconPanesTest, OverlaysOfAnotherFamilyAreRefusedOnceAndChangeNothing)
 {
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     VxIconCollectionView* collection = frame->GetCurrentDocumentCollection();
     vxIconCustomization custom;
     collection->AddIconToCollection("ring", "icon00.vxvi", "", "Beta", "Round", false, custom, -1);
@@ -722,7 +705,7 @@ TEST_F(IconPanesTest, ALocatedIconIsSelectedAndShown)
 
 TEST_F(IconPanesTest, SelectAllAndNoneWorkOnThePaneOfTheLastMenu)
 {
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     gLastFocusLocation = 1;
     EXPECT_TRUE(UpdateUI(ID_EDIT_SELECT_ALL).GetEnabled());
     EXPECT_FALSE(UpdateUI(ID_EDIT_SELECT_NONE).GetEnabled());
@@ -752,7 +735,7 @@ TEST_F(IconPanesTest, SelectAllAndNoneWorkOnThePaneOfTheLastMenu)
 
 TEST_F(IconPanesTest, FocusedViewsAreLocationsOneAndTwo)
 {
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     frame->Show();
     for (int location : {1, 2}) {
         wxWindow* view = location == 1 ? static_cast<wxWindow*>(gpStockIconsThumbnail)

@@ -55,7 +55,7 @@ TEST_F(IconRenameTest, OneIconTakesTheTypedNameWithItsTwin)
     LineIcon("zebra");
     Icon("stock/Alpha/Line/large/arrow.vxvi");
     Icon("stock/Alpha/Line/small/arrow.vxvi");
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     SelectIcons({"custom/Alpha/Line/large/my-icon.svg"});
     EXPECT_TRUE(Enabled(ID_RENAME_ICON));
 
@@ -94,7 +94,7 @@ TEST_F(IconRenameTest, InvalidOrTakenNamesAskAgain)
 {
     LineIcon("pen");
     LineIcon("arrow");
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     SelectIcons({"custom/Alpha/Line/large/pen.svg"});
 
     Type({wxString("a.b"), wxString("x/y"), wxString("   "), wxString("Arrow")});
@@ -119,7 +119,7 @@ TEST_F(IconRenameTest, SeveralIconsAreNumberedPastTakenNames)
     LineIcon("star-2");
     Icon("stock/Alpha/Line/large/home.vxvi");
     Icon("stock/Alpha/Line/small/home.vxvi");
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     // The stock icon leaves the selection first.
     SelectIcons({"custom/Alpha/Line/large/a.svg", "custom/Alpha/Line/large/b.svg",
                  "custom/Alpha/Line/large/c.svg", "stock/Alpha/Line/large/home.vxvi"});
@@ -155,7 +155,7 @@ TEST_F(IconRenameTest, TwelveIconsGetTwoDigitNumbersAndAnOrphanTwinIsReplaced)
         selected.push_back(std::string("custom/Alpha/Line/large/") + c + ".svg");
     }
     dir.Write("custom/Alpha/Line/small/x-01.svg", "orphan");
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     SelectIcons(selected);
     Type({wxString("x")});
     Command(ID_RENAME_ICON);
@@ -172,7 +172,7 @@ TEST_F(IconRenameTest, NothingToRenameOnSearchResultsOrStockIcons)
     LineIcon("pen");
     Icon("stock/Alpha/Line/large/home.vxvi");
     Icon("stock/Alpha/Line/small/home.vxvi");
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     SelectIcons({"stock/Alpha/Line/large/home.vxvi"});
     EXPECT_FALSE(Enabled(ID_RENAME_ICON));
     Type({wxString("other")});

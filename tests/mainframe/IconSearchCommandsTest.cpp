@@ -47,7 +47,7 @@ protected:
 
 TEST_F(IconSearchCommandsTest, FindListsTheFamilysMatchesUnderASearchResultsNode)
 {
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     EXPECT_TRUE(Enabled(ID_EDIT_FIND));
     EXPECT_FALSE(Enabled(ID_LOCATE_ICON));
     Find("arrow ");
@@ -98,7 +98,7 @@ TEST_F(IconSearchCommandsTest, FindListsTheFamilysMatchesUnderASearchResultsNode
 
 TEST_F(IconSearchCommandsTest, LocateSelectsTheIconsSetThenTheIcon)
 {
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     Find("arrow");
     SelectIcons({"custom/Alpha/Line/large/arrow-custom.svg"});
     Command(ID_LOCATE_ICON);
@@ -124,7 +124,7 @@ TEST_F(IconSearchCommandsTest, SearchFromAFamilyNodeAndAFamilyWithoutSets)
 {
     dir.Write("stock/Gamma/Overlays/_iconset",
               Description("Overlays", "Gamma", "<FamilyDisplayName>Gamma</FamilyDisplayName>"));
-    Open("stock/Gamma");
+    OpenOnIconSet("stock/Gamma");
     Find("arrow");
     const wxTreeItemId family = FamilyNode(Path("stock/Gamma"));
     wxTreeItemIdValue cookie;
@@ -139,7 +139,7 @@ TEST_F(IconSearchCommandsTest, PollDropsAVanishedSelectedIconFromTheSelection)
 {
     Icon("custom/Alpha/Line/large/zzz.svg");
     Icon("custom/Alpha/Line/small/zzz.svg");
-    Open("stock/Alpha/Line");
+    OpenOnIconSet("stock/Alpha/Line");
     SelectIcons({"custom/Alpha/Line/large/zzz.svg", "stock/Alpha/Line/large/home.vxvi"});
     ASSERT_EQ(gsaSelectedIconFiles.size(), 2u);
     wxRemoveFile(Path("custom/Alpha/Line/large/zzz.svg"));

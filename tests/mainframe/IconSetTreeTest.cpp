@@ -101,14 +101,6 @@ protected:
     wxString StoredKey() const { return gAppConfig->Read(kKey, wxString("<none>")); }
 
     // Lets the timer carry out what the tree asked for.
-    bool RunTick()
-    {
-        return RunEventsUntil([this] {
-            return !frame->m_bRefreshIconList && !frame->m_bRefreshOverlayList &&
-                   !frame->m_bShowIntroPage;
-        });
-    }
-
     void ClearRequests()
     {
         frame->m_bRefreshIconList = frame->m_bRefreshOverlayList = frame->m_bShowIntroPage = false;

@@ -12,6 +12,7 @@
 #include <wx/utils.h>
 
 #include <functional>
+#include <string>
 
 #include "app/AppConfig.h"
 #include "app/FileDialogs.h"
@@ -55,6 +56,25 @@ protected:
         frame = new MainFrame(nullptr, wxID_ANY, "Vendrum Emblemist", wxDefaultPosition,
                               wxSize(800, 600));
         return frame;
+    }
+
+    // Starts the window on the icon-set tree's node of a folder inside the
+    // temporary folder and lets the first tick fill the panes.
+    void OpenOnIconSet(const std::string& folder)
+    {
+        gAppConfig->Write("Folders/CurrentStockIcons", wxString::FromUTF8(dir.File(folder)));
+        MakeFrame();
+        ASSERT_TRUE(RunTick());
+    }
+
+    // Runs events until the window's tick has refilled the icon and overlay
+    // panes and shown the family page, as far as they were asked for.
+    bool RunTick()
+    {
+        return RunEventsUntil([this] {
+            return !frame->m_bRefreshIconList && !frame->m_bRefreshOverlayList &&
+                   !frame->m_bShowIntroPage;
+        });
     }
 
     // Runs a menu command as the menu would.

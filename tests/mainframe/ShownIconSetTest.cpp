@@ -29,8 +29,6 @@
 
 namespace {
 
-const char* const kKey = "Folders/CurrentStockIcons";
-
 std::string Drawing()
 {
     return fixtures::MakeVxvi("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" "
@@ -116,21 +114,6 @@ protected:
 
     wxString Path(const std::string& relative) const { return wxString::FromUTF8(dir.File(relative)); }
 
-    void Open(const std::string& folder)
-    {
-        gAppConfig->Write(kKey, Path(folder));
-        MakeFrame();
-        ASSERT_TRUE(RunTick());
-    }
-
-    bool RunTick()
-    {
-        return RunEventsUntil([this] {
-            return !frame->m_bRefreshIconList && !frame->m_bRefreshOverlayList &&
-                   !frame->m_bShowIntroPage;
-        });
-    }
-
     static wxTreeItemId Node(const wxString& folder) { return IconSetNode(folder); }
 
     void Select(const std::string& folder)
@@ -171,7 +154,7 @@ TEST_F(ShownIconSetTest, TheShownSetKeepsItsDescriptionWhicheverWayItsFamilyWasR
     // after a set of another family.
     const char* const routes[][2] = {
         {"first start", nullptr}, {"back from another family", "stock/Other/Two"}};
-    Open("stock/Fam/Set");
+    OpenOnIconSet("stock/Fam/Set");
     for (const auto& route : routes) {
         SCOPED_TRACE(route[0]);
         if (route[1]) {
@@ -214,7 +197,7 @@ TEST_F(ShownIconSetTest, ASetWithoutIconsKeepsTheOverlayPaneHidden)
     dir.Write("stock/Fam/Overlays/intro/main.html", "<html><body>Fam</body></html>");
     Write("stock/Fam/Empty/_iconset",
           "<IconSet><Name>Empty</Name><Family>Fam</Family></IconSet>");
-    Open("stock/Fam");
+    OpenOnIconSet("stock/Fam");
     EXPECT_FALSE(OverlayPaneShown());
 
     Select("stock/Fam/Empty");
