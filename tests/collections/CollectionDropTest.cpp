@@ -2,6 +2,8 @@
 // with Option held), icons from the browser are inserted, overlays applied,
 // anything else refused without a trace; and the drag of its own items.
 
+#include "CollectionViewWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -48,16 +50,9 @@ class CollectionDropTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetOptionGlobals();
-        gbUseImageCache = false;
-        gsStockIconsRootPathname = wxString(dir.File("stock"));
-        gsCustomIconsRootPathname = wxString(dir.File("custom"));
+        UseEmptyLibrary(dir);
         frame = new wxFrame(nullptr, wxID_ANY, "test", wxDefaultPosition, wxSize(620, 360));
-        view = new VxIconCollectionView(frame, 1002, wxDefaultPosition, wxSize(600, 320),
-                                        wxTH_MULTIPLE_SELECT | wxVSCROLL);
-        view->SetSize(wxSize(600, 320));
-        view->SetThumbnailMargin(15);
-        view->CalculateOverallThumbnailSize();
+        view = NewCollectionView(frame, wxDefaultPosition, wxSize(600, 320));
         for (const char* name : {"A", "B", "C", "D", "E"})
             Add(name);
         VxSetOptionKeyFunction([this] { return optionHeld; });

@@ -3,6 +3,8 @@
 // mouse events to each view and expects the same selections, drags and
 // right-click reports. What each view drags is tested with the view.
 
+#include "CollectionViewWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -11,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "app/OptionGlobals.h"
 #include "collections/IconCollectionView.h"
 #include "collections/IconThumbnailCtrl.h"
 #include "support/TempDir.h"
@@ -51,10 +52,7 @@ class DraggableThumbnailCtrlTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetOptionGlobals();
-        gbUseImageCache = false;
-        gsStockIconsRootPathname = wxString(dir.File("stock"));
-        gsCustomIconsRootPathname = wxString(dir.File("custom"));
+        UseEmptyLibrary(dir);
         frame = new wxFrame(nullptr, wxID_ANY, "test", wxDefaultPosition, wxSize(840, 360));
         icons = new vxIconThumbnailCtrl(frame, 1000, wxPoint(0, 0), wxSize(400, 320),
                                         wxTH_MULTIPLE_SELECT | wxVSCROLL);
@@ -64,11 +62,7 @@ protected:
         icons->SetFileList(&files);
         for (const wxString& file : files)
             icons->Append(new wxImageThumbnailItem(file, wxString(), false, 72));
-        collection = new VxIconCollectionView(frame, 1002, wxPoint(420, 0), wxSize(400, 320),
-                                              wxTH_MULTIPLE_SELECT | wxVSCROLL);
-        collection->SetSize(wxSize(400, 320));
-        collection->SetThumbnailMargin(15);
-        collection->CalculateOverallThumbnailSize();
+        collection = NewCollectionView(frame, wxPoint(420, 0), wxSize(400, 320));
         for (int i = 0; i < kItems; ++i) {
             const wxString name = wxString::Format("i%d", i);
             collection->AddIconToCollection(name, name + ".vxvi", "", "Fam", "Set", false,

@@ -1,6 +1,8 @@
 // The collection view driven in-process: its editing commands, undo and redo,
 // idle loading, clicks and keys, and the document file through the view.
 
+#include "CollectionViewWindow.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -48,18 +50,11 @@ class IconCollectionViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ResetOptionGlobals();
         // Nothing renders here: every icon is missing, so a load marks the
         // item failed without touching a cache.
-        gbUseImageCache = false;
-        gsStockIconsRootPathname = wxString(dir.File("stock"));
-        gsCustomIconsRootPathname = wxString(dir.File("custom"));
+        UseEmptyLibrary(dir);
         frame = new wxFrame(nullptr, wxID_ANY, "test", wxDefaultPosition, wxSize(420, 360));
-        view = new VxIconCollectionView(frame, 1002, wxDefaultPosition, wxSize(400, 320),
-                                        wxTH_MULTIPLE_SELECT | wxVSCROLL);
-        view->SetSize(wxSize(400, 320));
-        view->SetThumbnailMargin(15);
-        view->CalculateOverallThumbnailSize();
+        view = NewCollectionView(frame, wxDefaultPosition, wxSize(400, 320));
         VxSetCollectionChangedFunction([this](VxIconCollectionView* changed) {
             if (changed == view)
                 ++pageTextUpdates;
