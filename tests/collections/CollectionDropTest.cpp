@@ -13,10 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/FolderOptions.h"
 #include "app/MessageBox.h"
-#include "app/OptionGlobals.h"
-#include "app/ThumbnailCacheOptions.h"
 #include "collections/BrowserDragTexts.h"
 #include "collections/IconCollectionView.h"
 #include "support/TempDir.h"
