@@ -525,6 +525,7 @@ private:
     bool validEdge(int e) const { return e >= 0 && e < numberOfEdges(); }
     void mergeEdgeInto(int kept, int dropped);
     template <bool AtStart> void disconnectAt(int e);
+    template <bool AtStart> void connectAt(int p, int e);
     int otherEnd(int e, int p) const { return edges[e].st == p ? edges[e].en : edges[e].st; }
     // The walk of the reconstruction; see ShapeToPath.cpp.
     void walkIntoPath(Path* dest, int sourceCount, Path* const* sources, bool curves, bool nested,

@@ -109,46 +109,6 @@ int Shape::AddEdge(int from, int to, int, int)
     return AddEdge(from, to);
 }
 
-void Shape::ConnectStart(int p, int e)
-{
-    if (edges[e].st >= 0)
-        DisconnectStart(e);
-    edges[e].st = p;
-    points[p].dO++;
-    edges[e].nextAtStart = -1;
-    edges[e].prevAtStart = points[p].lastEdge;
-    if (points[p].lastEdge >= 0) {
-        int last = points[p].lastEdge;
-        if (edges[last].st == p)
-            edges[last].nextAtStart = e;
-        else
-            edges[last].nextAtEnd = e;
-    }
-    points[p].lastEdge = e;
-    if (points[p].firstEdge < 0)
-        points[p].firstEdge = e;
-}
-
-void Shape::ConnectEnd(int p, int e)
-{
-    if (edges[e].en >= 0)
-        DisconnectEnd(e);
-    edges[e].en = p;
-    points[p].dI++;
-    edges[e].nextAtEnd = -1;
-    edges[e].prevAtEnd = points[p].lastEdge;
-    if (points[p].lastEdge >= 0) {
-        int last = points[p].lastEdge;
-        if (edges[last].st == p)
-            edges[last].nextAtStart = e;
-        else
-            edges[last].nextAtEnd = e;
-    }
-    points[p].lastEdge = e;
-    if (points[p].firstEdge < 0)
-        points[p].firstEdge = e;
-}
-
 // Takes edge e out of the incidence list of its start point (AtStart) or
 // end point. One body for both ends, inlined by force into the two calls
 // below, so that each is the code written for its own end (a call less on
@@ -191,6 +151,45 @@ void Shape::DisconnectStart(int e)
 void Shape::DisconnectEnd(int e)
 {
     disconnectAt<false>(e);
+}
+
+// Appends edge e to the incidence list of point p as its start (AtStart) or
+// end, taking it off the point it had there first. One body for both ends,
+// inlined by force into the two calls below, as for the unlinking.
+template <bool AtStart> [[gnu::always_inline]] inline void Shape::connectAt(int p, int e)
+{
+    if ((AtStart ? edges[e].st : edges[e].en) >= 0) {
+        if constexpr (AtStart)
+            DisconnectStart(e);
+        else
+            DisconnectEnd(e);
+    }
+    dg_arete& edge = edges[e];
+    dg_point& point = points[p];
+    (AtStart ? edge.st : edge.en) = p;
+    (AtStart ? point.dO : point.dI)++;
+    (AtStart ? edge.nextAtStart : edge.nextAtEnd) = -1;
+    (AtStart ? edge.prevAtStart : edge.prevAtEnd) = point.lastEdge;
+    if (point.lastEdge >= 0) {
+        int last = point.lastEdge;
+        if (edges[last].st == p)
+            edges[last].nextAtStart = e;
+        else
+            edges[last].nextAtEnd = e;
+    }
+    point.lastEdge = e;
+    if (point.firstEdge < 0)
+        point.firstEdge = e;
+}
+
+void Shape::ConnectStart(int p, int e)
+{
+    connectAt<true>(p, e);
+}
+
+void Shape::ConnectEnd(int p, int e)
+{
+    connectAt<false>(p, e);
 }
 
 void Shape::SubEdge(int e)

@@ -85,18 +85,23 @@ private:
     std::string m_path;
 };
 
-void ReadAll(int fd, std::string& into)
+// One read of what the child writes, appended to `into`.
+enum class ReadStep { Got, Interrupted, Closed };
+
+ReadStep ReadOnce(int fd, std::string& into)
 {
     char buffer[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            into.append(buffer, static_cast<size_t>(n));
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        break;
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n > 0) {
+        into.append(buffer, static_cast<size_t>(n));
+        return ReadStep::Got;
+    }
+    return n < 0 && errno == EINTR ? ReadStep::Interrupted : ReadStep::Closed;
+}
+
+void ReadAll(int fd, std::string& into)
+{
+    while (ReadOnce(fd, into) != ReadStep::Closed) {
     }
 }
 
@@ -105,7 +110,6 @@ void ReadAll(int fd, std::string& into)
 bool ReadUntilClosed(int fd, std::string& into)
 {
     const int wake = VxTerminationWakeDescriptor();
-    char buffer[4096];
     for (;;) {
         if (VxTerminationSignal() != 0)
             return false;
@@ -117,14 +121,8 @@ bool ReadUntilClosed(int fd, std::string& into)
         }
         if (watched[0].revents == 0)
             continue;
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
-            into.append(buffer, static_cast<size_t>(n));
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        return true;
+        if (ReadOnce(fd, into) == ReadStep::Closed)
+            return true;
     }
 }
 
