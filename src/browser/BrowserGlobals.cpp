@@ -1,5 +1,7 @@
 #include "browser/BrowserGlobals.h"
 
+#include "library/IconsetInfo.h"
+
 VxTreeCtrl* gpIconSetsTreeCtrl = nullptr;
 wxTreeItemId gpIconSetsTreeSelItemId;
 wxString gsCurrentStockIconsPathname;
@@ -44,4 +46,5 @@ void VxResetBrowserGlobals()
     gpIconPanelDarkModeBtn = nullptr;
     gpIconPanelFilledBtn = nullptr;
     gpIconPanelBackgroundBtn = nullptr;
+    gIconSetInfo.Empty();
 }

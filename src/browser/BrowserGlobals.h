@@ -64,5 +64,6 @@ extern vxToggleButton* gpIconPanelDarkModeBtn;
 extern vxToggleButton* gpIconPanelFilledBtn;
 extern vxToggleButton* gpIconPanelBackgroundBtn;
 
-// Every value above back to its start (null tree, no node, empty lists).
+// Every value above back to its start (null tree, no node, empty lists),
+// and no icon set's description shown (gIconSetInfo empty).
 void VxResetBrowserGlobals();

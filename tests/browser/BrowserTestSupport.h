@@ -22,7 +22,6 @@ protected:
     {
         VxResetBrowserGlobals();
         gbIconPanelFilled = false;
-        gIconSetInfo.Empty();
         gaIconsetsInfo.Clear();
     }
 

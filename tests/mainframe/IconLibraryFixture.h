@@ -28,7 +28,6 @@ protected:
     {
         MainFrameFixture::SetUp();
         VxResetBrowserGlobals();
-        gIconSetInfo.Empty();
         for (const char* family : {"Alpha", "Beta"})
             dir.Write(std::string("stock/") + family + "/Overlays/_iconset",
                       Description("Overlays", family,
@@ -49,7 +48,6 @@ protected:
     {
         MainFrameFixture::TearDown();
         VxResetBrowserGlobals();
-        gIconSetInfo.Empty();
     }
 
     static std::string Description(const std::string& name, const std::string& family,

@@ -88,7 +88,6 @@ protected:
     {
         MainFrameFixture::SetUp();
         VxResetBrowserGlobals();
-        gIconSetInfo.Empty();
         gLastFocusLocation = 0;
         savedMode = gInterfaceColorMode;
         // Alpha: overlays star and arrow, an introduction page in both
@@ -128,7 +127,6 @@ protected:
         VxSetWebBrowserOpener({});
         MainFrameFixture::TearDown();
         VxResetBrowserGlobals();
-        gIconSetInfo.Empty();
         gLastFocusLocation = 0;
         gInterfaceColorMode = savedMode;
     }

@@ -50,7 +50,6 @@ protected:
     {
         MainFrameFixture::SetUp();
         VxResetBrowserGlobals();
-        gIconSetInfo.Empty();
         // Families Alpha (sets Line and Solid) and Beta (the new set Round),
         // each with an overlay.
         for (const char* family : {"Alpha", "Beta"}) {
@@ -85,7 +84,6 @@ protected:
         VxSetContextMenuResponder({});
         MainFrameFixture::TearDown();
         VxResetBrowserGlobals();
-        gIconSetInfo.Empty();
     }
 
     wxString Path(const std::string& relative) const

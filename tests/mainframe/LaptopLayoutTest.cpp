@@ -43,7 +43,6 @@ protected:
     {
         MainFrameFixture::SetUp();
         VxResetBrowserGlobals();
-        gIconSetInfo.Empty();
         savedWidth = gScreenWidth;
         savedHeight = gScreenHeight;
         gScreenWidth = kVxLaptopScreenWidth;
@@ -77,7 +76,6 @@ protected:
         gScreenWidth = savedWidth;
         gScreenHeight = savedHeight;
         VxResetBrowserGlobals();
-        gIconSetInfo.Empty();
     }
 
     // Lets the toolkit lay the window out for a while.

@@ -63,7 +63,6 @@ protected:
     {
         MainFrameFixture::SetUp();
         VxResetBrowserGlobals();
-        gIconSetInfo.Empty();
         gLastFocusLocation = 0;
         wxEvtHandler::AddFilter(&answerer);
         // Fam: its overlays description holds the values shared by all its
@@ -103,7 +102,6 @@ protected:
         VxSetContextMenuResponder({});
         MainFrameFixture::TearDown();
         VxResetBrowserGlobals();
-        gIconSetInfo.Empty();
         gLastFocusLocation = 0;
     }
 

@@ -45,7 +45,6 @@ protected:
         env.Unset("http_proxy").Unset("https_proxy").Unset("HTTPS_PROXY").Unset("ALL_PROXY")
             .Unset("all_proxy");
         VxResetBrowserGlobals();
-        gIconSetInfo.Empty();
         dir.Write("stock/Alpha/Overlays/_iconset", Description("Overlays", "Alpha", 1, 0));
         dir.Write("stock/Alpha/Line/_iconset", Description("Line", "Alpha", 1, 0));
         gAppConfig->Write("Folders/StockIconsRootPathname", Path("stock"));
@@ -80,7 +79,6 @@ protected:
         server.reset();
         VxSetWebRequestTimeouts(15, 30);
         VxResetBrowserGlobals();
-        gIconSetInfo.Empty();
         gbIsInAutoUpdate = false;
     }
 
