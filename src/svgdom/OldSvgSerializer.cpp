@@ -1,10 +1,12 @@
 // The older serializer of one element: its own attribute set per kind and
-// its own presentation attributes; the element's children are written by
-// the minified SVG writer. Its raw values are escaped too, so a stored
-// quote, "<" or "&" cannot break or inject markup.
+// its own presentation attributes, save the root's, which it writes as the
+// minified SVG writer does; the element's children are written by that
+// writer. Its raw values are escaped too, so a stored quote, "<" or "&"
+// cannot break or inject markup.
 #include "svgdom/Document.h"
 #include "svgdom/Minify.h"
 #include "svgdom/SvgWriter.h"
+#include "svgdom/WriterSupport.h"
 
 namespace svgdom {
 
@@ -188,18 +190,9 @@ public:
                 attr("id", e.getAttribute(PropertyID::Id));
                 attr("class", e.getAttribute(PropertyID::Class));
             }
-            auto size = [&](PropertyID id) {
-                const std::string& t = e.getAttribute(id);
-                return n.minify && !t.empty() ? n.rewrite(t, 0) : t;
-            };
-            const std::string w = size(PropertyID::Width), h = size(PropertyID::Height);
-            attr("width", w);
-            attr("height", h);
-            const std::string& viewBox = e.getAttribute(PropertyID::ViewBox);
-            if (!viewBox.empty())
-                attr("viewBox", viewBox);
-            else if (n.minify && !w.empty() && !h.empty())
-                attr("viewBox", "0 0 " + w + " " + h);
+            // Stroke icons set their paint on the root: without it they draw
+            // black or not at all.
+            AppendRootAttributes(out, e, n);
             out += ">\n";
             children(out, e, ordinals, true);
             out += "</svg>\n";

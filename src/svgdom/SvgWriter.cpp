@@ -231,21 +231,7 @@ void SvgWriter::svg(std::string& out, const SVGElement& e, const std::vector<uin
         attr("id", e.getAttribute(PropertyID::Id));
         attr("class", e.getAttribute(PropertyID::Class));
     }
-    // Whole numbers under minify, whatever the precision.
-    auto size = [&](PropertyID id) {
-        const std::string& t = e.getAttribute(id);
-        return m_numbers.minify && !t.empty() ? m_numbers.rewrite(t, 0) : t;
-    };
-    const std::string w = size(PropertyID::Width), h = size(PropertyID::Height);
-    attr("width", w);
-    attr("height", h);
-    const std::string& viewBox = e.getAttribute(PropertyID::ViewBox);
-    if (!viewBox.empty())
-        attr("viewBox", viewBox);
-    else if (m_numbers.minify && !w.empty() && !h.empty())
-        attr("viewBox", "0 0 " + w + " " + h);
-    // What the root sets, its descendants inherit.
-    AppendCommonAttributes(out, Element(const_cast<SVGElement*>(&e)), m_numbers.minify, m_numbers.precision, true);
+    AppendRootAttributes(out, e, m_numbers);
     out += ">\n";
     children(out, e, ordinals, true);
     out += "</svg>\n";

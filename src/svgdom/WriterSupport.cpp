@@ -119,6 +119,26 @@ void AppendCommonAttributes(std::string& out, const Element& element, bool minif
     }
 }
 
+void AppendRootAttributes(std::string& out, const SVGElement& root, NumberRewriter& numbers)
+{
+    const AttrOut attr{out};
+    // Whole numbers under minify, whatever the precision.
+    auto size = [&](PropertyID id) {
+        const std::string& t = root.getAttribute(id);
+        return numbers.minify && !t.empty() ? numbers.rewrite(t, 0) : t;
+    };
+    const std::string w = size(PropertyID::Width), h = size(PropertyID::Height);
+    attr("width", w);
+    attr("height", h);
+    const std::string& viewBox = root.getAttribute(PropertyID::ViewBox);
+    if (!viewBox.empty())
+        attr("viewBox", viewBox);
+    else if (numbers.minify && !w.empty() && !h.empty())
+        attr("viewBox", "0 0 " + w + " " + h);
+    // What the root sets, its descendants inherit.
+    AppendCommonAttributes(out, Element(const_cast<SVGElement*>(&root)), numbers.minify, numbers.precision, true);
+}
+
 bool ordinalListed(const std::vector<uint32_t>* ordinals, uint32_t ordinal)
 {
     return ordinals && ordinal != 0 && std::find(ordinals->begin(), ordinals->end(), ordinal) != ordinals->end();

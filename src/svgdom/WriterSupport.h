@@ -1,6 +1,6 @@
 // Pieces shared by the SVG writers: attribute and text output, the common
-// attributes, and number rewriting that records a failed conversion instead
-// of throwing.
+// attributes and the root's, and number rewriting that records a failed
+// conversion instead of throwing.
 #pragma once
 
 #include "svgdom/Nodes.h"
@@ -58,5 +58,12 @@ struct NumberRewriter
     // minifyPathData under minify.
     std::string pathData(const std::string& d);
 };
+
+// The root's size, view box and the presentation attributes it passes down,
+// as both SVG writers write them after their own namespaces and names:
+// "width" and "height" (whole numbers under minify), "viewBox" (under minify
+// made from the size when the root has none), then AppendCommonAttributes
+// for the root.
+void AppendRootAttributes(std::string& out, const SVGElement& root, NumberRewriter& numbers);
 
 } // namespace svgdom

@@ -75,6 +75,20 @@ const OldCase kCases[] = {
      "<polygon fill=\"a&quot;b\" points=\"1 2&quot;/&gt;&lt;script\"/>\n"},
     {"RootSizesUnderMinify", "<svg width='48px' height='32.7'/>", true,
      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"48\" height=\"33\" viewBox=\"0 0 48 33\">\n</svg>\n"},
+    // The paint a root passes down is kept as the minified writer keeps it.
+    {"RootKeepsItsPaintUnderMinify",
+     "<svg width='24' height='24' id='i' class='c' fill='none' stroke='currentColor' stroke-width='2.00' "
+     "stroke-linecap='round' color='#FF0000'/>",
+     true,
+     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"24\" height=\"24\" viewBox=\"0 0 24 24\" fill=\"none\" "
+     "stroke=\"currentColor\" stroke-width=\"2\" stroke-linecap=\"round\" color=\"#f00\">\n</svg>\n"},
+    {"RootKeepsItsPaintAsWritten",
+     "<svg width='24' height='24' id='i' class='c' fill='none' stroke='currentColor' stroke-width='1' "
+     "stroke-miterlimit='2' color='#FF0000'/>",
+     false,
+     "<svg version=\"1.1\" xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+     "id=\"i\" class=\"c\" width=\"24\" height=\"24\" fill=\"none\" stroke=\"currentColor\" stroke-width=\"1\" "
+     "stroke-miterlimit=\"2\" color=\"#FF0000\">\n</svg>\n"},
 };
 
 // The case as the test listing names it.

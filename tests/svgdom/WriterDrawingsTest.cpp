@@ -51,6 +51,43 @@ TEST(WriterDrawings, MinifiedSvgLeavesOutWhatDrawsNothing)
     EXPECT_NE(other->toSVG(nullptr, false, 3).find("fill=\"#FF0000\" stroke-width=\"2.50\">"), std::string::npos);
 }
 
+// Stroke icons that set their paint on the root, and groups that take it
+// from there or set their own.
+const RealStyleIcon kRootPaintIcons[] = {
+    {"CurrentColorStrokeOnRoot",
+     "<svg xmlns='http://www.w3.org/2000/svg' width='24' height='24' viewBox='0 0 24 24' fill='none' "
+     "stroke='currentColor' stroke-width='2'><path d='M4 4h16v16H4z'/><path d='M4 12h16M12 4v16'/></svg>"},
+    {"RedDashedStrokeOnRoot",
+     "<svg xmlns='http://www.w3.org/2000/svg' width='24' height='24' viewBox='0 0 24 24' fill='none' stroke='#f00' "
+     "stroke-width='3' stroke-linecap='square' stroke-dasharray='4 2'><path d='M3 3h18v18H3z'/></svg>"},
+    {"ColourOnRootCurrentColorOnGroup",
+     "<svg xmlns='http://www.w3.org/2000/svg' width='24' height='24' viewBox='0 0 24 24' color='#0a0'>"
+     "<g fill='none' stroke='currentColor' stroke-width='2'><circle cx='12' cy='12' r='8'/>"
+     "<path d='M8 12h8'/></g></svg>"},
+    {"GroupPaintBesideRootPaint",
+     "<svg xmlns='http://www.w3.org/2000/svg' width='24' height='24' viewBox='0 0 24 24' fill='none' stroke='#00f' "
+     "stroke-width='4' stroke-opacity='.75' stroke-linejoin='round'><path d='M3 3l9 9 9-9'/>"
+     "<g stroke='#f80'><path d='M3 21h18'/></g></svg>"},
+    {"EvenOddFillOnRoot",
+     "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16' fill='#c00' fill-rule='evenodd'>"
+     "<path d='M1 1h14v14H1zM5 5h6v6H5z'/></svg>"},
+};
+
+TEST(WriterDrawings, OlderSvgDrawsLikeItsSource)
+{
+    std::vector<RealStyleIcon> icons = RealStyleIcons();
+    icons.insert(icons.end(), std::begin(kRootPaintIcons), std::end(kRootPaintIcons));
+    for (const RealStyleIcon& icon : icons) {
+        const auto doc = Load(icon.svg);
+        ASSERT_TRUE(doc) << icon.name;
+        for (const bool minify : {true, false}) {
+            const std::string svg = doc->serializeElement_Old(doc->documentElement(), nullptr, minify, 3);
+            EXPECT_LE(DrawingDifference(icon.svg, svg), kShare) << icon.name << "\n"
+                                                                << svg;
+        }
+    }
+}
+
 TEST(WriterDrawings, VectorDrawableDrawsLikeItsSource)
 {
     for (const RealStyleIcon& icon : RealStyleIcons()) {
