@@ -2,7 +2,7 @@
 """Checks the SVG document layer's writers (vxsvgdom) on real icons.
 
     benchmarks/svgdom-writers-on-icons.py [--build build | --tool vxsvgdom] [--icons /tmp/emblemist-icons]
-        [--per-package 150] [--writers svg,vd,xaml] [--jobs 4] [--list]
+        [--per-package 150] [--writers svg,old,vd,xaml] [--jobs 4] [--list]
 
 Takes the same number of icons from each of four icon packages of the npm
 registry (fetched with `npm pack` into the icons folder when they are not
@@ -13,6 +13,8 @@ package's sorted list of SVG files, and writes every icon with vxsvgdom:
   256 px beside the source; an icon draws like its source when, at both
   sizes, composited on white, at most 0.5% of the pixels differ by more than
   32 in some channel. Also the mean size against the source's.
+- older SVG (`old`, as written and minified): drawn and compared the same
+  way; an icon counts when both texts draw like it.
 - VectorDrawable (`vd`): turned back into SVG here (groups as transforms,
   paths with their paint) and drawn and compared the same way.
 - XAML Canvas (`xaml`, as written and minified): no paint on any Canvas, no
@@ -256,12 +258,17 @@ def xaml_faults(text):
 def check(tool, source, writers):
     with open(source, "rb") as f:
         data = f.read()
-    drawn = {size: rsvg(data, size) for size in SIZES} if {"svg", "vd"} & set(writers) else {}
-    result = {"file": source, "bytes": len(data), "svg": True, "vd": True, "xaml": [], "svg_bytes": None}
+    drawn = {size: rsvg(data, size) for size in SIZES} if {"svg", "old", "vd"} & set(writers) else {}
+    result = {"file": source, "bytes": len(data), "svg": True, "old": True, "vd": True, "xaml": [],
+              "svg_bytes": None}
     if "svg" in writers:
         svg = run([tool, "svg", "--minify", source])
         result["svg_bytes"] = len(svg) if svg else None
         result["svg"] = bool(svg) and same_drawing(drawn, svg)
+    if "old" in writers:
+        for args in (["old"], ["old", "--minify"]):
+            old = run([tool] + args + [source])
+            result["old"] = result["old"] and bool(old) and same_drawing(drawn, old)
     if "vd" in writers:
         vd = run([tool, "vd", source])
         try:
@@ -285,7 +292,7 @@ def main():
     parser.add_argument("--per-package", type=int, default=150)
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--list", action="store_true")
-    parser.add_argument("--writers", default="svg,vd,xaml", help="which writers to check")
+    parser.add_argument("--writers", default="svg,old,vd,xaml", help="which writers to check")
     o = parser.parse_args()
     tool = o.tool or os.path.join(o.build, "bin", "vxsvgdom")
     if not os.access(tool, os.X_OK):
@@ -301,12 +308,15 @@ def main():
     sizes = [(r["svg_bytes"], r["bytes"]) for r in results if r["svg_bytes"]]
     mean_out = sum(s[0] for s in sizes) / max(1, len(sizes))
     mean_in = sum(s[1] for s in sizes) / max(1, len(sizes))
+    old_ok = sum(r["old"] for r in results)
     vd_ok = sum(r["vd"] for r in results)
     xaml_ok = sum(not r["xaml"] for r in results)
     print("icons: %d (%d from each of %s)" % (n, o.per_package, ", ".join(p for p, _ in PACKAGES)))
     if "svg" in writers:
         print("minified SVG draws like the source: %d of %d; mean size %.0f bytes against %.0f (%.1f%%)"
               % (svg_ok, n, mean_out, mean_in, 100.0 * mean_out / max(1.0, mean_in)))
+    if "old" in writers:
+        print("older SVG draws like the source, as written and minified: %d of %d" % (old_ok, n))
     if "vd" in writers:
         print("VectorDrawable draws like the source: %d of %d" % (vd_ok, n))
     kinds = {}
@@ -319,7 +329,8 @@ def main():
             xaml_ok, n, "; icons with " + ", ".join("%s: %d" % kv for kv in sorted(kinds.items())) if kinds else ""))
     if o.list:
         for r in results:
-            bad = [k for k in ("svg", "vd") if not r[k]] + (["xaml: " + "; ".join(r["xaml"])] if r["xaml"] else [])
+            bad = [k for k in ("svg", "old", "vd") if not r[k]]
+            bad += ["xaml: " + "; ".join(r["xaml"])] if r["xaml"] else []
             if bad:
                 print("  %s: %s" % (r["file"], ", ".join(bad)))
 
