@@ -2,6 +2,7 @@
 // presentation attributes and styles, numbers and lengths.
 #include "render/CssColours.h"
 #include "render/SvgParserInternal.h"
+#include "app/AsciiCase.h"
 
 #include <cmath>
 #include <cstdint>
@@ -428,12 +429,12 @@ int vxsvg__parseAttr(VXSVGparser* p, const char* name, const char* value)
     if (vxsvg__nameIs(name, "style")) {
         vxsvg__parseStyle(p, value);
     } else if (vxsvg__nameIs(name, "visibility")) {
-        if (vxsvg__nameIs(value, "hidden") || vxsvg__nameIs(value, "collapse"))
+        if (VxIsKeyword(value, "hidden") || VxIsKeyword(value, "collapse"))
             attr->visibility = 0;
-        else if (vxsvg__nameIs(value, "visible"))
+        else if (VxIsKeyword(value, "visible"))
             attr->visibility = 1;
     } else if (vxsvg__nameIs(name, "display")) {
-        if (vxsvg__nameIs(value, "none"))
+        if (VxIsKeyword(value, "none"))
             attr->visible = 0;
         // Any other value leaves it: a hidden group stays hidden.
     } else if (vxsvg__nameIs(name, "fill")) {

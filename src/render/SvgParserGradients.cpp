@@ -1,6 +1,7 @@
 // SVG parser gradients: the gradient elements with their stops and
 // references, and the gradient paints made of them for each shape.
 #include "render/SvgParserInternal.h"
+#include "app/AsciiCase.h"
 
 #include <cmath>
 #include <cstddef>
@@ -74,11 +75,11 @@ void vxsvg__parseGradient(VXSVGparser* p, const char** attr, signed char type)
             grad->radial.fr = vxsvg__parseCoordinateRaw(value);
             grad->setMask |= VXSVG_GRAD_FR;
         } else if (vxsvg__nameIs(name, "spreadMethod")) {
-            if (vxsvg__nameIs(value, "pad"))
+            if (VxIsKeyword(value, "pad"))
                 grad->spread = VXSVG_SPREAD_PAD;
-            else if (vxsvg__nameIs(value, "reflect"))
+            else if (VxIsKeyword(value, "reflect"))
                 grad->spread = VXSVG_SPREAD_REFLECT;
-            else if (vxsvg__nameIs(value, "repeat"))
+            else if (VxIsKeyword(value, "repeat"))
                 grad->spread = VXSVG_SPREAD_REPEAT;
             grad->setMask |= VXSVG_GRAD_SPREAD;
         } else if (vxsvg__nameIs(name, "href") || (!plainHref && vxsvg__nameIs(name, "xlink:href"))) {

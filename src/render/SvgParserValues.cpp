@@ -1,6 +1,7 @@
 // SVG parser values: keywords, opacities, references, dash lists, transform
 // lists, matrix arithmetic and the exact bounds of a cubic segment.
 #include "render/SvgParserInternal.h"
+#include "app/AsciiCase.h"
 
 #include <cmath>
 #include <cstring>
@@ -39,31 +40,31 @@ float vxsvg__parseMiterLimit(const char* str)
 
 int vxsvg__parseLineCap(const char* str)
 {
-    if (vxsvg__nameIs(str, "butt"))
+    if (VxIsKeyword(str, "butt"))
         return VXSVG_CAP_BUTT;
-    if (vxsvg__nameIs(str, "round"))
+    if (VxIsKeyword(str, "round"))
         return VXSVG_CAP_ROUND;
-    if (vxsvg__nameIs(str, "square"))
+    if (VxIsKeyword(str, "square"))
         return VXSVG_CAP_SQUARE;
     return VXSVG_CAP_BUTT;
 }
 
 int vxsvg__parseLineJoin(const char* str)
 {
-    if (vxsvg__nameIs(str, "miter"))
+    if (VxIsKeyword(str, "miter"))
         return VXSVG_JOIN_MITER;
-    if (vxsvg__nameIs(str, "round"))
+    if (VxIsKeyword(str, "round"))
         return VXSVG_JOIN_ROUND;
-    if (vxsvg__nameIs(str, "bevel"))
+    if (VxIsKeyword(str, "bevel"))
         return VXSVG_JOIN_BEVEL;
     return VXSVG_JOIN_MITER;
 }
 
 int vxsvg__parseFillRule(const char* str)
 {
-    if (vxsvg__nameIs(str, "nonzero"))
+    if (VxIsKeyword(str, "nonzero"))
         return VXSVG_FILLRULE_NONZERO;
-    if (vxsvg__nameIs(str, "evenodd"))
+    if (VxIsKeyword(str, "evenodd"))
         return VXSVG_FILLRULE_EVENODD;
     return VXSVG_FILLRULE_NONZERO;
 }

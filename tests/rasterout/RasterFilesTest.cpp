@@ -308,6 +308,34 @@ TEST_F(RasterFilesTest, IconsWithLargeViewBoxesRenderFromACappedSource)
     vxRenderCacheClear();
 }
 
+// Paint keywords written with capitals draw, through the composition, as
+// the lower-case words do: round caps, and a hole left by the even-odd rule.
+TEST_F(RasterFilesTest, PaintKeywordsInCapitalsDrawAsInLowerCase)
+{
+    m_request.ChooseSize(32);
+    auto png = [&](const std::string& name, const std::string& cap, const std::string& rule) {
+        std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" height=\"320\">";
+        svg += "<path d=\"M20 20h180v180h-180zM80 80h60v60h-60z\" fill-rule=\"" + rule + "\"/>";
+        svg += "<path d=\"M60 270h200\" stroke=\"#0000FF\" stroke-width=\"40\" stroke-linecap=\"" + cap + "\"/>";
+        svg += "</svg>";
+        const wxString icon = wxString::FromUTF8(m_dir.Write("icons/large/" + name + ".svg", svg));
+        vxIconGenerationJob job(wxString(), icon, wxString(), wxString(), wxString(), vxIconCustomization());
+        vxJobOutput output;
+        EXPECT_TRUE(job.CreateRaster(m_request, m_out, vxRasterKind::PNG, output)) << name;
+        return Load(name + "@32px.png");
+    };
+    auto same = [](const wxImage& a, const wxImage& b) {
+        const size_t bytes = size_t(a.GetWidth()) * a.GetHeight();
+        return a.IsOk() && b.IsOk() && a.GetSize() == b.GetSize() && a.HasAlpha() && b.HasAlpha() &&
+               std::memcmp(a.GetData(), b.GetData(), 3 * bytes) == 0 &&
+               std::memcmp(a.GetAlpha(), b.GetAlpha(), bytes) == 0;
+    };
+    const wxImage written = png("Written", "Round", "EvenOdd");
+    EXPECT_TRUE(same(written, png("Lower", "round", "evenodd")));
+    EXPECT_FALSE(same(written, png("CapOnly", "butt", "evenodd")));
+    EXPECT_FALSE(same(written, png("RuleOnly", "round", "nonzero")));
+}
+
 TEST_F(RasterFilesTest, OverlaidVectorIconMovesAwayFromItsCorner)
 {
     m_request.ChooseSize(32);

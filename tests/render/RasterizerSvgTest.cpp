@@ -139,3 +139,49 @@ TEST(RasterizerSvg, ZeroLengthSubpathsAndDashesDrawTheirCaps)
         }
     }
 }
+
+// Keywords of paint properties are read in any letter case, as CSS reads
+// them: each spelling draws as the lower-case word, and not as the default
+// that a keyword the parser passed over would give.
+TEST(RasterizerSvg, PaintKeywordsInAnyLetterCase)
+{
+    struct KeywordCase {
+        const char* drawing; // "@" stands for the keyword
+        const char* written;
+        const char* lower;
+        const char* other; // draws differently
+    };
+    const char* const cap = R"(<path d="M6 10h8" stroke="#000000" stroke-width="6" stroke-linecap="@"/>)";
+    const char* const join = R"(<path d="M4 17L10 5L16 17" fill="none" stroke="#000000" stroke-width="4"
+        stroke-linejoin="@"/>)";
+    const char* const rule = R"(<path d="M2 2h16v16h-16zM6 6h8v8h-8z" fill-rule="@"/>)";
+    const char* const gradient = R"svg(<linearGradient id="g" x2="0.25" spreadMethod="@">
+        <stop offset="0" stop-color="#FF0000"/><stop offset="1" stop-color="#0000FF"/></linearGradient>
+        <rect width="20" height="20" fill="url(#g)"/>)svg";
+    const KeywordCase cases[] = {
+        {cap, "Round", "round", "butt"},
+        {cap, "SQUARE", "square", "butt"},
+        {join, "Round", "round", "miter"},
+        {join, "Bevel", "bevel", "miter"},
+        {rule, "EvenOdd", "evenodd", "nonzero"},
+        {R"(<path d="M2 2h16v16h-16zM6 6h8v8h-8z" style="fill-rule: @"/>)", "EVENODD", "evenodd", "nonzero"},
+        {R"(<rect width="10" height="10" display="@"/>)", "None", "none", "inline"},
+        {R"(<rect width="10" height="10" visibility="@"/>)", "Hidden", "hidden", "visible"},
+        {R"(<rect width="10" height="10" visibility="@"/>)", "COLLAPSE", "collapse", "visible"},
+        {R"(<g visibility="hidden"><rect width="10" height="10" visibility="@"/></g>)", "Visible", "visible",
+         "inherit"},
+        {gradient, "Reflect", "reflect", "pad"},
+        {gradient, "Repeat", "repeat", "pad"},
+    };
+    auto draw = [](const std::string& element, const char* keyword) {
+        std::string text = element;
+        text.replace(text.find('@'), 1, keyword);
+        int w = 0, h = 0;
+        return Render(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)" + text + "</svg>", w, h);
+    };
+    for (const KeywordCase& c : cases) {
+        const std::vector<Pixel> written = draw(c.drawing, c.written);
+        EXPECT_TRUE(written == draw(c.drawing, c.lower)) << c.written << " in " << c.drawing;
+        EXPECT_FALSE(written == draw(c.drawing, c.other)) << c.written << " in " << c.drawing;
+    }
+}

@@ -276,7 +276,7 @@ TEST(SvgValues, KeywordsAndClampedNumbers)
     EXPECT_EQ(vxsvg__parseLineCap("butt"), 0);
     EXPECT_EQ(vxsvg__parseLineCap("round"), 1);
     EXPECT_EQ(vxsvg__parseLineCap("square"), 2);
-    EXPECT_EQ(vxsvg__parseLineCap("Round"), 0);
+    EXPECT_EQ(vxsvg__parseLineCap("Round"), 1);
     EXPECT_EQ(vxsvg__parseLineJoin("miter"), 0);
     EXPECT_EQ(vxsvg__parseLineJoin("round"), 1);
     EXPECT_EQ(vxsvg__parseLineJoin("bevel"), 2);

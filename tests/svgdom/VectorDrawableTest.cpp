@@ -200,8 +200,8 @@ struct PaintCase
 };
 
 const PaintCase kPaint[] = {
-    {"WorkedExample", "fill='rgba(255,0,0,0.5)' stroke='#00f' stroke-width='2' stroke-linecap='round' opacity='0.5'",
-     3,
+    {"WorkedExample",
+     "x='0' y='0' fill='rgba(255,0,0,0.5)' stroke='#00f' stroke-width='2' stroke-linecap='Round' opacity='0.5'", 3,
      " android:fillColor=\"#7FFF0000\" android:strokeColor=\"#FF0000FF\" android:strokeWidth=\"2\" "
      "android:strokeLineCap=\"round\" android:fillAlpha=\".5\" android:strokeAlpha=\".5\""},
     {"NoPaint", "", 3, " android:fillColor=\"#FF000000\""},
@@ -214,7 +214,7 @@ const PaintCase kPaint[] = {
      " android:fillColor=\"#FF000000\" android:strokeColor=\"#FF0000FF\" android:strokeWidth=\"1\" "
      "android:strokeAlpha=\".5\""},
     {"WidthWithoutStroke", "stroke-width='2px'", 3, " android:fillColor=\"#FF000000\""},
-    {"FillRules", "fill-rule='evenodd'", 3, " android:fillType=\"evenOdd\" android:fillColor=\"#FF000000\""},
+    {"FillRules", "fill-rule='EvenOdd'", 3, " android:fillType=\"evenOdd\" android:fillColor=\"#FF000000\""},
     {"OtherFillRule", "fill-rule='inherit'", 3, " android:fillColor=\"#FF000000\""},
     {"JoinAndCap", "stroke='#000' stroke-linejoin='bevel' stroke-linecap='square'", 3,
      " android:fillColor=\"#FF000000\" android:strokeColor=\"#FF000000\" android:strokeWidth=\"1\" "
