@@ -3,6 +3,7 @@
 #include "svgdom/Document.h"
 #include "svgdom/Lengths.h"
 #include "svgdom/ViewBox.h"
+#include "app/AsciiCase.h"
 
 #include <algorithm>
 
@@ -27,7 +28,7 @@ bool isShapeKind(ElementID id)
 // Whether a child's box counts in its parent's: what draws where it stands.
 bool contributesToParentBox(const SVGElement& e)
 {
-    if (e.getAttribute(PropertyID::Display) == "none")
+    if (VxIsKeyword(e.getAttribute(PropertyID::Display), "none"))
         return false;
     switch (e.id()) {
     case ElementID::G:

@@ -7,6 +7,7 @@
 #include "svgdom/NumberText.h"
 #include "svgdom/VectorDrawable.h"
 #include "svgdom/WriterSupport.h"
+#include "app/AsciiCase.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,14 +20,6 @@ namespace {
 float number(const SVGElement& e, PropertyID id)
 {
     return e.hasAttribute(id) ? leadingFloat(e.getAttribute(id), 0.0f) : 0.0f;
-}
-
-std::string lower(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
 }
 
 std::string attribute(const char* name, const std::string& value)
@@ -94,7 +87,7 @@ std::string VdWriter::serializeElementVD(const Element& e, const std::vector<uin
     const SVGElement* el = e.get();
     if (!el)
         return std::string();
-    if (el->hasAttribute(PropertyID::Display) && lower(el->getAttribute(PropertyID::Display)) == "none")
+    if (el->hasAttribute(PropertyID::Display) && VxIsKeyword(el->getAttribute(PropertyID::Display), "none"))
         return std::string();
     switch (el->id()) {
     case ElementID::G: return serializeGroup(e, ordinals);
