@@ -1,5 +1,6 @@
 #include "vectorout/XamlPaint.h"
 
+#include "app/AsciiCase.h"
 #include "app/StringLists.h"
 #include "library/SvgXmlEdit.h"
 
@@ -54,18 +55,20 @@ vxXamlPaint VxReadXamlPaint(const wxXmlNode* element)
 
 wxString VxXamlLineCap(const wxString& svgCap)
 {
-    if (svgCap == "round")
+    const std::string cap = svgCap.utf8_string();
+    if (VxIsKeyword(cap, "round"))
         return "Round";
-    if (svgCap == "square")
+    if (VxIsKeyword(cap, "square"))
         return "Square";
     return "Flat";
 }
 
 wxString VxXamlLineJoin(const wxString& svgJoin)
 {
-    if (svgJoin == "bevel")
+    const std::string join = svgJoin.utf8_string();
+    if (VxIsKeyword(join, "bevel"))
         return "Bevel";
-    if (svgJoin == "round")
+    if (VxIsKeyword(join, "round"))
         return "Round";
     return "Miter";
 }

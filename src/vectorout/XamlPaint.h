@@ -30,7 +30,7 @@ struct vxXamlPaint {
 // empty declaration ends the scan.
 vxXamlPaint VxReadXamlPaint(const wxXmlNode* element);
 
-// The XAML names of SVG line caps and joins ("Flat" and "Miter" for anything
-// unknown; exact, case-sensitive comparisons).
+// The XAML names of SVG line caps and joins, read in any letter case ("Flat"
+// and "Miter" for anything unknown).
 wxString VxXamlLineCap(const wxString& svgCap);
 wxString VxXamlLineJoin(const wxString& svgJoin);

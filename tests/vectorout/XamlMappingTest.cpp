@@ -196,12 +196,39 @@ TEST(XamlGeometryMapping, DrawingsBrushesAndPens)
         {"<path fill=\"none\" stroke=\"#000\" stroke-linecap=\"Round\" stroke-linejoin=\"miter\" "
          "stroke-miterlimit=\"4\"/><path fill=\"url(#g)\" fill-opacity=\"0\"/><text>t</text>",
          1,
-         "<GeometryDrawing><GeometryDrawing.Pen><Pen Brush=\"#000\" StartLineCap=\"Flat\" "
-         "EndLineCap=\"Flat\" MiterLimit=\"4\" LineJoin=\"Miter\"/></GeometryDrawing.Pen>"
+         "<GeometryDrawing><GeometryDrawing.Pen><Pen Brush=\"#000\" StartLineCap=\"Round\" "
+         "EndLineCap=\"Round\" MiterLimit=\"4\" LineJoin=\"Miter\"/></GeometryDrawing.Pen>"
          "</GeometryDrawing><GeometryDrawing Brush=\"#00000000\"/><GeometryDrawing Brush=\"#000000\"/>"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Convert(c.svg, c.factor, true), c.xaml) << c.svg;
+}
+
+// Both dialects read caps and joins in any letter case, as the renderer
+// does: capitals give what the lower-case words give.
+TEST(XamlMapping, CapsAndJoinsInAnyLetterCase)
+{
+    const struct {
+        const char* attribute;
+        const char* written;
+        const char* lower;
+        const char* other; // converted differently
+    } cases[] = {
+        {"stroke-linecap", "Round", "round", "butt"},
+        {"stroke-linecap", "SQUARE", "square", "butt"},
+        {"stroke-linejoin", "Round", "round", "miter"},
+        {"stroke-linejoin", "Bevel", "bevel", "miter"},
+    };
+    auto path = [](const char* attribute, const char* keyword) {
+        return std::string("<path d=\"M0 0L10 0\" stroke=\"#000\" ") + attribute + "=\"" + keyword + "\"/>";
+    };
+    for (const auto& c : cases) {
+        for (const bool geometry : {false, true}) {
+            const std::string written = Convert(path(c.attribute, c.written), 1, geometry);
+            EXPECT_EQ(written, Convert(path(c.attribute, c.lower), 1, geometry)) << c.written;
+            EXPECT_NE(written, Convert(path(c.attribute, c.other), 1, geometry)) << c.written;
+        }
+    }
 }
 
 } // namespace
