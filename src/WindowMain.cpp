@@ -12,6 +12,7 @@
 #include "mainframe/CommandLineRun.h"
 #include "mainframe/GenerationDialogsRegistration.h"
 #include "mainframe/MainFrame.h"
+#include "platform/FileSizeLimitSignal.h"
 
 wxIMPLEMENT_APP_NO_MAIN(EmblemistApp);
 
@@ -26,6 +27,9 @@ int main(int argc, char** argv)
         VxPrintCommandLineMessage(VxNoDisplayMessage());
         return 1;
     }
+    // Under a file-size limit a save or a generation says which file it
+    // could not write; the window stays.
+    VxCatchFileSizeLimitSignal();
     VxRegisterProgramWork();
     VxRegisterDialogs();
     VxRegisterMainFrame();

@@ -79,7 +79,9 @@ wxString VxWriteErrorReason(int error)
     switch (error) {
     case 0: return wxString();
     case ENOSPC:
-    case EDQUOT: return "disk full";
+    case EDQUOT:
+    // A file-size limit (ulimit -f) is a full disk to the one who writes.
+    case EFBIG: return "disk full";
     case ENAMETOOLONG: return "name too long";
     case EACCES:
     case EPERM: return "permission denied";

@@ -23,6 +23,7 @@
 #include "export/JobWriter.h"
 #include "library/IconsetInfo.h"
 #include "library/LibraryFolders.h"
+#include "platform/FileSizeLimitSignal.h"
 #include "platform/TerminationSignals.h"
 #include "vectorout/XamlIconText.h"
 
@@ -80,6 +81,9 @@ int VxRunCommandLineGeneration()
 
 int VxRunCommandLineProgram(int argc, char** argv)
 {
+    // A file-size limit fails the write, which names the file, instead of
+    // ending the run.
+    VxCatchFileSizeLimitSignal();
     VxRegisterProgramWork();
     VxSetCommandLineCheckFunction(
         [] { return VxCommandLineRasterSizeProblem(VxGenerationRequestFromOptions()); });

@@ -16,7 +16,8 @@ void VxRegisterProgramWork();
 // exit status.
 int VxRunCommandLineGeneration();
 
-// The whole command-line run as a process: VxRegisterProgramWork, then the
-// console application (app/ConsoleApplication.h) with the generation above.
+// The whole command-line run as a process: SIGXFSZ caught
+// (platform/FileSizeLimitSignal.h), VxRegisterProgramWork, then the console
+// application (app/ConsoleApplication.h) with the generation above.
 // Returns the exit status.
 int VxRunCommandLineProgram(int argc, char** argv);

@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -215,6 +214,22 @@ void PrintsTheUsage(const BadInputWorld&, const ProgramRunResult& run)
     EXPECT_NE(run.standardOutput.find("needs a size"), std::string::npos) << run.standardOutput;
 }
 
+// Under a file-size limit of 20,000 bytes each 256-pixel BMP is refused and
+// named, no part of one is left, and the small SVG files are written.
+void EachBmpNamedAsDiskFull(const BadInputWorld& w, const ProgramRunResult& run)
+{
+    for (const char* name : {"A", "B", "C"}) {
+        const std::string bmp = w.Out() + "/bmp32/" + name + "@256px.bmp";
+        EXPECT_NE(run.standardError.find("Error: \"" + std::string(name) + "\" " + bmp + ": disk full\n"),
+                  std::string::npos)
+            << run.standardError;
+        EXPECT_FALSE(fs::exists(bmp)) << bmp;
+    }
+    EXPECT_EQ(Lines(run.standardError), 4u) << run.standardError;
+    for (const std::string& file : FilesBelow(w.Out()))
+        EXPECT_EQ(file.find(".vxtmp"), std::string::npos) << file;
+}
+
 TEST(BadInputTries, EachSaysWhatWentWrongWithItsStatus)
 {
     std::string garbage;
@@ -334,6 +349,15 @@ TEST(BadInputTries, EachSaysWhatWentWrongWithItsStatus)
          1, std::string(kUnreadable) + "larger than 32 MB."},
         {"collection nested deeper than the limit", [deep](BadInputWorld& w) { return CollectionText(w, deep); }, 1,
          std::string(kUnreadable) + "nested deeper than 1000 elements."},
+        // What cannot be used or written says what it is.
+        {"file-size limit",
+         [](BadInputWorld& w) {
+             return std::vector<std::string>{
+                 "-g", w.Collection(Item("A", "good.vxvi") + Item("B", "good.vxvi") + Item("C", "good.vxvi")),
+                 "-d", "{root}/out", "-svg", "-bmp", "-s256p", "-hp"};
+         },
+         1, "Error: \"A\" {root}/out/bmp32/A@256px.bmp: disk full", {"svg/A.svg", "svg/B.svg", "svg/C.svg"},
+         EachBmpNamedAsDiskFull, {"/usr/bin/prlimit", "--fsize=20000", "--"}},
         // Settings that cannot be read are named and kept.
         {"settings file of binary garbage",
          [garbage](BadInputWorld& w) {
@@ -506,12 +530,8 @@ TEST(BadInputTries, EveryFileNotWrittenIsNamed)
     ASSERT_EQ(whole.exitStatus, 0) << whole.standardError;
     const std::vector<std::string> expected = FilesBelow(world.root.File("whole"));
 
-    // Files past 20,000 bytes fail with "file too large"; the signal such a
-    // write raises is ignored, as the run inherits that.
-    struct IgnoreSignal {
-        void (*previous)(int) = std::signal(SIGXFSZ, SIG_IGN);
-        ~IgnoreSignal() { std::signal(SIGXFSZ, previous); }
-    } ignore;
+    // Files past 20,000 bytes fail as on a full disk: the program catches
+    // the signal such a write raises.
     arguments = {"--fsize=20000", world.program, "-g", world.root.File("c.vxicp"), "-d", world.Out()};
     arguments.insert(arguments.end(), formats.begin(), formats.end());
     const ProgramRunResult limited = RunProgram("/usr/bin/prlimit", arguments, world.environment, 60000);
