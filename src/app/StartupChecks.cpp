@@ -3,10 +3,41 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <sys/stat.h>
+
 #include "app/FilePaths.h"
 #include "app/TerminalText.h"
 
 const char* const kVxMainWindowTitle = "Vendrum Emblemist";
+
+namespace {
+
+wxString CollectionNotAFileMessage(const wxString& path, const wxString& kind)
+{
+    return wxString::Format("Command Line Error: Icon collection file is %s (\"%s\").", kind, path);
+}
+
+// What an existing path names when it is not a plain file; empty for a
+// plain file and where nothing is found.
+wxString PathKindNotAFile(const wxString& path)
+{
+    struct stat info;
+    const wxCharBuffer bytes = path.fn_str();
+    // Only looked at, never opened: opening a FIFO waits for a writer.
+    if (!bytes.data() || ::stat(bytes.data(), &info) != 0)
+        return wxString();
+    if (S_ISDIR(info.st_mode))
+        return "a folder";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        return "a device";
+    if (S_ISFIFO(info.st_mode))
+        return "a named pipe";
+    if (S_ISSOCK(info.st_mode))
+        return "a socket";
+    return wxString();
+}
+
+} // namespace
 
 void VxPrintCommandLineMessage(const wxString& line)
 {
@@ -45,8 +76,11 @@ wxString VxCheckCommandLineRun(const wxString& collection, const wxString& desti
     // Such a name cannot be told to the file system as it was given.
     if (VxHasBytesNotUtf8(collection))
         return VxNotUtf8Message("Icon collection file name", collection);
-    if (!VxFileExists(collection))
-        return VxCollectionNotFoundMessage(collection);
+    if (!VxFileExists(collection)) {
+        const wxString kind = PathKindNotAFile(collection);
+        return kind.empty() ? VxCollectionNotFoundMessage(collection)
+                            : CollectionNotAFileMessage(collection, kind);
+    }
     if (destination.empty())
         return VxNoDestinationMessage();
     if (VxHasBytesNotUtf8(destination))

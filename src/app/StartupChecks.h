@@ -20,8 +20,9 @@ wxString VxNotUtf8Message(const wxString& what, const wxString& path);
 
 // The first failing check of a command-line generation run, or empty when
 // the collection exists and a destination is given (checked in this order:
-// collection given, its name UTF-8, collection exists, destination given,
-// its name UTF-8).
+// collection given, its name UTF-8, collection exists and is a file (else
+// what it is: "Icon collection file is a folder ("%s")." or a device, a
+// named pipe, a socket), destination given, its name UTF-8).
 wxString VxCheckCommandLineRun(const wxString& collection, const wxString& destination);
 
 // The interface mode for a stored request: 0 follows the system (2 dark,

@@ -21,8 +21,8 @@ TEST(StartupChecks, CommandLineRunIsCheckedInOrder)
         {"", "", "Command Line Error: You must specify an icon collection file (*.VXICP)."},
         {missing, "", "Command Line Error: Icon collection file not found (\"" + missing + "\")."},
         {missing, "/tmp/o1", "Command Line Error: Icon collection file not found (\"" + missing + "\")."},
-        // A folder is not a collection file.
-        {dir.Path(), "/tmp/o1", "Command Line Error: Icon collection file not found (\"" + dir.Path() + "\")."},
+        // A folder is not a collection file, and the line says what it is.
+        {dir.Path(), "/tmp/o1", "Command Line Error: Icon collection file is a folder (\"" + dir.Path() + "\")."},
         {collection, "", "Command Line Error: You must specify a destination folder to generate icons in a collection."},
         // The destination need not exist: the generation makes it.
         {collection, dir.File("not/yet"), ""},

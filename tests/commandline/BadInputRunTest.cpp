@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -350,6 +351,22 @@ TEST(BadInputTries, EachSaysWhatWentWrongWithItsStatus)
         {"collection nested deeper than the limit", [deep](BadInputWorld& w) { return CollectionText(w, deep); }, 1,
          std::string(kUnreadable) + "nested deeper than 1000 elements."},
         // What cannot be used or written says what it is.
+        {"-g naming a folder",
+         [](BadInputWorld& w) {
+             fs::create_directories(w.root.File("folder.vxicp"));
+             return std::vector<std::string>{"-g", "{root}/folder.vxicp", "-d", "{root}/out", "-svg"};
+         },
+         255, "Command Line Error: Icon collection file is a folder (\"{root}/folder.vxicp\")."},
+        {"-g naming a device",
+         [](BadInputWorld&) { return std::vector<std::string>{"-g", "/dev/null", "-d", "{root}/out", "-svg"}; },
+         255, "Command Line Error: Icon collection file is a device (\"/dev/null\")."},
+        // Opening a FIFO would wait for a writer that never comes.
+        {"-g naming a FIFO",
+         [](BadInputWorld& w) {
+             EXPECT_EQ(::mkfifo(w.root.File("pipe.vxicp").c_str(), 0600), 0) << std::strerror(errno);
+             return std::vector<std::string>{"-g", "{root}/pipe.vxicp", "-d", "{root}/out", "-svg"};
+         },
+         255, "Command Line Error: Icon collection file is a named pipe (\"{root}/pipe.vxicp\")."},
         {"file-size limit",
          [](BadInputWorld& w) {
              return std::vector<std::string>{
