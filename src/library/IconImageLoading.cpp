@@ -16,6 +16,7 @@
 #include "library/IconsetInfo.h"
 #include "library/SvgLoadFailure.h"
 #include "library/SvgLoading.h"
+#include "library/SvgNumberFormat.h"
 #include "library/SvgRecolouring.h"
 #include "render/CanvasLimits.h"
 #include "render/IconFileTypes.h"
@@ -231,6 +232,21 @@ void ApplyCustomization(wxXmlDocument& document, const vxIconCustomization& cust
                                customization.BackgroundColorize, customization.BackgroundColor);
 }
 
+// A drawing's own size (in its file's units, after the unit conversion) a
+// render can use: a pixel at least, at most the largest canvas sixteen times.
+bool DrawingSizeInRange(double width, double height)
+{
+    const double most = gnMaxCanvasSide * 16.0;
+    return width >= 1 && height >= 1 && width <= most && height <= most;
+}
+
+// Names the drawing and its size as the reason it cannot be used.
+void NoteDrawingSizeOutOfRange(const wxString& path, double width, double height)
+{
+    VxNoteSvgLoadFailure(path, "drawing size " + SvgFormatG(width) + " x " + SvgFormatG(height) +
+                                   " is out of range");
+}
+
 } // namespace
 
 int GetSvgSize(wxString path)
@@ -251,8 +267,13 @@ int GetSvgSize(wxString path)
         return 0;
     }
     const ParsedImage parsed = ParseText(text);
-    if (!parsed || !(parsed->width > 0) || parsed->width > float(gnMaxCanvasSide) * 16)
+    if (!parsed)
         return 0;
+    // A width below a pixel measures 0 as well.
+    if (!(parsed->width >= 1) || parsed->width > float(gnMaxCanvasSide) * 16) {
+        NoteDrawingSizeOutOfRange(path, parsed->width, parsed->height);
+        return 0;
+    }
     return int(parsed->width);
 }
 
@@ -290,9 +311,10 @@ wxImage LoadSvg(wxString path, int width, int height, double rasterScale, bool t
     const double nativeWidth = parsed->width;
     const double nativeHeight = parsed->height;
     // A drawing without a size cannot be scaled to a request.
-    if (!(nativeWidth >= 1) || !(nativeHeight >= 1) || nativeWidth > gnMaxCanvasSide * 16.0
-        || nativeHeight > gnMaxCanvasSide * 16.0)
+    if (!DrawingSizeInRange(nativeWidth, nativeHeight)) {
+        NoteDrawingSizeOutOfRange(path, nativeWidth, nativeHeight);
         return wxImage();
+    }
     if (width == 0)
         width = int(nativeWidth);
     if (height == 0)

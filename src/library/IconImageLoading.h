@@ -4,6 +4,9 @@
 // at a requested size through the program's own parser and rasterizer, with
 // a customisation's repainting applied first, and raster files loaded shrunk
 // to fit. Every failure gives the empty (invalid) image; nothing is shown.
+// A drawing refused for its own size ("drawing size 1e+09 x 32 is out of
+// range") is noted as this thread's last load failure
+// (library/SvgLoadFailure.h), so a writer's report can say why.
 
 #include <wx/colour.h>
 #include <wx/gdicmn.h>

@@ -215,6 +215,21 @@ void PrintsTheUsage(const BadInputWorld&, const ProgramRunResult& run)
     EXPECT_NE(run.standardOutput.find("needs a size"), std::string::npos) << run.standardOutput;
 }
 
+// A run of one item showing the custom drawing `svg`, as SVG and as a
+// 16-pixel PNG.
+std::vector<std::string> CustomDrawingRun(BadInputWorld& w, const std::string& svg)
+{
+    w.root.Write("custom/F/S/large/d.svg", svg);
+    return {"-g", w.Collection(Item("D", "d.svg")), "-d", "{root}/out", "-svg", "-png", "-s16p", "-hp"};
+}
+
+// A drawing of the given size attributes.
+std::string SizedDrawing(const std::string& size)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" " + size +
+           "><rect x=\"4\" y=\"4\" width=\"24\" height=\"24\" fill=\"#3C78D8\"/></svg>";
+}
+
 // Under a file-size limit of 20,000 bytes each 256-pixel BMP is refused and
 // named, no part of one is left, and the small SVG files are written.
 void EachBmpNamedAsDiskFull(const BadInputWorld& w, const ProgramRunResult& run)
@@ -367,6 +382,27 @@ TEST(BadInputTries, EachSaysWhatWentWrongWithItsStatus)
              return std::vector<std::string>{"-g", "{root}/pipe.vxicp", "-d", "{root}/out", "-svg"};
          },
          255, "Command Line Error: Icon collection file is a named pipe (\"{root}/pipe.vxicp\")."},
+        {"drawing 1e9 wide",
+         [](BadInputWorld& w) { return CustomDrawingRun(w, SizedDrawing("width=\"1e9\" height=\"32\"")); }, 1,
+         "Error: \"D\" {root}/custom/F/S/large/d.svg: drawing size 1e+09 x 32 is out of range", {"svg/D.svg"}},
+        {"drawing -32 x -32",
+         [](BadInputWorld& w) { return CustomDrawingRun(w, SizedDrawing("width=\"-32\" height=\"-32\"")); }, 1,
+         "Error: \"D\" {root}/custom/F/S/large/d.svg: drawing size -32 x -32 is out of range", {"svg/D.svg"}},
+        // Measured by its width, refused where it is drawn.
+        {"drawing -32 high",
+         [](BadInputWorld& w) { return CustomDrawingRun(w, SizedDrawing("width=\"32\" height=\"-32\"")); }, 1,
+         "Error: \"D\" {root}/custom/F/S/large/d.svg: drawing size 32 x -32 is out of range", {"svg/D.svg"}},
+        {"drawing of size 0 with nothing to size it by",
+         [](BadInputWorld& w) {
+             return CustomDrawingRun(w, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"0\"/>");
+         },
+         1, "Error: \"D\" {root}/custom/F/S/large/d.svg: drawing size 0 x 0 is out of range", {"svg/D.svg"}},
+        // A size of 0 is no size: the view box gives it.
+        {"drawing of size 0 with a view box",
+         [](BadInputWorld& w) {
+             return CustomDrawingRun(w, SizedDrawing("width=\"0\" height=\"0\" viewBox=\"0 0 32 32\""));
+         },
+         0, "", {"svg/D.svg", "png/D@16px.png"}},
         {"file-size limit",
          [](BadInputWorld& w) {
              return std::vector<std::string>{
