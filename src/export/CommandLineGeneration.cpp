@@ -11,6 +11,7 @@
 #include "app/GenerationOptions.h"
 #include "app/StartupChecks.h"
 #include "export/GenerationRequest.h"
+#include "export/GenerationRequestOptions.h"
 #include "export/GenerationState.h"
 #include "export/JobListBuilders.h"
 
@@ -138,6 +139,13 @@ int VxGenerateForCommandLine(const vxJobItemSource& items, const wxString& desti
     if (items.GetJobItemCount() == 0 && refused.empty())
         return 0;
 
+    // Files that cannot be named are not begun: nothing is made.
+    const wxString settingProblem = VxCommandLineFileNameSettingProblem(VxGenerationRequestFromOptions());
+    if (!settingProblem.empty()) {
+        VxPrintCommandLineMessage(settingProblem);
+        return 1;
+    }
+
     VxRefreshOutsidePrograms();
     gsExportFolder = destination;
     if (!wxDirExists(gsExportFolder) &&
@@ -177,6 +185,22 @@ wxString VxCommandLineRasterSizeProblem(const vxGenerationRequest& request)
         return "Command Line Error: -icns needs a size switch it holds: a scale (-s1x to -s10x) or -s16p, "
                "-s32p, -s48p, -s64p, -s128p, -s256p, -s512p or -s1024p.";
     return wxString();
+}
+
+wxString VxCommandLineFileNameSettingProblem(const vxGenerationRequest& request)
+{
+    // The size separator stands between an image's name and its size, unless
+    // each size has a folder of its own.
+    bool separated = false;
+    for (vxOutputFormat format :
+         {vxOutputFormat::PNG, vxOutputFormat::BMP32, vxOutputFormat::BMP24, vxOutputFormat::JPEG})
+        separated = separated || request.Chosen(format);
+    if (!separated || request.sizeFolders || !request.sizeSeparator.Contains("/"))
+        return wxString();
+    return wxString::Format(
+        "Error: Setting \"Options/IconFormatSeparatorChar\" (\"%s\") cannot be used in a file name: it "
+        "holds a \"/\".",
+        request.sizeSeparator);
 }
 
 int VxCommandLineExitStatus(vxGenerationResult result, bool leftFormatsOut)

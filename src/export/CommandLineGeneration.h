@@ -70,15 +70,22 @@ private:
 // destination folder, with the options the command line set; `refused` are
 // the items the document left out, named with the run's other problems. A
 // collection without items ends at once (nothing printed, nothing made);
-// otherwise the
-// outside programs are looked for, the folder is made with all missing
-// parents (or "Error: Unable to create destination folder ("%s"). Do you
-// have the required permissions?") and the items are generated. Returns the
-// exit status: 0 when every requested file was written, else 1 (the folder
-// could not be made, no format was given, a format was left out, an item
-// was left out or a file not written).
+// otherwise a setting the files would be named with is checked
+// (VxCommandLineFileNameSettingProblem), the outside programs are looked
+// for, the folder is made with all missing parents (or "Error: Unable to
+// create destination folder ("%s"). Do you have the required
+// permissions?") and the items are generated. Returns the exit status: 0
+// when every requested file was written, else 1 (a setting cannot name the
+// files, the folder could not be made, no format was given, a format was
+// left out, an item was left out or a file not written).
 int VxGenerateForCommandLine(const vxJobItemSource& items, const wxString& destination,
                              bool showProgress, const std::vector<vxSkippedItem>& refused = {});
+
+// The line a command-line run ends with, before anything is made, when a
+// setting of the settings file that the request's files would be named with
+// cannot be part of a file name: the size separator of PNG, BMP and JPEG
+// images without size folders holding a "/". Empty when none.
+wxString VxCommandLineFileNameSettingProblem(const vxGenerationRequest& request);
 
 // The exit status of a command-line generation that ended so: 1 when no
 // format was given, the run declined, failed or was incomplete, or a format

@@ -230,6 +230,13 @@ std::string SizedDrawing(const std::string& size)
            "><rect x=\"4\" y=\"4\" width=\"24\" height=\"24\" fill=\"#3C78D8\"/></svg>";
 }
 
+// The settings file with the size separator added.
+void SetSizeSeparator(BadInputWorld& w, const std::string& separator)
+{
+    const std::string settings = TempDir::Read(w.root.File("config/Emblemist.ini"));
+    w.root.Write("config/Emblemist.ini", settings + "[Options]\nIconFormatSeparatorChar=" + separator + "\n");
+}
+
 // Under a file-size limit of 20,000 bytes each 256-pixel BMP is refused and
 // named, no part of one is left, and the small SVG files are written.
 void EachBmpNamedAsDiskFull(const BadInputWorld& w, const ProgramRunResult& run)
@@ -411,6 +418,25 @@ TEST(BadInputTries, EachSaysWhatWentWrongWithItsStatus)
          },
          1, "Error: \"A\" {root}/out/bmp32/A@256px.bmp: disk full", {"svg/A.svg", "svg/B.svg", "svg/C.svg"},
          EachBmpNamedAsDiskFull, {"/usr/bin/prlimit", "--fsize=20000", "--"}},
+        {"size separator with a \"/\"",
+         [](BadInputWorld& w) {
+             SetSizeSeparator(w, "a/b");
+             return std::vector<std::string>{"-g", w.Collection(Item("A", "good.vxvi")), "-d", "{root}/out",
+                                             "-svg", "-png", "-s16p"};
+         },
+         1,
+         "Error: Setting \"Options/IconFormatSeparatorChar\" (\"a/b\") cannot be used in a file name: it holds "
+         "a \"/\".",
+         {},
+         [](const BadInputWorld& w, const ProgramRunResult&) { EXPECT_FALSE(fs::exists(w.Out())); }},
+        // With a folder for each size no file name holds the separator.
+        {"size separator with a \"/\" and size folders",
+         [](BadInputWorld& w) {
+             SetSizeSeparator(w, "a/b");
+             return std::vector<std::string>{"-g", w.Collection(Item("A", "good.vxvi")), "-d", "{root}/out",
+                                             "-svg", "-png", "-s16p", "-sf"};
+         },
+         0, "", {"svg/A.svg", "png/16px/A.png"}},
         // Settings that cannot be read are named and kept.
         {"settings file of binary garbage",
          [garbage](BadInputWorld& w) {
