@@ -106,11 +106,27 @@ wxDateTime ModificationTime(const wxString& path)
     return wxFileName(path).GetModificationTime();
 }
 
-// The display size of a picture drawn into an area of that width: a whole
-// multiple of the native size, at least one.
-int WholeMultiple(int width, int native)
+// The display size of a picture drawn into an area of that width: the
+// largest whole multiple of the native size that fits, so pixel-aligned
+// icons stay sharp; a drawing larger than the area (a custom SVG may declare
+// any size) is drawn at the area's width.
+int FittedSize(int width, int native)
 {
-    return std::max(1, width / native) * native;
+    const int multiples = width / native;
+    return multiples > 0 ? multiples * native : std::max(1, width);
+}
+
+// The picture shrunk, keeping its proportions, to fit a side x side square.
+// A cache file is fitted as a render is: one holding a picture at a drawing's
+// declared size is never drawn over the neighbouring cells.
+wxImage FitInSquare(const wxImage& picture, int side)
+{
+    if (!picture.IsOk() || (picture.GetWidth() <= side && picture.GetHeight() <= side))
+        return picture;
+    const double scale = std::min(static_cast<double>(side) / picture.GetWidth(),
+                                  static_cast<double>(side) / picture.GetHeight());
+    return ResampleRgbaImage(picture, std::max(1, static_cast<int>(picture.GetWidth() * scale)),
+                             std::max(1, static_cast<int>(picture.GetHeight() * scale)));
 }
 
 } // namespace
@@ -216,7 +232,7 @@ bool wxImageThumbnailItem::Load(wxThumbnailCtrl* ctrl, bool forceLoad)
             native = 32;
         if (m_lastDrawnWidth == 0)
             m_lastDrawnWidth = m_displaySize;
-        m_displaySize = WholeMultiple(m_lastDrawnWidth, native);
+        m_displaySize = FittedSize(m_lastDrawnWidth, native);
         m_nativeSize = native;
 
         // Without an identity no cache name could tell this picture apart.
@@ -224,7 +240,8 @@ bool wxImageThumbnailItem::Load(wxThumbnailCtrl* ctrl, bool forceLoad)
         const bool useCache = gbUseImageCache && !identity.empty();
         const wxString cacheName = MakeCachedImageName(identity);
         wxImage picture;
-        if (!(useCache && LoadCachedImage(&picture, cacheName))) {
+        const bool cached = useCache && LoadCachedImage(&picture, cacheName);
+        if (!cached) {
             vxIconCustomization customization(1, false, *wxBLACK, false, *wxBLACK, 0, 60, 1, 0, gbIconPanelBackground,
                                               false, *wxWHITE,
                                               gIconSetInfo.AdjustableLineStroke ? gIconSetInfo.DefaultLineStroke : 0.0);
@@ -242,9 +259,10 @@ bool wxImageThumbnailItem::Load(wxThumbnailCtrl* ctrl, bool forceLoad)
             } else if (services.LoadAndMakeComposedIcon) {
                 picture = services.LoadAndMakeComposedIcon(file, wxEmptyString, m_displaySize, customization);
             }
-            if (useCache)
-                SaveCachedImage(&picture, cacheName);
         }
+        picture = FitInSquare(picture, m_displaySize);
+        if (useCache && !cached)
+            SaveCachedImage(&picture, cacheName);
         m_bitmap = picture.IsOk() ? wxBitmap(picture) : wxBitmap();
         return true;
     }
@@ -283,7 +301,7 @@ bool wxImageThumbnailItem::Draw(wxDC& dc, wxThumbnailCtrl* ctrl, const wxRect& r
     if (picture.IsOk()) {
         m_lastDrawnWidth = rect.width;
         // Raster pictures have no native size: they are drawn as they are.
-        int w = (own && m_nativeSize > 0) ? WholeMultiple(rect.width, m_nativeSize) : picture.GetWidth();
+        int w = (own && m_nativeSize > 0) ? FittedSize(rect.width, m_nativeSize) : picture.GetWidth();
         int freeHeight;
         if (m_bOverlay) {
             w = picture.GetWidth();
@@ -311,7 +329,7 @@ bool wxImageThumbnailItem::ReloadIfNecessary(wxThumbnailCtrl* ctrl)
 {
     if (m_bitmap.IsOk()) {
         // A raster picture (no native size) never needs a new render.
-        if (m_nativeSize <= 0 || m_bitmap.GetWidth() == WholeMultiple(m_lastDrawnWidth, m_nativeSize))
+        if (m_nativeSize <= 0 || m_bitmap.GetWidth() == FittedSize(m_lastDrawnWidth, m_nativeSize))
             return false;
     }
     Load(ctrl, true);

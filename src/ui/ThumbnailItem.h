@@ -2,8 +2,9 @@
 
 // Items of the thumbnail grid. wxThumbnailItem holds the file an item stands
 // for and draws the cell around its picture; wxImageThumbnailItem renders an
-// icon or overlay file at a whole multiple of its native pixel size, through
-// the thumbnail disk cache.
+// icon or overlay file at a whole multiple of its native pixel size, or at
+// the picture area's width when its drawing is larger than that, through the
+// thumbnail disk cache.
 
 #include <functional>
 

@@ -13,6 +13,7 @@
 #include "fixtures/LibraryFixtures.h"
 #include "platform/ResourcesFolder.h"
 #include "render/PngWriter.h"
+#include "render/ThumbnailCache.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 #include "ui/ThumbnailCtrl.h"
@@ -123,9 +124,73 @@ TEST_F(ThumbnailItems, IconRendersAtWholeMultiplesOfItsNativeSizeAndDrawsCentred
     EXPECT_TRUE(item.Load(m_grid, false));
     EXPECT_EQ(m_render.renders, renders);
 
+    // A drawing larger than the area is drawn at the area's width.
     wxImageThumbnailItem narrow(path, "", false, 31);
     ASSERT_TRUE(narrow.Load(m_grid, false));
-    EXPECT_EQ(narrow.GetBitmap().GetWidth(), 32);
+    EXPECT_EQ(narrow.GetBitmap().GetWidth(), 31);
+}
+
+// Custom SVG files may declare any size: the picture is the largest whole
+// multiple of that size within the area, or the area itself when the drawing
+// is larger, and nothing is painted outside the area.
+TEST_F(ThumbnailItems, DrawingsOfAnyDeclaredSizeFitTheirArea)
+{
+    struct Case {
+        int declared;
+        bool overlay;
+        int picture; // in a 72-pixel area
+    };
+    const Case cases[] = {
+        {16, false, 64},  {32, false, 64},  {72, false, 72},   {73, false, 72},
+        {320, false, 72}, {512, false, 72}, {2048, false, 72}, {16, true, 64},
+        {512, true, 72},  {2048, true, 72},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.declared) + (c.overlay ? " overlay" : " icon"));
+        const wxString path = Write("d" + std::to_string(c.declared) + ".svg", SquareSvg(c.declared, "#FF0000"));
+        wxImageThumbnailItem item(c.overlay ? wxString("/overlays/d.vxvi") : path, c.overlay ? path : wxString(),
+                                  c.overlay, 72);
+        ASSERT_TRUE(item.Load(m_grid, false));
+        ASSERT_TRUE(item.GetBitmap().IsOk());
+        EXPECT_EQ(item.GetBitmap().GetSize(), wxSize(c.picture, c.picture));
+
+        // Drawn into a 72 x 72 area at (40, 40) of a white 152 x 152 canvas.
+        wxBitmap canvas(152, 152, 24);
+        {
+            wxMemoryDC dc(canvas);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            item.Draw(dc, m_grid, wxRect(40, 40, 72, 72), 0);
+        }
+        const wxImage drawn = canvas.ConvertToImage();
+        const wxRect area(40, 40, 72, 72);
+        int outside = 0;
+        for (int y = 0; y < drawn.GetHeight(); ++y)
+            for (int x = 0; x < drawn.GetWidth(); ++x)
+                if (!area.Contains(x, y) && At(drawn, x, y) != *wxWHITE)
+                    ++outside;
+        EXPECT_EQ(outside, 0);
+        EXPECT_EQ(At(drawn, 76, 76), *wxRED);
+        // The picture fits the area it was drawn into: no new render.
+        EXPECT_FALSE(item.ReloadIfNecessary(m_grid));
+    }
+}
+
+// A cache file holding a picture larger than its name stands for is drawn
+// fitted, as a render would be.
+TEST_F(ThumbnailItems, AnOversizedCachedPictureIsFitted)
+{
+    gbUseImageCache = true;
+    wxImageThumbnailItem item(Write("red.svg", SquareSvg(32, "#FF0000")), "", false, 72);
+    wxImage oversized(512, 512);
+    oversized.SetRGB(wxRect(0, 0, 512, 512), 255, 0, 0);
+    oversized.InitAlpha();
+    ASSERT_TRUE(SaveCachedImage(&oversized, MakeCachedImageName(item.GetIconCustomPropertyString(64, 64))));
+
+    ASSERT_TRUE(item.Load(m_grid, false));
+    EXPECT_EQ(m_render.renders, 0);
+    EXPECT_EQ(item.GetBitmap().GetSize(), wxSize(64, 64));
+    EXPECT_EQ(At(item.GetBitmap().ConvertToImage(), 32, 32), *wxRED);
 }
 
 TEST_F(ThumbnailItems, WiderAreaRerendersOnTheNextCheck)
