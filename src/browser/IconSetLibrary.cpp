@@ -38,6 +38,12 @@ vxIconSetNodeImages vxIconFamilyEntry::Images() const
             vxTREE_IMAGE_FOLDER_SEL};
 }
 
+wxString VxFamilyDisplayName(const vxIconsetInfo& overlaysDescription, const wxString& folderName)
+{
+    return overlaysDescription.FamilyDisplayName.empty() ? folderName
+                                                         : overlaysDescription.FamilyDisplayName;
+}
+
 wxArrayString VxListSubFoldersUnsorted(const wxString& folder)
 {
     wxArrayString names;
@@ -80,7 +86,7 @@ std::vector<vxIconFamilyEntry> VxListIconLibrary(const wxString& stockRoot, std:
         family.OverlaysPath = family.Path + "/Overlays";
         vxIconsetInfo overlays;
         overlays.LoadInfoFromFolder(family.OverlaysPath);
-        family.DisplayName = overlays.FamilyDisplayName;
+        family.DisplayName = VxFamilyDisplayName(overlays, familyName);
 
         for (const wxString& setName : VxListSubFolders(family.Path)) {
             if (setName == "Overlays")

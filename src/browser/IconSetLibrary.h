@@ -48,13 +48,19 @@ struct vxIconFamilyEntry {
     wxString FolderName;
     wxString Path;         // <stock root>/<folder name>
     wxString OverlaysPath; // <family folder>/Overlays
-    wxString DisplayName;  // of the "Overlays" description; the node's label
+    wxString DisplayName;  // VxFamilyDisplayName; the node's label
     std::vector<vxIconSetEntry> Sets;
 
     bool HasNewSet() const;
     // A family holding a new set shows the new-folder images while collapsed.
     vxIconSetNodeImages Images() const;
 };
+
+// The name a family is shown by: the display name of its "Overlays"
+// description, or the family folder's name when that is empty (no
+// description, as in an "Overlays" folder the program made itself or a new
+// family an update brought).
+wxString VxFamilyDisplayName(const vxIconsetInfo& overlaysDescription, const wxString& folderName);
 
 // Names of the visible sub-folders, sorted by character code (capitals
 // before small letters). Empty when the folder cannot be listed.

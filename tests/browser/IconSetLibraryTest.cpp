@@ -51,6 +51,7 @@ TEST_F(IconSetLibraryTest, FamiliesAndSetsInCharacterCodeOrder)
                      "<IconSet><Name>Overlays</Name><Family>Beta</Family>"
                      "<FamilyDisplayName>Beta Icons</FamilyDisplayName></IconSet>");
     lib.WriteIconset("stock/Beta/A", "<IconSet><Name>A set</Name><Family>Beta</Family></IconSet>");
+    lib.WriteIconset("stock/alpha/Overlays", "<IconSet><Name>Overlays</Name></IconSet>");
 
     const std::vector<vxIconFamilyEntry> library =
         VxListIconLibrary(wxString::FromUTF8(lib.Stock()), kNow);
@@ -62,9 +63,13 @@ TEST_F(IconSetLibraryTest, FamiliesAndSetsInCharacterCodeOrder)
     EXPECT_EQ(beta.DisplayName, "Beta Icons");
     EXPECT_EQ(beta.Sets[0].Path, lib.Path("stock/Beta/A"));
     EXPECT_EQ(beta.Sets[0].Info.Name, "A set");
-    // Unreadable descriptions give empty records and labels, not gaps.
+    // Unreadable descriptions give empty records, not gaps. A family whose
+    // description is missing or names no family is labelled with its folder's
+    // name.
     EXPECT_TRUE(beta.Sets[1].Info.Name.empty());
-    EXPECT_TRUE(library[1].DisplayName.empty());
+    EXPECT_EQ(library[1].DisplayName, "Zeta");
+    EXPECT_EQ(library[2].DisplayName, "alpha");
+    EXPECT_EQ(SetNames(library[2]), (std::vector<std::string>{"One"}));
 
     EXPECT_TRUE(VxListIconLibrary(lib.Path("no such root"), kNow).empty());
 }

@@ -278,6 +278,23 @@ TEST_F(IconPanesTest, ASetListsItsIconsAndTheFamilysOverlaysWithCounts)
     EXPECT_TRUE(gpIconPanelBackgroundBtn->IsShown());
 }
 
+// A family whose "Overlays" folder holds no description (one the program
+// makes itself, or a new family an update brought) is named by its folder in
+// the tree and in the pane's caption.
+TEST_F(IconPanesTest, AFamilyWithoutADescriptionIsNamedByItsFolder)
+{
+    WriteSet("Gamma/Plain", "", 2);
+    OpenOnIconSet("stock/Gamma/Plain");
+    const wxTreeItemId gamma = Node(Path("stock/Gamma"));
+    ASSERT_TRUE(gamma.IsOk());
+    EXPECT_EQ(gpIconSetsTreeCtrl->GetItemText(gamma), "Gamma");
+    EXPECT_EQ(Caption("thumbnails_icons"), kNbsp + "Gamma - Plain (2)");
+    EXPECT_TRUE(wxFileName::DirExists(Path("stock/Gamma/Overlays")));
+
+    Select("stock/Gamma");
+    EXPECT_EQ(Caption("thumbnails_icons"), kNbsp + "Gamma");
+}
+
 // A damaged packed data file is kept beside itself and said in a message
 // once; the set is listed from what it holds, and listing it again neither
 // unpacks nor says anything.
