@@ -5,6 +5,7 @@
 #include "app/FilePaths.h"
 #include "export/IconGenerationJob.h"
 #include "rasterout/JobRenders.h"
+#include "rasterout/RasterOutputNames.h"
 #include "rasterout/RasterSizePlan.h"
 #include "render/ArrayOfImages.h"
 #include "render/IcnsWriter.h"
@@ -73,16 +74,7 @@ vxJobResult GatherImages(vxIconGenerationJob& job, const std::vector<PlanEntry>&
 wxString ContainerPath(const vxIconGenerationJob& job, const wxString& folder,
                        const char* extension)
 {
-    wxString base = job.name;
-    if (base.empty()) {
-        wxFileName::SplitPath(job.iconFile, nullptr, &base, nullptr);
-        if (!job.overlayFile.empty() && VxFileExists(job.overlayFile)) {
-            wxString overlayName;
-            wxFileName::SplitPath(job.overlayFile, nullptr, &overlayName, nullptr);
-            base += "-" + overlayName;
-        }
-    }
-    return folder + "/" + base + extension;
+    return folder + "/" + VxContainerOutputBaseName(job) + extension;
 }
 
 // Full copies of the images changed by the variant routine.

@@ -1,10 +1,8 @@
-#include <wx/filename.h>
-
 #include "app/FilePaths.h"
 #include "export/IconGenerationJob.h"
-#include "library/IconFileNames.h"
 #include "rasterout/ImageStrips.h"
 #include "rasterout/JobRenders.h"
+#include "rasterout/RasterOutputNames.h"
 #include "rasterout/RasterSizePlan.h"
 #include "library/IconImageLoading.h"
 #include "render/IconFileTypes.h"
@@ -13,13 +11,6 @@
 #include "render/ImageVariants.h"
 
 namespace {
-
-wxString NamePart(const wxString& path)
-{
-    wxString name;
-    wxFileName::SplitPath(path, nullptr, &name, nullptr);
-    return name;
-}
 
 // The 24-bit forms; the RGBA image passed in is not touched.
 wxImage ConvertedForFormat(const wxImage& image, vxRasterKind kind,
@@ -108,7 +99,6 @@ vxJobResult CreateRasterIcon(const vxGenerationRequest& request, vxIconGeneratio
         return vxJobResult::DrawingFailure(icon, "the icon cannot be drawn");
 
     const bool fromSmall = source == vxRenderSource::SmallSource && hasSmall;
-    const wxString iconBase = NamePart(fromSmall ? smallIcon : icon);
 
     const wxString sizeLabel = scalePercent != 0 ? vxScaleText(scalePercent)
                                                  : wxString::Format("%dpx", size);
@@ -124,15 +114,9 @@ vxJobResult CreateRasterIcon(const vxGenerationRequest& request, vxIconGeneratio
     if (!VxEnsureFolderExists(target.fileFolder))
         return vxJobResult::FolderFailure(target.fileFolder);
 
-    wxString baseName = name;
-    if (baseName.empty()) {
-        baseName = iconBase;
-        wxString positioned = overlay;
-        SetOverlayNameFromPos(positioned, position);
-        const bool hadOverlay = !(fromSmall ? smallOverlay : overlay).empty();
-        if (hadOverlay && !positioned.empty())
-            baseName += "-" + NamePart(positioned);
-    }
+    const bool hadOverlay = !(fromSmall ? smallOverlay : overlay).empty();
+    const wxString baseName = VxRasterOutputBaseName(name, fromSmall ? smallIcon : icon,
+                                                     hadOverlay ? overlay : wxString(), position);
     if (!request.sizeFolders) {
         if (scalePercent != 0) {
             if (hasSmall)
