@@ -212,8 +212,8 @@ bool CreateExportJobList(const vxJobItemSource& items, ArrayOfJobs* jobs,
         vxJobItem item;
         items.GetJobItem(i, item);
         // An item without a name is written under its icon's name (the
-        // writers name a job without a name so); a name that leaves no file
-        // name is refused.
+        // writers name a job without a name so) unless another item's files
+        // have that name; a name that leaves no file name is refused.
         const wxString safeName = vxSafeJobName(item.name);
         if (safeName.empty() && !item.name.empty()) {
             skip(item, item.iconFile, "name refused");
@@ -226,9 +226,12 @@ bool CreateExportJobList(const vxJobItemSource& items, ArrayOfJobs* jobs,
         }
         vxIconCustomization customization(item.customization);
         ApplyOverrides(customization, files.iconFile, darkModePairs);
-        jobs->Add(new vxIconGenerationJob(names.Take(safeName), files.iconFile,
-                                          files.overlayFile, files.smallIconFile,
-                                          files.smallOverlayFile, customization));
+        jobs->Add(new vxIconGenerationJob(safeName, files.iconFile, files.overlayFile,
+                                          files.smallIconFile, files.smallOverlayFile,
+                                          customization));
+        // The names the job's files would carry are known once its files are.
+        vxIconGenerationJob& job = jobs->Item(jobs->GetCount() - 1);
+        job.name = names.Take(job);
     }
     return true;
 }

@@ -77,9 +77,12 @@ wxString VxOverlayPositionReason(int position);
 // root); items that are not found, whose family, set or file names are not
 // single folder entries, whose overlay has no position from 0 to 4 or whose
 // name leaves no file name are left out, each added to *skipped when given.
-// Job names are made safe and unique in the list; an item without a name
-// gives a job without a name, whose files the writers name after its icon
-// and overlay. False only for a null list.
+// Job names are made safe and unique in the list over the names the files
+// carry (vxUniqueJobNames::Take): an item without a name gives a job without
+// a name, whose files the writers name after its icon and overlay, unless
+// an earlier job's files carry one of those names; a named item takes the
+// next free name after those of the earlier jobs' files. False only for a
+// null list.
 bool CreateExportJobList(const vxJobItemSource& items, ArrayOfJobs* jobs,
                          std::vector<vxSkippedItem>* skipped = nullptr);
 

@@ -1,12 +1,52 @@
 #include "export/JobNames.h"
 
+#include <algorithm>
+
 #include "export/IconGenerationJob.h"
+#include "rasterout/RasterOutputNames.h"
+#include "vectorout/OutputNames.h"
+
+namespace {
+
+bool Contains(const std::vector<wxString>& names, const wxString& name)
+{
+    return std::any_of(names.begin(), names.end(),
+                       [&name](const wxString& other) { return other.IsSameAs(name, false); });
+}
+
+} // namespace
+
+std::vector<wxString> VxJobFileBaseNames(const vxIconGenerationJob& job)
+{
+    if (!job.name.empty())
+        return {job.name};
+    std::vector<wxString> names;
+    const auto add = [&names](const wxString& name) {
+        if (!Contains(names, name))
+            names.push_back(name);
+    };
+    const int corner = job.customization.StockOverlayPos;
+    add(VxVectorOutputBaseName(wxString(), job.iconFile, job.overlayFile, corner));
+    add(VxRasterOutputBaseName(wxString(), job.iconFile, job.overlayFile, corner));
+    if (!job.smallIconFile.empty()) {
+        add(VxVectorOutputBaseName(wxString(), job.smallIconFile, job.smallOverlayFile, corner));
+        // Sizes drawn from the small icon position the large overlay's name.
+        add(VxRasterOutputBaseName(wxString(), job.smallIconFile,
+                                   job.smallOverlayFile.empty() ? wxString() : job.overlayFile,
+                                   corner));
+    }
+    add(VxContainerOutputBaseName(job));
+    return names;
+}
 
 wxString MakeUniqueJobName(ArrayOfJobs* jobs, wxString name)
 {
-    // A job without a name is named by its writers after its icon and overlay.
+    // A job without a name is named by the list builder, which knows its files.
     if (jobs == nullptr || name.empty())
         return name;
+    std::vector<std::vector<wxString>> borne;
+    for (size_t i = 0; i < jobs->GetCount(); ++i)
+        borne.push_back(VxJobFileBaseNames(jobs->Item(i)));
     // Each candidate is built from the name itself, never from the previous
     // candidate; a pass that changed it is followed by another, since an
     // earlier job may bear the new candidate.
@@ -15,8 +55,8 @@ wxString MakeUniqueJobName(ArrayOfJobs* jobs, wxString name)
     bool changed = true;
     while (changed) {
         changed = false;
-        for (size_t i = 0; i < jobs->GetCount(); ++i) {
-            if (candidate.IsSameAs(jobs->Item(i).name, false)) {
+        for (const std::vector<wxString>& names : borne) {
+            if (Contains(names, candidate)) {
                 candidate = wxString::Format("%s_%d", name, n);
                 ++n;
                 changed = true;
@@ -40,6 +80,25 @@ wxString vxUniqueJobNames::Take(const wxString& name)
         if (m_used.insert(candidate.Lower()).second)
             return candidate;
     }
+}
+
+bool vxUniqueJobNames::IsTaken(const wxString& name) const
+{
+    return m_used.count(name.Lower()) != 0;
+}
+
+wxString vxUniqueJobNames::Take(const vxIconGenerationJob& job)
+{
+    if (!job.name.empty())
+        return Take(job.name);
+    const std::vector<wxString> names = VxJobFileBaseNames(job);
+    if (std::none_of(names.begin(), names.end(), [this](const wxString& name) { return IsTaken(name); })) {
+        for (const wxString& name : names)
+            m_used.insert(name.Lower());
+        return wxString();
+    }
+    return Take(vxSafeJobName(VxVectorOutputBaseName(wxString(), job.iconFile, job.overlayFile,
+                                                     job.customization.StockOverlayPos)));
 }
 
 wxString vxSafeJobName(const wxString& name)

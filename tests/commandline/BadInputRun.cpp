@@ -15,6 +15,22 @@ const char* const kBadInputDrawing =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" height=\"320\" viewBox=\"0 0 320 320\">"
     "<rect x=\"40\" y=\"40\" width=\"240\" height=\"240\" fill=\"#3C78D8\"/></svg>";
 
+std::string CornerOverlayDrawing(int corner)
+{
+    const int x = corner == 2 || corner == 4 ? 240 : 0;
+    const int y = corner == 3 || corner == 4 ? 240 : 0;
+    const std::string place = "x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\"";
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" height=\"320\" viewBox=\"0 0 320 320\">"
+           "<rect " +
+           place + " width=\"80\" height=\"80\" fill=\"#000000\"/></svg>";
+}
+
+std::string Colourized(const std::string& item, const std::string& colour)
+{
+    const std::string end = "</Icon>";
+    return item.substr(0, item.size() - end.size()) + "<Colorize>" + colour + "</Colorize>" + end;
+}
+
 std::vector<std::string> FilesBelow(const std::string& folder)
 {
     std::vector<std::string> files;

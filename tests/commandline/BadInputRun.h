@@ -18,6 +18,14 @@
 // times its size, as ".vxvi" files hold it.
 extern const char* const kBadInputDrawing;
 
+// An overlay drawing kept to its corner (1 top-left to 4 bottom-right) in
+// black, so that the middle of a composed icon shows the icon's colour.
+std::string CornerOverlayDrawing(int corner);
+
+// The item element with its icon colourised ("#RRGGBB"): the item's files
+// draw it in that colour.
+std::string Colourized(const std::string& item, const std::string& colour);
+
 // Files below the folder, as paths relative to it, sorted.
 std::vector<std::string> FilesBelow(const std::string& folder);
 

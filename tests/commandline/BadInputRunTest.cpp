@@ -10,16 +10,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BadInputRun.h"
 #include "GeneratedFileMasks.h"
 #include "fixtures/LibraryFixtures.h"
+#include "support/OutputColours.h"
 
 namespace {
 
@@ -519,49 +522,66 @@ TEST(BadInputTries, AFontRunWithoutTheEotMakerNamesTheFileAndTheTool)
 
 // An item without a name is written under its icon's name (and its overlay's,
 // where the format names files so), in every format, and the run succeeds.
+// The ICO and ICNS files of the first item are named after its icon alone,
+// so the second item, of that icon without overlay, is named apart. Each
+// file holds its own item's drawing.
 TEST(BadInputTries, UnnamedItemsAreWrittenUnderTheirIconsName)
 {
     BadInputWorld world;
     if (world.program.empty())
         GTEST_SKIP() << "the program is not built";
-    const std::string collection = world.Collection(Item("", "good.vxvi", "add.vxvi") + Item("", "good.vxvi", "", "0") +
-                                                    Item("Named", "good.vxvi"));
+    world.root.Write("library/F/Overlays/large/add.4.vxvi", fixtures::MakeVxvi(CornerOverlayDrawing(4)));
+    const char* const red = "#D83C3C";
+    const char* const green = "#3CD83C";
+    const char* const blue = "#3C3CD8";
+    const std::string collection =
+        world.Collection(Colourized(Item("", "good.vxvi", "add.vxvi"), red) +
+                         Colourized(Item("", "good.vxvi", "", "0"), green) + Colourized(Item("Named", "good.vxvi"), blue));
     std::vector<std::string> arguments = {"-g", collection, "-d", world.Out(), "-svg", "-xaml", "-png", "-bmp",
                                           "-bmp24", "-jpg", "-ico", "-icns", "-s16p", "-hp"};
-    std::vector<std::string> expected = {
-        "svg/good-add.4.svg",
-        "svg/good.svg",
-        "svg/Named.svg",
-        "xaml/good-add.4.xaml",
-        "xaml/good.xaml",
-        "xaml/Named.xaml",
-        "png/good-add.4@16px.png",
-        "png/good@16px.png",
-        "png/Named@16px.png",
-        "bmp32/good-add.4@16px.bmp",
-        "bmp32/good@16px.bmp",
-        "bmp32/Named@16px.bmp",
-        "bmp24/good-add.4@16px.bmp",
-        "bmp24/good@16px.bmp",
-        "bmp24/Named@16px.bmp",
-        "jpeg/good-add.4@16px.jpg",
-        "jpeg/good@16px.jpg",
-        "jpeg/Named@16px.jpg",
-        "ico/good.ico",
-        "ico/Named.ico",
-        "icns/good.icns",
-        "icns/Named.icns",
+    std::vector<std::pair<std::string, const char*>> expected = {
+        {"svg/good-add.4.svg", red},
+        {"svg/good_2.svg", green},
+        {"svg/Named.svg", blue},
+        {"xaml/good-add.4.xaml", red},
+        {"xaml/good_2.xaml", green},
+        {"xaml/Named.xaml", blue},
+        {"png/good-add.4@16px.png", red},
+        {"png/good_2@16px.png", green},
+        {"png/Named@16px.png", blue},
+        {"bmp32/good-add.4@16px.bmp", red},
+        {"bmp32/good_2@16px.bmp", green},
+        {"bmp32/Named@16px.bmp", blue},
+        {"bmp24/good-add.4@16px.bmp", red},
+        {"bmp24/good_2@16px.bmp", green},
+        {"bmp24/Named@16px.bmp", blue},
+        {"jpeg/good-add.4@16px.jpg", red},
+        {"jpeg/good_2@16px.jpg", green},
+        {"jpeg/Named@16px.jpg", blue},
+        {"ico/good.ico", red},
+        {"ico/good_2.ico", green},
+        {"ico/Named.ico", blue},
+        {"icns/good.icns", red},
+        {"icns/good_2.icns", green},
+        {"icns/Named.icns", blue},
     };
+    std::vector<std::string> pdfs;
     if (::access("/usr/bin/inkscape", X_OK) == 0) {
         arguments.push_back("-pdf");
-        expected.insert(expected.end(), {"pdf/good-add.4.pdf", "pdf/good.pdf", "pdf/Named.pdf"});
+        pdfs = {"pdf/good-add.4.pdf", "pdf/good_2.pdf", "pdf/Named.pdf"};
     }
     const ProgramRunResult run = world.Run(arguments);
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitStatus, 0) << run.standardError;
     EXPECT_EQ(run.standardError, "");
-    for (const std::string& file : expected)
-        EXPECT_TRUE(fs::is_regular_file(world.Out() + "/" + file)) << file;
+    std::vector<std::string> files = pdfs;
+    for (const auto& [file, colour] : expected) {
+        files.push_back(file);
+        const wxColour drawn = OutputIconColour(world.Out() + "/" + file);
+        EXPECT_TRUE(NearColours(drawn, wxColour(colour))) << file << " draws " << ColourText(drawn);
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(FilesBelow(world.Out()), files);
 }
 
 // An unnamed item in an icon font: its glyph takes the icon's name.

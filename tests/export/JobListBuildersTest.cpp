@@ -220,6 +220,52 @@ TEST_F(JobLibrary, CollectionJobsKeepItemOrderWithUniqueSafeNames)
     EXPECT_EQ(names, (std::vector<std::string>{"Home", "home_2", "Home_3", ".._.._escape", ""}));
 }
 
+// Names are unique over the names the files carry: an item without a name
+// counts under its files' names (icon, or icon and positioned overlay; ICO
+// and ICNS files after the icon alone), and is named after its icon and
+// overlay when an earlier item's files carry one of them. Items whose files
+// meet no other keep their names.
+TEST_F(JobLibrary, NamesAreUniqueOverTheNamesTheFilesCarry)
+{
+    const vxJobItem arrow = Item("F", "S", "Arrow.vxvi", "", "");
+    const vxJobItem arrowPlus = Positioned(Item("F", "S", "Arrow.vxvi", "Plus.vxvi", ""), 4);
+    const vxJobItem arrowPlusAtNoFile = Positioned(Item("F", "S", "Arrow.vxvi", "Plus.vxvi", ""), 0);
+    const struct {
+        const char* what;
+        std::vector<vxJobItem> items;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"an unnamed item, then one named after its icon",
+         {arrow, Item("F", "S", "Home.vxvi", "", "Arrow")}, {"", "Arrow_2"}},
+        {"a named item, then an unnamed one of that icon",
+         {Item("F", "S", "Home.vxvi", "", "Arrow"), arrow}, {"Arrow", "Arrow_2"}},
+        {"two unnamed items of one icon and overlay", {arrowPlus, arrowPlus}, {"", "Arrow-Plus.4_2"}},
+        {"two unnamed items of one icon", {arrow, arrow, arrow}, {"", "Arrow_2", "Arrow_3"}},
+        // The first one's ICO and ICNS files are named after its icon alone.
+        {"unnamed items differing by the overlay", {arrowPlus, arrow}, {"", "Arrow_2"}},
+        {"an overlay at no corner after one at a corner", {arrowPlus, arrowPlusAtNoFile}, {"", "Arrow_2"}},
+        {"a named item after an unnamed item with an overlay",
+         {arrowPlus, Item("F", "S", "Home.vxvi", "", "Arrow")}, {"", "Arrow_2"}},
+        {"compared ignoring case", {arrowPlus, Item("F", "S", "Home.vxvi", "", "arrow-plus.4")},
+         {"", "arrow-plus.4_2"}},
+        {"an unnamed item among names that differ", {Item("F", "S", "Home.vxvi", "", "Arrow_2"), arrow,
+                                                      Item("F", "S", "Back.vxvi", "", "Arrow")},
+         {"Arrow_2", "", "Arrow_3"}},
+        {"unnamed items of other icons keep no name", {arrow, Item("F", "S", "Home.vxvi", "", "")}, {"", ""}},
+        {"an unnamed item whose ICO and ICNS name is taken", {arrow, arrowPlus}, {"", "Arrow-Plus.4"}},
+    };
+    for (const auto& c : cases) {
+        vxJobItemArray items;
+        items.items = c.items;
+        ArrayOfJobs jobs;
+        ASSERT_TRUE(CreateExportJobList(items, &jobs)) << c.what;
+        std::vector<std::string> names;
+        for (size_t i = 0; i < jobs.GetCount(); ++i)
+            names.push_back(jobs[i].name.utf8_string());
+        EXPECT_EQ(names, c.names) << c.what;
+    }
+}
+
 TEST_F(JobLibrary, CollectionBuilderNeedsAList)
 {
     vxJobItemArray items;

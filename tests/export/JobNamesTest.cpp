@@ -5,6 +5,7 @@
 
 #include "ExportTestSupport.h"
 #include "export/JobNames.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -52,6 +53,68 @@ TEST(MakeUniqueJobName, SuccessiveItemsOfOneCollection)
     }
     EXPECT_EQ(made, (std::vector<std::string>{"Home", "", "home_2", "", "Home_3"}));
     EXPECT_EQ(madeAtOnce, made);
+}
+
+// A job whose files are named after its icon and overlay: the files need
+// only be there.
+class JobFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* file : {"large/save.vxvi", "large/open.o.vxvi", "small/save.vxvi",
+                                 "overlays/add.4.vxvi", "overlays/lock.4.vxvi", "overlays/lock.vxvi"})
+            m_dir.Write(file, "x");
+    }
+    vxIconGenerationJob Job(const char* name, const char* icon, const char* overlay, int corner,
+                            bool small = false) const
+    {
+        vxIconCustomization customization;
+        customization.StockOverlayPos = corner;
+        const wxString overlayFile = *overlay ? Path(std::string("overlays/") + overlay) : wxString();
+        return vxIconGenerationJob(name, Path(std::string("large/") + icon), overlayFile,
+                                   small ? Path(std::string("small/") + icon) : wxString(),
+                                   small && *overlay ? Path(std::string("small-overlays/") + overlay) : wxString(),
+                                   customization);
+    }
+    wxString Path(const std::string& relative) const { return wxString::FromUTF8(m_dir.File(relative)); }
+
+    TempDir m_dir;
+};
+
+TEST_F(JobFiles, AJobWithoutANameCarriesTheNamesItsWritersGive)
+{
+    const struct {
+        const char* what;
+        vxIconGenerationJob job;
+        std::vector<std::string> names;
+    } cases[] = {
+        {"named", Job("Save", "save.vxvi", "add.vxvi", 4), {"Save"}},
+        {"icon alone", Job("", "save.vxvi", "", 0), {"save"}},
+        // ICO and ICNS name it after the icon: add.vxvi itself is not there.
+        {"overlay at its corner", Job("", "save.vxvi", "add.vxvi", 4), {"save-add.4", "save"}},
+        {"overlay with an unpositioned file", Job("", "save.vxvi", "lock.vxvi", 4), {"save-lock.4", "save-lock"}},
+        // Vector files drop an overlay not drawn; raster files name it.
+        {"overlay at a corner it has no file for", Job("", "save.vxvi", "add.vxvi", 2), {"save", "save-add.2"}},
+        {"overlay at no corner", Job("", "save.vxvi", "add.vxvi", 0), {"save", "save-add"}},
+        {"overlay variant of an icon", Job("", "open.o.vxvi", "", 0), {"open", "open.o"}},
+        // The small overlay is not there: the small vector file has the icon's name.
+        {"small variant", Job("", "save.vxvi", "add.vxvi", 4, true), {"save-add.4", "save"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> names;
+        for (const wxString& name : VxJobFileBaseNames(c.job))
+            names.push_back(name.utf8_string());
+        EXPECT_EQ(names, c.names) << c.what;
+    }
+}
+
+TEST_F(JobFiles, AJobWithoutANameBearsTheNamesOfItsFiles)
+{
+    ArrayOfJobs jobs;
+    jobs.Add(new vxIconGenerationJob(Job("", "save.vxvi", "add.vxvi", 4)));
+    EXPECT_EQ(MakeUniqueJobName(&jobs, "save"), "save_2");
+    EXPECT_EQ(MakeUniqueJobName(&jobs, "Save-Add.4"), "Save-Add.4_2");
+    EXPECT_EQ(MakeUniqueJobName(&jobs, "add"), "add");
 }
 
 TEST(MakeUniqueJobName, NullListGivesTheName)
