@@ -1,7 +1,9 @@
 // The driver loop shared by every format and the run over the formats in
 // their fixed order; both take the writer from the caller.
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include <wx/defs.h>
 #include <wx/image.h>
@@ -11,6 +13,7 @@
 #include "export/FormatDrivers.h"
 #include "export/GenerationState.h"
 #include "export/IconGenerationJob.h"
+#include "export/JobNames.h"
 #include "export/JobPool.h"
 #include "export/JobWriter.h"
 #include "platform/TerminationSignals.h"
@@ -63,6 +66,25 @@ void Report(vxGenerationReport* report, vxOutputFormat format, int jobIndex,
 {
     if (report != nullptr)
         report->Add(format, jobIndex, result);
+}
+
+// The job's files that an earlier job of the run writes, each a failure
+// naming that job; the drawings the converter would make of them are
+// dropped. Asked when every earlier job has ended.
+std::vector<vxJobResult> TakeFilesOfEarlierJobs(vxFileClaims& claims, int jobIndex,
+                                                const ArrayOfJobs& jobs,
+                                                std::vector<vxConverterDrawing>& drawings)
+{
+    std::vector<vxJobResult> failures;
+    for (const auto& [path, earlier] : claims.TakeLost(jobIndex)) {
+        failures.push_back(vxJobResult::Failure(path, VxReplacedFileReason(jobs.Item(size_t(earlier)))));
+        drawings.erase(std::remove_if(drawings.begin(), drawings.end(),
+                                      [&path = path](const vxConverterDrawing& drawing) {
+                                          return drawing.target == path;
+                                      }),
+                       drawings.end());
+    }
+    return failures;
 }
 
 } // namespace
@@ -118,6 +140,9 @@ bool vxRunFormatDriver(vxOutputFormat format, vxJobWriter& writer,
             requests.push_back(WorkerRequest(request));
     std::vector<vxJobResult> results(size_t(run.jobCount));
     std::vector<vxJobOutput> outputs(size_t(run.jobCount));
+    // Two jobs that would write one file: the earlier one's is written,
+    // however the workers meet it.
+    vxFileClaims claims(run.jobCount);
     run.laterFailures.assign(size_t(run.jobCount), {});
     // Strip cells hold their images until taken here, so a strip run keeps
     // few jobs ahead; other jobs hand back little, and jobs of a fraction of a
@@ -129,14 +154,20 @@ bool vxRunFormatDriver(vxOutputFormat format, vxJobWriter& writer,
         // A failure names the drawing this job could not load, never one of
         // an earlier job on this worker.
         VxClearSvgLoadFailure();
-        results[size_t(i)] =
-            writer.WriteJob(own, jobs->Item(size_t(i)), jobRun, outputs[size_t(i)]);
+        vxJobOutput& output = outputs[size_t(i)];
+        output.claims = &claims;
+        output.jobIndex = i;
+        results[size_t(i)] = writer.WriteJob(own, jobs->Item(size_t(i)), jobRun, output);
     }, ahead);
     int written = 0;
     for (int i = 0; i < run.jobCount; ++i) {
         pool.WaitFor(i);
+        std::vector<vxJobResult> replaced =
+            TakeFilesOfEarlierJobs(claims, i, *jobs, outputs[size_t(i)].drawings);
         const vxJobResult committed = writer.CommitJob(request, run, i, outputs[size_t(i)]);
         run.laterFailures[size_t(i)] = std::move(outputs[size_t(i)].failures);
+        for (vxJobResult& failure : replaced)
+            run.laterFailures[size_t(i)].push_back(std::move(failure));
         outputs[size_t(i)] = vxJobOutput();
         if (results[size_t(i)])
             results[size_t(i)] = committed;

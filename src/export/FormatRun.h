@@ -12,6 +12,7 @@
 #include <wx/image.h>
 #include <wx/string.h>
 
+#include "app/FileClaims.h"
 #include "export/GenerationResult.h"
 #include "export/OutputFormats.h"
 
@@ -44,6 +45,10 @@ struct vxConverterDrawing {
 
 // What one job hands back to its run.
 struct vxJobOutput {
+    // The run's claims on its files and the job's number in the run; no
+    // claims outside a run.
+    vxFileClaims* claims = nullptr;
+    int jobIndex = 0;
     std::vector<vxStripCell> stripCells;
     std::vector<vxDictionaryEntry> dictionaryEntries;
     std::vector<vxConverterDrawing> drawings;
@@ -51,6 +56,27 @@ struct vxJobOutput {
     // first failure is its result, the later ones are reported from here,
     // so every file not written is named.
     std::vector<vxJobResult> failures;
+
+    // Writes one of the job's files through `write` (a vxJobResult), unless
+    // an earlier job of the run writes that file: then nothing is written
+    // and the run reports the file as this job's after the job.
+    template <typename WriteFunction> vxJobResult WriteFile(const wxString& path, WriteFunction write)
+    {
+        if (claims == nullptr)
+            return write();
+        vxJobResult result;
+        claims->Write(path, jobIndex, [&] {
+            result = write();
+            return result.ok;
+        });
+        return result;
+    }
+    // A file the run writes for the job after its last job, in job order.
+    void ClaimFile(const wxString& path)
+    {
+        if (claims != nullptr)
+            claims->ClaimLater(path, jobIndex);
+    }
 
     // Keeps a failure: into *first when it is the job's first, else here.
     void KeepFailure(vxJobResult& first, const vxJobResult& result)

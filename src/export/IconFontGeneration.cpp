@@ -20,6 +20,7 @@
 #include "export/GenerationState.h"
 #include "export/IconFontStyleSheet.h"
 #include "export/IconGenerationJob.h"
+#include "export/JobNames.h"
 #include "export/JobPool.h"
 #include "library/IconImageLoading.h"
 #include "library/IconsetInfoCache.h"
@@ -330,10 +331,15 @@ bool VxGenerateFontIcons(const vxGenerationRequest& request, ArrayOfJobs* jobs, 
     vxIconsetInfoRun setDescriptions;
     std::vector<vxJobResult> drawn(static_cast<size_t>(jobCount));
     std::vector<char> ran(static_cast<size_t>(jobCount), 0);
+    // Two jobs of one glyph name: the earlier one's drawing is the glyph.
+    vxFileClaims claims(jobCount);
     vxOrderedJobs pool(workers, jobCount, [&](int i, int) {
         // A failure names the drawing this job could not load.
         VxClearSvgLoadFailure();
-        drawn[size_t(i)] = jobs->Item(size_t(i)).CreateFontIcons(work, twoSizes);
+        vxJobOutput output;
+        output.claims = &claims;
+        output.jobIndex = i;
+        drawn[size_t(i)] = jobs->Item(size_t(i)).CreateFontIcons(work, twoSizes, &output);
         ran[size_t(i)] = 1;
     });
     size_t taken = 0;
@@ -342,7 +348,12 @@ bool VxGenerateFontIcons(const vxGenerationRequest& request, ArrayOfJobs* jobs, 
         pool.WaitFor(static_cast<int>(i));
         taken = i + 1;
         report->Add(vxOutputFormat::FONT, static_cast<int>(i), drawn[i]);
-        const bool usable = VxFileExists(job.largeGlyphFile) && (!twoSizes || VxFileExists(job.smallGlyphFile));
+        const auto replaced = claims.TakeLost(static_cast<int>(i));
+        for (const auto& [path, earlier] : replaced)
+            report->Add(vxOutputFormat::FONT, static_cast<int>(i),
+                        vxJobResult::Failure(path, VxReplacedFileReason(jobs->Item(size_t(earlier)))));
+        const bool usable = replaced.empty() && VxFileExists(job.largeGlyphFile) &&
+                            (!twoSizes || VxFileExists(job.smallGlyphFile));
         if (usable) {
             // A glyph that could not be written is left out; its code stays reserved.
             if (!pending.empty())

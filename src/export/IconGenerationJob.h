@@ -61,7 +61,9 @@ public:
     vxJobResult CreatePDF(const vxGenerationRequest& request, const wxString& folder);
     // twoSizes: the font comes in a large and a small size, so a job
     // without a small drawing puts its large one in the small font too.
-    vxJobResult CreateFontIcons(const wxString& folder, bool twoSizes = false);
+    // With an output, the glyph sources are written through its claims.
+    vxJobResult CreateFontIcons(const wxString& folder, bool twoSizes = false,
+                                vxJobOutput* output = nullptr);
 
     // Raster writers. With image strips, CreateRaster hands its cells back in
     // output instead of writing files. A file that cannot be written does not

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/FilePaths.h"
 #include "export/IconGenerationJob.h"
 #include "rasterout/RasterOutputNames.h"
 #include "vectorout/OutputNames.h"
@@ -12,6 +13,14 @@ bool Contains(const std::vector<wxString>& names, const wxString& name)
 {
     return std::any_of(names.begin(), names.end(),
                        [&name](const wxString& other) { return other.IsSameAs(name, false); });
+}
+
+wxString FileName(const wxString& path)
+{
+    wxString folder;
+    wxString name;
+    VxSplitPathName(path, folder, name);
+    return name;
 }
 
 } // namespace
@@ -99,6 +108,17 @@ wxString vxUniqueJobNames::Take(const vxIconGenerationJob& job)
     }
     return Take(vxSafeJobName(VxVectorOutputBaseName(wxString(), job.iconFile, job.overlayFile,
                                                      job.customization.StockOverlayPos)));
+}
+
+wxString VxReplacedFileReason(const vxIconGenerationJob& earlier)
+{
+    wxString item = "\"" + earlier.name + "\"";
+    if (earlier.name.empty()) {
+        item = "the item of \"" + FileName(earlier.iconFile) + "\"";
+        if (!earlier.overlayFile.empty())
+            item += " with \"" + FileName(earlier.overlayFile) + "\"";
+    }
+    return "not written: it would replace the file of " + item;
 }
 
 wxString vxSafeJobName(const wxString& name)

@@ -45,6 +45,11 @@ private:
     std::map<wxString, int> m_nextSuffix; // by lower-cased name
 };
 
+// Why a job's file is not written: an earlier job of its run writes that
+// file. "not written: it would replace the file of "<name>"", an earlier job
+// without a name told by its icon (and overlay) file names.
+wxString VxReplacedFileReason(const vxIconGenerationJob& earlier);
+
 // The name reduced to one safe file-name component: "/", "\", NUL and the
 // control characters become "_". Empty when nothing usable is left: an empty
 // name, "." and "..".

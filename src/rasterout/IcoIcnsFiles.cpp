@@ -77,6 +77,17 @@ wxString ContainerPath(const vxIconGenerationJob& job, const wxString& folder,
     return folder + "/" + VxContainerOutputBaseName(job) + extension;
 }
 
+// The images saved as one container file, through the run's claims when the
+// job's output of a run is given.
+vxJobResult SaveContainer(const ArrayOfImages& images, const wxString& path,
+                          bool (*save)(const ArrayOfImages&, const wxString&), vxJobOutput* output)
+{
+    const auto write = [&] {
+        return save(images, path) ? vxJobResult::Success() : vxJobResult::WriteFailure(path);
+    };
+    return output ? output->WriteFile(path, write) : write();
+}
+
 // Full copies of the images changed by the variant routine.
 void MakeVariantList(const ArrayOfImages& images, bool (*change)(wxImage&),
                      ArrayOfImages& variants)
@@ -90,7 +101,7 @@ void MakeVariantList(const ArrayOfImages& images, bool (*change)(wxImage&),
 
 vxJobResult WriteVariant(const ArrayOfImages& images, const wxString& mainPath,
                          const char* subFolder, bool (*change)(wxImage&),
-                         bool (*save)(const ArrayOfImages&, const wxString&))
+                         bool (*save)(const ArrayOfImages&, const wxString&), vxJobOutput* output)
 {
     ArrayOfImages variants;
     MakeVariantList(images, change, variants);
@@ -99,10 +110,7 @@ vxJobResult WriteVariant(const ArrayOfImages& images, const wxString& mainPath,
     folder += wxString("/") + subFolder;
     if (!VxEnsureFolderExists(folder))
         return vxJobResult::FolderFailure(folder);
-    const wxString path = folder + "/" + name + "." + extension;
-    if (!save(variants, path))
-        return vxJobResult::WriteFailure(path);
-    return vxJobResult::Success();
+    return SaveContainer(variants, folder + "/" + name + "." + extension, save, output);
 }
 
 } // namespace
@@ -118,7 +126,7 @@ vxJobResult vxIconGenerationJob::CreateICO(const vxGenerationRequest& request,
     if (!gathered)
         return gathered;
     const wxString path = ContainerPath(*this, folder, ".ico");
-    vxJobResult result = SaveICO(images, path) ? vxJobResult::Success() : vxJobResult::WriteFailure(path);
+    vxJobResult result = SaveContainer(images, path, SaveICO, output);
     // No image at all: nothing was written, and no variant can be.
     if (!request.hotAndDisabled || images.IsEmpty())
         return result;
@@ -127,9 +135,9 @@ vxJobResult vxIconGenerationJob::CreateICO(const vxGenerationRequest& request,
     vxJobOutput dropped;
     vxJobOutput& kept = output ? *output : dropped;
     const bool dark = customization.DarkMode != 0;
-    kept.KeepFailure(result, WriteVariant(images, path, "hot", dark ? SetHotImageDark : SetHotImage, SaveICO));
+    kept.KeepFailure(result, WriteVariant(images, path, "hot", dark ? SetHotImageDark : SetHotImage, SaveICO, output));
     kept.KeepFailure(result, WriteVariant(images, path, "disabled",
-                                          dark ? SetDisabledImageDark : SetDisabledImage, SaveICO));
+                                          dark ? SetDisabledImageDark : SetDisabledImage, SaveICO, output));
     return result;
 }
 
@@ -147,7 +155,7 @@ vxJobResult vxIconGenerationJob::CreateICNS(const vxGenerationRequest& request,
     if (images.IsEmpty())
         return vxJobResult::Success();
     const wxString path = ContainerPath(*this, folder, ".icns");
-    vxJobResult result = SaveICNS(images, path) ? vxJobResult::Success() : vxJobResult::WriteFailure(path);
+    vxJobResult result = SaveContainer(images, path, SaveICNS, output);
     if (!request.hotAndDisabled)
         return result;
     // The variants are written also when the main file was not: each file
@@ -155,8 +163,8 @@ vxJobResult vxIconGenerationJob::CreateICNS(const vxGenerationRequest& request,
     vxJobOutput dropped;
     vxJobOutput& kept = output ? *output : dropped;
     const bool dark = customization.DarkMode != 0;
-    kept.KeepFailure(result, WriteVariant(images, path, "hot", dark ? SetHotImageDark : SetHotImage, SaveICNS));
+    kept.KeepFailure(result, WriteVariant(images, path, "hot", dark ? SetHotImageDark : SetHotImage, SaveICNS, output));
     kept.KeepFailure(result, WriteVariant(images, path, "disabled",
-                                          dark ? SetDisabledImageDark : SetDisabledImage, SaveICNS));
+                                          dark ? SetDisabledImageDark : SetDisabledImage, SaveICNS, output));
     return result;
 }

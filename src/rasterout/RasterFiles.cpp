@@ -51,10 +51,12 @@ vxJobResult WriteOutput(const vxGenerationRequest& request, const wxImage& image
         return vxJobResult::Success();
     }
     const wxString path = folder + "/" + target.fileName;
-    if (!SaveImage(image, path, vxRasterBitmapType(target.kind), request.fileDetails.ppi,
-                   request.fileDetails.bmpHeaderV4))
-        return vxJobResult::WriteFailure(path);
-    return vxJobResult::Success();
+    return output.WriteFile(path, [&] {
+        if (!SaveImage(image, path, vxRasterBitmapType(target.kind), request.fileDetails.ppi,
+                       request.fileDetails.bmpHeaderV4))
+            return vxJobResult::WriteFailure(path);
+        return vxJobResult::Success();
+    });
 }
 
 // A hot or disabled variant in its folder beside the file.

@@ -45,6 +45,7 @@ vxJobResult ComposeDrawing(const vxGenerationRequest& request, const vxIconGener
     vxConverterDrawing drawing;
     drawing.text = text;
     drawing.target = target;
+    output.ClaimFile(target);
     output.drawings.push_back(drawing);
     return vxJobResult::Success();
 }

@@ -301,7 +301,8 @@ wxString VxGlyphSvgText(const wxString& composed)
     return text;
 }
 
-vxJobResult vxIconGenerationJob::CreateFontIcons(const wxString& folder, bool twoSizes)
+vxJobResult vxIconGenerationJob::CreateFontIcons(const wxString& folder, bool twoSizes,
+                                                 vxJobOutput* output)
 {
     // Cleared first: the font step deletes the files these name after the
     // font was built, and must never find the job's ordinary SVG here.
@@ -326,17 +327,17 @@ vxJobResult vxIconGenerationJob::CreateFontIcons(const wxString& folder, bool tw
     customization.FlattenToPaths = true;
 
     vxJobResult result = VxCreateSVGIcon(*this, name, iconFile, overlayFile, largeFolder,
-                                         &largeGlyphFile, true, VxGlyphSvgText);
+                                         &largeGlyphFile, true, VxGlyphSvgText, output);
     if (result && hasSmall) {
         const wxString smallFolder = VxVariantFolder(folder, false);
         if (!VxEnsureFolderExists(smallFolder))
             result = vxJobResult::FolderFailure(smallFolder);
         else if (!smallIconFile.empty())
             result = VxCreateSVGIcon(*this, name, smallIconFile, smallOverlayFile, smallFolder,
-                                     &smallGlyphFile, true, VxGlyphSvgText);
+                                     &smallGlyphFile, true, VxGlyphSvgText, output);
         else // a set without small drawings: the large one stands in the small font
             result = VxCreateSVGIcon(*this, name, iconFile, overlayFile, smallFolder,
-                                     &smallGlyphFile, true, VxGlyphSvgText);
+                                     &smallGlyphFile, true, VxGlyphSvgText, output);
     }
     customization = saved;
     return result;

@@ -10,7 +10,7 @@
 
 vxJobResult VxCreateSVGIcon(vxIconGenerationJob& job, wxString name, wxString iconFile,
                             wxString overlayFile, wxString folder, wxString* outPath,
-                            bool cutGeometrically, VxSvgTextFilter filter)
+                            bool cutGeometrically, VxSvgTextFilter filter, vxJobOutput* output)
 {
     // Without a filter the composed bytes are written as they come.
     std::string bytes;
@@ -32,9 +32,12 @@ vxJobResult VxCreateSVGIcon(vxIconGenerationJob& job, wxString name, wxString ic
         return vxJobResult::Failure(base, "the name would leave the output folder");
     if (outPath)
         *outPath = path;
-    if (filter ? !VxWriteUtf8TextFile(path, text) : !VxWriteBytesFile(path, bytes.data(), bytes.size()))
-        return vxJobResult::WriteFailure(path);
-    return vxJobResult::Success();
+    const auto write = [&] {
+        if (filter ? !VxWriteUtf8TextFile(path, text) : !VxWriteBytesFile(path, bytes.data(), bytes.size()))
+            return vxJobResult::WriteFailure(path);
+        return vxJobResult::Success();
+    };
+    return output ? output->WriteFile(path, write) : write();
 }
 
 vxJobResult vxIconGenerationJob::CreateSVG(const vxGenerationRequest& request,
@@ -42,7 +45,8 @@ vxJobResult vxIconGenerationJob::CreateSVG(const vxGenerationRequest& request,
 {
     const bool cut = request.cutGeometrically;
     if (smallIconFile.empty())
-        return VxCreateSVGIcon(*this, name, iconFile, overlayFile, folder, &largeGlyphFile, cut);
+        return VxCreateSVGIcon(*this, name, iconFile, overlayFile, folder, &largeGlyphFile, cut,
+                               nullptr, output);
 
     // The small file is written also when the large one was not: each file
     // not written is named. A drawing that cannot be used stops the job.
@@ -52,7 +56,7 @@ vxJobResult vxIconGenerationJob::CreateSVG(const vxGenerationRequest& request,
     const wxString largeFolder = VxVariantFolder(folder, true);
     kept.KeepFailure(result, VxEnsureFolderExists(largeFolder)
                                  ? VxCreateSVGIcon(*this, name, iconFile, overlayFile, largeFolder,
-                                                   &largeGlyphFile, cut)
+                                                   &largeGlyphFile, cut, nullptr, output)
                                  : vxJobResult::FolderFailure(largeFolder));
     if (result.drawing)
         return result;
@@ -60,7 +64,7 @@ vxJobResult vxIconGenerationJob::CreateSVG(const vxGenerationRequest& request,
     const wxString smallFolder = VxVariantFolder(folder, false);
     kept.KeepFailure(result, VxEnsureFolderExists(smallFolder)
                                  ? VxCreateSVGIcon(*this, name, smallIconFile, smallOverlayFile,
-                                                   smallFolder, &smallGlyphFile, cut)
+                                                   smallFolder, &smallGlyphFile, cut, nullptr, output)
                                  : vxJobResult::FolderFailure(smallFolder));
     return result;
 }

@@ -10,6 +10,7 @@
 #include "export/GenerationResult.h"
 
 class vxIconGenerationJob;
+struct vxJobOutput;
 
 // A rewrite of the composed text before it is stored (the glyph sources use
 // one); an empty result counts as a failed composition.
@@ -20,7 +21,9 @@ using VxSvgTextFilter = wxString (*)(const wxString& composed);
 // path as soon as the text was composed, whether or not the write succeeds.
 // False when the composition is empty, the base name would leave the folder
 // or the file could not be written completely (no partial file is left, an
-// existing file is kept).
+// existing file is kept). With the job's output of a run, the file is written
+// through the run's claims.
 vxJobResult VxCreateSVGIcon(vxIconGenerationJob& job, wxString name, wxString iconFile,
                             wxString overlayFile, wxString folder, wxString* outPath,
-                            bool cutGeometrically, VxSvgTextFilter filter = nullptr);
+                            bool cutGeometrically, VxSvgTextFilter filter = nullptr,
+                            vxJobOutput* output = nullptr);

@@ -110,7 +110,7 @@ vxJobResult CreateVariant(const vxGenerationRequest& request, vxIconGenerationJo
     const wxString& overlayFile = large ? job.overlayFile : job.smallOverlayFile;
     if (request.xamlDictionary)
         return ComposeDictionaryEntry(request, job, folder, large, iconFile, overlayFile, output);
-    return VxCreateXAMLIcon(request, job, job.name, iconFile, overlayFile, folder);
+    return VxCreateXAMLIcon(request, job, job.name, iconFile, overlayFile, folder, &output);
 }
 
 } // namespace
@@ -144,7 +144,7 @@ wxString VxXamlDictionaryEntry(wxString text, const wxString& key)
 
 vxJobResult VxCreateXAMLIcon(const vxGenerationRequest& request, const vxIconGenerationJob& job,
                              wxString name, wxString iconFile, wxString overlayFile,
-                             wxString folder)
+                             wxString folder, vxJobOutput* output)
 {
     // Per-icon files are always Canvas XAML.
     const wxString text = CreateXAMLIconString(iconFile, overlayFile, job.customization,
@@ -156,9 +156,12 @@ vxJobResult VxCreateXAMLIcon(const vxGenerationRequest& request, const vxIconGen
     const wxString path = VxVectorOutputPath(folder, base, ".xaml");
     if (path.empty())
         return vxJobResult::Failure(base, "the name would leave the output folder");
-    if (!VxWriteUtf8TextFile(path, text))
-        return vxJobResult::WriteFailure(path);
-    return vxJobResult::Success();
+    const auto write = [&] {
+        if (!VxWriteUtf8TextFile(path, text))
+            return vxJobResult::WriteFailure(path);
+        return vxJobResult::Success();
+    };
+    return output ? output->WriteFile(path, write) : write();
 }
 
 vxJobResult vxIconGenerationJob::CreateXAML(const vxGenerationRequest& request,

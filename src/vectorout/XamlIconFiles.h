@@ -13,14 +13,16 @@
 #include "export/GenerationResult.h"
 
 class vxIconGenerationJob;
+struct vxJobOutput;
 
 // Composes one variant as Canvas XAML and writes it to folder + "/" + base +
 // ".xaml" (base as VxVectorOutputBaseName gives it). False when the
 // composition is empty, the name would leave the folder or the file could not
-// be written completely (no partial file is left).
+// be written completely (no partial file is left). With the job's output of
+// a run, the file is written through the run's claims.
 vxJobResult VxCreateXAMLIcon(const vxGenerationRequest& request, const vxIconGenerationJob& job,
                              wxString name, wxString iconFile, wxString overlayFile,
-                             wxString folder);
+                             wxString folder, vxJobOutput* output = nullptr);
 
 // The resource key of a job's entry: the job's name, or the large icon's file
 // name without extension (an overlay variant named as the plain icon)

@@ -1,6 +1,8 @@
 // Every item of a collection gets files of its own that hold its own
 // drawing, the same with one worker and with many: items whose files would
-// take one name are named apart.
+// take one name are named apart, and where two jobs would still write one
+// file, the earlier one's is written and the later one is named on
+// standard error.
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,38 @@ TEST(ItemsOwnFiles, ItemsWhoseFilesWouldShareANameAreNamedApart)
             std::sort(written.begin(), written.end());
             EXPECT_EQ(FilesBelow(out), written);
         }
+    }
+}
+
+// An item of a set with small drawings writes "a_large@1x.png" for its
+// large drawing; an item named "a_large" without small drawings would write
+// the same file. The earlier item's is written and the later one is named,
+// with the item whose file it would replace.
+TEST(ItemsOwnFiles, AFileTwoItemsWouldStillShareIsTheEarlierItems)
+{
+    for (const char* workers : {"1", "8"}) {
+        CheckBadInputTry(
+            {"two items of one raster file",
+             [workers](BadInputWorld& w) {
+                 w.environment["EMBLEMIST_JOBS"] = workers;
+                 const std::string red = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" height=\"320\">"
+                                         "<rect x=\"40\" y=\"40\" width=\"240\" height=\"240\" fill=\"#D83C3C\"/></svg>";
+                 w.root.Write("library/F/T/large/x.vxvi", fixtures::MakeVxvi(red));
+                 w.root.Write("library/F/T/small/x.vxvi", fixtures::MakeVxvi(red));
+                 fs::create_directories(w.root.File("library/F/Overlays/small"));
+                 return std::vector<std::string>{
+                     "-g", w.Collection(Item("a", "x.vxvi", "", "0", "F", "T") + Item("a_large", "good.vxvi")),
+                     "-d", "{root}/out", "-png", "-s1x", "-hp"};
+             },
+             1,
+             "Error: \"a_large\" {root}/out/a_large@1x.png: not written: it would replace the file of \"a\"",
+             {"a_large@1x.png", "a_small@1x.png"},
+             [](const BadInputWorld& w, const ProgramRunResult& run) {
+                 EXPECT_EQ(FilesBelow(w.Out()), (std::vector<std::string>{"a_large@1x.png", "a_small@1x.png"}));
+                 const wxColour drawn = OutputIconColour(w.Out() + "/a_large@1x.png");
+                 EXPECT_TRUE(NearColours(drawn, wxColour(kRed))) << ColourText(drawn);
+                 EXPECT_EQ(Lines(run.standardError), 2u) << run.standardError;
+             }});
     }
 }
 

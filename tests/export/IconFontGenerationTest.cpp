@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "IconFontTestSupport.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
@@ -186,6 +187,32 @@ TEST(IconFontGenerationTest, FailingFontForgeIsAnError)
                 EXPECT_TRUE(vectortest::Entries(work).empty());
             }
         }
+    }
+}
+
+// Two jobs of one name would draw one glyph source: the earlier one's is the
+// glyph, the later one is left out and named, however the workers meet it.
+// The font tool is not needed to tell.
+TEST(IconFontGenerationTest, ALaterJobOfAGlyphsNameIsLeftOutAndNamed)
+{
+    for (const char* workers : {"1", "8"}) {
+        SCOPED_TRACE(std::string(workers) + " workers");
+        ScopedEnv env;
+        env.Set("EMBLEMIST_JOBS", workers);
+        FontRun run;
+        run.request.fontToolProgram = "/bin/false";
+        run.jobs.Add(run.library.Job("home", 0, false).release());
+        run.jobs.Add(run.library.Job("home", 4, false).release());
+        run.jobs.Add(run.library.Job("star", 0, false).release());
+        EXPECT_FALSE(run.Run());
+        std::vector<std::string> glyphFailures;
+        for (const vxJobFailure& failure : run.report.failures)
+            if (failure.jobIndex >= 0)
+                glyphFailures.push_back(std::to_string(failure.jobIndex) + " " +
+                                        failure.result.file.AfterLast('/').utf8_string() + ": " +
+                                        failure.result.reason.utf8_string());
+        EXPECT_EQ(glyphFailures,
+                  std::vector<std::string>{"1 home.svg: not written: it would replace the file of \"home\""});
     }
 }
 
