@@ -14,6 +14,7 @@
 #include <wx/control.h>
 #include <wx/datetime.h>
 
+#include "generation/PreviewLayout.h"
 #include "library/IconCustomization.h"
 #include "render/SvgImage.h"
 
@@ -49,6 +50,9 @@ public:
     wxMenu* CreateContextMenu();
     // How many compositions were made since the control was created.
     int GetCompositionCount() const { return m_nCompositions; }
+    // Where the last paint drew the images and their captions; empty when
+    // it drew no image (no selection, or an area too small).
+    const vxPreviewLayout& GetPaintedLayout() const { return m_paintedLayout; }
 
     // The cached composition's key. Other parts mark it stale by setting the
     // corner to -1 (colours, stroke) or the size to 0, and repainting.
@@ -76,6 +80,7 @@ private:
     void OnLeftDClick(wxMouseEvent& event);
 
     int m_nCompositions = 0;
+    vxPreviewLayout m_paintedLayout;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -119,11 +119,24 @@ void DrawCentred(wxDC& dc, const wxString& text, const wxRect& rect)
     dc.DrawLabel(text, rect, wxALIGN_CENTRE_HORIZONTAL | wxALIGN_CENTRE_VERTICAL);
 }
 
+int TextWidth(wxDC& dc, const wxString& text, const wxFont& font)
+{
+    wxCoord width = 0, height = 0;
+    dc.GetTextExtent(text, &width, &height, nullptr, nullptr, font.IsOk() ? &font : nullptr);
+    return width;
+}
+
+wxRect RectOf(const vxPreviewRect& rect)
+{
+    return wxRect(rect.x, rect.y, rect.width, rect.height);
+}
+
 } // namespace
 
 void vxGenerationReportCtrl::PaintPreview(wxDC& dc, const wxSize& client)
 {
     const int W = client.x, H = client.y;
+    m_paintedLayout = vxPreviewLayout();
     const bool smallLists = !gsaSelectedSmallIconFiles.empty() || !gsaSelectedSmallOverlayFiles.empty();
     dc.SetBrush(wxBrush(gPaneBackgroundColor));
     // Mitred, so that the rectangle's outline covers its corner pixels too.
@@ -191,7 +204,20 @@ void vxGenerationReportCtrl::PaintPreview(wxDC& dc, const wxSize& client)
     setSmallSVGImageIcon(smallIcon);
     setSmallSVGImageOverlay(smallOverlay, customization);
 
+    // The captions are laid out with the images, at their drawn widths.
+    const wxString iconTitle = _("Icon Image"), largeTitle = _("Large Image"),
+                   smallTitle = _("Small Image");
+    const wxString largeGridText =
+        wxString::Format(_("(aligned on %dx%d grid)"), m_nLargeIconSize, m_nLargeIconSize);
+    const wxString smallGridText =
+        wxString::Format(_("(aligned on %dx%d grid)"), m_nSmallIconSize, m_nSmallIconSize);
+    input.captions.iconTitle = TextWidth(dc, iconTitle, gBoldFont);
+    input.captions.largeTitle = TextWidth(dc, largeTitle, gBoldFont);
+    input.captions.smallTitle = TextWidth(dc, smallTitle, gBoldFont);
+    input.captions.largeGridText = TextWidth(dc, largeGridText, gNormalFont);
+    input.captions.smallGridText = TextWidth(dc, smallGridText, gNormalFont);
     const vxPreviewLayout layout = VxComputePreviewLayout(input);
+    m_paintedLayout = layout;
     const int L = m_nLargeIconSize, S = m_nSmallIconSize;
     const int T = layout.total;
     const bool grid = gbShowGenerationPanelGrid;
@@ -238,12 +264,12 @@ void vxGenerationReportCtrl::PaintPreview(wxDC& dc, const wxSize& client)
     // Drawing.
     dc.SetTextForeground(darkInterface ? wxColour(200, 200, 200) : wxColour(90, 90, 90));
     dc.DrawRectangle(0, 0, W, H);
-    const auto captions = [&](const vxPreviewImagePlace& place, const wxString& title, int size) {
+    const auto captions = [&](const vxPreviewImagePlace& place, const wxString& title,
+                              const wxString& gridText) {
         SetFontIfOk(dc, gBoldFont);
-        DrawCentred(dc, title, wxRect(place.x, place.titleY, place.size, ScreenScale(16)));
+        DrawCentred(dc, title, RectOf(place.title));
         SetFontIfOk(dc, gNormalFont);
-        DrawCentred(dc, wxString::Format(_("(aligned on %dx%d grid)"), size, size),
-                    wxRect(place.x, place.gridTextY, place.size, ScreenScale(16)));
+        DrawCentred(dc, gridText, RectOf(place.gridText));
     };
     if (layout.twoImages) {
         if (!layout.captionsOnly) {
@@ -252,12 +278,12 @@ void vxGenerationReportCtrl::PaintPreview(wxDC& dc, const wxSize& client)
             if (m_bmpSmall.IsOk())
                 dc.DrawBitmap(m_bmpSmall, layout.small.x, layout.small.y, false);
         }
-        captions(layout.large, _("Large Image"), L);
-        captions(layout.small, _("Small Image"), S);
+        captions(layout.large, largeTitle, largeGridText);
+        captions(layout.small, smallTitle, smallGridText);
     } else {
         if (!layout.captionsOnly && m_bmpLarge.IsOk())
             dc.DrawBitmap(m_bmpLarge, layout.large.x, layout.large.y, false);
-        captions(layout.large, _("Icon Image"), L);
+        captions(layout.large, iconTitle, largeGridText);
     }
     if (layout.captionsOnly)
         return;

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "generation/PreviewLayout.h"
+#include "generation/PreviewLayoutChecks.h"
 
 namespace {
 
@@ -17,6 +21,19 @@ vxPreviewLayoutInput Input(int width, int height, bool smallLists, bool hasSmall
     input.hasSmall = hasSmall;
     input.grid = grid;
     return input;
+}
+
+// Caption widths as the interface's 14-pixel fonts draw them, and as a
+// longer translation might.
+vxPreviewCaptionWidths Captions(int titles, int gridTexts)
+{
+    vxPreviewCaptionWidths captions;
+    captions.iconTitle = titles - 5;
+    captions.largeTitle = titles;
+    captions.smallTitle = titles + 3;
+    captions.largeGridText = gridTexts;
+    captions.smallGridText = gridTexts - 2;
+    return captions;
 }
 
 } // namespace
@@ -63,8 +80,8 @@ TEST(PreviewLayout, OneImageOnItsGrid)
     EXPECT_EQ(layout.large.x, 104);
     EXPECT_EQ(layout.large.y, 54);
     EXPECT_EQ(layout.large.size, 192);
-    EXPECT_EQ(layout.large.titleY, 14);
-    EXPECT_EQ(layout.large.gridTextY, 30);
+    EXPECT_EQ(layout.large.title.y, 14);
+    EXPECT_EQ(layout.large.gridText.y, 30);
     EXPECT_EQ(layout.nameY, 251);
 
     // Without the grid the image takes the whole square.
@@ -126,4 +143,121 @@ TEST(PreviewLayout, AreasTooSmall)
     EXPECT_TRUE(tiny.captionsOnly);
     const vxPreviewLayout plain = VxComputePreviewLayout(Input(100, 100, true, true, false));
     EXPECT_FALSE(plain.captionsOnly);
+}
+
+TEST(PreviewLayout, CaptionsAndImagesKeepApartAtEveryPaneWidth)
+{
+    // From the pane's least width to a 4K screen less the panes beside the
+    // generation pane; heights from a short window to a tall screen.
+    const int narrowest = 340, widest = 3300;
+    const int heights[] = {150, 250, 350, 500, 800, 1400};
+    const int sizes[][2] = {{32, 16}, {48, 32}, {24, 16}, {16, 16}};
+    const vxPreviewCaptionWidths captionSets[] = {Captions(85, 150), Captions(180, 250)};
+    for (const vxPreviewCaptionWidths& captions : captionSets)
+        for (const auto& size : sizes)
+            for (int height : heights)
+                for (int images = 1; images <= 2; ++images)
+                    for (bool grid : {false, true})
+                        for (int width = narrowest; width <= widest; ++width) {
+                            vxPreviewLayoutInput input = Input(width, height, true, images == 2, grid);
+                            input.largeSize = size[0];
+                            input.smallSize = size[1];
+                            input.captions = captions;
+                            const std::string fault = preview_checks::PreviewLayoutFault(
+                                VxComputePreviewLayout(input), width, grid);
+                            if (!fault.empty()) {
+                                ADD_FAILURE() << width << " x " << height << ", sizes " << size[0]
+                                              << "/" << size[1] << ", " << images
+                                              << " image(s), grid " << grid << ", captions "
+                                              << captions.largeGridText << ": " << fault;
+                                return;
+                            }
+                        }
+}
+
+TEST(PreviewLayout, CaptionsNarrowerThanTheirImagesLeaveThePlacesAsTheyWere)
+{
+    struct Case {
+        int width, height;
+        bool smallLists, hasSmall, grid;
+    };
+    const Case cases[] = {
+        {800, 800, true, true, true}, // side by side, cells of 15 pixels
+        {900, 800, true, true, false},
+        {400, 1200, true, true, true},  // stacked
+        {400, 300, false, false, true}, // one image
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        vxPreviewLayoutInput input = Input(c.width, c.height, c.smallLists, c.hasSmall, c.grid);
+        const vxPreviewLayout bare = VxComputePreviewLayout(input);
+        input.captions = Captions(85, 150);
+        const vxPreviewLayout captioned = VxComputePreviewLayout(input);
+        EXPECT_EQ(captioned.stacked, bare.stacked);
+        EXPECT_EQ(captioned.total, bare.total);
+        for (const auto& places : {std::make_pair(captioned.large, bare.large),
+                                   std::make_pair(captioned.small, bare.small)}) {
+            EXPECT_EQ(places.first.x, places.second.x);
+            EXPECT_EQ(places.first.y, places.second.y);
+            EXPECT_EQ(places.first.size, places.second.size);
+        }
+        // Each caption centred over its image.
+        EXPECT_EQ(captioned.large.gridText.x, captioned.large.x + (captioned.large.size - 150) / 2);
+        EXPECT_EQ(captioned.large.gridText.width, 150);
+        EXPECT_EQ(captioned.large.title.y, captioned.large.y - 40);
+        EXPECT_EQ(captioned.large.gridText.y, captioned.large.y - 24);
+        EXPECT_EQ(captioned.large.gridText.height, 16);
+    }
+}
+
+TEST(PreviewLayout, CaptionsWiderThanTheSmallImageTakeAColumnBesideTheLargeOne)
+{
+    // The generation pane on a 1366 x 768 laptop screen: the small image's
+    // grid text is wider than the image, and the images keep their size.
+    vxPreviewLayoutInput input = Input(396, 350, true, true, true);
+    const vxPreviewLayout bare = VxComputePreviewLayout(input);
+    input.captions = Captions(85, 150);
+    const vxPreviewLayout layout = VxComputePreviewLayout(input);
+    ASSERT_FALSE(layout.stacked);
+    EXPECT_EQ(layout.gridFactor, 5);
+    EXPECT_EQ(layout.gridFactor, bare.gridFactor);
+    EXPECT_EQ(layout.total, bare.total);
+    EXPECT_EQ(layout.small.y, layout.large.y + layout.largeDrawing - layout.smallDrawing);
+    // The small captions begin a gap beyond the large image's grid, centred
+    // over the small image; the whole is centred in the area.
+    const int columnsLeft = layout.large.x;
+    const int columnsRight = layout.small.gridText.x + layout.small.gridText.width;
+    EXPECT_EQ(layout.small.gridText.x, layout.large.x + layout.largeDrawing + 20);
+    EXPECT_EQ(layout.small.gridText.x + 148 / 2, layout.small.x + layout.smallDrawing / 2);
+    EXPECT_LE(std::abs(columnsLeft - (396 - columnsRight)), 1);
+}
+
+TEST(PreviewLayout, CaptionsWithoutRoomBesideMakeTheImagesSmallerOrStacked)
+{
+    struct Case {
+        int width, height, gridTexts;
+        bool stacked;
+    };
+    const Case cases[] = {
+        // Cells of 6 pixels would leave the small captions no room: 5 do.
+        {360, 440, 150, false},
+        // Not even the smallest images leave both grid texts room beside
+        // each other: large above small.
+        {340, 360, 250, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        vxPreviewLayoutInput input = Input(c.width, c.height, true, true, true);
+        const vxPreviewLayout bare = VxComputePreviewLayout(input);
+        input.captions = Captions(85, c.gridTexts);
+        const vxPreviewLayout layout = VxComputePreviewLayout(input);
+        ASSERT_FALSE(bare.stacked);
+        EXPECT_EQ(layout.stacked, c.stacked);
+        if (!c.stacked) {
+            EXPECT_LT(layout.gridFactor, bare.gridFactor);
+            EXPECT_GT(layout.gridFactor, 0);
+            EXPECT_EQ(layout.total, layout.gridFactor * 48 + 20);
+        }
+        EXPECT_EQ(preview_checks::PreviewLayoutFault(layout, c.width, true), "");
+    }
 }

@@ -5,6 +5,7 @@
 
 #include "MainFrameFixture.h"
 
+#include <wx/aui/dockart.h>
 #include <wx/clipbrd.h>
 #include <wx/dataobj.h>
 #include <wx/dcmemory.h>
@@ -27,8 +28,11 @@
 #include "generation/GenerationPanel.h"
 #include "generation/GenerationReportCtrl.h"
 #include "generation/GenerationTestLibrary.h"
+#include "generation/PreviewLayoutChecks.h"
 #include "mainframe/CommandIds.h"
+#include "mainframe/PaneNames.h"
 #include "support/ClipboardLock.h"
+#include "support/LaptopScreen.h"
 #include "ui/ThumbnailCtrl.h"
 #include "ui/ThumbnailItem.h"
 
@@ -89,6 +93,25 @@ protected:
             return stable > 20 && preview->GetCompositionCount() > 0;
         });
         return preview->GetCompositionCount();
+    }
+
+    // Drags the sash on the generation pane's left edge to x (in the
+    // window's client area) as the mouse would; the pane manager stops it
+    // where the panes' least sizes allow.
+    void DragGenerationSash(int x)
+    {
+        const wxRect pane = frame->m_mgr.GetPane(kVxPaneGeneration).rect;
+        const int sash = frame->m_mgr.GetArtProvider()->GetMetric(wxAUI_DOCKART_SASH_SIZE);
+        const wxPoint grip(pane.x - sash + 1, pane.y + pane.height / 2);
+        for (const auto& step : {std::make_pair(wxEVT_LEFT_DOWN, grip.x), std::make_pair(wxEVT_MOTION, x),
+                                 std::make_pair(wxEVT_LEFT_UP, x)}) {
+            wxMouseEvent event(step.first);
+            event.m_x = step.second;
+            event.m_y = grip.y;
+            event.m_leftDown = step.first != wxEVT_LEFT_UP;
+            event.SetEventObject(frame);
+            frame->GetEventHandler()->ProcessEvent(event);
+        }
     }
 
     std::unique_ptr<GenerationTestLibrary> library;
@@ -331,4 +354,37 @@ TEST_F(GenerationPaneTest, CopyAndSaveThroughTheCommandTable)
     });
     Command(ID_SAVE_COLLECTION_SMALL2X);
     EXPECT_EQ(proposed, "Only");
+}
+
+TEST_F(GenerationPaneTest, CaptionsAndImagesKeepApartAtTheNarrowestAndWidestPane)
+{
+    // The window as the program opens it on a 1366 x 768 laptop screen, an
+    // icon with its small twin and an overlay shown over their grids.
+    frame->SetSize(30, 20, kVxLaptopScreenWidth - 60, kVxLaptopScreenHeight - 80);
+    ShowFrame();
+    ASSERT_TRUE(gbShowGenerationPanelGrid);
+    SelectHome();
+    SettledCompositionCount();
+    const int least = frame->m_mgr.GetPane(kVxPaneGeneration).min_size.x;
+
+    struct Case {
+        const char* name;
+        int sashTo;
+    };
+    const Case cases[] = {{"narrowest", frame->GetClientSize().x}, {"widest", 0}};
+    int widths[2] = {0, 0};
+    for (size_t i = 0; i < 2; ++i) {
+        DragGenerationSash(cases[i].sashTo);
+        SettledCompositionCount();
+        preview->Refresh();
+        preview->Update();
+        widths[i] = gpGenerationPanel->GetSize().x;
+        const vxPreviewLayout& layout = preview->GetPaintedLayout();
+        ASSERT_TRUE(layout.twoImages) << cases[i].name;
+        EXPECT_FALSE(layout.captionsOnly) << cases[i].name;
+        EXPECT_EQ(preview_checks::PreviewLayoutFault(layout, preview->GetClientSize().x, true), "")
+            << "the " << cases[i].name << " pane, " << widths[i] << " pixels wide";
+    }
+    EXPECT_EQ(widths[0], least);
+    EXPECT_GT(widths[1], least + 200);
 }
