@@ -153,6 +153,11 @@ MainFrame::MainFrame(wxWindow* parent, wxWindowID id, const wxString& title, con
     m_mgr.SetManagedWindow(this);
     m_mgr.SetFlags(m_mgr.GetFlags() & ~wxAUI_MGR_LIVE_RESIZE);
     m_mgr.SetArtProvider(new VendrumDockArtProvider);
+    // The manager paints the window's own area; its paint comes first.
+    m_mgr.Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+        m_bPainted = true;
+        event.Skip();
+    });
 
     // 7. Geometry, kept in the program's configuration.
     wxPersistenceManager::Set(PersistenceManager());

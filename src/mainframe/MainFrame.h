@@ -123,7 +123,8 @@ public:
     void FillSearchIconFileList(const wxString& familyFolder, const wxString& term);
     // One poll of the icon files shown (every second, window mode only).
     void CheckForIconUpdates();
-    // Shows what the listings and documents found wrong in the icon library.
+    // Shows what the listings and documents found wrong in the icon library,
+    // in one message over the window.
     void ShowLibraryProblems();
 
     // The icon file commands. EditIcon opens the first selected icon in the
@@ -168,6 +169,10 @@ public:
     // and overlay panes still waits for their content: the first tick after
     // the window shows with its panes filled sizes it (FitIconPanesToContent).
     bool m_bFitIconPanes = false;
+    // Set at the window's first paint. Under a window manager a shown window
+    // reaches the screen a while later, and a message opened over it before
+    // then is not centred on it (it may open in the screen's corner).
+    bool m_bPainted = false;
     // Sizes the built-in layout's centre column from what the panes hold:
     // at least two whole rows of icons, the overlay pane no taller than its
     // overlays need (two rows at most); the documents pane gives up height

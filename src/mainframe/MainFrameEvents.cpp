@@ -258,7 +258,11 @@ void MainFrame::OnTimer(wxTimerEvent&)
     if (m_bFitIconPanes && IsShownOnScreen())
         FitIconPanesToContent();
 
-    if (bOpenArgsFiles) {
+    // The documents given at start and what the listings found wrong in the
+    // library may need a message: both wait until the window is on the
+    // screen, so that the message opens centred over it.
+    const bool onScreen = m_bPainted && IsShownOnScreen();
+    if (bOpenArgsFiles && onScreen) {
         bOpenArgsFiles = false;
         if (!gsaFilesToOpen.IsEmpty()) {
             int opened = 0;
@@ -292,7 +296,7 @@ void MainFrame::OnTimer(wxTimerEvent&)
     }
     // Said here, after the lists and documents of this tick were read, and
     // not where they are read: those run inside listings and paint events.
-    if (!gbCommandLineMode)
+    if (!gbCommandLineMode && onScreen)
         ShowLibraryProblems();
 
     bIsInTimer = false;

@@ -42,5 +42,5 @@ void MainFrame::ShowLibraryProblems()
     wxString text = _("Some files of the icon library could not be used:") + "\n";
     for (const wxString& line : problems)
         text += "\n" + line;
-    vxMessageBox(text, wxOK | wxICON_WARNING, wxString(), wxString(), nullptr, nullptr);
+    vxMessageBox(text, wxOK | wxICON_WARNING, wxString(), wxString(), this, nullptr);
 }

@@ -304,6 +304,9 @@ TEST_F(IconPanesTest, ADamagedPackedDataFileIsKeptAndSaidOnce)
     const std::string damaged = "VXPK" + std::string(1, 6) + "../bad";
     dir.Write("stock/Beta/Round/_data", damaged);
     OpenOnIconSet("stock/Alpha/Line");
+    // The message opens over the window: it waits for the window on screen.
+    frame->Show();
+    ASSERT_TRUE(RunEventsUntil([this] { return frame->IsShownOnScreen(); }));
     EXPECT_TRUE(messages.empty());
 
     Select("stock/Beta/Round");

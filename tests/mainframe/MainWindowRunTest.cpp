@@ -179,8 +179,13 @@ TEST_F(MainWindowRunTest, DocumentsGivenAtStartOpenOnTheFirstTicks)
         });
         gsaFilesToOpen = c.files;
         MakeFrame();
-        // Nothing opens before the timer runs, and no empty collection is made.
+        // Nothing opens before the timer runs, and no empty collection is
+        // made; a failure is said over the window, so the documents wait for
+        // the window on the screen.
         EXPECT_EQ(Notebook()->GetPageCount(), 0u);
+        RunEventsUntil([] { return false; }, 300);
+        EXPECT_EQ(gsaFilesToOpen.GetCount(), c.files.GetCount());
+        frame->Show();
         ASSERT_TRUE(RunEventsUntil([] { return gsaFilesToOpen.IsEmpty(); }));
         ASSERT_EQ(messages.GetCount(), static_cast<size_t>(c.messages));
         for (const wxString& message : messages)
