@@ -9,6 +9,7 @@
 #include <wx/sstream.h>
 #include <wx/xml/xml.h>
 
+#include "app/FolderOptions.h"
 #include "app/PackedIconsetData.h"
 #include "app/ReplacingFile.h"
 #include "app/XmlLoading.h"
@@ -43,6 +44,46 @@ wxString VariantParentFolder(const wxString& file)
         folder = folder.BeforeLast('/');
     return folder;
 }
+
+// What loading a document does to the library folders its items name. A set
+// or overlay folder may still hold its packed data, and an item's icon or
+// overlay may be only in there: the stock set folder and the family's
+// overlays folder are looked at whether the item's files are there yet or
+// not, each once however many items it holds.
+class ItemFolders {
+public:
+    void LookAt(const vxCollectionItem& item)
+    {
+        const wxString familyFolder = gsStockIconsRootPathname + wxS("/") + item.family;
+        const wxString setKey = item.family + wxS("\n") + item.iconSet;
+        if (!item.family.empty() && !item.iconSet.empty() && m_stockSets.insert(setKey).second)
+            UnpackOnce(familyFolder + wxS("/") + item.iconSet);
+        if (!item.family.empty() && !item.overlayFile.empty() &&
+            m_families.insert(item.family).second)
+            UnpackOnce(VxFamilyOverlaysFolder(familyFolder));
+        // A custom icon's own folder likewise, once its file is found.
+        if (DetermineImageType(item.iconFile) == vxIMAGE_TYPE_SVG && !m_customSets.count(setKey)) {
+            const wxString iconPath =
+                GetFullIconFileName(item.iconFile, item.family, item.iconSet, true);
+            if (!iconPath.empty()) {
+                UnpackOnce(VariantParentFolder(iconPath));
+                m_customSets.insert(setKey);
+            }
+        }
+    }
+
+private:
+    void UnpackOnce(const wxString& folder)
+    {
+        if (m_unpacked.insert(folder).second)
+            VxUnpackPendingData(folder);
+    }
+
+    std::set<wxString> m_unpacked;
+    std::set<wxString> m_stockSets;
+    std::set<wxString> m_customSets;
+    std::set<wxString> m_families;
+};
 
 // Parses a text of one of our XML formats; null root when it is no XML.
 bool ParseText(const wxString& text, wxXmlDocument& document)
@@ -265,12 +306,7 @@ bool vxCollectionContent::LoadFromFile(const wxString& path, wxString* reason,
         if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == wxS("Icon"))
             ++icons;
     ReserveRecords(GetRecordCount() + icons);
-    std::set<wxString> lookedAt;
-    std::set<wxString> setsLookedAt;
-    const auto unpackOnce = [&lookedAt](const wxString& folder) {
-        if (lookedAt.insert(folder).second)
-            VxUnpackPendingData(folder);
-    };
+    ItemFolders libraryFolders;
     for (const wxXmlNode* child = document.GetRoot()->GetChildren(); child;
          child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE)
@@ -285,26 +321,7 @@ bool vxCollectionContent::LoadFromFile(const wxString& path, wxString* reason,
                 continue;
             }
 
-            // A set or overlay folder may still hold its packed data; each
-            // folder is looked at once, however many items it holds, and the
-            // items of a set already looked at need no lookup of their file.
-            const bool custom = DetermineImageType(item.iconFile) == vxIMAGE_TYPE_SVG;
-            const wxString setKey = item.family + wxS("\n") + item.iconSet + wxS("\n") +
-                                    (custom ? wxS("custom") : wxS(""));
-            if (!setsLookedAt.count(setKey)) {
-                const wxString iconPath = GetFullIconFileName(item.iconFile, item.family,
-                                                              item.iconSet, true);
-                if (!iconPath.empty()) {
-                    unpackOnce(VariantParentFolder(iconPath));
-                    setsLookedAt.insert(setKey);
-                }
-            }
-            if (!item.overlayFile.empty()) {
-                const wxString overlayPath = GetFullOverlayFileName(
-                    item.overlayFile, item.family, item.customization.StockOverlayPos, true);
-                if (!overlayPath.empty())
-                    unpackOnce(VariantParentFolder(overlayPath));
-            }
+            libraryFolders.LookAt(item);
 
             // Identifiers the user set are kept when they are still unique.
             const bool keepValue = item.hasStoredValue && !used.HasValue(item.resourceIdValue);
