@@ -84,8 +84,10 @@ std::vector<vxIconFamilyEntry> VxListIconLibrary(const wxString& stockRoot, std:
         family.FolderName = familyName;
         family.Path = stockRoot + "/" + familyName;
         family.OverlaysPath = family.Path + "/Overlays";
+        // The whole library is read ahead of its use: a damaged description
+        // is said where its set is shown or drawn from.
         vxIconsetInfo overlays;
-        overlays.LoadInfoFromFolder(family.OverlaysPath);
+        overlays.LoadInfoFromFolder(family.OverlaysPath, vxDamagedDescription::Quiet);
         family.DisplayName = VxFamilyDisplayName(overlays, familyName);
 
         for (const wxString& setName : VxListSubFolders(family.Path)) {
@@ -94,7 +96,7 @@ std::vector<vxIconFamilyEntry> VxListIconLibrary(const wxString& stockRoot, std:
             vxIconSetEntry set;
             set.FolderName = setName;
             set.Path = family.Path + "/" + setName;
-            set.Info.LoadInfoFromFolder(set.Path);
+            set.Info.LoadInfoFromFolder(set.Path, vxDamagedDescription::Quiet);
             set.IsNew = VxIsNewIconSet(set.Path, now);
             family.Sets.push_back(std::move(set));
         }

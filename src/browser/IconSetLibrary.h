@@ -74,7 +74,8 @@ wxArrayString VxListSubFoldersUnsorted(const wxString& folder);
 // now, both ends included; a missing file or a time after now is not new.
 bool VxIsNewIconSet(const wxString& setFolder, std::time_t now);
 
-// The families and sets below the stock root, in tree order.
+// The families and sets below the stock root, in tree order. A damaged
+// description is not said here, only where its set is used.
 std::vector<vxIconFamilyEntry> VxListIconLibrary(const wxString& stockRoot, std::time_t now);
 
 // Makes gaIconsetsInfo the descriptions of the library's sets, in tree

@@ -56,8 +56,15 @@ public:
     {
         const wxString familyFolder = gsStockIconsRootPathname + wxS("/") + item.family;
         const wxString setKey = item.family + wxS("\n") + item.iconSet;
-        if (!item.family.empty() && !item.iconSet.empty() && m_stockSets.insert(setKey).second)
+        if (!item.family.empty() && !item.iconSet.empty() && m_stockSets.insert(setKey).second) {
             UnpackOnce(familyFolder + wxS("/") + item.iconSet);
+            // The item was completed from its set's description: a set that
+            // is not known may have a damaged one, which is said.
+            if (!GetIconSetInfo(item.family, item.iconSet)) {
+                vxIconsetInfo unknown;
+                unknown.LoadInfo(item.family, item.iconSet);
+            }
+        }
         if (!item.family.empty() && !item.overlayFile.empty() &&
             m_families.insert(item.family).second)
             UnpackOnce(VxFamilyOverlaysFolder(familyFolder));

@@ -49,9 +49,10 @@ void vxIconsetInfo::Empty()
     UrlLabel.clear();
 }
 
-bool vxIconsetInfo::LoadInfo(const wxString& family, const wxString& set)
+bool vxIconsetInfo::LoadInfo(const wxString& family, const wxString& set,
+                             vxDamagedDescription damaged)
 {
-    return LoadInfoFromFolder(gsStockIconsRootPathname + "/" + family + "/" + set);
+    return LoadInfoFromFolder(gsStockIconsRootPathname + "/" + family + "/" + set, damaged);
 }
 
 wxString VxIconSetLineStrokeKey(const wxString& family)
@@ -162,7 +163,7 @@ bool GetLocalIconSetVersion(const wxString& family, const wxString& set, int& ve
                             int& subversion)
 {
     vxIconsetInfo info;
-    if (!info.LoadInfo(family, set))
+    if (!info.LoadInfo(family, set, vxDamagedDescription::Quiet))
         return false;
     version = info.Version;
     subversion = info.Subversion;

@@ -12,6 +12,11 @@
 
 #include "library/ArrayOfColour.h"
 
+// Whether a description file that is there but cannot be used is said (as a
+// library problem, app/LibraryProblems.h) when it is read: a set's is read
+// quietly only where the whole library is read ahead of its use.
+enum class vxDamagedDescription { Said, Quiet };
+
 class vxIconsetInfo {
 public:
     // The defaults of Empty.
@@ -22,10 +27,14 @@ public:
     void Empty();
 
     // Reads <folder>/_iconset and lists the set's icons. On any failure the
-    // record is left at its defaults and the result is false.
-    bool LoadInfoFromFolder(const wxString& folder);
+    // record is left at its defaults and the result is false; a file that is
+    // there but cannot be read or is damaged is said ("<file>: damaged
+    // (<why>); the defaults are used in its place") unless asked not to.
+    bool LoadInfoFromFolder(const wxString& folder,
+                            vxDamagedDescription damaged = vxDamagedDescription::Said);
     // LoadInfoFromFolder of <stock root>/<family>/<set>.
-    bool LoadInfo(const wxString& family, const wxString& set);
+    bool LoadInfo(const wxString& family, const wxString& set,
+                  vxDamagedDescription damaged = vxDamagedDescription::Said);
     // The description of the set that holds an icon file (a custom icon takes
     // the stock set of the same family and set), with the family-wide values
     // of the family's overlays description.
@@ -124,7 +133,8 @@ bool GetDarkModeColorsFromIconFilename(const wxString& iconPath, ArrayOfColour& 
 int GetOverlayOffsetFromIconFilename(const wxString& iconPath);
 
 // Version and subversion of a stock set; the outputs are left unwritten when
-// its description cannot be loaded.
+// its description cannot be loaded. A damaged one is not said: the update
+// that follows replaces it.
 bool GetLocalIconSetVersion(const wxString& family, const wxString& set, int& version,
                             int& subversion);
 // True when the local set is missing or older than major.minor.

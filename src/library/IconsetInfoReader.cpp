@@ -20,6 +20,7 @@
 #include "app/FilePaths.h"
 #include "app/FolderFiles.h"
 #include "app/FolderOptions.h"
+#include "app/LibraryProblems.h"
 #include "app/XmlLoading.h"
 #include "library/IconFileNames.h"
 #include "library/IconsetInfo.h"
@@ -32,25 +33,31 @@ struct FreeDeleter {
     void operator()(unsigned char* p) const { std::free(p); }
 };
 
-// The inflated content of <folder>/_iconset, or false.
-bool ReadIconsetText(const wxString& folder, std::string& text)
+// The inflated content of the description file, or false with why it
+// cannot be used ("" when there is no such file).
+bool ReadIconsetText(const wxString& path, std::string& text, wxString& damage)
 {
-    const wxString path = folder + "/_iconset";
     if (!VxFileExists(path))
         return false;
     wxLogNull noLog;
     wxFile file;
-    if (!file.Open(path, wxFile::read))
+    if (!file.Open(path, wxFile::read)) {
+        damage = "cannot be read";
         return false;
+    }
     char magic[4];
     if (file.Read(magic, sizeof magic) != static_cast<ssize_t>(sizeof magic) ||
-        std::memcmp(magic, "INFO", sizeof magic) != 0)
+        std::memcmp(magic, "INFO", sizeof magic) != 0) {
+        damage = "damaged (not an icon-set description file)";
         return false;
+    }
     unsigned char* raw = nullptr;
     const uint32_t length = vxUncompressFromFile(&raw, &file);
     std::unique_ptr<unsigned char, FreeDeleter> owned(raw);
-    if (length == 0 || raw == nullptr)
+    if (length == 0 || raw == nullptr) {
+        damage = "damaged (its compressed description is cut off, damaged or empty)";
         return false;
+    }
     text.assign(reinterpret_cast<const char*>(raw), length);
     return true;
 }
@@ -133,14 +140,22 @@ void ApplyElement(vxIconsetInfo& info, const wxXmlNode* element)
 }
 
 // Parses the description and applies its elements; false (record untouched)
-// when the text is no well-formed document with the root IconSet.
-bool ApplyDescription(vxIconsetInfo& info, const std::string& text)
+// with why, when the text is no well-formed document with the root IconSet.
+bool ApplyDescription(vxIconsetInfo& info, const std::string& text, wxString& damage)
 {
     wxLogNull noLog; // the parser reports errors through the log
     wxXmlDocument document;
-    if (VxLoadXmlBytes(text.data(), text.size(), document) != vxXmlLoad::Loaded ||
-        document.GetRoot()->GetName() != "IconSet")
+    vxXmlLoadDetails details;
+    const vxXmlLoad loaded = VxLoadXmlBytes(text.data(), text.size(), document, &details);
+    if (loaded != vxXmlLoad::Loaded) {
+        damage = "damaged (" + VxXmlLoadDescription(loaded, details) + ")";
         return false;
+    }
+    if (document.GetRoot()->GetName() != "IconSet") {
+        damage = wxString::Format("damaged (its root element is <%s>, not <IconSet>)",
+                                  document.GetRoot()->GetName());
+        return false;
+    }
     for (const wxXmlNode* child = document.GetRoot()->GetChildren(); child != nullptr;
          child = child->GetNext()) {
         if (child->GetType() == wxXML_ELEMENT_NODE)
@@ -199,20 +214,21 @@ void SettleLineStroke(vxIconsetInfo& info)
 
 } // namespace
 
-bool vxIconsetInfo::LoadInfoFromFolder(const wxString& folder)
+bool vxIconsetInfo::LoadInfoFromFolder(const wxString& folder, vxDamagedDescription damaged)
 {
     Empty();
     if (folder.empty() || !VxFolderExists(folder))
         return false;
-    DefaultLineStroke = 1.0;
-    LineStroke = 1.0;
-    AdjustableLineStroke = false;
 
+    const wxString path = folder + "/_iconset";
     std::string text;
-    if (!ReadIconsetText(folder, text))
-        return false;
-    if (!ApplyDescription(*this, text)) {
+    wxString damage;
+    if (!ReadIconsetText(path, text, damage) || !ApplyDescription(*this, text, damage)) {
         Empty();
+        // A set without a description file is no problem; one whose file
+        // cannot be used goes on with the defaults, but says so.
+        if (!damage.empty() && damaged == vxDamagedDescription::Said)
+            VxReportLibraryProblem(path + ": " + damage + "; the defaults are used in its place");
         return false;
     }
     ListIcons(*this, folder);

@@ -474,6 +474,35 @@ TEST(BadInputTries, EachSaysWhatWentWrongWithItsStatus)
          "",
          {},
          PrintsTheUsage},
+        // What the library or the collection holds that the run cannot use as
+        // it is written: a damaged description.
+        {"damaged description of an item's set",
+         [](BadInputWorld& w) {
+             w.root.Write("library/F/S/_iconset", "INFX");
+             return std::vector<std::string>{"-g", w.Collection(Item("A", "good.vxvi")), "-d", "{root}/out",
+                                             "-png", "-s1x", "-hp"};
+         },
+         1,
+         "Error: {root}/library/F/S/_iconset: damaged (not an icon-set description file); the defaults are used "
+         "in its place",
+         {"A@1x.png"}},
+        {"damaged description of the family's overlays",
+         [](BadInputWorld& w) {
+             w.root.Write("library/F/S/_iconset", fixtures::MakeIconset("<IconSet><Name>S</Name></IconSet>"));
+             w.root.Write("library/F/Overlays/_iconset", fixtures::MakeIconset("<IconSet><Name>Overlays</Name>"));
+             return SvgRun(w, Item("A", "good.vxvi", "add.vxvi"));
+         },
+         1,
+         "Error: {root}/library/F/Overlays/_iconset: damaged (not an XML document: no element found at line 1, "
+         "column 31); the defaults are used in its place",
+         {"A.svg"}},
+        {"damaged description of a set no item uses",
+         [](BadInputWorld& w) {
+             w.root.Write("library/F/Other/_iconset", "INFX");
+             w.root.Write("library/F/Other/large/other.vxvi", fixtures::MakeVxvi(kBadInputDrawing));
+             return SvgRun(w, Item("A", "good.vxvi"));
+         },
+         0, "", {"A.svg"}},
     };
     for (const BadInputTry& t : tries)
         CheckBadInputTry(t);

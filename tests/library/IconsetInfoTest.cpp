@@ -5,6 +5,7 @@
 
 #include "CommaLocale.h"
 #include "LibraryTestSupport.h"
+#include "app/LibraryProblems.h"
 #include "app/ConfigStore.h"
 #include "library/IconCustomization.h"
 #include "library/IconsetInfo.h"
@@ -147,40 +148,58 @@ TEST(IconsetInfoFile, EveryElementIsRead)
     EXPECT_TRUE(info.IconNames.empty());
 }
 
+// A broken description file gives the defaults and is said once, with why;
+// a missing one, or one read quietly, says nothing.
 TEST(IconsetInfoFile, BrokenFilesGiveFalseAndTheDefaults)
 {
     LibraryFolder lib;
     const std::string good = fixtures::MakeIconset(kFullXml);
     const std::string block = fixtures::PackBlock(kFullXml);
+    const std::string notInfo = "damaged (not an icon-set description file)";
+    const std::string cut = "damaged (its compressed description is cut off, damaged or empty)";
     struct Case {
         const char* what;
         std::string bytes;
+        std::string said; // after "<file>: "
     };
     const std::vector<Case> cases = {
-        {"wrong magic", "INFX" + block},
-        {"shorter than the magic", "INF"},
-        {"magic only", "INFO"},
-        {"truncated block", good.substr(0, good.size() - 5)},
-        {"block length below its header", std::string("INFO\x02\x00\x00\x00\x00\x00", 10)},
+        {"wrong magic", "INFX" + block, notInfo},
+        {"shorter than the magic", "INF", notInfo},
+        {"magic only", "INFO", cut},
+        {"truncated block", good.substr(0, good.size() - 5), cut},
+        {"block length below its header", std::string("INFO\x02\x00\x00\x00\x00\x00", 10), cut},
         {"raw length too small", [&] {
              std::string bytes = good;
              bytes[8] = 1; // raw length 1 (little-endian low byte), upper bytes zero
              bytes[9] = bytes[10] = bytes[11] = 0;
              return bytes;
-         }()},
-        {"not XML", fixtures::MakeIconset("this is not a document")},
-        {"unfinished XML", fixtures::MakeIconset("<IconSet><Name>S</Name>")},
-        {"other root", fixtures::MakeIconset("<IconSetX><Name>S</Name></IconSetX>")},
-        {"empty text", fixtures::MakeIconset("")},
+         }(), cut},
+        {"not XML", fixtures::MakeIconset("this is not a document"),
+         "damaged (not an XML document: syntax error at line 1, column 1)"},
+        {"unfinished XML", fixtures::MakeIconset("<IconSet><Name>S</Name>"),
+         "damaged (not an XML document: no element found at line 1, column 24)"},
+        {"other root", fixtures::MakeIconset("<IconSetX><Name>S</Name></IconSetX>"),
+         "damaged (its root element is <IconSetX>, not <IconSet>)"},
+        {"empty text", fixtures::MakeIconset(""), cut},
     };
+    VxTakeLibraryProblems();
+    int n = 0;
     for (const Case& c : cases) {
-        lib.Write("stock/F/Bad/_iconset", c.bytes);
+        // A folder of its own: each file is said once per process.
+        const std::string folder = "stock/F/Bad" + std::to_string(++n);
+        lib.Write(folder + "/_iconset", c.bytes);
         vxIconsetInfo info;
         // A filled record must come back to the defaults.
         lib.WriteIconset("stock/F/Good", kFullXml);
         ASSERT_TRUE(info.LoadInfoFromFolder(lib.Path("stock/F/Good")));
-        EXPECT_FALSE(info.LoadInfoFromFolder(lib.Path("stock/F/Bad"))) << c.what;
+        EXPECT_FALSE(info.LoadInfoFromFolder(lib.Path(folder), vxDamagedDescription::Quiet)) << c.what;
+        EXPECT_TRUE(VxTakeLibraryProblems().empty()) << c.what;
+        EXPECT_FALSE(info.LoadInfoFromFolder(lib.Path(folder))) << c.what;
         ExpectDefaults(info, c.what);
+        EXPECT_EQ(VxTakeLibraryProblems(),
+                  wxArrayString(1, lib.Path(folder + "/_iconset") + ": " + c.said +
+                                       "; the defaults are used in its place"))
+            << c.what;
     }
 
     vxIconsetInfo info;
@@ -189,6 +208,7 @@ TEST(IconsetInfoFile, BrokenFilesGiveFalseAndTheDefaults)
     lib.WriteIcon("stock/F/NoDescription/a.vxvi");
     EXPECT_FALSE(info.LoadInfoFromFolder(lib.Path("stock/F/NoDescription")));
     ExpectDefaults(info, "no file");
+    EXPECT_TRUE(VxTakeLibraryProblems().empty());
 }
 
 TEST(IconsetInfoFile, EveryTruncationFailsCleanly)

@@ -324,6 +324,28 @@ TEST_F(IconPanesTest, ADamagedPackedDataFileIsKeptAndSaidOnce)
     EXPECT_EQ(messages.size(), 1u);
 }
 
+// A damaged description is said in a message once, when its set is shown;
+// the set is listed with the defaults in its place.
+TEST_F(IconPanesTest, ADamagedDescriptionIsSaidOnceWhenItsSetIsShown)
+{
+    VxTakeLibraryProblems();
+    dir.Write("stock/Beta/Round/_iconset", "INFX");
+    OpenOnIconSet("stock/Alpha/Line");
+    EXPECT_TRUE(messages.empty());
+
+    Select("stock/Beta/Round");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Some files of the icon library could not be used:\n\n" +
+                               Path("stock/Beta/Round/_iconset") +
+                               ": damaged (not an icon-set description file); the defaults are used "
+                               "in its place");
+    EXPECT_EQ(gpStockIconsThumbnail->GetCount(), 3);
+
+    Select("stock/Alpha/Line");
+    Select("stock/Beta/Round");
+    EXPECT_EQ(messages.size(), 1u);
+}
+
 TEST_F(IconPanesTest, PressingAnIconSelectsItForTheGenerationPane)
 {
     OpenOnIconSet("stock/Alpha/Line");
