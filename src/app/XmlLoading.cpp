@@ -1,7 +1,10 @@
 #include "app/XmlLoading.h"
 
 #include <cstring>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <expat.h>
 #include <wx/file.h>
@@ -47,6 +50,9 @@ struct TreeBuilder {
     std::string text;
     bool inText = false;
     bool inCdata = false;
+    // Elements whose text held entity references, with that text as written.
+    std::vector<std::pair<wxXmlNode*, std::string>> unexpanded;
+    std::map<const wxXmlNode*, size_t> unexpandedIndex;
 
     void Append(wxXmlNode* child)
     {
@@ -69,6 +75,35 @@ struct TreeBuilder {
     void Stop()
     {
         XML_StopParser(parser, XML_FALSE);
+    }
+
+    // The text as written of the element being filled, when it holds an
+    // entity reference; null otherwise.
+    std::string* Written()
+    {
+        if (unexpanded.empty())
+            return nullptr;
+        const auto found = unexpandedIndex.find(node);
+        return found == unexpandedIndex.end() ? nullptr : &unexpanded[found->second].second;
+    }
+
+    // Notes an entity reference in the element being filled.
+    void NoteReference(const char* reference, size_t length)
+    {
+        std::string* written = Written();
+        if (!written) {
+            // Its text so far: the runs made nodes, and the run being read.
+            std::string before;
+            for (const wxXmlNode* child = node->GetChildren(); child; child = child->GetNext())
+                if (child->GetType() == wxXML_TEXT_NODE || child->GetType() == wxXML_CDATA_SECTION_NODE)
+                    before += child->GetContent().utf8_string();
+            if (inText)
+                before += text;
+            unexpandedIndex[node] = unexpanded.size();
+            unexpanded.emplace_back(node, std::move(before));
+            written = &unexpanded.back().second;
+        }
+        written->append(reference, length);
     }
 };
 
@@ -116,6 +151,8 @@ void XMLCALL OnEnd(void* data, const XML_Char*)
 void XMLCALL OnText(void* data, const XML_Char* s, int length)
 {
     auto* b = static_cast<TreeBuilder*>(data);
+    if (std::string* written = b->Written())
+        written->append(s, static_cast<size_t>(length));
     if (!b->inText) {
         // Blank pieces before any other text are dropped.
         if (!b->inCdata && IsWhiteOnly(s, length))
@@ -171,8 +208,14 @@ void XMLCALL OnDoctype(void* data, const XML_Char* name, const XML_Char* systemI
 }
 
 // Everything else (entity references among them) is passed over: having a
-// default handler keeps the parser from expanding internal entities.
-void XMLCALL OnOther(void*, const XML_Char*, int) {}
+// default handler keeps the parser from expanding internal entities. A
+// reference in an element's text is noted, so that a reader can say so.
+void XMLCALL OnOther(void* data, const XML_Char* s, int length)
+{
+    auto* b = static_cast<TreeBuilder*>(data);
+    if (b->depth > 0 && length >= 3 && s[0] == '&' && s[length - 1] == ';')
+        b->NoteReference(s, static_cast<size_t>(length));
+}
 
 // Single-byte encodings the parser does not know, through the toolkit's
 // converters.
@@ -287,6 +330,8 @@ vxXmlLoad VxLoadXmlBytes(const void* data, size_t length, wxXmlDocument& documen
         details->error = "no element found";
         return vxXmlLoad::NotXml;
     }
+    for (const auto& [element, written] : builder.unexpanded)
+        details->unexpanded.push_back({element, FromUtf8(written.data(), written.size())});
     return vxXmlLoad::Loaded;
 }
 

@@ -7,10 +7,12 @@
 // are never expanded and nothing outside the text is fetched.
 
 #include <cstddef>
+#include <vector>
 
 #include <wx/string.h>
 
 class wxXmlDocument;
+class wxXmlNode;
 
 // The largest XML text read, inflated drawings included (32 MB).
 constexpr size_t kVxMaxXmlBytes = 32u * 1024u * 1024u;
@@ -30,13 +32,23 @@ enum class vxXmlLoad {
 // "too deeply nested", "not an XML document"; "" for Loaded.
 const char* VxXmlLoadReason(vxXmlLoad result);
 
-// What a failed load knows beyond its result.
+// An element whose text held entity references. Entities are never
+// expanded: the element's text in the tree lacks what they stand for.
+struct vxXmlUnexpandedEntity {
+    const wxXmlNode* element = nullptr;
+    wxString written; // its text as written, the references in place: "&n;"
+};
+
+// What a load knows beyond its result.
 struct vxXmlLoadDetails {
     bool empty = false;  // no byte at all
     int line = 0;        // where the parser stopped (NotXml), from 1
     int column = 0;      // from 1
     wxString error;      // the parser's reason (NotXml): "mismatched tag"...
     wxString encoding;   // the declared encoding that no converter knows
+    // Of a loaded document, in document order; the elements belong to the
+    // document's tree.
+    std::vector<vxXmlUnexpandedEntity> unexpanded;
 };
 
 // The reason with what the details add, for a user who must mend the file:

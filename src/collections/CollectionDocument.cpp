@@ -108,6 +108,24 @@ wxString NotPlainPart(const vxCollectionItem& item)
     return wxString();
 }
 
+// The element an item's name is read from: the last "Name" of the item.
+const wxXmlNode* NameElement(const wxXmlNode* icon)
+{
+    const wxXmlNode* name = nullptr;
+    for (const wxXmlNode* child = icon->GetChildren(); child; child = child->GetNext())
+        if (child->GetType() == wxXML_ELEMENT_NODE && child->GetName() == wxS("Name"))
+            name = child;
+    return name;
+}
+
+// Why an item's name is not the one written through an entity.
+wxString NotExpandedReason(const wxString& nameRead)
+{
+    if (nameRead.empty())
+        return "XML entities are not expanded: the item has no name, its files are named after its icon";
+    return "XML entities are not expanded: the item's name is read as \"" + nameRead + "\"";
+}
+
 wxString WriteText(wxXmlDocument& document)
 {
     wxMemoryOutputStream bytes;
@@ -287,7 +305,8 @@ bool vxCollectionContent::ReadIconElement(const wxXmlNode* icon, vxCollectionIte
 }
 
 bool vxCollectionContent::LoadFromFile(const wxString& path, wxString* reason,
-                                       std::vector<vxSkippedItem>* refused)
+                                       std::vector<vxSkippedItem>* refused,
+                                       std::vector<vxSkippedItem>* notExpanded)
 {
     // A damaged file is reported by the result, never by the toolkit's log.
     wxLogNull noLog;
@@ -306,6 +325,11 @@ bool vxCollectionContent::LoadFromFile(const wxString& path, wxString* reason,
                                        root, kVxCollectionRootName);
         return false;
     }
+
+    // The names written through entities, by their element.
+    std::map<const wxXmlNode*, wxString> writtenNames;
+    for (const vxXmlUnexpandedEntity& entity : details.unexpanded)
+        writtenNames[entity.element] = entity.written;
 
     IdentifierSets used(*this);
     size_t icons = 0;
@@ -329,6 +353,11 @@ bool vxCollectionContent::LoadFromFile(const wxString& path, wxString* reason,
             }
 
             libraryFolders.LookAt(item);
+            if (notExpanded && !writtenNames.empty()) {
+                const auto written = writtenNames.find(NameElement(child));
+                if (written != writtenNames.end())
+                    notExpanded->push_back({written->second, path, NotExpandedReason(item.name)});
+            }
 
             // Identifiers the user set are kept when they are still unique.
             const bool keepValue = item.hasStoredValue && !used.HasValue(item.resourceIdValue);

@@ -94,9 +94,13 @@ public:
     // to *reason ("not found", "empty file", "not an XML document: ... at
     // line 3, column 7", "too large (more than 32 MB)" ...). Items whose file
     // or folder names are not plain names are left out; each goes to *refused
-    // with the name and kVxNotInLibraryReason.
+    // with the name and kVxNotInLibraryReason. XML entities are never
+    // expanded: an item whose name holds one is read without it, and goes
+    // to *notExpanded with its name as written ("&n;"), the document's path
+    // and what its name became.
     bool LoadFromFile(const wxString& path, wxString* reason = nullptr,
-                      std::vector<vxSkippedItem>* refused = nullptr);
+                      std::vector<vxSkippedItem>* refused = nullptr,
+                      std::vector<vxSkippedItem>* notExpanded = nullptr);
     // Writes every item as a document file; the "Name" element is the name,
     // without folder and extension, of the file being written. False when the
     // file cannot be written completely, in which case no partial file is left.

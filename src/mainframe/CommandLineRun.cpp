@@ -63,15 +63,19 @@ int VxRunCommandLineGeneration()
     vxCollectionDocument document;
     wxString reason;
     std::vector<vxSkippedItem> refused;
-    if (!document.LoadFromFile(gsCommandLineCollection, &reason, &refused)) {
+    std::vector<vxSkippedItem> notExpanded;
+    if (!document.LoadFromFile(gsCommandLineCollection, &reason, &refused, &notExpanded)) {
         VxPrintCommandLineMessage(wxString::Format(
             "File not found or Error while parsing the icon collection document (\"%s\"): %s.",
             gsCommandLineCollection, reason));
         return 1;
     }
-    // The library's problems are said before the items' and end the run as
-    // failed, though every item may be written.
-    bool libraryProblems = PrintLibraryProblems();
+    // Names read otherwise than written and the library's problems are said
+    // before the items' and end the run as failed, though every item may be
+    // written.
+    for (const wxString& line : VxGenerationProblemLines(notExpanded, vxGenerationReport(), nullptr))
+        VxPrintCommandLineMessage("Error: " + line);
+    bool libraryProblems = PrintLibraryProblems() || !notExpanded.empty();
     const int status = VxGenerateForCommandLine(document, gsCommandLineDestinationFolder,
                                                 !gbHideProgress && VxStandardErrorIsTerminal(), refused);
     libraryProblems = PrintLibraryProblems() || libraryProblems;

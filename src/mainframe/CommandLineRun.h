@@ -12,8 +12,8 @@ void VxRegisterProgramWork();
 // Reads the collection ("File not found or Error while parsing the icon
 // collection document ("%s"): <reason>." when it cannot be read) and
 // generates its items (export/CommandLineGeneration.h); the items the
-// document refused are named with the run's other problems. Returns the
-// exit status.
+// document refused are named with the run's other problems, the names it
+// read without their XML entities before them. Returns the exit status.
 int VxRunCommandLineGeneration();
 
 // The whole command-line run as a process: SIGXFSZ caught

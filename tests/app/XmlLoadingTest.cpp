@@ -103,6 +103,33 @@ TEST(XmlLoading, NeverExpandsInternalEntities)
     EXPECT_EQ(document.GetRoot()->GetNodeContent(), "xy<");
 }
 
+// A reader can say where an entity was left out: each element whose own
+// text held a reference, with that text as written.
+TEST(XmlLoading, NotesTheElementsWhoseTextHeldAnEntity)
+{
+    const std::string text = "<!DOCTYPE a [<!ENTITY n \"Save\"><!ENTITY m \"x\">]>"
+                             "<a>one &n;<b>&m;</b> two&amp;&n;<c>plain &amp; &#65;</c></a>";
+    wxXmlDocument document;
+    vxXmlLoadDetails details;
+    ASSERT_EQ(VxLoadXmlBytes(text.data(), text.size(), document, &details), vxXmlLoad::Loaded);
+    const wxXmlNode* a = document.GetRoot();
+    const wxXmlNode* b = a->GetChildren()->GetNext();
+    ASSERT_EQ(b->GetName(), "b");
+    ASSERT_EQ(details.unexpanded.size(), 2u);
+    EXPECT_EQ(details.unexpanded[0].element, a);
+    EXPECT_EQ(details.unexpanded[0].written, "one &n; two&&n;");
+    EXPECT_EQ(details.unexpanded[1].element, b);
+    EXPECT_EQ(details.unexpanded[1].written, "&m;");
+    // The tree is what it was: the references are left out.
+    EXPECT_EQ(b->GetNodeContent(), "");
+    EXPECT_EQ(Saved(document), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE a>\n"
+                               "<a>one <b/> two&amp;<c>plain &amp; A</c></a>\n");
+
+    const std::string plain = "<a>one<b>two &amp; &#65;</b></a>";
+    ASSERT_EQ(VxLoadXmlBytes(plain.data(), plain.size(), document, &details), vxXmlLoad::Loaded);
+    EXPECT_TRUE(details.unexpanded.empty());
+}
+
 TEST(XmlLoading, KeepsLongTextsWhole)
 {
     std::string lines;

@@ -256,6 +256,14 @@ void EachBmpNamedAsDiskFull(const BadInputWorld& w, const ProgramRunResult& run)
         EXPECT_EQ(file.find(".vxtmp"), std::string::npos) << file;
 }
 
+// A collection whose document type declares the entity n.
+std::string EntityCollection(const std::string& items)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE c [<!ENTITY n \"Save\">]>\n"
+           "<VendrumIconCollection><Name>c</Name>" +
+           items + "</VendrumIconCollection>\n";
+}
+
 TEST(BadInputTries, EachSaysWhatWentWrongWithItsStatus)
 {
     std::string garbage;
@@ -475,7 +483,7 @@ TEST(BadInputTries, EachSaysWhatWentWrongWithItsStatus)
          {},
          PrintsTheUsage},
         // What the library or the collection holds that the run cannot use as
-        // it is written: a damaged description.
+        // it is written: a damaged description, a name through an XML entity.
         {"damaged description of an item's set",
          [](BadInputWorld& w) {
              w.root.Write("library/F/S/_iconset", "INFX");
@@ -503,6 +511,21 @@ TEST(BadInputTries, EachSaysWhatWentWrongWithItsStatus)
              return SvgRun(w, Item("A", "good.vxvi"));
          },
          0, "", {"A.svg"}},
+        {"name given through an XML entity",
+         [](BadInputWorld& w) { return CollectionText(w, EntityCollection(Item("&n;", "good.vxvi") + Item("Last", "good.vxvi"))); },
+         1,
+         "Error: \"&n;\" {root}/c.vxicp: XML entities are not expanded: the item has no name, its files are named "
+         "after its icon",
+         {"good.svg", "Last.svg"}},
+        {"name partly given through an XML entity",
+         [](BadInputWorld& w) { return CollectionText(w, EntityCollection(Item("&n;Icon", "good.vxvi"))); }, 1,
+         "Error: \"&n;Icon\" {root}/c.vxicp: XML entities are not expanded: the item's name is read as \"Icon\"",
+         {"Icon.svg"}},
+        {"name through an entity never declared",
+         [](BadInputWorld& w) {
+             return CollectionText(w, EntityCollection(Item("&undeclared;", "good.vxvi")));
+         },
+         1, std::string(kUnreadable) + "not an XML document: undefined entity at line 3"},
     };
     for (const BadInputTry& t : tries)
         CheckBadInputTry(t);
