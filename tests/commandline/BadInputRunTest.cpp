@@ -264,6 +264,33 @@ std::string EntityCollection(const std::string& items)
            items + "</VendrumIconCollection>\n";
 }
 
+// A pack in the folder of family F holding the file and a file in "extra",
+// where a symbolic link to a folder outside the library is in the way.
+void PlantBlockedPack(BadInputWorld& w, const std::string& folder, const std::string& file)
+{
+    const std::string drawing = fixtures::MakeVxvi(kBadInputDrawing);
+    w.root.Write("library/F/" + folder + "/_data",
+                 fixtures::MakeDataArchive({{file, drawing}, {"extra/new.vxvi", drawing}}));
+    fs::create_directories(w.root.File("elsewhere"));
+    fs::create_directory_symlink(w.root.File("elsewhere"), w.root.File("library/F/" + folder + "/extra"));
+}
+
+// Standard error holds the try's line for the pack, then the item that
+// failed for it and the count, and no other line; nothing went through the
+// link.
+std::function<void(const BadInputWorld&, const ProgramRunResult&)> ThenTheItem(const std::string& itemLine)
+{
+    return [itemLine](const BadInputWorld& w, const ProgramRunResult& run) {
+        const std::string rest =
+            "\nError: " + w.Expand(itemLine) + "\nError: 1 item or file was not generated.\n";
+        EXPECT_EQ(Lines(run.standardError), 3u) << run.standardError;
+        EXPECT_TRUE(run.standardError.size() > rest.size() &&
+                    run.standardError.compare(run.standardError.size() - rest.size(), rest.size(), rest) == 0)
+            << run.standardError;
+        EXPECT_EQ(FilesBelow(w.root.File("elsewhere")), std::vector<std::string>{});
+    };
+}
+
 TEST(BadInputTries, EachSaysWhatWentWrongWithItsStatus)
 {
     std::string garbage;
@@ -483,7 +510,8 @@ TEST(BadInputTries, EachSaysWhatWentWrongWithItsStatus)
          {},
          PrintsTheUsage},
         // What the library or the collection holds that the run cannot use as
-        // it is written: a damaged description, a name through an XML entity.
+        // it is written: a damaged description, a name through an XML entity,
+        // a pack a link keeps from being unpacked beside an item that fails.
         {"damaged description of an item's set",
          [](BadInputWorld& w) {
              w.root.Write("library/F/S/_iconset", "INFX");
@@ -526,6 +554,26 @@ TEST(BadInputTries, EachSaysWhatWentWrongWithItsStatus)
              return CollectionText(w, EntityCollection(Item("&undeclared;", "good.vxvi")));
          },
          1, std::string(kUnreadable) + "not an XML document: undefined entity at line 3"},
+        {"icon only in a pack a link keeps from being unpacked",
+         [](BadInputWorld& w) {
+             PlantBlockedPack(w, "S", "large/new.vxvi");
+             return SvgRun(w, Item("New", "new.vxvi"));
+         },
+         1,
+         "Error: {root}/library/F/S/_data: cannot be unpacked (extra is a symbolic link); the file was kept to be "
+         "unpacked again",
+         {},
+         ThenTheItem("\"New\" {root}/library/F/S/large/new.vxvi: not found")},
+        {"overlay only in a pack a link keeps from being unpacked",
+         [](BadInputWorld& w) {
+             PlantBlockedPack(w, "Overlays", "large/star.4.vxvi");
+             return SvgRun(w, Item("Star", "good.vxvi", "star.vxvi"));
+         },
+         1,
+         "Error: {root}/library/F/Overlays/_data: cannot be unpacked (extra is a symbolic link); the file was kept "
+         "to be unpacked again",
+         {},
+         ThenTheItem("\"Star\" {root}/library/F/Overlays/large/star.4.vxvi: not found")},
     };
     for (const BadInputTry& t : tries)
         CheckBadInputTry(t);
