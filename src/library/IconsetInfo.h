@@ -15,7 +15,10 @@
 // Whether a description file that is there but cannot be used is said (as a
 // library problem, app/LibraryProblems.h) when it is read: a set's is read
 // quietly only where the whole library is read ahead of its use.
-enum class vxDamagedDescription { Said, Quiet };
+enum class vxDamagedDescription {
+    Said,
+    Quiet
+};
 
 class vxIconsetInfo {
 public:

@@ -538,15 +538,20 @@ TEST(BadInputTries, EachSaysWhatWentWrongWithItsStatus)
              w.root.Write("library/F/Other/large/other.vxvi", fixtures::MakeVxvi(kBadInputDrawing));
              return SvgRun(w, Item("A", "good.vxvi"));
          },
-         0, "", {"A.svg"}},
+         0,
+         "",
+         {"A.svg"}},
         {"name given through an XML entity",
-         [](BadInputWorld& w) { return CollectionText(w, EntityCollection(Item("&n;", "good.vxvi") + Item("Last", "good.vxvi"))); },
+         [](BadInputWorld& w) {
+             return CollectionText(w, EntityCollection(Item("&n;", "good.vxvi") + Item("Last", "good.vxvi")));
+         },
          1,
          "Error: \"&n;\" {root}/c.vxicp: XML entities are not expanded: the item has no name, its files are named "
          "after its icon",
          {"good.svg", "Last.svg"}},
         {"name partly given through an XML entity",
-         [](BadInputWorld& w) { return CollectionText(w, EntityCollection(Item("&n;Icon", "good.vxvi"))); }, 1,
+         [](BadInputWorld& w) { return CollectionText(w, EntityCollection(Item("&n;Icon", "good.vxvi"))); },
+         1,
          "Error: \"&n;Icon\" {root}/c.vxicp: XML entities are not expanded: the item's name is read as \"Icon\"",
          {"Icon.svg"}},
         {"name through an entity never declared",
