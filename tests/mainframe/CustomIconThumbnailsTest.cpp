@@ -12,6 +12,7 @@
 #include <wx/filename.h>
 
 #include "app/ApplicationGlobals.h"
+#include "app/ConfigStore.h"
 #include "collections/OverlayThumbnailCtrl.h"
 #include "support/LaptopScreen.h"
 #include "support/WidgetImage.h"

@@ -331,6 +331,9 @@ TEST_F(IconPanesTest, ADamagedDescriptionIsSaidOnceWhenItsSetIsShown)
     VxTakeLibraryProblems();
     dir.Write("stock/Beta/Round/_iconset", "INFX");
     OpenOnIconSet("stock/Alpha/Line");
+    // The message opens over the window: it waits for the window on screen.
+    frame->Show();
+    ASSERT_TRUE(RunEventsUntil([this] { return frame->IsShownOnScreen(); }));
     EXPECT_TRUE(messages.empty());
 
     Select("stock/Beta/Round");

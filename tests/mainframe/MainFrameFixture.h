@@ -16,6 +16,7 @@
 
 #include "app/AppConfig.h"
 #include "app/FileDialogs.h"
+#include "app/LibraryProblems.h"
 #include "app/MessageBox.h"
 #include "app/ConfigStore.h"
 #include "app/OptionGlobals.h"
@@ -47,6 +48,9 @@ protected:
         if (pAppFrame)
             pAppFrame->Destroy();
         wxTheApp->ProcessIdle();
+        // Library problems a failed test left unsaid would open a real
+        // message over the next test's window and wait for a click.
+        VxTakeLibraryProblems();
         delete gAppConfig;
         gAppConfig = nullptr;
     }

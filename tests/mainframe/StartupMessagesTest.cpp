@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/CommandLineGlobals.h"
+#include "app/ConfigStore.h"
 #include "app/LibraryProblems.h"
 #include "browser/BrowserGlobals.h"
 #include "fixtures/LibraryFixtures.h"
