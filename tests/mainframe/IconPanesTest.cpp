@@ -216,6 +216,32 @@ protected:
         return true;
     }
 
+    // A damaged file of the set Beta/Round, written with the bytes, is said in
+    // a message once, when its set is shown after the window is on the screen,
+    // with the text after the file's path; the set is listed with its three
+    // icons, and showing it again says nothing.
+    void ExpectSaidOnceWhenItsSetIsShown(const std::string& file, const std::string& bytes,
+                                         const std::string& said)
+    {
+        VxTakeLibraryProblems();
+        dir.Write("stock/Beta/Round/" + file, bytes);
+        OpenOnIconSet("stock/Alpha/Line");
+        // The message opens over the window: it waits for the window on screen.
+        frame->Show();
+        ASSERT_TRUE(RunEventsUntil([this] { return frame->IsShownOnScreen(); }));
+        EXPECT_TRUE(messages.empty());
+
+        Select("stock/Beta/Round");
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], "Some files of the icon library could not be used:\n\n" +
+                                   Path("stock/Beta/Round/" + file) + said);
+        EXPECT_EQ(gpStockIconsThumbnail->GetCount(), 3);
+
+        Select("stock/Alpha/Line");
+        Select("stock/Beta/Round");
+        EXPECT_EQ(messages.size(), 1u);
+    }
+
     int savedMode = 1;
     wxWindow* menuOwner = nullptr;
     std::vector<MenuRows> shown;
@@ -295,58 +321,23 @@ TEST_F(IconPanesTest, AFamilyWithoutADescriptionIsNamedByItsFolder)
     EXPECT_EQ(Caption("thumbnails_icons"), kNbsp + "Gamma");
 }
 
-// A damaged packed data file is kept beside itself and said in a message
-// once; the set is listed from what it holds, and listing it again neither
-// unpacks nor says anything.
+// A damaged packed data file is kept beside itself, with nothing unpacked.
 TEST_F(IconPanesTest, ADamagedPackedDataFileIsKeptAndSaidOnce)
 {
-    VxTakeLibraryProblems();
     const std::string damaged = "VXPK" + std::string(1, 6) + "../bad";
-    dir.Write("stock/Beta/Round/_data", damaged);
-    OpenOnIconSet("stock/Alpha/Line");
-    // The message opens over the window: it waits for the window on screen.
-    frame->Show();
-    ASSERT_TRUE(RunEventsUntil([this] { return frame->IsShownOnScreen(); }));
-    EXPECT_TRUE(messages.empty());
-
-    Select("stock/Beta/Round");
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Some files of the icon library could not be used:\n\n" +
-                               Path("stock/Beta/Round/_data") +
-                               ": damaged (cut off); nothing was unpacked, the file was kept as "
-                               "\"_data.damaged\"");
-    EXPECT_EQ(gpStockIconsThumbnail->GetCount(), 3);
+    ExpectSaidOnceWhenItsSetIsShown(
+        "_data", damaged,
+        ": damaged (cut off); nothing was unpacked, the file was kept as \"_data.damaged\"");
     EXPECT_FALSE(wxFileName::FileExists(Path("stock/Beta/Round/_data")));
     EXPECT_EQ(TempDir::Read(dir.File("stock/Beta/Round/_data.damaged")), damaged);
-
-    Select("stock/Alpha/Line");
-    Select("stock/Beta/Round");
-    EXPECT_EQ(messages.size(), 1u);
 }
 
-// A damaged description is said in a message once, when its set is shown;
-// the set is listed with the defaults in its place.
+// A damaged description has the defaults in its place.
 TEST_F(IconPanesTest, ADamagedDescriptionIsSaidOnceWhenItsSetIsShown)
 {
-    VxTakeLibraryProblems();
-    dir.Write("stock/Beta/Round/_iconset", "INFX");
-    OpenOnIconSet("stock/Alpha/Line");
-    // The message opens over the window: it waits for the window on screen.
-    frame->Show();
-    ASSERT_TRUE(RunEventsUntil([this] { return frame->IsShownOnScreen(); }));
-    EXPECT_TRUE(messages.empty());
-
-    Select("stock/Beta/Round");
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], "Some files of the icon library could not be used:\n\n" +
-                               Path("stock/Beta/Round/_iconset") +
-                               ": damaged (not an icon-set description file); the defaults are used "
-                               "in its place");
-    EXPECT_EQ(gpStockIconsThumbnail->GetCount(), 3);
-
-    Select("stock/Alpha/Line");
-    Select("stock/Beta/Round");
-    EXPECT_EQ(messages.size(), 1u);
+    ExpectSaidOnceWhenItsSetIsShown(
+        "_iconset", "INFX",
+        ": damaged (not an icon-set description file); the defaults are used in its place");
 }
 
 TEST_F(IconPanesTest, PressingAnIconSelectsItForTheGenerationPane)
