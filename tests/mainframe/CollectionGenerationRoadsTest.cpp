@@ -15,11 +15,15 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/FolderOptions.h"
 #include "export/IconFontGeneration.h"
 #include "export/FormatDrivers.h"
 #include "export/GenerationRun.h"
 #include "export/GenerationState.h"
 #include "export/JobWriter.h"
+#include "fixtures/LibraryFixtures.h"
+#include "support/CollectionDocumentText.h"
+#include "support/OutputColours.h"
 #include "mainframe/CollectionGeneration.h"
 #include "mainframe/CommandIds.h"
 #include "vectorout/XamlIconText.h"
@@ -116,6 +120,59 @@ TEST_F(CollectionGenerationRoads, TheWindowCommandWritesWhatTheCommandLineWrites
     for (const std::string& file : differing)
         names += file + "\n";
     EXPECT_TRUE(differing.empty()) << differing.size() << " files differ:\n" << names;
+}
+
+// Two items that would still write one file: an item of a set with small
+// drawings writes "a_large@1x.png" for its large drawing, and so would an
+// item named "a_large" of a set without them. The window writes the earlier
+// item's file and its notice names the later one with the item whose file
+// it would replace.
+TEST_F(CollectionGenerationRoads, TheWindowNamesAFileTwoItemsWouldShare)
+{
+    const auto square = [](const std::string& colour) {
+        return fixtures::MakeVxvi("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" height=\"320\">"
+                                  "<rect x=\"40\" y=\"40\" width=\"240\" height=\"240\" fill=\"" +
+                                  colour + "\"/></svg>");
+    };
+    dir.Write("stock/F/T/large/x.vxvi", square("#D83C3C"));
+    dir.Write("stock/F/T/small/x.vxvi", square("#D83C3C"));
+    dir.Write("stock/F/S/large/y.vxvi", square("#3C3CD8"));
+    for (const char* folder : {"stock/F/Overlays/large/", "stock/F/Overlays/small/"})
+        dir.Write(std::string(folder) + "keep", "");
+    const std::string collection =
+        dir.Write("c.vxicp", CollectionDocumentText("c", CollectionItemText("a", "x.vxvi", "F", "T") +
+                                                             CollectionItemText("a_large", "y.vxvi", "F", "S")));
+    gAppConfig->Write("Folders/StockIconsRootPathname", wxString::FromUTF8(dir.File("stock")));
+    gsStockIconsRootPathname = wxString::FromUTF8(dir.File("stock"));
+
+    const std::string out = dir.File("out");
+    VxSetExportDialogFunction([&](wxWindow*, const wxString&, const wxString&, wxString& chosen) {
+        for (const vxCommandLineSwitch& entry : VxCommandLineSwitches())
+            *entry.flag = false;
+        gbBitmapCustom = gbBatchColorizeIcons = gbBatchColorizeOverlays = false;
+        gbBitmapPngIcons = gbBitmap100 = true;
+        chosen = wxString::FromUTF8(out);
+        return true;
+    });
+    std::vector<wxString> notices;
+    VxSetMessageBoxResponder([&](const vxMessageBoxRequest& request, bool&) {
+        notices.push_back(request.message);
+        return wxOK;
+    });
+    VxSetGenerationWriters(&vxGetJobOperationsWriter(), VxGenerateFontIcons);
+    MakeFrame();
+    ASSERT_TRUE(frame->DoFileOpen(wxString::FromUTF8(collection)));
+    wxCommandEvent generate(wxEVT_MENU, ID_FILE_GENERATE_ICON_FILES);
+    frame->ProcessWindowEvent(generate);
+
+    EXPECT_EQ(Files(out), (std::vector<std::string>{"a_large@1x.png", "a_small@1x.png"}));
+    const wxColour drawn = OutputIconColour(out + "/a_large@1x.png");
+    EXPECT_TRUE(NearColours(drawn, wxColour(216, 60, 60))) << ColourText(drawn);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find(wxString::FromUTF8(out) +
+                              "/a_large@1x.png: not written: it would replace the file of \"a\""),
+              wxString::npos)
+        << notices[0];
 }
 
 } // namespace
