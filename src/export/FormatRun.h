@@ -90,6 +90,14 @@ struct vxJobOutput {
     }
 };
 
+// One of a job's files written through its output's claims when the job has
+// an output, else written as it is.
+template <typename WriteFunction>
+vxJobResult VxWriteJobFile(vxJobOutput* output, const wxString& path, WriteFunction write)
+{
+    return output ? output->WriteFile(path, write) : write();
+}
+
 // The image strips of a raster run: per variant one image and one file name
 // per slot; an image is created by the first cell put into its slot, with
 // one cell per job.

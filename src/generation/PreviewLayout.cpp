@@ -64,14 +64,20 @@ void ApplyGrid(vxPreviewLayout& out, const vxPreviewLayoutInput& in)
     out.captionsOnly = out.gridFactor <= 0;
 }
 
-// Large above small in the height B the captions and the name leave, no
-// wider than the area inside the margins.
+// B: the height the captions and the name leave the two images stacked.
+int StackedHeight(const vxPreviewLayout& out, const vxPreviewLayoutInput& in)
+{
+    return in.height - 2 * ScreenScale(40) - 2 * out.margin - ScreenScale(20);
+}
+
+// Large above small in the height B, no wider than the area inside the
+// margins.
 void StackSizes(vxPreviewLayout& out, const vxPreviewLayoutInput& in)
 {
     const int L = in.largeSize, S = in.smallSize;
     const int hg = ScreenScale(20) / 2;
     const int A = out.available;
-    const int B = in.height - 2 * ScreenScale(40) - 2 * out.margin - ScreenScale(20);
+    const int B = StackedHeight(out, in);
     const int LW2 = L * B / (L + S);
     const int SW2 = S * B / (L + S);
     out.stacked = true;
@@ -101,7 +107,7 @@ void SizeImages(vxPreviewLayout& out, const vxPreviewLayoutInput& in, int a)
     out.total = a;
     out.stacked = false;
     if (in.smallLists) {
-        const int B = in.height - 2 * ScreenScale(40) - 2 * out.margin - ScreenScale(20);
+        const int B = StackedHeight(out, in);
         if (L * B / (L + S) > out.largeWidth && S * B / (L + S) > out.smallWidth)
             StackSizes(out, in);
     }

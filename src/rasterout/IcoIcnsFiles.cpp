@@ -85,7 +85,7 @@ vxJobResult SaveContainer(const ArrayOfImages& images, const wxString& path,
     const auto write = [&] {
         return save(images, path) ? vxJobResult::Success() : vxJobResult::WriteFailure(path);
     };
-    return output ? output->WriteFile(path, write) : write();
+    return VxWriteJobFile(output, path, write);
 }
 
 // Full copies of the images changed by the variant routine.

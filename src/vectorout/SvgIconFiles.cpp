@@ -37,7 +37,7 @@ vxJobResult VxCreateSVGIcon(vxIconGenerationJob& job, wxString name, wxString ic
             return vxJobResult::WriteFailure(path);
         return vxJobResult::Success();
     };
-    return output ? output->WriteFile(path, write) : write();
+    return VxWriteJobFile(output, path, write);
 }
 
 vxJobResult vxIconGenerationJob::CreateSVG(const vxGenerationRequest& request,

@@ -161,7 +161,7 @@ vxJobResult VxCreateXAMLIcon(const vxGenerationRequest& request, const vxIconGen
             return vxJobResult::WriteFailure(path);
         return vxJobResult::Success();
     };
-    return output ? output->WriteFile(path, write) : write();
+    return VxWriteJobFile(output, path, write);
 }
 
 vxJobResult vxIconGenerationJob::CreateXAML(const vxGenerationRequest& request,
