@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 #include <vector>
 
 #include <wx/arrimpl.cpp>
 
+#include "app/AsciiCase.h"
 #include "library/SvgNumberFormat.h"
 #include "library/SvgXmlEdit.h"
 
@@ -205,6 +207,18 @@ void ReadCoordinates(const std::vector<const wxXmlNode*>& chain, vxVectorGradien
     }
 }
 
+// How the gradient paints beyond its ends, as a keyword the writers name;
+// empty for the default (pad) and for a text that is no such keyword.
+wxString SpreadMethod(const wxString& text)
+{
+    const std::string value = text.utf8_string();
+    if (VxIsKeyword(value, "reflect"))
+        return wxS("reflect");
+    if (VxIsKeyword(value, "repeat"))
+        return wxS("repeat");
+    return wxString();
+}
+
 } // namespace
 
 void LoadSvgGradients(wxXmlDocument* document, ArrayOfGradients& gradients, wxString idSuffix,
@@ -239,6 +253,7 @@ void ReadGradientsOf(wxXmlNode* node, const GradientIds& ids, ArrayOfGradients& 
         gradient.id = SvgGetAttribute(child, "id") + idSuffix;
         gradient.gradientUnits = ChainAttribute(chain, "gradientUnits", false);
         gradient.gradientTransform = ChainAttribute(chain, "gradientTransform", false);
+        gradient.spreadMethod = SpreadMethod(ChainAttribute(chain, "spreadMethod", false));
         ReadCoordinates(chain, gradient);
 
         // Only coordinates in user space are lengths of the drawing; a
@@ -294,6 +309,8 @@ void AddSvgGradientsToXml(wxXmlNode* parent, ArrayOfGradients& gradients, double
             element->AddAttribute("gradientUnits", gradient.gradientUnits);
         if (!gradient.gradientTransform.empty())
             element->AddAttribute("gradientTransform", gradient.gradientTransform);
+        if (!gradient.spreadMethod.empty())
+            element->AddAttribute("spreadMethod", gradient.spreadMethod);
         const auto add = [&](const char* name, double value, unsigned bit) {
             if (gradient.given & bit)
                 element->AddAttribute(name, SvgFormatG(value * factor));

@@ -45,6 +45,9 @@ public:
     wxString id;                // element id followed by the reader's id suffix
     wxString gradientUnits;     // as read (or from the gradient it refers to); empty when absent
     wxString gradientTransform; // as read (or from the gradient it refers to); empty when absent
+    // "reflect" or "repeat" (or from the gradient it refers to); empty for
+    // the default, "pad", and for any other text.
+    wxString spreadMethod;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     double cx = 0, cy = 0, r = 0, fx = 0, fy = 0;
     // The coordinates the source gives (its own, a referenced gradient's, or

@@ -218,6 +218,37 @@ TEST(SvgGradientReading, ReferencesLendAttributesAndStops)
     EXPECT_EQ(gradients[4].stops[0].colour, "#00FF00");
 }
 
+TEST(SvgGradientSpread, IsKeptAsTheKeywordTheWritersName)
+{
+    struct Case {
+        const char* attributes;
+        const char* spread; // read and written; empty: none written
+    } const cases[] = {
+        {"", ""},
+        {" spreadMethod=\"pad\"", ""},
+        {" spreadMethod=\"reflect\"", "reflect"},
+        {" spreadMethod=\"Repeat \"", "repeat"},
+        {" spreadMethod=\"mirror\"", ""},
+        {" xlink:href=\"#base\"", "reflect"},
+        {" xlink:href=\"#base\" spreadMethod=\"repeat\"", "repeat"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attributes);
+        ArrayOfGradients gradients =
+            Read(std::string("<defs><linearGradient id=\"base\" spreadMethod=\"reflect\"/></defs>"
+                             "<linearGradient id=\"g\"") +
+                 c.attributes + "><stop stop-color=\"#FF0000\"/></linearGradient>");
+        ASSERT_EQ(gradients.GetCount(), 1u);
+        EXPECT_EQ(gradients[0].spreadMethod, c.spread);
+        wxXmlNode defs(wxXML_ELEMENT_NODE, "defs");
+        AddSvgGradientsToXml(&defs, gradients, 1);
+        const wxString written = svgtest::Markup(&defs);
+        EXPECT_EQ(written.Contains("spreadMethod"), *c.spread != '\0') << written;
+        if (*c.spread)
+            EXPECT_TRUE(written.Contains(wxString("spreadMethod=\"") + c.spread + "\"")) << written;
+    }
+}
+
 TEST(SvgGradientWriting, EmptyArrayAddsNothing)
 {
     ArrayOfGradients gradients;
