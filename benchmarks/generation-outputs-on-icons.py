@@ -6,10 +6,10 @@
 
 Takes the same number of icons from each of eleven icon packages of the npm
 registry, evenly spread over each package's sorted list of SVG files (stroke
-sets, fill sets and two sets of logos), and adds every icon of two of them
-that draws with dashes, every logo drawn with Inkscape, with hidden parts or
-without a viewBox, and four icons whose numbers run together when written
-short. The packages are fetched with `npm pack` into the icons folder when
+sets, fill sets and two sets of logos), and adds every icon of some of them
+that draws with dashes or a gradient's spread method, every logo drawn with
+Inkscape, with hidden parts or without a viewBox, and four icons whose
+numbers run together when written short. The packages are fetched with `npm pack` into the icons folder when
 they are not there yet; nothing is written into the repository.
 
 Every icon becomes a custom icon of a library made for the run (a custom
@@ -19,9 +19,12 @@ of a collection; the command line writes it without a display:
 
     emblemist -g bench.vxicp -d out -svg -xaml -png -s48p -hp
 
-and each output is set beside the source as librsvg (rsvg-convert) draws it,
-composited on white: an output draws like its source when at most 0.5% of
-its pixels differ by more than 32 in some channel, at every size compared.
+and each output is set beside the source as librsvg (rsvg-convert) draws it
+in a square of the size compared (centred, its aspect kept, as the program
+draws an icon; a drawing without a viewBox takes the box of its width and
+height), composited on white: an output draws like its source when at most
+0.5% of its pixels differ by more than 32 in some channel, at every size
+compared.
 
 - PNG: the program's own 48 px drawing against the source's.
 - SVG: drawn by librsvg at 48 and 256 px.
@@ -32,7 +35,8 @@ its pixels differ by more than 32 in some channel, at every size compared.
   own element); then the file is read back into SVG as WPF would draw it
   and drawn at 48 and 256 px. The reader's assumptions:
   * Viewbox (Stretch Uniform) holds one Canvas whose Width and Height are
-    the drawing's size; Canvas.Left and Canvas.Top count only in a Canvas.
+    the drawing's size; what lies outside them is cut off, as in an icon of
+    that size; Canvas.Left and Canvas.Top count only in a Canvas.
   * An element is placed by Canvas.Left and Canvas.Top, then transformed by
     its RenderTransform about RenderTransformOrigin, relative to its render
     size (Width and Height of a Canvas, Rectangle or Ellipse, 0 when not
@@ -151,7 +155,7 @@ def version(folder):
 def svg_files(folder, subfolders):
     files = []
     for sub in subfolders:
-        for base, dirs, names in os.walk(os.path.join(folder, "package", sub)):
+        for base, _, names in os.walk(os.path.join(folder, "package", sub)):
             files += [os.path.join(base, n) for n in names if n.endswith(".svg")]
     return sorted(files)
 
