@@ -1337,7 +1337,12 @@ def main():
     if not os.access(program, os.X_OK):
         sys.exit("missing %s: build the emblemist target first" % program)
     program = os.path.abspath(program)
-    icons, versions = gather(o)
+    if not shutil.which("rsvg-convert"):
+        sys.exit("missing rsvg-convert (Debian's librsvg2-bin)")
+    try:
+        icons, versions = gather(o)
+    except (OSError, subprocess.CalledProcessError) as e:
+        sys.exit("cannot fetch the icon packages into %s (npm pack): %s" % (o.icons, e))
     work = os.path.abspath(o.work) if o.work else tempfile.mkdtemp(prefix="emblemist-outputs-")
     try:
         status, errors, seconds = generate(program, work, icons, o.jobs)
