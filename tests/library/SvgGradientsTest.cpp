@@ -244,8 +244,9 @@ TEST(SvgGradientSpread, IsKeptAsTheKeywordTheWritersName)
         AddSvgGradientsToXml(&defs, gradients, 1);
         const wxString written = svgtest::Markup(&defs);
         EXPECT_EQ(written.Contains("spreadMethod"), *c.spread != '\0') << written;
-        if (*c.spread)
+        if (*c.spread) {
             EXPECT_TRUE(written.Contains(wxString("spreadMethod=\"") + c.spread + "\"")) << written;
+        }
     }
 }
 
