@@ -7,6 +7,7 @@
 // run do not depend on the order in which jobs finish. Included by the
 // writers; includes nothing above the icon library.
 
+#include <set>
 #include <vector>
 
 #include <wx/image.h>
@@ -28,10 +29,19 @@ struct vxStripCell {
     wxString stripPath;
 };
 
-// A job's entry of a resource dictionary.
+// A job's entry of a resource dictionary: its text holds the key once, as
+// its root's x:Key.
 struct vxDictionaryEntry {
     wxString dictionaryPath;
+    wxString key;
     wxString text;
+};
+
+// A resource dictionary a XAML run has begun, with the keys its entries
+// hold so far: a key may stand in a dictionary once.
+struct vxOpenDictionary {
+    wxString path;
+    std::set<wxString> keys;
 };
 
 // A job's drawing for the vector converter, which converts the drawings of
@@ -125,7 +135,7 @@ struct vxFormatRun {
     int jobCount = 0;
     int workers = 1;                       // threads the jobs run on
     vxImageStrips strips;                  // raster runs with image strips
-    std::vector<wxString> openDictionaries; // XAML dictionaries begun, in order
+    std::vector<vxOpenDictionary> openDictionaries; // XAML dictionaries begun, in order
     std::vector<vxConverterDrawing> drawings; // PS, EPS and PDF runs, in job order
     // By job: the failures after each job's first (its result), reported
     // after it.

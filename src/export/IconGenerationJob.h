@@ -120,12 +120,13 @@ vxJobResult vxSaveImageStrips(const vxImageStrips& strips, vxRasterKind kind,
                               const vxRasterFileDetails& details,
                               std::vector<vxJobResult>* later = nullptr);
 // XAML runs (vectorout/): appends a job's entries, beginning a dictionary
-// with its first entry, stopping at the first that cannot be written; ends
-// every dictionary begun, so each is well-formed however the run ended (the
-// first that cannot be ended is the result, later ones go to *later).
-vxJobResult VxAddXamlDictionaryEntries(std::vector<wxString>& openDictionaries,
+// with its first entry, stopping at the first that cannot be written; a key
+// an earlier entry of the dictionary holds is made unique ("_2", "_3"...).
+// Ends every dictionary begun, so each is well-formed however the run ended
+// (the first that cannot be ended is the result, later ones go to *later).
+vxJobResult VxAddXamlDictionaryEntries(std::vector<vxOpenDictionary>& openDictionaries,
                                        const std::vector<vxDictionaryEntry>& entries);
-vxJobResult VxCloseXamlDictionaries(std::vector<wxString>& openDictionaries,
+vxJobResult VxCloseXamlDictionaries(std::vector<vxOpenDictionary>& openDictionaries,
                                     std::vector<vxJobResult>* later = nullptr);
 // PS, EPS and PDF runs (vectorout/): a job composes its drawings (type "ps",
 // "eps" or "pdf") into output, making the variant folders; after the run's

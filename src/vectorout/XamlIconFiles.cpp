@@ -32,6 +32,23 @@ wxString EscapeAttribute(wxString text)
     return text;
 }
 
+wxString KeyAttribute(const wxString& key)
+{
+    return "x:Key=\"" + EscapeAttribute(key) + "\"";
+}
+
+// The key, or where an earlier entry of the dictionary holds it, the key
+// followed by "_" and the smallest n from 2 up that none holds. Keys are
+// told apart with their case, as WPF tells them. Few entries share a key
+// (job names are unique), so the search is short.
+wxString UniqueKey(const vxOpenDictionary& dictionary, const wxString& key)
+{
+    wxString candidate = key;
+    for (int n = 2; dictionary.keys.count(candidate) != 0; ++n)
+        candidate = wxString::Format("%s_%d", key, n);
+    return candidate;
+}
+
 wxString NameWithoutExtension(const wxString& path)
 {
     wxString name;
@@ -98,8 +115,8 @@ vxJobResult ComposeDictionaryEntry(const vxGenerationRequest& request,
                                    request.cutGeometrically);
     if (text.empty())
         return vxJobResult::DrawingFailure(iconFile, "the icon cannot be composed");
-    output.dictionaryEntries.push_back(
-        {path, VxXamlDictionaryEntry(text, VxXamlResourceKey(job, large))});
+    const wxString key = VxXamlResourceKey(job, large);
+    output.dictionaryEntries.push_back({path, key, VxXamlDictionaryEntry(text, key)});
     return vxJobResult::Success();
 }
 
@@ -135,7 +152,7 @@ wxString VxXamlDictionaryEntry(wxString text, const wxString& key)
 {
     text.Replace("\n", "\n    ");
     text.Replace("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", wxString());
-    const wxString keyAttribute = "x:Key=\"" + EscapeAttribute(key) + "\"";
+    const wxString keyAttribute = KeyAttribute(key);
     text.Replace("x:Key=\"icon\"", keyAttribute);
     text.Replace("xmlns=\"http://schemas.microsoft.com/winfx/2006/xaml/presentation\"",
                  keyAttribute);
@@ -186,30 +203,38 @@ vxJobResult vxIconGenerationJob::CreateXAML(const vxGenerationRequest& request,
     return result;
 }
 
-vxJobResult VxAddXamlDictionaryEntries(std::vector<wxString>& openDictionaries,
+vxJobResult VxAddXamlDictionaryEntries(std::vector<vxOpenDictionary>& openDictionaries,
                                        const std::vector<vxDictionaryEntry>& entries)
 {
     for (const vxDictionaryEntry& entry : entries) {
         const wxString& path = entry.dictionaryPath;
-        if (std::find(openDictionaries.begin(), openDictionaries.end(), path) ==
-            openDictionaries.end()) {
+        auto dictionary = std::find_if(openDictionaries.begin(), openDictionaries.end(),
+                                       [&path](const vxOpenDictionary& open) { return open.path == path; });
+        if (dictionary == openDictionaries.end()) {
             if (!VxWriteUtf8TextFile(path, kDictionaryOpening))
                 return vxJobResult::WriteFailure(path);
-            openDictionaries.push_back(path);
+            openDictionaries.push_back({path, {}});
+            dictionary = openDictionaries.end() - 1;
         }
-        const vxJobResult appended = AppendText(path, entry.text);
+        // WPF refuses a dictionary that holds a key twice.
+        const wxString key = UniqueKey(*dictionary, entry.key);
+        wxString text = entry.text;
+        if (key != entry.key)
+            text.Replace(KeyAttribute(entry.key), KeyAttribute(key), false);
+        const vxJobResult appended = AppendText(path, text);
         if (!appended)
             return appended;
+        dictionary->keys.insert(key);
     }
     return vxJobResult::Success();
 }
 
-vxJobResult VxCloseXamlDictionaries(std::vector<wxString>& openDictionaries,
+vxJobResult VxCloseXamlDictionaries(std::vector<vxOpenDictionary>& openDictionaries,
                                     std::vector<vxJobResult>* later)
 {
     vxJobResult result;
-    for (const wxString& path : openDictionaries) {
-        const vxJobResult closed = AppendText(path, kDictionaryClosing);
+    for (const vxOpenDictionary& dictionary : openDictionaries) {
+        const vxJobResult closed = AppendText(dictionary.path, kDictionaryClosing);
         if (closed)
             continue;
         if (result.ok)

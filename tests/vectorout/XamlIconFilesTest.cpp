@@ -2,6 +2,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ std::vector<bool> RunJobs(const vxGenerationRequest& request,
                           const std::string& folder)
 {
     std::vector<bool> results;
-    std::vector<wxString> open;
+    std::vector<vxOpenDictionary> open;
     for (const auto& job : jobs) {
         vxJobOutput output;
         vxJobResult result = job->CreateXAML(request, wxString::FromUTF8(folder), output);
@@ -187,6 +188,62 @@ TEST(XamlIconFiles, ResourceKeysWithoutAJobName)
     job->smallIconFile = "small.vxvi";
     EXPECT_EQ(VxXamlResourceKey(*job, true), "open-large");
     EXPECT_EQ(VxXamlResourceKey(*job, false), "open-small");
+}
+
+// The x:Key values of a dictionary in the order of its entries, read as XML.
+std::vector<std::string> DictionaryKeys(const std::string& path)
+{
+    std::vector<std::string> keys;
+    const auto document = vectortest::Parse(ReadFile(path));
+    if (!document)
+        return {"(not XML)"};
+    for (wxXmlNode* entry = document->GetRoot()->GetChildren(); entry; entry = entry->GetNext())
+        if (entry->GetType() == wxXML_ELEMENT_NODE)
+            keys.push_back(entry->GetAttribute("x:Key", "(no key)").utf8_string());
+    return keys;
+}
+
+// WPF refuses a dictionary that holds one key twice: a key an earlier entry
+// of the same dictionary holds takes the first free "_n"; any other key is
+// kept as it is, also one that differs from another only in case.
+TEST(XamlIconFiles, EachKeyOfADictionaryStandsOnce)
+{
+    Library lib;
+    const struct {
+        const char* what;
+        std::vector<std::pair<const char*, int>> jobs; // name and overlay corner
+        std::vector<std::string> keys;
+    } cases[] = {
+        {"an unnamed item, then one named as its key", {{"", 4}, {"open-lock", 0}}, {"open-lock", "open-lock_2"}},
+        {"a named item, then an unnamed one of its key", {{"open-lock", 0}, {"", 4}}, {"open-lock", "open-lock_2"}},
+        {"a suffixed key an earlier entry holds", {{"a", 0}, {"a", 0}, {"a_2", 0}}, {"a", "a_2", "a_2_2"}},
+        {"the free suffix after those taken", {{"a_2", 0}, {"a", 0}, {"a", 0}}, {"a_2", "a", "a_3"}},
+        {"keys apart only in case", {{"Open", 0}, {"open", 0}}, {"Open", "open"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir out;
+        std::vector<std::unique_ptr<vxIconGenerationJob>> jobs;
+        for (const auto& [name, corner] : c.jobs)
+            jobs.push_back(lib.Job(wxString::FromUTF8(name), corner, false));
+        RunJobs(XamlRequest(true, false), jobs, out.Path());
+        const std::string path = out.Path() + "/icons.large.resource.dictionary.xaml";
+        EXPECT_EQ(DictionaryKeys(path), c.keys);
+        EXPECT_TRUE(XmllintAccepts(path));
+    }
+
+    // Each dictionary holds its own keys: the large and small entries of a
+    // run with small icons, a geometry entry's key made unique as a Canvas
+    // entry's is.
+    TempDir out;
+    std::vector<std::unique_ptr<vxIconGenerationJob>> jobs;
+    jobs.push_back(lib.Job("", 4, true));
+    jobs.push_back(lib.Job("open-lock", 0, true));
+    RunJobs(XamlRequest(true, true), jobs, out.Path());
+    EXPECT_EQ(DictionaryKeys(out.Path() + "/large/icons.large.resource.dictionary.xaml"),
+              (std::vector<std::string>{"open-lock-large", "open-lock-large_2"}));
+    EXPECT_EQ(DictionaryKeys(out.Path() + "/small/icons.small.resource.dictionary.xaml"),
+              (std::vector<std::string>{"open-lock-small", "open-lock-small_2"}));
 }
 
 TEST(XamlIconFiles, UnmakeableSubFolderIsAFolderFailure)
