@@ -77,7 +77,7 @@ std::vector<vxJobResult> TakeFilesOfEarlierJobs(vxFileClaims& claims, int jobInd
 {
     std::vector<vxJobResult> failures;
     for (const auto& [path, earlier] : claims.TakeLost(jobIndex)) {
-        failures.push_back(vxJobResult::Failure(path, VxReplacedFileReason(jobs.Item(size_t(earlier)))));
+        failures.push_back(VxReplacedFileFailure(path, jobs.Item(size_t(earlier))));
         drawings.erase(std::remove_if(drawings.begin(), drawings.end(),
                                       [&path = path](const vxConverterDrawing& drawing) {
                                           return drawing.target == path;

@@ -31,6 +31,9 @@ struct vxJobResult {
     wxString reason;
     // The job's drawing could not be used: its other files would fail alike.
     bool drawing = false;
+    // The file is an earlier job's: the line of the failure names this job
+    // also when it has no name, as the file's name tells the other job.
+    bool earlierJobsFile = false;
 
     static vxJobResult Success() { return vxJobResult(); }
     static vxJobResult Failure(const wxString& file, const wxString& reason,

@@ -12,6 +12,7 @@
 #include "export/GenerationState.h"
 #include "export/IconGenerationJob.h"
 #include "export/JobListBuilders.h"
+#include "export/JobNames.h"
 #include "export/JobWriter.h"
 #include "export/OutputFormats.h"
 #include "library/IconsetInfoCache.h"
@@ -90,18 +91,24 @@ bool VxConfirmMissingOutsidePrograms(vxGenerationHost& host)
 wxArrayString VxGenerationProblemLines(const std::vector<vxSkippedItem>& skipped,
                                        const vxGenerationReport& report, const ArrayOfJobs* jobs)
 {
-    const auto line = [](const wxString& name, const wxString& file, const wxString& reason) {
+    const auto line = [](const wxString& label, const wxString& file, const wxString& reason) {
         const wxString where = file.empty() ? wxString() : file + ": ";
-        return name.empty() ? where + reason : "\"" + name + "\" " + where + reason;
+        return label.empty() ? where + reason : label + " " + where + reason;
     };
+    const auto quoted = [](const wxString& name) { return name.empty() ? name : "\"" + name + "\""; };
     wxArrayString lines;
     for (const vxSkippedItem& item : skipped)
-        lines.Add(line(item.name, item.file, item.reason));
+        lines.Add(line(quoted(item.name), item.file, item.reason));
     for (const vxJobFailure& failure : report.failures) {
-        const bool named = jobs != nullptr && failure.jobIndex >= 0 &&
-                           static_cast<size_t>(failure.jobIndex) < jobs->GetCount();
-        lines.Add(line(named ? jobs->Item(failure.jobIndex).name : wxString(),
-                       failure.result.file, failure.result.reason));
+        wxString label;
+        if (jobs != nullptr && failure.jobIndex >= 0 &&
+            static_cast<size_t>(failure.jobIndex) < jobs->GetCount()) {
+            const vxIconGenerationJob& job = jobs->Item(failure.jobIndex);
+            // A file named after another job: this one is told by its icon
+            // and overlay where it has no name.
+            label = failure.result.earlierJobsFile ? VxJobItemLabel(job) : quoted(job.name);
+        }
+        lines.Add(line(label, failure.result.file, failure.result.reason));
     }
     return lines;
 }

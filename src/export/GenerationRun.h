@@ -91,7 +91,9 @@ vxGenerationResult VxPerformGenerationRun(ArrayOfJobs* jobs, const vxGenerationR
                                           const std::vector<vxSkippedItem>& skipped = {});
 
 // The lines ReportProblems shows: the items left out, then the failures in
-// the order of the report, each with the job's name when it has one.
+// the order of the report, each with the job's name when it has one; a
+// file an earlier job writes names its job also without a name, by its icon
+// and overlay.
 wxArrayString VxGenerationProblemLines(const std::vector<vxSkippedItem>& skipped,
                                        const vxGenerationReport& report, const ArrayOfJobs* jobs);
 

@@ -351,7 +351,7 @@ bool VxGenerateFontIcons(const vxGenerationRequest& request, ArrayOfJobs* jobs, 
         const auto replaced = claims.TakeLost(static_cast<int>(i));
         for (const auto& [path, earlier] : replaced)
             report->Add(vxOutputFormat::FONT, static_cast<int>(i),
-                        vxJobResult::Failure(path, VxReplacedFileReason(jobs->Item(size_t(earlier)))));
+                        VxReplacedFileFailure(path, jobs->Item(size_t(earlier))));
         const bool usable = replaced.empty() && VxFileExists(job.largeGlyphFile) &&
                             (!twoSizes || VxFileExists(job.smallGlyphFile));
         if (usable) {

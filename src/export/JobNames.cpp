@@ -110,15 +110,26 @@ wxString vxUniqueJobNames::Take(const vxIconGenerationJob& job)
                                                      job.customization.StockOverlayPos)));
 }
 
+wxString VxJobItemLabel(const vxIconGenerationJob& job)
+{
+    if (!job.name.empty())
+        return "\"" + job.name + "\"";
+    wxString item = "the item of \"" + FileName(job.iconFile) + "\"";
+    if (!job.overlayFile.empty())
+        item += " with \"" + FileName(job.overlayFile) + "\"";
+    return item;
+}
+
 wxString VxReplacedFileReason(const vxIconGenerationJob& earlier)
 {
-    wxString item = "\"" + earlier.name + "\"";
-    if (earlier.name.empty()) {
-        item = "the item of \"" + FileName(earlier.iconFile) + "\"";
-        if (!earlier.overlayFile.empty())
-            item += " with \"" + FileName(earlier.overlayFile) + "\"";
-    }
-    return "not written: it would replace the file of " + item;
+    return "not written: it would replace the file of " + VxJobItemLabel(earlier);
+}
+
+vxJobResult VxReplacedFileFailure(const wxString& path, const vxIconGenerationJob& earlier)
+{
+    vxJobResult failure = vxJobResult::Failure(path, VxReplacedFileReason(earlier));
+    failure.earlierJobsFile = true;
+    return failure;
 }
 
 wxString vxSafeJobName(const wxString& name)

@@ -10,6 +10,8 @@
 
 #include <wx/string.h>
 
+#include "export/GenerationResult.h"
+
 class ArrayOfJobs;
 class vxIconGenerationJob;
 
@@ -45,10 +47,17 @@ private:
     std::map<wxString, int> m_nextSuffix; // by lower-cased name
 };
 
+// How a line names a job: ""<name>"", or without a name "the item of
+// "<icon file>"", followed by " with "<overlay file>"" when it has an overlay.
+wxString VxJobItemLabel(const vxIconGenerationJob& job);
+
 // Why a job's file is not written: an earlier job of its run writes that
-// file. "not written: it would replace the file of "<name>"", an earlier job
-// without a name told by its icon (and overlay) file names.
+// file. "not written: it would replace the file of " and the earlier job's
+// label.
 wxString VxReplacedFileReason(const vxIconGenerationJob& earlier);
+// The failure of such a file, whose line names the job left out also when
+// it has no name.
+vxJobResult VxReplacedFileFailure(const wxString& path, const vxIconGenerationJob& earlier);
 
 // The name reduced to one safe file-name component: "/", "\", NUL and the
 // control characters become "_". Empty when nothing usable is left: an empty

@@ -95,36 +95,67 @@ TEST(ItemsOwnFiles, ItemsWhoseFilesWouldShareANameAreNamedApart)
     }
 }
 
-// An item of a set with small drawings writes "a_large@1x.png" for its
-// large drawing; an item named "a_large" without small drawings would write
-// the same file. The earlier item's is written and the later one is named,
-// with the item whose file it would replace.
+// An item of a set with small drawings writes "<base>_large@1x.png" for its
+// large drawing; an item named so, of a set without them, would write the
+// same file. The earlier item's is written, and the line of the later one
+// names it, by its icon and overlay where it has no name, and the item
+// whose file it would replace.
 TEST(ItemsOwnFiles, AFileTwoItemsWouldStillShareIsTheEarlierItems)
 {
-    for (const char* workers : {"1", "8"}) {
-        CheckBadInputTry(
-            {"two items of one raster file",
-             [workers](BadInputWorld& w) {
-                 w.environment["EMBLEMIST_JOBS"] = workers;
-                 const std::string red = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" height=\"320\">"
-                                         "<rect x=\"40\" y=\"40\" width=\"240\" height=\"240\" fill=\"#D83C3C\"/></svg>";
-                 w.root.Write("library/F/T/large/x.vxvi", fixtures::MakeVxvi(red));
-                 w.root.Write("library/F/T/small/x.vxvi", fixtures::MakeVxvi(red));
-                 fs::create_directories(w.root.File("library/F/Overlays/small"));
-                 return std::vector<std::string>{
-                     "-g", w.Collection(Item("a", "x.vxvi", "", "0", "F", "T") + Item("a_large", "good.vxvi")),
-                     "-d", "{root}/out", "-png", "-s1x", "-hp"};
-             },
-             1,
-             "Error: \"a_large\" {root}/out/a_large@1x.png: not written: it would replace the file of \"a\"",
-             {"a_large@1x.png", "a_small@1x.png"},
-             [](const BadInputWorld& w, const ProgramRunResult& run) {
-                 EXPECT_EQ(FilesBelow(w.Out()), (std::vector<std::string>{"a_large@1x.png", "a_small@1x.png"}));
-                 const wxColour drawn = OutputIconColour(w.Out() + "/a_large@1x.png");
-                 EXPECT_TRUE(NearColours(drawn, wxColour(kRed))) << ColourText(drawn);
-                 EXPECT_EQ(Lines(run.standardError), 2u) << run.standardError;
-             }});
-    }
+    const struct {
+        const char* what;
+        std::string items; // the earlier item is red, the later one green
+        std::string line;
+        std::vector<std::string> written;
+    } cases[] = {
+        {"a named item after a named one",
+         Colourized(Item("a", "x.vxvi", "", "0", "F", "T"), kRed) + Colourized(Item("a_large", "good.vxvi"), kGreen),
+         "Error: \"a_large\" {root}/out/a_large@1x.png: not written: it would replace the file of \"a\"",
+         {"a_large@1x.png", "a_small@1x.png"}},
+        {"a named item after an unnamed one with an overlay",
+         Colourized(Item("", "x.vxvi", "add.vxvi", "4", "F", "T"), kRed) +
+             Colourized(Item("x-add.4_large", "good.vxvi"), kGreen),
+         "Error: \"x-add.4_large\" {root}/out/x-add.4_large@1x.png: not written: it would replace the file "
+         "of the item of \"x.vxvi\" with \"add.vxvi\"",
+         {"x-add.4_large@1x.png", "x-add.4_small@1x.png"}},
+        {"an unnamed item after a named one",
+         Colourized(Item("x_large", "good.vxvi"), kRed) + Colourized(Item("", "x.vxvi", "", "0", "F", "T"), kGreen),
+         "Error: the item of \"x.vxvi\" {root}/out/x_large@1x.png: not written: it would replace the file of "
+         "\"x_large\"",
+         {"x_large@1x.png", "x_small@1x.png"}},
+        {"an unnamed item with an overlay after a named one",
+         Colourized(Item("x-add.4_large", "good.vxvi"), kRed) +
+             Colourized(Item("", "x.vxvi", "add.vxvi", "4", "F", "T"), kGreen),
+         "Error: the item of \"x.vxvi\" with \"add.vxvi\" {root}/out/x-add.4_large@1x.png: not written: it "
+         "would replace the file of \"x-add.4_large\"",
+         {"x-add.4_large@1x.png", "x-add.4_small@1x.png"}},
+    };
+    for (const auto& c : cases)
+        for (const char* workers : {"1", "8"}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + workers + " workers");
+            CheckBadInputTry(
+                {c.what,
+                 [&c, workers](BadInputWorld& w) {
+                     w.environment["EMBLEMIST_JOBS"] = workers;
+                     const std::string square =
+                         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"320\" height=\"320\">"
+                         "<rect x=\"40\" y=\"40\" width=\"240\" height=\"240\" fill=\"#3C78D8\"/></svg>";
+                     w.root.Write("library/F/T/large/x.vxvi", fixtures::MakeVxvi(square));
+                     w.root.Write("library/F/T/small/x.vxvi", fixtures::MakeVxvi(square));
+                     for (const char* size : {"large", "small"})
+                         w.root.Write(std::string("library/F/Overlays/") + size + "/add.4.vxvi",
+                                      fixtures::MakeVxvi(CornerOverlayDrawing(4)));
+                     return std::vector<std::string>{"-g", w.Collection(c.items), "-d", "{root}/out", "-png",
+                                                     "-s1x", "-hp"};
+                 },
+                 1, c.line, c.written,
+                 [&c](const BadInputWorld& w, const ProgramRunResult& run) {
+                     EXPECT_EQ(FilesBelow(w.Out()), c.written);
+                     const wxColour drawn = OutputIconColour(w.Out() + "/" + c.written[0]);
+                     EXPECT_TRUE(NearColours(drawn, wxColour(kRed))) << ColourText(drawn);
+                     EXPECT_EQ(Lines(run.standardError), 2u) << run.standardError;
+                 }});
+        }
 }
 
 } // namespace
