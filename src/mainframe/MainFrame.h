@@ -34,7 +34,8 @@ class vxWebRequestEvent;
 // grow options.
 class wxMyAuiManager : public wxAuiManager {
 public:
-    using wxAuiManager::wxAuiManager;
+    explicit wxMyAuiManager(wxWindow* managedWindow = nullptr,
+                            unsigned int flags = wxAUI_MGR_DEFAULT);
 
     // The manager's own list of docks: the place of the dock that holds the
     // named pane (-1 when the pane is hidden or unknown), and the docks'
@@ -42,6 +43,17 @@ public:
     int FindPaneDock(const wxString& name) const;
     int GetDockSize(int index) const;
     void SetDockSize(int index, int size);
+
+private:
+    // The toolkit lets a dock's sash take all of the centre panes; a sash
+    // dragged toward them stops where they keep their least size, in a
+    // live drag and when it ends. The pointer of the drag's events is moved
+    // back to that place before the toolkit reads it.
+    void KeepCentreLeastSize(wxMouseEvent& event);
+    // How far the centre panes can give up width (across) or height (along
+    // their column) before one reaches its least size; false without a
+    // centre pane shown.
+    bool CentreRoom(bool across, int& room) const;
 };
 
 class MainFrame : public wxFrame, public vxMainWindowHost {
