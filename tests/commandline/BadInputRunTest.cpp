@@ -256,6 +256,27 @@ void EachBmpNamedAsDiskFull(const BadInputWorld& w, const ProgramRunResult& run)
         EXPECT_EQ(file.find(".vxtmp"), std::string::npos) << file;
 }
 
+// The x:Key values of a resource dictionary's entries as an XML reader
+// finds them, in order; "(not XML)" when it cannot read the file.
+std::vector<std::string> DictionaryKeys(const std::string& path)
+{
+    const ProgramRunResult read = RunProgram(
+        "/usr/bin/xmllint",
+        {"--xpath", "/*/*/@*[local-name()='Key' and namespace-uri()='http://schemas.microsoft.com/winfx/2006/xaml']",
+         path},
+        {});
+    if (read.exitStatus != 0)
+        return {"(not XML)"};
+    std::vector<std::string> keys;
+    const std::string prefix = " x:Key=\"";
+    for (size_t at = read.standardOutput.find(prefix); at != std::string::npos;
+         at = read.standardOutput.find(prefix, at + 1)) {
+        const size_t begin = at + prefix.size();
+        keys.push_back(read.standardOutput.substr(begin, read.standardOutput.find('"', begin) - begin));
+    }
+    return keys;
+}
+
 // A collection whose document type declares the entity n.
 std::string EntityCollection(const std::string& items)
 {
@@ -579,6 +600,24 @@ TEST(BadInputTries, EachSaysWhatWentWrongWithItsStatus)
          "to be unpacked again",
          {},
          ThenTheItem("\"Star\" {root}/library/F/Overlays/large/star.4.vxvi: not found")},
+        // An unnamed item is keyed after its icon and overlay without the
+        // corner: an item named so would take its key again.
+        {"an unnamed item and an item named as its resource key",
+         [](BadInputWorld& w) {
+             w.root.Write("library/F/S/large/save.vxvi", fixtures::MakeVxvi(kBadInputDrawing));
+             return std::vector<std::string>{
+                 "-g",
+                 w.Collection(Item("", "save.vxvi", "add.vxvi", "4") + Item("save-add", "save.vxvi") +
+                              Item("other", "good.vxvi")),
+                 "-d", "{root}/out", "-xaml", "-resdir", "-hp"};
+         },
+         0,
+         "",
+         {"icons.large.resource.dictionary.xaml"},
+         [](const BadInputWorld& w, const ProgramRunResult&) {
+             EXPECT_EQ(DictionaryKeys(w.Out() + "/icons.large.resource.dictionary.xaml"),
+                       (std::vector<std::string>{"save-add", "save-add_2", "other"}));
+         }},
     };
     for (const BadInputTry& t : tries)
         CheckBadInputTry(t);
