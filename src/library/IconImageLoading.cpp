@@ -240,6 +240,24 @@ bool DrawingSizeInRange(double width, double height)
     return width >= 1 && height >= 1 && width <= most && height <= most;
 }
 
+// How many times the size asked a shrink renders at when the drawing's own
+// size is beyond the canvas: enough for thin lines to average out.
+constexpr double kShrinkOversampling = 4.0;
+
+// The scale (below 1) at which a drawing of that declared size, too large
+// for a canvas, is rendered before it is shrunk by the ratio: the largest a
+// canvas holds, but no more than kShrinkOversampling times the size asked.
+double ShrinkRenderScale(double nativeWidth, double nativeHeight, double ratio)
+{
+    double scale = std::min({kShrinkOversampling * ratio, gnMaxCanvasSide / nativeWidth,
+                             gnMaxCanvasSide / nativeHeight,
+                             std::sqrt(double(gnMaxCanvasBytes) / 4 / nativeWidth / nativeHeight)});
+    // Truncated sizes may still round past the limits by a pixel.
+    while (!VxIsCanvasSizeAllowed(std::max(1, int(nativeWidth * scale)), std::max(1, int(nativeHeight * scale))))
+        scale *= 0.999;
+    return scale;
+}
+
 // Names the drawing and its size as the reason it cannot be used.
 void NoteDrawingSizeOutOfRange(const wxString& path, double width, double height)
 {
@@ -271,7 +289,11 @@ int GetSvgSize(wxString path)
         return 0;
     // A width below a pixel measures 0 as well.
     if (!(parsed->width >= 1) || parsed->width > float(gnMaxCanvasSide) * 16) {
-        NoteDrawingSizeOutOfRange(path, parsed->width, parsed->height);
+        // The parser reads any bytes: a file that is no SVG drawing at all
+        // (empty, a PNG) is refused as such, not for the size it gave.
+        wxXmlDocument document;
+        if (VxLoadSvgSource(path, &document))
+            NoteDrawingSizeOutOfRange(path, parsed->width, parsed->height);
         return 0;
     }
     return int(parsed->width);
@@ -331,9 +353,19 @@ wxImage LoadSvg(wxString path, int width, int height, double rasterScale, bool t
                          shrink, shrinkOnly);
 
     // Shrinking: render at the drawing's own size and resample, so thin
-    // lines average out instead of dropping out.
+    // lines average out instead of dropping out. A drawing that declares
+    // more than a canvas holds is rendered as large as one holds, a few
+    // times the size asked at most, and resampled the same way.
+    int renderWidth = int(nativeWidth);
+    int renderHeight = int(nativeHeight);
+    double renderScale = 1.0;
+    if (!VxIsCanvasSizeAllowed(renderWidth, renderHeight)) {
+        renderScale = ShrinkRenderScale(nativeWidth, nativeHeight, ratio);
+        renderWidth = std::max(1, int(nativeWidth * renderScale));
+        renderHeight = std::max(1, int(nativeHeight * renderScale));
+    }
     wxImage native =
-        Rasterize(parsed.get(), float(rasterScale), int(nativeWidth), int(nativeHeight));
+        Rasterize(parsed.get(), float(rasterScale * renderScale), renderWidth, renderHeight);
     parsed.reset();
     if (!native.IsOk())
         return wxImage();

@@ -26,7 +26,9 @@ std::vector<PlanEntry> IcnsPlan(const vxGenerationRequest& request, int nominal,
 {
     std::vector<PlanEntry> plan;
     for (const vxRasterSizeRow& row : vxRasterSizePlan(request, nominal, smallNominal)) {
-        if (row.scalePercent != 0)
+        // A scale no canvas holds is none of the container's widths either:
+        // it is left out, not refused.
+        if (row.scalePercent != 0 && vxRasterSizeDrawable(row.size))
             plan.push_back({row.size, row.smallPass});
     }
     for (int size : kVxIcnsFixedSizes) {
@@ -56,6 +58,11 @@ vxJobResult GatherImages(vxIconGenerationJob& job, const std::vector<PlanEntry>&
     for (const PlanEntry& entry : plan)
         largest = std::max(largest, entry.size);
     for (const PlanEntry& entry : plan) {
+        const wxString& file = entry.fromSmall && !job.smallIconFile.empty() ? job.smallIconFile : job.iconFile;
+        if (!vxRasterSizeDrawable(entry.size)) {
+            images.Clear();
+            return vxJobResult::Failure(file, vxRasterSizeRefusal(entry.size));
+        }
         wxImage* image = CreateRasterImage(job, job.iconFile, job.overlayFile, job.smallIconFile,
                                            job.smallOverlayFile,
                                            job.customization.StockOverlayPos, entry.size,
@@ -63,8 +70,7 @@ vxJobResult GatherImages(vxIconGenerationJob& job, const std::vector<PlanEntry>&
                                            largest);
         if (image == nullptr) {
             images.Clear();
-            return vxJobResult::DrawingFailure(entry.fromSmall ? job.smallIconFile : job.iconFile,
-                                               "the icon cannot be drawn");
+            return vxJobResult::DrawingFailure(file, "the icon cannot be drawn");
         }
         images.Add(image);
     }

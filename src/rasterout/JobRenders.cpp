@@ -11,6 +11,7 @@
 #include "library/IconImageLoading.h"
 #include "library/ThumbnailIdentity.h"
 #include "rasterout/RenderCache.h"
+#include "render/CanvasLimits.h"
 #include "render/IconFileTypes.h"
 #include "render/ImageCompositing.h"
 #include "render/ImageMasks.h"
@@ -43,8 +44,19 @@ vxNominalSizes vxMeasureJobIcons(const wxString& iconFile, const wxString& small
 
 int vxKeptSourceSize(int source10, int largestSize)
 {
-    const long long cap = std::max<long long>(1024, 4LL * std::max(0, largestSize));
+    const long long cap = std::min<long long>(std::max<long long>(1024, 4LL * std::max(0, largestSize)),
+                                              VxLargestSquareCanvasSide());
     return int(std::min<long long>(source10, cap));
+}
+
+bool vxRasterSizeDrawable(int size)
+{
+    return VxIsCanvasSizeAllowed(size, size);
+}
+
+wxString vxRasterSizeRefusal(int size)
+{
+    return wxString::Format("the icon cannot be drawn at %d x %d pixels", size, size);
 }
 
 vxRenderSource vxRasterIconSource(bool hasSmall, bool smallPass, int scalePercent, int size,

@@ -23,9 +23,17 @@ vxNominalSizes vxMeasureJobIcons(const wxString& iconFile, const wxString& small
 
 // The pixel size of a job's kept source: ten times the icon's nominal size
 // (source10), but no more than the larger of 1024 and four times the largest
-// size the job's plan asks for, so that an icon with a large view box (its
-// nominal size) is neither drawn far larger than needed nor beyond the canvas.
+// size the job's plan asks for, nor than the largest square canvas, so that
+// an icon with a large view box (its nominal size) is neither drawn far
+// larger than needed nor beyond the canvas.
 int vxKeptSourceSize(int source10, int largestSize);
+
+// Whether an image of size x size pixels can be drawn at all (within the
+// canvas limits), and the reason a size that cannot is refused with ("the
+// icon cannot be drawn at 9000 x 9000 pixels"). Only that size is refused:
+// the drawing's other sizes are drawn.
+bool vxRasterSizeDrawable(int size);
+wxString vxRasterSizeRefusal(int size);
 
 // The source of a file size (scale percentage 0: fixed and custom sizes).
 // largeSource10 is the large source's pixel size (ten times the nominal size,

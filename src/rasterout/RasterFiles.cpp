@@ -90,6 +90,8 @@ vxJobResult CreateRasterIcon(const vxGenerationRequest& request, vxIconGeneratio
     const int measuredSmall = smallIcon.empty() ? 0 : GetSvgSize(smallIcon);
     const int small10 = vxvi ? measuredSmall : measuredSmall * 10;
     const bool hasSmall = !smallIcon.empty();
+    if (!vxRasterSizeDrawable(size))
+        return vxJobResult::Failure(smallPass && hasSmall ? smallIcon : icon, vxRasterSizeRefusal(size));
     // A small icon that cannot be measured has no source of its own.
     const vxRenderSource source =
         vxRasterIconSource(hasSmall && small10 > 0, smallPass, scalePercent, size,

@@ -19,6 +19,9 @@
 #include <string>
 #include <vector>
 
+#include <wx/image.h>
+#include <wx/mstream.h>
+
 #include "BadInputRun.h"
 #include "fixtures/LibraryFixtures.h"
 #include "support/StandInConverter.h"
@@ -216,6 +219,67 @@ TEST(BadDataTries, DrawingsBeyondTheLimitsAreRefusedOnEveryRoadWithTheReason)
                         EXPECT_EQ(file.find(".vxtmp"), std::string::npos) << file;
                         EXPECT_EQ(file.find(".emblemist-"), std::string::npos) << file;
                     }
+                },
+            });
+        }
+    }
+}
+
+// A custom icon that is no SVG drawing at all, an empty file or a PNG named
+// ".svg", is named as such in every format's line, the raster formats (which
+// measure the drawing first) included.
+TEST(BadDataTries, AFileThatIsNoSvgDrawingIsNamedSoInEveryFormat)
+{
+    wxImage picture(8, 8);
+    wxMemoryOutputStream stream;
+    ASSERT_TRUE(picture.SaveFile(stream, wxBITMAP_TYPE_PNG));
+    std::string png(stream.GetLength(), '\0');
+    stream.CopyTo(&png[0], png.size());
+    const struct {
+        const char* what;
+        std::string bytes;
+    } files[] = {{"an empty file", ""}, {"a PNG", png}};
+    const std::vector<std::vector<std::string>> formats = {
+        {"-svg"},
+        {"-xaml"},
+        {"-ps"},
+        {"-eps"},
+        {"-pdf"},
+        {"-font"},
+        {"-png", "-s32p"},
+        {"-bmp", "-s2x"},
+        {"-bmp24", "-s16p"},
+        {"-jpg", "-s1x"},
+        {"-ico", "-s16p", "-s48p"},
+        {"-icns", "-s1x"},
+    };
+    for (const auto& f : files) {
+        for (const std::vector<std::string>& format : formats) {
+            const std::string what = std::string(f.what) + ", " + format.front();
+            CheckBadInputTry({
+                what.c_str(),
+                [&f, &format](BadInputWorld& w) {
+                    UseStandInConverter(w);
+                    w.root.Write("custom/F/S/large/bad.svg", f.bytes);
+                    std::vector<std::string> arguments = {
+                        "-g",
+                        w.Collection(BadInputWorld::Item("First", "good.vxvi") + BadInputWorld::Item("Bad", "bad.svg")),
+                        "-d", "{root}/out", "-hp"};
+                    arguments.insert(arguments.end(), format.begin(), format.end());
+                    return arguments;
+                },
+                1,
+                "Error: \"Bad\" {root}/custom/F/S/large/bad.svg: not an SVG drawing",
+                {},
+                // The good item is written, nothing of the bad one.
+                [](const BadInputWorld& w, const ProgramRunResult& run) {
+                    const std::vector<std::string> lines = LinesOf(run.standardError);
+                    ASSERT_EQ(lines.size(), 2u) << run.standardError;
+                    EXPECT_EQ(lines[1], "Error: 1 item or file was not generated.");
+                    const std::vector<std::string> written = FilesBelow(w.Out());
+                    EXPECT_FALSE(written.empty());
+                    for (const std::string& file : written)
+                        EXPECT_EQ(file.find("Bad"), std::string::npos) << file;
                 },
             });
         }

@@ -19,6 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include <wx/image.h>
+
 #include "BadInputRun.h"
 #include "GeneratedFileMasks.h"
 #include "fixtures/LibraryFixtures.h"
@@ -231,6 +233,29 @@ std::string SizedDrawing(const std::string& size)
 {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" " + size +
            "><rect x=\"4\" y=\"4\" width=\"24\" height=\"24\" fill=\"#3C78D8\"/></svg>";
+}
+
+// A run of one item showing a custom drawing declared side x side pixels on
+// a 24-unit view box (a square of #3C78D8 in its middle), in the formats.
+std::vector<std::string> DeclaredDrawingRun(BadInputWorld& w, const std::string& side,
+                                            const std::vector<std::string>& formats)
+{
+    w.root.Write("custom/F/S/large/d.svg",
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + side + "\" height=\"" + side +
+                     "\" viewBox=\"0 0 24 24\"><rect x=\"4\" y=\"4\" width=\"16\" height=\"16\" "
+                     "fill=\"#3C78D8\"/></svg>");
+    std::vector<std::string> arguments = {"-g", w.Collection(Item("D", "d.svg")), "-d", "{root}/out", "-hp"};
+    arguments.insert(arguments.end(), formats.begin(), formats.end());
+    return arguments;
+}
+
+// Every file written draws the drawing's colour.
+void EachDrawsTheDrawing(const BadInputWorld& w, const ProgramRunResult&)
+{
+    for (const std::string& file : FilesBelow(w.Out())) {
+        const wxColour drawn = OutputIconColour(w.Out() + "/" + file);
+        EXPECT_TRUE(NearColours(drawn, wxColour("#3C78D8"), 8)) << file << " draws " << ColourText(drawn);
+    }
 }
 
 // The settings file with the size separator added.
@@ -451,6 +476,44 @@ TEST(BadInputTries, EachSaysWhatWentWrongWithItsStatus)
         {"drawing 1e9 wide",
          [](BadInputWorld& w) { return CustomDrawingRun(w, SizedDrawing("width=\"1e9\" height=\"32\"")); }, 1,
          "Error: \"D\" {root}/custom/F/S/large/d.svg: drawing size 1e+09 x 32 is out of range", {"svg/D.svg"}},
+        // A drawing is drawn at the size each output asks, whatever size it
+        // declares; only a size no image can have is refused, by that size.
+        {"drawing declaring 9000 pixels, 32 pixels as PNG, ICO and ICNS",
+         [](BadInputWorld& w) { return DeclaredDrawingRun(w, "9000", {"-png", "-ico", "-icns", "-s32p"}); }, 0, "",
+         {"png/D@32px.png", "ico/D.ico", "icns/D.icns"}, EachDrawsTheDrawing},
+        {"drawing declaring 9000 pixels, at its own size and at 32 pixels",
+         [](BadInputWorld& w) { return DeclaredDrawingRun(w, "9000", {"-svg", "-png", "-s1x", "-s32p"}); }, 1,
+         "Error: \"D\" {root}/custom/F/S/large/d.svg: the icon cannot be drawn at 9000 x 9000 pixels",
+         {"svg/D.svg", "png/D@32px.png"},
+         [](const BadInputWorld& w, const ProgramRunResult& run) {
+             EXPECT_EQ(Lines(run.standardError), 2u) << run.standardError;
+             EXPECT_FALSE(fs::exists(w.Out() + "/png/D@1x.png"));
+         }},
+        {"drawing declaring 9000 pixels, at its own size in an ICO file",
+         [](BadInputWorld& w) { return DeclaredDrawingRun(w, "9000", {"-ico", "-s1x", "-s32p"}); }, 1,
+         "Error: \"D\" {root}/custom/F/S/large/d.svg: the icon cannot be drawn at 9000 x 9000 pixels"},
+        {"drawing declaring 300000 pixels",
+         [](BadInputWorld& w) { return DeclaredDrawingRun(w, "300000", {"-svg", "-png", "-s32p"}); }, 1,
+         "Error: \"D\" {root}/custom/F/S/large/d.svg: drawing size 300000 x 300000 is out of range", {"svg/D.svg"}},
+        {"overlay declaring 2000 pixels (a drawing of 20,000), 32 pixels as PNG",
+         [](BadInputWorld& w) {
+             w.root.Write("library/F/Overlays/large/big.4.vxvi",
+                          fixtures::MakeVxvi("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20000\" "
+                                             "height=\"20000\" viewBox=\"0 0 320 320\"><rect x=\"240\" y=\"240\" "
+                                             "width=\"80\" height=\"80\" fill=\"#D83C3C\"/></svg>"));
+             return std::vector<std::string>{"-g", w.Collection(Item("B", "good.vxvi", "big.vxvi")), "-d", "{root}/out",
+                                             "-png", "-s32p", "-hp"};
+         },
+         0, "", {"B@32px.png"},
+         [](const BadInputWorld& w, const ProgramRunResult&) {
+             const wxImage image(wxString::FromUTF8(w.Out() + "/B@32px.png"), wxBITMAP_TYPE_PNG);
+             ASSERT_TRUE(image.IsOk());
+             const auto at = [&image](int x, int y) {
+                 return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+             };
+             EXPECT_TRUE(NearColours(at(29, 29), wxColour("#D83C3C"), 8)) << ColourText(at(29, 29)); // the badge
+             EXPECT_TRUE(NearColours(at(10, 10), wxColour("#3C78D8"), 8)) << ColourText(at(10, 10)); // the icon
+         }},
         {"drawing -32 x -32",
          [](BadInputWorld& w) { return CustomDrawingRun(w, SizedDrawing("width=\"-32\" height=\"-32\"")); }, 1,
          "Error: \"D\" {root}/custom/F/S/large/d.svg: drawing size -32 x -32 is out of range", {"svg/D.svg"}},

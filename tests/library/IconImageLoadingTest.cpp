@@ -1,10 +1,15 @@
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include <wx/mstream.h>
+
 #include "CompositionFixtures.h"
 #include "library/IconImageLoading.h"
+#include "library/SvgLoadFailure.h"
 #include "render/ImageResampling.h"
 #include "render/SvgParser.h"
 #include "render/SvgRasterizer.h"
@@ -32,6 +37,14 @@ bool SameImage(const wxImage& a, const wxImage& b)
     return !a.HasAlpha() || memcmp(a.GetAlpha(), b.GetAlpha(), pixels) == 0;
 }
 
+// A red square from 4 to 20 on a 24-unit view box, declared at the size
+// given.
+std::string SizedDrawing(const std::string& width, const std::string& height)
+{
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + width + "\" height=\"" + height +
+           "\" viewBox=\"0 0 24 24\"><rect x=\"4\" y=\"4\" width=\"16\" height=\"16\" fill=\"#FF0000\"/></svg>";
+}
+
 TEST(GetSvgSize, NativeWidthOfVectorFiles)
 {
     LibraryFolder lib;
@@ -54,6 +67,45 @@ TEST(GetSvgSize, NativeWidthOfVectorFiles)
         EXPECT_EQ(GetSvgSize(wxString::FromUTF8(lib.Write(c.file, c.bytes))), c.expected);
     }
     EXPECT_EQ(GetSvgSize(lib.Path("missing.svg")), 0);
+}
+
+// A file whose size cannot be read says why: a drawing of no size, or past
+// the range a drawing is read in, by its size; a file that is no SVG drawing
+// at all (empty, a PNG named ".svg") as such, not by the size the parser
+// made of its bytes.
+TEST(GetSvgSize, ASizeThatCannotBeReadNamesItsReason)
+{
+    LibraryFolder lib;
+    wxImage picture(8, 8);
+    wxMemoryOutputStream stream;
+    ASSERT_TRUE(picture.SaveFile(stream, wxBITMAP_TYPE_PNG));
+    std::string png(stream.GetLength(), '\0');
+    stream.CopyTo(&png[0], png.size());
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int size;
+        std::string reason; // "" for none
+    };
+    const Case cases[] = {
+        {"empty file", "", 0, "not an SVG drawing"},
+        {"PNG named .svg", png, 0, "not an SVG drawing"},
+        {"size 0", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"0\" height=\"0\"/>", 0,
+         "drawing size 0 x 0 is out of range"},
+        {"past the range", SizedDrawing("300000", "300000"), 0, "drawing size 300000 x 300000 is out of range"},
+        {"more than a canvas holds", SizedDrawing("9000", "9000"), 9000, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString path = wxString::FromUTF8(lib.Write("d.svg", c.bytes));
+        VxClearSvgLoadFailure();
+        EXPECT_EQ(GetSvgSize(path), c.size);
+        const vxSvgLoadFailure failure = VxLastSvgLoadFailure();
+        EXPECT_EQ(failure.reason.utf8_string(), c.reason);
+        if (!c.reason.empty()) {
+            EXPECT_EQ(failure.file, path);
+        }
+    }
 }
 
 TEST(LoadSvgAsImage, SizesAndScales)
@@ -134,6 +186,54 @@ TEST(LoadSvgAsImage, DrawingsOfOtherShapesAreFittedAndCentred)
             EXPECT_EQ(Alpha(image, r.GetRight() + 2, mid), 0);
         }
     }
+}
+
+// A drawing may declare more pixels than a canvas holds (a custom SVG of
+// width 9000 on a 24-unit view box): every size asked below a canvas's is
+// drawn as the same drawing declared a hundredth as large is, and trimmed to
+// its content where asked; only a canvas past the limits is refused.
+TEST(LoadSvgAsImage, DrawingsDeclaringMoreThanACanvasHoldsAreDrawnAtTheSizeAsked)
+{
+    LibraryFolder lib;
+    struct Case {
+        const char* what;
+        std::string width, height; // declared; the twin declares a hundredth of them
+        int size;
+    };
+    const Case cases[] = {
+        {"9000 at 32", "9000", "9000", 32},
+        {"9000 at 1024", "9000", "9000", 1024},
+        {"just past a canvas", "8200", "8200", 41},
+        {"the largest read", "262100", "262100", 32},
+        {"wide", "19200", "9600", 64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const wxString huge = wxString::FromUTF8(lib.Write("huge.svg", SizedDrawing(c.width, c.height)));
+        const wxString twin =
+            wxString::FromUTF8(lib.Write("twin.svg", SizedDrawing(c.width + "e-2", c.height + "e-2")));
+        const wxImage image = LoadSvgAsImage(huge, c.size, c.size, 1.0, false, false, *wxBLACK, nullptr);
+        const wxImage expected = LoadSvgAsImage(twin, c.size, c.size, 1.0, false, false, *wxBLACK, nullptr);
+        ASSERT_TRUE(image.IsOk());
+        ASSERT_TRUE(expected.IsOk());
+        ASSERT_EQ(image.GetSize(), expected.GetSize());
+        int most = 0;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                most = std::max(most, std::abs(Alpha(image, x, y) - Alpha(expected, x, y)));
+        EXPECT_LE(most, 24) << "no more than the edges' shading apart";
+        const int mid = image.GetWidth() / 2;
+        EXPECT_EQ(Alpha(image, mid, image.GetHeight() / 2), 255);
+        EXPECT_EQ(image.GetRed(mid, image.GetHeight() / 2), 255);
+    }
+    const wxString huge = wxString::FromUTF8(lib.Write("huge.svg", SizedDrawing("9000", "9000")));
+    // Trimmed, as the overlay pane shows a badge: the square fills the picture.
+    const wxImage trimmed = LoadSvgAsImage(huge, 32, 32, 1.0, true, false, *wxBLACK, nullptr);
+    ASSERT_TRUE(trimmed.IsOk());
+    EXPECT_EQ(trimmed.GetSize(), wxSize(32, 32));
+    EXPECT_GE(Alpha(trimmed, 2, 2), 200);
+    EXPECT_EQ(Alpha(trimmed, 16, 16), 255);
+    EXPECT_FALSE(LoadSvgAsImage(huge, 9000, 9000, 1.0, false, false, *wxBLACK, nullptr).IsOk());
 }
 
 TEST(LoadSvgAsImage, FailuresGiveTheEmptyImage)

@@ -112,10 +112,13 @@ TEST(RasterRenderSource, KeptSourcesAreCappedByThePlan)
 {
     // source10, largest size of the plan, kept size: library icons keep ten
     // times their size; large view boxes stop at 1024 or four times the
-    // largest size asked for, whichever is larger.
+    // largest size asked for, whichever is larger, and never pass the largest
+    // square canvas (8192), so a drawing's own size (its 1x scale) of 5000 is
+    // drawn from a source a canvas holds.
     const int cases[][3] = {
         {320, 48, 320},    {1024, 16, 1024},  {5120, 48, 1024},  {5120, 512, 2048},
         {5120, 2048, 5120}, {204800, 16, 1024}, {0, 48, 0},
+        {50000, 5000, 8192}, {90000, 8192, 8192},
     };
     for (const auto& c : cases)
         EXPECT_EQ(vxKeptSourceSize(c[0], c[1]), c[2]) << c[0] << " for " << c[1];

@@ -357,3 +357,31 @@ TEST(ThumbnailItemsWithTheLibrary, RenderAndCacheThroughTheIconLibrary)
     gsAppDataImageCacheDir = savedDir;
     gbUseImageCache = savedUse;
 }
+
+// The overlay pane's picture of a badge that declares more pixels than a
+// canvas holds is the badge, as one declared small would show it.
+TEST(ThumbnailItemsWithTheLibrary, ABadgeOfAnyDeclaredSizeIsDrawn)
+{
+    TempDir files;
+    const bool savedUse = gbUseImageCache;
+    gbUseImageCache = false;
+    wxFrame* frame = new wxFrame(nullptr, wxID_ANY, "library");
+    wxThumbnailCtrl* grid = new wxThumbnailCtrl(frame, wxID_ANY, wxDefaultPosition, wxSize(300, 300),
+                                                wxTH_MULTIPLE_SELECT, wxSize(72, 72));
+    for (const int declared : {32, 20000}) {
+        SCOPED_TRACE(declared);
+        const std::string side = std::to_string(declared);
+        const wxString corner = wxString::FromUTF8(files.Write(
+            "add.4.vxvi", fixtures::MakeVxvi("<svg xmlns='http://www.w3.org/2000/svg' width='" + side + "' height='" +
+                                             side + "' viewBox='0 0 32 32'><circle cx='24' cy='24' r='6' "
+                                                    "fill='#00FF00'/></svg>")));
+        wxImageThumbnailItem item(wxString::FromUTF8(files.Path()) + "/add.vxvi", corner, true, 32);
+        EXPECT_TRUE(item.Load(grid, false));
+        ASSERT_TRUE(item.GetBitmap().IsOk());
+        const wxImage picture = item.GetBitmap().ConvertToImage();
+        // Trimmed to the badge, which fills the picture.
+        EXPECT_EQ(At(picture, picture.GetWidth() / 2, picture.GetHeight() / 2), *wxGREEN);
+    }
+    frame->Destroy();
+    gbUseImageCache = savedUse;
+}
