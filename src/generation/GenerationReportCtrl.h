@@ -81,6 +81,10 @@ private:
 
     int m_nCompositions = 0;
     vxPreviewLayout m_paintedLayout;
+    // The stored composition's badge could not be drawn: a text stands in
+    // for the image.
+    bool m_bLargeBadgeUndrawn = false;
+    bool m_bSmallBadgeUndrawn = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -49,6 +49,7 @@ struct Composed {
     wxSize iconSize;
     wxPoint iconOffset;
     wxString usedIconPath;
+    bool badgeUndrawn = false; // the overlay or its mask could not be drawn
 };
 
 Composed Compose(const wxString& icon, const wxString& overlay, int size,
@@ -58,7 +59,7 @@ Composed Compose(const wxString& icon, const wxString& overlay, int size,
     composed.usedIconPath = icon;
     composed.image = LoadAndMakeComposedIcon(icon, overlay, size, VxPreferredCustomization(customization),
                                              &composed.iconSize, &composed.iconOffset,
-                                             &composed.usedIconPath);
+                                             &composed.usedIconPath, &composed.badgeUndrawn);
     return composed;
 }
 
@@ -231,6 +232,8 @@ void vxGenerationReportCtrl::PaintPreview(wxDC& dc, const wxSize& client)
             const int LD = layout.largeDrawing, SD = layout.smallDrawing;
             Composed large = Compose(icon, overlay, LD, customization);
             Composed small = Compose(smallIcon, smallOverlay, SD, customization);
+            m_bLargeBadgeUndrawn = large.badgeUndrawn;
+            m_bSmallBadgeUndrawn = small.badgeUndrawn;
             if (grid) {
                 if (large.usedIconPath != icon)
                     setSVGImageIcon(large.usedIconPath);
@@ -243,6 +246,8 @@ void vxGenerationReportCtrl::PaintPreview(wxDC& dc, const wxSize& client)
             }
         } else {
             Composed single = Compose(icon, overlay, T, customization);
+            m_bLargeBadgeUndrawn = single.badgeUndrawn;
+            m_bSmallBadgeUndrawn = false;
             if (grid) {
                 if (single.usedIconPath != icon)
                     setSVGImageIcon(single.usedIconPath);
@@ -271,18 +276,26 @@ void vxGenerationReportCtrl::PaintPreview(wxDC& dc, const wxSize& client)
         SetFontIfOk(dc, gNormalFont);
         DrawCentred(dc, gridText, RectOf(place.gridText));
     };
+    // A badge that could not be drawn is said so where the image would be:
+    // the icon alone is no picture of the composition.
+    const auto image = [&](const wxBitmap& bitmap, bool badgeUndrawn, const vxPreviewImagePlace& place) {
+        if (badgeUndrawn) {
+            SetFontIfOk(dc, gBoldFont);
+            DrawCentred(dc, _("The overlay cannot be drawn"), wxRect(place.x, place.y, place.size, place.size));
+        } else if (bitmap.IsOk()) {
+            dc.DrawBitmap(bitmap, place.x, place.y, false);
+        }
+    };
     if (layout.twoImages) {
         if (!layout.captionsOnly) {
-            if (m_bmpLarge.IsOk())
-                dc.DrawBitmap(m_bmpLarge, layout.large.x, layout.large.y, false);
-            if (m_bmpSmall.IsOk())
-                dc.DrawBitmap(m_bmpSmall, layout.small.x, layout.small.y, false);
+            image(m_bmpLarge, m_bLargeBadgeUndrawn, layout.large);
+            image(m_bmpSmall, m_bSmallBadgeUndrawn, layout.small);
         }
         captions(layout.large, largeTitle, largeGridText);
         captions(layout.small, smallTitle, smallGridText);
     } else {
-        if (!layout.captionsOnly && m_bmpLarge.IsOk())
-            dc.DrawBitmap(m_bmpLarge, layout.large.x, layout.large.y, false);
+        if (!layout.captionsOnly)
+            image(m_bmpLarge, m_bLargeBadgeUndrawn, layout.large);
         captions(layout.large, iconTitle, largeGridText);
     }
     if (layout.captionsOnly)

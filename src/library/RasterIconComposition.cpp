@@ -66,8 +66,10 @@ wxImage PlaceOnLayer(const wxImage& image, int layerSize, int x, int y)
 
 wxImage LoadAndMakeComposedIcon(wxString iconPath, wxString overlayPath, int size,
                                 const vxIconCustomization& customization, wxSize* outIconSize,
-                                wxPoint* outIconOffset, wxString* outIconPath)
+                                wxPoint* outIconOffset, wxString* outIconPath, bool* outBadgeUndrawn)
 {
+    if (outBadgeUndrawn)
+        *outBadgeUndrawn = false;
     if (!VxFileExists(iconPath) || size <= 0)
         return wxImage();
     const int n = size;
@@ -90,12 +92,18 @@ wxImage LoadAndMakeComposedIcon(wxString iconPath, wxString overlayPath, int siz
         overlay = CentreLayer(VxLoadImage(files.overlay, s, 1.0, customization.ColorizeOverlay,
                                           customization.ColorizeOverlayColor, &customization),
                               s, n);
-        if (!files.mask.empty())
+        if (overlay.IsOk() && !files.mask.empty())
             mask = CentreLayer(VxLoadImage(files.mask, s, 1.0, false, wxColour(0, 0, 0), nullptr),
                                s, n);
+        // A badge (or its cut) that cannot be drawn gives no picture: the
+        // icon alone would pass for the composition asked for.
+        if (!overlay.IsOk() || (!files.mask.empty() && !mask.IsOk())) {
+            if (outBadgeUndrawn)
+                *outBadgeUndrawn = true;
+            return wxImage();
+        }
     }
 
-    // A badge that cannot be drawn leaves the icon alone, as it is.
     if (!overlay.IsOk()) {
         wxImage icon = VxLoadImage(iconPath, s, 1.0, customization.Colorize,
                                    customization.ColorizeColor, &customization);

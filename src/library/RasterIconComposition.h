@@ -10,14 +10,18 @@
 
 #include "library/IconCustomization.h"
 
-// The composed size x size image (invalid when the icon file does not exist
-// or the size is not positive). The layers are rendered at the largest whole
-// multiple of the icon's native size that fits and centred; a size below the
-// native size is rendered straight at that size (the icon then keeps still
-// under the overlay, its one-pixel step being less than a pixel). The
-// out-parameters may be null: outIconSize gets the size of the icon image as
-// loaded, outIconOffset its position in the layer canvas, outIconPath the
-// variant path when the icon's overlay variant was used.
+// The composed size x size image; invalid when the icon file does not exist,
+// the size is not positive, or the icon, an overlay file that exists or its
+// mask cannot be drawn (the icon is never handed back without its badge).
+// The layers are rendered at the largest whole multiple of the icon's native
+// size that fits and centred; a size below the native size is rendered
+// straight at that size (the icon then keeps still under the overlay, its
+// one-pixel step being less than a pixel). The out-parameters may be null:
+// outIconSize gets the size of the icon image as loaded, outIconOffset its
+// position in the layer canvas, outIconPath the variant path when the icon's
+// overlay variant was used, outBadgeUndrawn whether the badge or its mask
+// was what could not be drawn.
 wxImage LoadAndMakeComposedIcon(wxString iconPath, wxString overlayPath, int size,
                                 const vxIconCustomization& customization, wxSize* outIconSize,
-                                wxPoint* outIconOffset, wxString* outIconPath);
+                                wxPoint* outIconOffset, wxString* outIconPath,
+                                bool* outBadgeUndrawn = nullptr);

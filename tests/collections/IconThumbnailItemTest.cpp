@@ -480,3 +480,39 @@ TEST_F(IconThumbnailItems, CodeIsComposedInTheModeOfTheIconsSet)
     item.iconFile = "gone.vxvi";
     EXPECT_TRUE(item.GetSvgCode(true).empty());
 }
+
+// A badge that declares more pixels than a canvas holds is drawn in the
+// item's picture; one that cannot be drawn fails the item, which shows the
+// placeholder and the error badge, never the icon alone.
+TEST_F(IconThumbnailItems, ABadgeOfAnyDeclaredSizeIsDrawnAndOneThatCannotBeFailsTheItem)
+{
+    m_library.folder.Write("stock/F/Overlays/large/huge.4.vxvi",
+                           fixtures::MakeVxvi("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20000\" "
+                                              "height=\"20000\" viewBox=\"0 0 320 320\">" +
+                                              compose::BadgeShape(4) + "</svg>"));
+    m_library.folder.Write("stock/F/Overlays/large/broken.4.vxvi", "VXVI not a compressed drawing");
+
+    vxIconThumbnailItem drawn = Home("huge.vxvi", 4);
+    ASSERT_TRUE(drawn.Load(m_grid, false));
+    EXPECT_FALSE(drawn.GetLoadFailed());
+    ASSERT_TRUE(drawn.GetThumbnail().IsOk());
+    const wxImage picture = drawn.GetThumbnail().ConvertToImage();
+    EXPECT_EQ(At(picture, 20, 20), wxColour(255, 0, 0));
+    EXPECT_EQ(At(picture, 60, 60), wxColour(0, 0, 255));
+
+    vxIconThumbnailItem broken = Home("broken.vxvi", 4);
+    broken.Load(m_grid, false);
+    EXPECT_TRUE(broken.GetLoadFailed());
+    EXPECT_FALSE(broken.GetThumbnail().IsOk());
+    const wxRect area(0, 0, 60, 60);
+    const wxImage shown = DrawItem(broken, area);
+    const wxBitmap& placeholder = m_grid->GetDefaultImage();
+    const wxBitmap& badge = m_grid->GetErrorBadge();
+    ASSERT_TRUE(placeholder.IsOk());
+    ASSERT_TRUE(badge.IsOk());
+    const int inset = m_grid->GetThumbnailMargin() - ScreenScale(5);
+    const wxImage expected = Expected(
+        area.GetSize(), {{placeholder, wxPoint((60 - placeholder.GetWidth()) / 2, (60 - placeholder.GetHeight()) / 2)},
+                         {badge, wxPoint(60 - badge.GetWidth() - inset, 60 - badge.GetHeight() - inset)}});
+    EXPECT_EQ(0, memcmp(shown.GetData(), expected.GetData(), 60 * 60 * 3));
+}

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "GenerationTestLibrary.h"
@@ -414,5 +415,54 @@ TEST_F(PreviewControl, DamagedIconFileComposesAnEmptyImage)
         Paint();
         EXPECT_EQ(preview->m_sCachedIconFile, library.Icon("broken"));
         EXPECT_EQ(preview->m_pSvgImageIcon, nullptr);
+    }
+}
+
+// A badge that declares more pixels than a canvas holds is drawn with the
+// icon; one that cannot be drawn is said so where the image would be, and
+// the icon is never shown alone as if it were the composition. Both
+// layouts, with the grid and without.
+TEST_F(PreviewControl, ABadgeOfAnyDeclaredSizeIsDrawnAndOneThatCannotBeIsSaidSo)
+{
+    for (int corner = 1; corner <= 4; ++corner) {
+        const std::string name = "." + std::to_string(corner) + ".vxvi";
+        library.Write("Fam/Overlays/large/big" + name,
+                      fixtures::MakeVxvi(GenerationTestLibrary::OverlaySvg(20000, corner)));
+        library.Write("Fam/Overlays/small/big" + name,
+                      fixtures::MakeVxvi(GenerationTestLibrary::OverlaySvg(10000, corner)));
+        for (const char* folder : {"large", "small"})
+            library.Write("Fam/Overlays/" + std::string(folder) + "/broken" + name, "VXVI not a compressed drawing");
+    }
+    const wxColour icon(0x20, 0x60, 0xC0), badge(0x20, 0xA0, 0x40), text(90, 90, 90);
+    for (bool small : {false, true}) {
+        for (bool grid : {false, true}) {
+            for (const std::string overlay : {"big", "broken"}) {
+                SCOPED_TRACE(overlay + (small ? ", two images" : ", one image") + (grid ? ", grid" : ""));
+                gbShowGenerationPanelGrid = grid;
+                GenerationTestLibrary::Select({library.Icon("home")}, {library.SmallIcon("home")},
+                                              {library.Overlay(overlay)}, {library.SmallOverlay(overlay)});
+                if (!small) {
+                    gsaSelectedSmallIconFiles.Clear();
+                    gsaSelectedSmallOverlayFiles.Clear();
+                }
+                preview->ForceRedrawNow();
+                const wxImage shot = Paint();
+                const vxPreviewLayout& layout = preview->GetPaintedLayout();
+                ASSERT_EQ(layout.twoImages, small);
+                std::vector<vxPreviewImagePlace> places = {layout.large};
+                if (small)
+                    places.push_back(layout.small);
+                for (const vxPreviewImagePlace& place : places) {
+                    const wxRect area(place.x, place.y, place.size, place.size);
+                    if (overlay == "big") {
+                        EXPECT_GT(CountColour(shot, area, icon, 30), 0);
+                        EXPECT_GT(CountColour(shot, area, badge, 30), 0);
+                    } else {
+                        EXPECT_EQ(CountColour(shot, area, icon, 30), 0);
+                        EXPECT_GT(CountColour(shot, area, text, 60), 20);
+                    }
+                }
+            }
+        }
     }
 }

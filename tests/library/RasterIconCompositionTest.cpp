@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -146,6 +147,63 @@ TEST(LoadAndMakeComposedIcon, PlainIconCases)
                                          nullptr).IsOk());
     EXPECT_FALSE(LoadAndMakeComposedIcon(lib.Icon("home.vxvi"), "", 0, Corner(1, 1), nullptr, nullptr,
                                          nullptr).IsOk());
+}
+
+// A badge, or the mask that cuts room for it, that cannot be drawn gives no
+// picture (the icon alone would pass for the composition) and says it was
+// the badge; a badge that declares more pixels than a canvas holds is drawn.
+TEST(LoadAndMakeComposedIcon, ABadgeThatCannotBeDrawnGivesNoPicture)
+{
+    Library lib;
+    const std::string damaged = "VXVI not a compressed drawing";
+    // The badge in the bottom-right corner, declared at 20,000 pixels.
+    const std::string huge = fixtures::MakeVxvi(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20000\" height=\"20000\" viewBox=\"0 0 320 320\">" +
+        compose::BadgeShape(4) + "</svg>");
+    struct Case {
+        const char* what;
+        std::string overlay, mask; // the corner 4 files ("" for none)
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"damaged badge", damaged, "", false},
+        {"damaged mask", compose::Vxvi320(compose::BadgeShape(4)), damaged, false},
+        {"badge past the range a drawing is read in", fixtures::MakeVxvi(compose::Svg(300000, compose::BadgeShape(4))), "",
+         false},
+        {"badge declaring 20,000 pixels", huge, "", true},
+        {"its mask declaring 20,000 pixels", compose::Vxvi320(compose::BadgeShape(4)),
+         fixtures::MakeVxvi("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20000\" height=\"20000\" "
+                            "viewBox=\"0 0 320 320\">" +
+                            compose::MaskShape(4) + "</svg>"),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lib.folder.Write("stock/F/Overlays/large/t.4.vxvi", c.overlay);
+        const std::string mask = lib.folder.Path("stock/F/Overlays/large/t.4.mask.vxvi").utf8_string();
+        std::remove(mask.c_str());
+        if (!c.mask.empty())
+            lib.folder.Write("stock/F/Overlays/large/t.4.mask.vxvi", c.mask);
+        for (const int size : {32, 64}) {
+            bool badgeUndrawn = !c.drawn;
+            const wxImage image = LoadAndMakeComposedIcon(lib.Icon("home.vxvi"), lib.Overlay("t"), size, Corner(4, 0),
+                                                          nullptr, nullptr, nullptr, &badgeUndrawn);
+            EXPECT_EQ(image.IsOk(), c.drawn) << size;
+            EXPECT_EQ(badgeUndrawn, !c.drawn) << size;
+            if (image.IsOk()) {
+                const int k = size / 32;
+                EXPECT_EQ(image.GetBlue(25 * k, 25 * k), 255) << "the badge in its corner";
+                EXPECT_EQ(image.GetRed(10 * k, 10 * k), 255) << "the icon";
+            }
+        }
+    }
+    // The icon that cannot be drawn is not the badge.
+    lib.folder.Write("stock/F/S/large/broken.vxvi", damaged);
+    bool badgeUndrawn = true;
+    EXPECT_FALSE(LoadAndMakeComposedIcon(lib.Icon("broken.vxvi"), lib.Overlay("dot"), 32, Corner(4, 0), nullptr,
+                                         nullptr, nullptr, &badgeUndrawn)
+                     .IsOk());
+    EXPECT_FALSE(badgeUndrawn);
 }
 
 // Below the native size the icon is drawn straight at the requested size,
