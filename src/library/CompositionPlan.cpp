@@ -1,7 +1,5 @@
 #include "library/CompositionPlan.h"
 
-#include <string>
-
 #include "app/FilePaths.h"
 #include "library/GeometricCut.h"
 #include "library/IconFileNames.h"
@@ -11,7 +9,6 @@
 #include "library/SvgLoadFailure.h"
 #include "library/SvgIconComposition.h"
 #include "library/SvgLoading.h"
-#include "library/SvgNumberFormat.h"
 #include "library/SvgRescaling.h"
 #include "library/SvgXmlEdit.h"
 #include "render/IconFileTypes.h"
@@ -108,6 +105,9 @@ bool VxMakeCompositionPlan(vxCompositionPlan& plan, const wxString& iconPath,
                                customization.Colorize, customization.ColorizeColor,
                                plan.colorizeMode);
     LoadIconGradients(plan, gradientFrame);
+    // Gradients are gathered first: one defined inside a hidden group still
+    // paints what refers to it.
+    VxRemoveUndrawnElements(plan.icon.GetRoot());
 
     // The overlay's gradients keep the colours it is drawn with.
     if (!files.overlay.empty()) {
@@ -117,9 +117,13 @@ bool VxMakeCompositionPlan(vxCompositionPlan& plan, const wxString& iconPath,
         VxApplyCustomizationPasses(plan.overlay, customization, VxStrokeFactorForFile(files.overlay),
                                    customization.ColorizeOverlay,
                                    customization.ColorizeOverlayColor, plan.colorizeMode);
+        VxRemoveUndrawnElements(plan.overlay.GetRoot());
     }
-    if (!files.mask.empty() && !VxLoadSvgSource(files.mask, &plan.mask))
-        return false;
+    if (!files.mask.empty()) {
+        if (!VxLoadSvgSource(files.mask, &plan.mask))
+            return false;
+        VxRemoveUndrawnElements(plan.mask.GetRoot());
+    }
 
     if (!files.iconIsVxvi)
         TransformSvgResize(&plan.icon, kDrawingScale);
@@ -142,18 +146,12 @@ bool VxMakeCompositionPlan(vxCompositionPlan& plan, const wxString& iconPath,
 
 bool VxReadSvgViewBox(const wxXmlNode* root, double numbers[4])
 {
-    if (!root)
+    vxSvgViewBox box;
+    if (!VxReadSvgDrawingBox(root, box))
         return false;
-    const std::string text(SvgGetAttribute(root, "viewBox").utf8_str());
-    const char* p = text.c_str();
-    for (int i = 0; i < 4; ++i) {
-        while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == ',')
-            ++p;
-        const char* end = p;
-        numbers[i] = SvgStrtod(p, &end);
-        if (end == p)
-            return false;
-        p = end;
-    }
+    numbers[0] = box.x;
+    numbers[1] = box.y;
+    numbers[2] = box.width;
+    numbers[3] = box.height;
     return true;
 }

@@ -56,7 +56,7 @@ struct vxCompositionPlan {
 };
 
 // Resolves the files, loads and customises the icon, overlay and mask,
-// gathers the gradients, enlarges a plain SVG icon tenfold and, when asked
+// gathers the gradients, removes what the drawings do not draw, enlarges a plain SVG icon tenfold and, when asked
 // (FlattenToPaths, or cutGeometrically with an overlay that has a mask),
 // cuts the icon under the mask. False when the icon, a found overlay or a
 // found mask cannot be loaded, or when the cut refuses the icon or the mask
@@ -66,6 +66,7 @@ bool VxMakeCompositionPlan(vxCompositionPlan& plan, const wxString& iconPath,
                            const wxString& overlayPath, const vxIconCustomization& customization,
                            bool cutGeometrically, vxGradientFrame gradientFrame);
 
-// The four numbers of an SVG root's view box ("x y w h", blanks and commas
-// between them); false when there are fewer than four or no root.
+// The four numbers of an SVG root's box: its view box ("x y w h", blanks
+// and commas between them) or, without a readable one, 0 0 width height
+// (VxReadSvgDrawingBox); false when neither gives one or there is no root.
 bool VxReadSvgViewBox(const wxXmlNode* root, double numbers[4]);

@@ -21,8 +21,8 @@ namespace {
 // composed text is written at the pixel size.
 constexpr double kOutputScale = 0.1;
 
-// The icon root's view box at the output scale. A missing or unreadable one
-// (fewer than four numbers) gives the 32 pixel box, unscaled.
+// The icon root's view box (or, without one, its size) at the output scale.
+// Neither gives the 32 pixel box, unscaled.
 vxSvgViewBox ReadOutputViewBox(const wxXmlNode* root)
 {
     double numbers[4];

@@ -1,7 +1,9 @@
 #include "library/SvgRescaling.h"
 
-#include <vector>
+#include <cmath>
+#include <string>
 
+#include "app/AsciiCase.h"
 #include "app/AsciiText.h"
 #include "app/StringLists.h"
 #include "library/SvgGradients.h"
@@ -11,8 +13,9 @@
 
 namespace {
 
-// The presentation attributes a copy keeps, in the order they are read and
-// in which a "style" declaration may replace them.
+// The presentation attributes a copy reads, in the order they are read and
+// in which a "style" declaration may replace them. Display and visibility
+// decide whether an element is written at all; they are not written.
 enum Presentation {
     kFillRule,
     kFill,
@@ -25,14 +28,46 @@ enum Presentation {
     kStrokeOpacity,
     kOpacity,
     kTransform,
+    kStrokeDasharray,
+    kStrokeDashoffset,
+    kDisplay,
+    kVisibility,
     kPresentationCount
 };
 
 const char* const kPresentationNames[kPresentationCount] = {
     "fill-rule",       "fill",         "stroke",         "stroke-width",
     "stroke-linecap",  "stroke-miterlimit", "stroke-linejoin", "fill-opacity",
-    "stroke-opacity",  "opacity",      "transform",
+    "stroke-opacity",  "opacity",      "transform",      "stroke-dasharray",
+    "stroke-dashoffset", "display",    "visibility",
 };
+
+using PresentationValues = wxString[kPresentationCount];
+
+bool IsCssSpace(wxUniChar c)
+{
+    return c.IsAscii() && VxIsCssSpace(static_cast<char>(c.GetValue()));
+}
+
+// A value as CSS reads it, without the white space around it: " 0.5 " is
+// the opacity 0.5, "round " the keyword round.
+wxString TrimmedValue(const wxString& text)
+{
+    size_t begin = 0;
+    size_t end = text.length();
+    while (begin < end && IsCssSpace(text[begin]))
+        ++begin;
+    while (end > begin && IsCssSpace(text[end - 1]))
+        --end;
+    if (begin == 0 && end == text.length())
+        return text;
+    return text.substr(begin, end - begin);
+}
+
+bool IsKeyword(const wxString& value, const char* keyword)
+{
+    return !value.empty() && VxIsKeyword(value.utf8_string(), keyword);
+}
 
 // An editor's duplicate-name form ("c1_2_", "b_1_") names the same tag as its
 // first part; other ids stay as they are.
@@ -48,7 +83,7 @@ wxString ApplyTagRule(const wxString& id)
 
 // Declarations of a "style" attribute replace the matching presentation
 // attributes; the scan ends at the first empty declaration.
-void ApplyStyle(const wxString& style, wxString (&values)[kPresentationCount])
+void ApplyStyle(const wxString& style, PresentationValues& values)
 {
     // One pass over the text: asking for each column anew was quadratic.
     for (size_t start = 0; start <= style.length();) {
@@ -62,13 +97,84 @@ void ApplyStyle(const wxString& style, wxString (&values)[kPresentationCount])
         field.MakeLower();
         wxString name, value;
         SplitString(field, ':', name, value);
+        name = TrimmedValue(name);
         for (int k = 0; k < kPresentationCount; ++k) {
             if (name == kPresentationNames[k]) {
-                values[k] = value;
+                values[k] = TrimmedValue(value);
                 break;
             }
         }
     }
+}
+
+// The element's presentation values: its attributes, then its "style".
+void ReadPresentation(const wxXmlNode* element, PresentationValues& values)
+{
+    // One pass over the attributes, each name compared as it is stored.
+    bool seen[kPresentationCount] = {};
+    for (const wxXmlAttribute* a = element->GetAttributes(); a; a = a->GetNext()) {
+        for (int k = 0; k < kPresentationCount; ++k) {
+            if (!seen[k] && SvgNameIs(a->GetName(), kPresentationNames[k])) {
+                values[k] = TrimmedValue(a->GetValue());
+                seen[k] = true;
+                break;
+            }
+        }
+    }
+    const wxString style = SvgGetAttribute(element, "style");
+    if (!style.empty())
+        ApplyStyle(style, values);
+}
+
+// "display: none" hides the element with everything it holds.
+bool NotDisplayed(const PresentationValues& values)
+{
+    return IsKeyword(values[kDisplay], "none");
+}
+
+// Whether the element's own content is invisible: "visibility" is inherited,
+// and a descendant may make itself visible again.
+bool Invisible(const PresentationValues& values, bool inherited)
+{
+    const wxString& visibility = values[kVisibility];
+    if (IsKeyword(visibility, "hidden") || IsKeyword(visibility, "collapse"))
+        return true;
+    if (IsKeyword(visibility, "visible"))
+        return false;
+    return inherited;
+}
+
+// A length multiplied as a stroke width is; a value that does not begin
+// with a number ("inherit") is kept as it is.
+wxString RescaleLength(const wxString& value, double scale)
+{
+    double number = 0;
+    return SvgReadLeadingNumber(value, number) ? RescaleStringValue(value, scale) : value;
+}
+
+// A dash list with every length multiplied, as a stroke width is; a value
+// that does not begin with a number ("none", "inherit") is kept as it is.
+wxString RescaleDashArray(const wxString& value, double scale)
+{
+    double first = 0;
+    if (!SvgReadLeadingNumber(value, first))
+        return value;
+    wxString result;
+    const size_t count = value.length();
+    for (size_t i = 0; i < count;) {
+        while (i < count && (value[i] == ',' || IsCssSpace(value[i])))
+            ++i;
+        size_t end = i;
+        while (end < count && value[end] != ',' && !IsCssSpace(value[end]))
+            ++end;
+        if (end == i)
+            break;
+        if (!result.empty())
+            result += ',';
+        result += RescaleStringValue(value.substr(i, end - i), scale);
+        i = end;
+    }
+    return result;
 }
 
 // url(#grad) becomes url(#grad<suffix>), so icon and overlay gradients keep
@@ -88,50 +194,70 @@ void AddScaled(wxXmlNode* element, const wxXmlNode* source, const char* name, do
         element->AddAttribute(VxAsciiString(name), RescaleStringValue(value, scale));
 }
 
-wxXmlNode* CopyElement(const wxXmlNode* child, double scale, const wxString& idSuffix)
+// The elements a copy keeps; every other element is left out with all it
+// holds.
+enum Kind { kOther, kGroup, kPath, kLine, kPoly, kCircle, kEllipse, kRect };
+
+Kind KindOf(const wxString& name)
+{
+    if (SvgNameIs(name, "g"))
+        return kGroup;
+    if (SvgNameIs(name, "path"))
+        return kPath;
+    if (SvgNameIs(name, "line"))
+        return kLine;
+    if (SvgNameIs(name, "polygon") || SvgNameIs(name, "polyline"))
+        return kPoly;
+    if (SvgNameIs(name, "circle"))
+        return kCircle;
+    if (SvgNameIs(name, "ellipse"))
+        return kEllipse;
+    if (SvgNameIs(name, "rect"))
+        return kRect;
+    return kOther;
+}
+
+// Whether the element is left out, with all it holds, and whether its own
+// content is invisible (it may still hold elements that show again).
+bool LeftOut(const PresentationValues& values, bool invisibleParent, bool& invisible)
+{
+    invisible = Invisible(values, invisibleParent);
+    return NotDisplayed(values);
+}
+
+void CopyChildren(const wxXmlNode* source, wxXmlNode* destination, double scale, const wxString& idSuffix,
+                  bool invisible);
+
+// The element the copy makes of one child of the source; null for an element
+// that is not copied or not drawn. invisibleParent: the element inherits a
+// hidden visibility.
+wxXmlNode* CopyElement(const wxXmlNode* child, double scale, const wxString& idSuffix, bool invisibleParent)
 {
     const wxString& name = child->GetName();
-    enum Kind { kGroup, kPath, kLine, kPoly, kCircle, kEllipse, kRect } kind;
-    if (SvgNameIs(name, "g"))
-        kind = kGroup;
-    else if (SvgNameIs(name, "path"))
-        kind = kPath;
-    else if (SvgNameIs(name, "line"))
-        kind = kLine;
-    else if (SvgNameIs(name, "polygon") || SvgNameIs(name, "polyline"))
-        kind = kPoly;
-    else if (SvgNameIs(name, "circle"))
-        kind = kCircle;
-    else if (SvgNameIs(name, "ellipse"))
-        kind = kEllipse;
-    else if (SvgNameIs(name, "rect"))
-        kind = kRect;
-    else
+    const Kind kind = KindOf(name);
+    if (kind == kOther)
         return nullptr;
     const bool isPoly = kind == kPoly;
 
+    PresentationValues values;
+    ReadPresentation(child, values);
+    // Inkscape's export ignores "visibility", so what is not drawn is not
+    // written; an invisible group is kept only for what it shows again.
+    bool invisible = false;
+    if (LeftOut(values, invisibleParent, invisible) || (invisible && kind != kGroup))
+        return nullptr;
+
     wxString id = ApplyTagRule(SvgGetAttribute(child, "id"));
-    // One pass over the attributes, each name compared as it is stored.
-    wxString values[kPresentationCount];
-    bool seen[kPresentationCount] = {};
-    for (const wxXmlAttribute* a = child->GetAttributes(); a; a = a->GetNext()) {
-        for (int k = 0; k < kPresentationCount; ++k) {
-            if (!seen[k] && SvgNameIs(a->GetName(), kPresentationNames[k])) {
-                values[k] = a->GetValue();
-                seen[k] = true;
-                break;
-            }
-        }
-    }
-    const wxString style = SvgGetAttribute(child, "style");
-    if (!style.empty())
-        ApplyStyle(style, values);
     AppendIdSuffix(values[kFill], idSuffix);
     AppendIdSuffix(values[kStroke], idSuffix);
 
     wxXmlNode* element = new wxXmlNode(wxXML_ELEMENT_NODE, name);
     if (kind == kGroup) {
-        AddSvgChildrenToSvg(const_cast<wxXmlNode*>(child), element, scale, idSuffix);
+        CopyChildren(child, element, scale, idSuffix, invisible);
+        if (invisible && !element->GetChildren()) {
+            delete element;
+            return nullptr;
+        }
     } else if (kind == kPath) {
         const wxString d = SvgGetAttribute(child, "d");
         if (!d.empty())
@@ -176,6 +302,10 @@ wxXmlNode* CopyElement(const wxXmlNode* child, double scale, const wxString& idS
     add("stroke-linecap", values[kStrokeLinecap]);
     add("stroke-miterlimit", values[kStrokeMiterlimit]);
     add("stroke-linejoin", values[kStrokeLinejoin]);
+    if (!values[kStrokeDasharray].empty())
+        element->AddAttribute(wxS("stroke-dasharray"), RescaleDashArray(values[kStrokeDasharray], scale));
+    if (!values[kStrokeDashoffset].empty())
+        element->AddAttribute(wxS("stroke-dashoffset"), RescaleLength(values[kStrokeDashoffset], scale));
     add("opacity", values[kOpacity]);
     add("fill-opacity", values[kFillOpacity]);
     add("stroke-opacity", values[kStrokeOpacity]);
@@ -185,31 +315,77 @@ wxXmlNode* CopyElement(const wxXmlNode* child, double scale, const wxString& idS
     return element;
 }
 
-// The root's view box times the scale; a missing or unreadable one gives the
-// fallback, which is not scaled.
+// The root's view box or, without one, its size, times the scale; neither
+// gives the fallback, which is not scaled.
 vxSvgViewBox ReadViewBox(const wxXmlNode* root, double scale, double fallbackSize)
 {
+    vxSvgViewBox box;
+    if (!VxReadSvgDrawingBox(root, box))
+        return {0, 0, fallbackSize, fallbackSize};
+    return {box.x * scale, box.y * scale, box.width * scale, box.height * scale};
+}
+
+// Pixels per unit of the absolute lengths an SVG size may be given in, at
+// 96 pixels to the inch as the renderer draws.
+struct LengthUnit {
+    const char* name;
+    double pixels;
+};
+const LengthUnit kLengthUnits[] = {
+    {"", 1}, {"px", 1}, {"pt", 96.0 / 72}, {"pc", 96.0 / 6}, {"mm", 96 / 25.4}, {"cm", 96 / 2.54}, {"in", 96},
+};
+
+// A root's "width" or "height" in pixels; false for a size that gives no
+// area (missing, zero or negative, relative to what is outside the drawing).
+bool ReadSize(const wxXmlNode* root, const char* name, double& pixels)
+{
+    const std::string text(TrimmedValue(SvgGetAttribute(root, name)).utf8_str());
+    const size_t length = SvgNumberLength(text.c_str());
+    if (length == 0)
+        return false;
+    const double number = SvgStrtod(text.substr(0, length).c_str(), nullptr);
+    const std::string unit = text.substr(length);
+    for (const LengthUnit& u : kLengthUnits) {
+        if (unit == u.name) {
+            pixels = number * u.pixels;
+            return std::isfinite(pixels) && pixels > 0;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool VxReadSvgDrawingBox(const wxXmlNode* root, vxSvgViewBox& box)
+{
+    if (!root)
+        return false;
     const wxString text = SvgGetAttribute(root, "viewBox");
-    std::vector<double> numbers;
     if (!text.empty()) {
         const std::string ascii(text.utf8_str());
         const char* p = ascii.c_str();
-        while (numbers.size() < 4) {
-            while (*p == ' ' || *p == ',' || *p == '\t' || *p == '\n' || *p == '\r')
+        double numbers[4];
+        int read = 0;
+        for (; read < 4; ++read) {
+            while (*p == ' ' || *p == ',' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f')
                 ++p;
             const size_t length = SvgNumberLength(p);
             if (length == 0)
                 break;
-            numbers.push_back(SvgStrtod(std::string(p, length).c_str(), nullptr));
+            numbers[read] = SvgStrtod(std::string(p, length).c_str(), nullptr);
             p += length;
         }
+        if (read == 4) {
+            box = {numbers[0], numbers[1], numbers[2], numbers[3]};
+            return true;
+        }
     }
-    if (numbers.size() < 4)
-        return {0, 0, fallbackSize, fallbackSize};
-    return {numbers[0] * scale, numbers[1] * scale, numbers[2] * scale, numbers[3] * scale};
+    double width = 0, height = 0;
+    if (!ReadSize(root, "width", width) || !ReadSize(root, "height", height))
+        return false;
+    box = {0, 0, width, height};
+    return true;
 }
-
-} // namespace
 
 wxXmlNode* VxNewSvg11Root(const vxSvgViewBox& box)
 {
@@ -243,10 +419,11 @@ void ReplaceDocument(wxXmlDocument* document, wxXmlNode* newRoot)
 
 } // namespace
 
-void AddSvgChildrenToSvg(wxXmlNode* source, wxXmlNode* destination, double scale, wxString idSuffix)
+namespace {
+
+void CopyChildren(const wxXmlNode* source, wxXmlNode* destination, double scale, const wxString& idSuffix,
+                  bool invisible)
 {
-    if (!source || !destination)
-        return;
     // Appending after the known last child: AddChild walks the whole list,
     // which made copying a drawing of many shapes quadratic.
     wxXmlNode* last = destination->GetChildren();
@@ -255,10 +432,82 @@ void AddSvgChildrenToSvg(wxXmlNode* source, wxXmlNode* destination, double scale
     for (const wxXmlNode* child = source->GetChildren(); child; child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
-        if (wxXmlNode* copy = CopyElement(child, scale, idSuffix)) {
+        if (wxXmlNode* copy = CopyElement(child, scale, idSuffix, invisible)) {
             destination->InsertChildAfter(copy, last);
             last = copy;
         }
+    }
+}
+
+// Whether the source node (a drawing's root) hides what it holds, and
+// whether what it holds inherits an invisible visibility.
+bool SourceHides(const wxXmlNode* source, bool& invisible)
+{
+    invisible = false;
+    if (source->GetType() != wxXML_ELEMENT_NODE)
+        return false;
+    PresentationValues values;
+    ReadPresentation(source, values);
+    return LeftOut(values, false, invisible);
+}
+
+// Removes the children of the node that are not drawn; true when any
+// element the copy keeps is left under it.
+bool RemoveUndrawnChildren(wxXmlNode* node, bool invisible)
+{
+    bool kept = false;
+    for (wxXmlNode* child = node->GetChildren(); child;) {
+        wxXmlNode* const next = child->GetNext();
+        const Kind kind = child->GetType() == wxXML_ELEMENT_NODE ? KindOf(child->GetName()) : kOther;
+        if (kind != kOther) {
+            PresentationValues values;
+            ReadPresentation(child, values);
+            bool childInvisible = false;
+            bool remove = LeftOut(values, invisible, childInvisible);
+            if (!remove && kind == kGroup)
+                remove = !RemoveUndrawnChildren(child, childInvisible) && childInvisible;
+            else if (!remove)
+                remove = childInvisible;
+            if (remove) {
+                node->RemoveChild(child);
+                delete child;
+            } else {
+                kept = true;
+            }
+        }
+        child = next;
+    }
+    return kept;
+}
+
+} // namespace
+
+void AddSvgChildrenToSvg(wxXmlNode* source, wxXmlNode* destination, double scale, wxString idSuffix)
+{
+    if (!source || !destination)
+        return;
+    bool invisible = false;
+    if (!SourceHides(source, invisible))
+        CopyChildren(source, destination, scale, idSuffix, invisible);
+}
+
+void VxRemoveUndrawnElements(wxXmlNode* root)
+{
+    if (!root)
+        return;
+    bool invisible = false;
+    if (!SourceHides(root, invisible)) {
+        RemoveUndrawnChildren(root, invisible);
+        return;
+    }
+    // Under a root that is not displayed nothing shows, whatever its visibility.
+    for (wxXmlNode* child = root->GetChildren(); child;) {
+        wxXmlNode* const next = child->GetNext();
+        if (child->GetType() == wxXML_ELEMENT_NODE && KindOf(child->GetName()) != kOther) {
+            root->RemoveChild(child);
+            delete child;
+        }
+        child = next;
     }
 }
 

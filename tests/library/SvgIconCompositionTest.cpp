@@ -68,7 +68,7 @@ TEST(SvgIconComposition, IconAloneIsWrittenAtItsNominalSize)
               "</svg>\n");
 }
 
-TEST(SvgIconComposition, ViewBoxFallsBackToThirtyTwoPixels)
+TEST(SvgIconComposition, ViewBoxComesFromTheBoxOrTheSize)
 {
     LibraryFolder lib;
     struct Case {
@@ -77,9 +77,12 @@ TEST(SvgIconComposition, ViewBoxFallsBackToThirtyTwoPixels)
         std::string expected;
     };
     const Case cases[] = {
-        {"no view box", compose::Svg(640, compose::kIconShape, false), "0 0 32 32"},
-        {"three numbers",
-         "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 480\">" + compose::kIconShape + "</svg>",
+        {"no view box", compose::Svg(640, compose::kIconShape, false), "0 0 64 64"},
+        {"three numbers and a size",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 480\" width=\"200\" height=\"100\">" +
+             compose::kIconShape + "</svg>",
+         "0 0 20 10"},
+        {"neither", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 480\">" + compose::kIconShape + "</svg>",
          "0 0 32 32"},
         {"offset box", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"-10 20 480 480\">" +
                            compose::kIconShape + "</svg>",
@@ -331,6 +334,100 @@ TEST(SvgIconComposition, DarkModeMapsBothDrawings)
     const std::string text = Compose(lib.Icon("home.vxvi"), lib.Overlay(), c);
     EXPECT_NE(ElementWithId(text, "icon").find("#0A141E"), std::string::npos) << text;
     EXPECT_NE(ElementWithId(text, "overlay").find("#28323C"), std::string::npos) << text;
+}
+
+// A plain drawing without a view box is composed in the box its size gives,
+// as its PNG is drawn, not shrunk into or cropped by a 32 pixel box.
+TEST(SvgIconComposition, PlainDrawingWithoutViewBoxTakesItsSize)
+{
+    LibraryFolder lib;
+    struct Case {
+        int side;
+        const char* box;
+        const char* size;
+    };
+    for (const Case& c : {Case{20, "0 0 20 20", "20px"}, Case{48, "0 0 48 48", "48px"}}) {
+        SCOPED_TRACE(c.side);
+        const std::string half = std::to_string(c.side / 2);
+        const std::string icon = lib.Write(
+            "custom/F/S/large/plain" + std::to_string(c.side) + ".svg",
+            compose::Svg(c.side, "<circle cx=\"" + half + "\" cy=\"" + half + "\" r=\"" + half + "\"/>", false));
+        auto document = svgtest::Parse(Compose(wxString::FromUTF8(icon), "", vxIconCustomization()));
+        ASSERT_TRUE(document);
+        const wxXmlNode* root = document->GetRoot();
+        EXPECT_EQ(root->GetAttribute("viewBox"), c.box);
+        EXPECT_EQ(root->GetAttribute("width"), c.size);
+        EXPECT_EQ(root->GetAttribute("height"), c.size);
+        EXPECT_EQ(svgtest::Body(*document), "<g id=\"icon\"><circle cx=\"" + half + "\" cy=\"" + half +
+                                                "\" r=\"" + half + "\" fill=\"#000000\"/></g>");
+    }
+}
+
+// Hidden parts stay hidden on every road of the icon: copied, clipped under
+// the mask, cut under it, or flattened to paths (as for font glyphs).
+TEST(SvgIconComposition, HiddenPartsAreLeftOutOnEveryRoad)
+{
+    Library lib;
+    const std::string hidden[] = {
+        "<g style=\"display:none\"><rect width=\"320\" height=\"320\" fill=\"#00FF00\"/></g>",
+        "<rect width=\"320\" height=\"320\" fill=\"#00FF00\" display=\"none \"/>",
+        "<rect width=\"320\" height=\"320\" fill=\"#00FF00\" visibility=\"hidden\"/>",
+        "<g visibility=\"collapse\"><rect width=\"320\" height=\"320\" fill=\"#00FF00\"/>"
+        "<rect x=\"40\" y=\"40\" width=\"240\" height=\"240\" fill=\"#FF0000\" visibility=\"visible\"/></g>",
+    };
+    struct Road {
+        const char* what;
+        int corner;
+        bool cut;
+        bool flatten;
+    };
+    const Road roads[] = {
+        {"alone", 0, false, false},
+        {"clipped", 4, false, false},
+        {"cut", 4, true, false},
+        {"flattened", 0, false, true},
+    };
+    for (const std::string& layer : hidden) {
+        lib.WriteIcon("layered.vxvi", layer + compose::kIconShape);
+        for (const Road& road : roads) {
+            SCOPED_TRACE(layer + " " + road.what);
+            vxIconCustomization c = Corner(road.corner, 1);
+            c.FlattenToPaths = road.flatten;
+            const std::string text =
+                Compose(lib.Icon("layered.vxvi"), road.corner ? lib.Overlay() : wxString(), c, road.cut);
+            const std::string icon = ElementWithId(text, "icon");
+            EXPECT_NE(icon.find("#FF0000"), std::string::npos) << text;
+            EXPECT_EQ(text.find("#00FF00"), std::string::npos) << text;
+        }
+    }
+}
+
+// A gradient keeps its spread method through the composition, the icon's and
+// the overlay's alike, and one defined inside a hidden group still paints.
+TEST(SvgIconComposition, GradientsKeepTheirSpreadMethod)
+{
+    Library lib;
+    const auto gradient = [](const std::string& spread) {
+        return "<linearGradient id=\"g\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" x2=\"40\" y2=\"0\" "
+               "spreadMethod=\"" + spread + "\"><stop offset=\"0\" stop-color=\"#FF0000\"/>"
+               "<stop offset=\"1\" stop-color=\"#0000FF\"/></linearGradient>";
+    };
+    lib.WriteIcon("spread.vxvi", "<g display=\"none\">" + gradient("reflect") + "</g>" +
+                                     "<rect width=\"320\" height=\"320\" fill=\"url(#g)\"/>");
+    lib.folder.Write("stock/F/Overlays/large/spread.2.vxvi",
+                     compose::Vxvi320("<defs>" + gradient("Repeat ") + "</defs>"
+                                      "<rect x=\"200\" width=\"120\" height=\"120\" fill=\"url(#g)\"/>"));
+    auto document = svgtest::Parse(Compose(lib.Icon("spread.vxvi"), lib.Overlay("spread"), Corner(2)));
+    ASSERT_TRUE(document);
+    EXPECT_EQ(svgtest::Markup(document->GetRoot()->GetChildren()),
+              "<defs><linearGradient id=\"g\" gradientUnits=\"userSpaceOnUse\" spreadMethod=\"reflect\" "
+              "x1=\"0\" y1=\"0\" x2=\"4\" y2=\"0\"><stop offset=\"0\" stop-color=\"#FF0000\"/>"
+              "<stop offset=\"1\" stop-color=\"#0000FF\"/></linearGradient>"
+              "<linearGradient id=\"g_OV\" gradientUnits=\"userSpaceOnUse\" spreadMethod=\"repeat\" "
+              "x1=\"0\" y1=\"0\" x2=\"4\" y2=\"0\"><stop offset=\"0\" stop-color=\"#FF0000\"/>"
+              "<stop offset=\"1\" stop-color=\"#0000FF\"/></linearGradient></defs>");
+    EXPECT_NE(ElementWithId(document->GetRoot(), "icon").find("url(#g)"), std::string::npos);
+    EXPECT_NE(ElementWithId(document->GetRoot(), "overlay").find("url(#g_OV)"), std::string::npos);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "CommaLocale.h"
 #include "SvgTestDocuments.h"
 #include "library/SvgRescaling.h"
+#include "library/SvgStyleSheets.h"
 
 namespace {
 
@@ -83,13 +84,52 @@ INSTANTIATE_TEST_SUITE_P(
                  "<path stroke=\"#000000\" stroke-width=\"2\"/>"},
         // Attribute order of the copy is fixed; everything else is dropped.
         CopyCase{"<path transform=\"scale(2)\" stroke-opacity=\"0.1\" fill-opacity=\"0.2\" opacity=\"0.3\" "
-                 "stroke-linejoin=\"bevel\" stroke-miterlimit=\"4\" stroke-linecap=\"round\" stroke-width=\"2\" "
-                 "stroke=\"#000000\" fill=\"#FF0000\" fill-rule=\"evenodd\" id=\"z\" class=\"st0\" "
-                 "clip-path=\"url(#c)\" stroke-dasharray=\"1 2\" display=\"none\" d=\"M1 1\"/>",
+                 "stroke-dashoffset=\"1\" stroke-linejoin=\"bevel\" stroke-miterlimit=\"4\" "
+                 "stroke-linecap=\"round\" stroke-width=\"2\" stroke=\"#000000\" fill=\"#FF0000\" "
+                 "fill-rule=\"evenodd\" id=\"z\" class=\"st0\" clip-path=\"url(#c)\" stroke-dasharray=\"1 2\" "
+                 "display=\"inline\" visibility=\"visible\" d=\"M1 1\"/>",
                  10, "",
                  "<path d=\"M10,10\" id=\"z\" fill-rule=\"evenodd\" fill=\"#FF0000\" stroke=\"#000000\" "
                  "stroke-width=\"20\" stroke-linecap=\"round\" stroke-miterlimit=\"4\" stroke-linejoin=\"bevel\" "
+                 "stroke-dasharray=\"10,20\" stroke-dashoffset=\"10\" "
                  "opacity=\"0.3\" fill-opacity=\"0.2\" stroke-opacity=\"0.1\" transform=\"scale(20)\"/>"},
+        // What is not displayed is not written, with all it holds: by
+        // attribute or style declaration, keywords in any case and with
+        // white space around them.
+        CopyCase{"<path d=\"M1 1\" display=\"none\"/><g display=\" NONE \" fill=\"#FF0000\"><path d=\"M2 2\"/></g>"
+                 "<g style=\"fill:#FF0000;display:none\"><g><rect width=\"3\"/></g></g>"
+                 "<circle r=\"4\" style=\"display : None\"/><path d=\"M5 5\" display=\"inline\"/>",
+                 1, "", "<path d=\"M5,5\"/>"},
+        // An invisible group keeps only the descendants that show again,
+        // through nested groups; hidden and collapse hide, inherit and
+        // unknown values inherit.
+        CopyCase{"<g id=\"layer\" visibility=\"hidden\" fill=\"#0000FF\"><path d=\"M1 1\"/>"
+                 "<g transform=\"translate(1 2)\"><rect width=\"2\" visibility=\"inherit\"/>"
+                 "<circle r=\"3\" visibility=\"Visible \"/><line x2=\"1\" visibility=\"bogus\"/></g>"
+                 "<ellipse rx=\"1\" visibility=\"visible\" style=\"visibility:collapse\"/></g>"
+                 "<g visibility=\"collapse\"><path d=\"M9 9\"/><g visibility=\"visible\"/></g>"
+                 "<g visibility=\"hidden\"><path d=\"M8 8\"/><g><path d=\"M7 7\"/></g></g>",
+                 10, "",
+                 "<g id=\"layer\" fill=\"#0000FF\"><g transform=\"translate(10 20)\"><circle r=\"30\"/></g></g>"
+                 "<g><g/></g>"},
+        // Dashes are rescaled like stroke widths, in lists of any
+        // separators, from a style declaration too; keywords stay.
+        CopyCase{"<path d=\"M0 0\" stroke-dasharray=\" 4, 2 1.5px \" stroke-dashoffset=\"3px\"/>"
+                 "<g style=\"stroke-dasharray: 8 4; stroke-dashoffset :-2\"><path d=\"M0 0\"/></g>"
+                 "<path d=\"M0 0\" stroke-dasharray=\"None \" stroke-dashoffset=\"inherit\"/>",
+                 0.5, "",
+                 "<path d=\"M0,0\" stroke-dasharray=\"2,1,0.75\" stroke-dashoffset=\"1.5\"/>"
+                 "<g stroke-dasharray=\"4,2\" stroke-dashoffset=\"-1\"><path d=\"M0,0\"/></g>"
+                 "<path d=\"M0,0\" stroke-dasharray=\"None\" stroke-dashoffset=\"inherit\"/>"},
+        // Values are read without the white space around them, from
+        // attributes and from style declarations.
+        CopyCase{"<path d=\"M0 0\" stroke-linecap=\"round \" opacity=\" 0.5 \" stroke-width=\" 16 \" "
+                 "fill=\" #FFFFFF\" stroke=\"url(#s) \" transform=\" scale(2) \"/>"
+                 "<path d=\"M0 0\" style=\" fill : #212121 ; stroke-linejoin: round \"/>",
+                 1, "_OV",
+                 "<path d=\"M0,0\" id=\"b\" fill=\"#FFFFFF\" stroke=\"url(#s_OV)\" stroke-width=\"16\" "
+                 "stroke-linecap=\"round\" opacity=\"0.5\" transform=\"scale(2)\"/>"
+                 "<path d=\"M0,0\" id=\"c1\" fill=\"#212121\" stroke-linejoin=\"round\"/>"},
         // Groups keep their supported children only; other elements vanish.
         CopyCase{"<g id=\"grp\" fill=\"#FF0000\"><use href=\"#a\"/><path d=\"M1 2\"/><text>t</text></g>"
                  "<defs><path d=\"M5 5\"/></defs><clipPath><rect/></clipPath><use/><image/>",
@@ -137,16 +177,35 @@ TEST(SvgResizeXml, ViewBoxFallbacks)
         bool resizeXml;
         const char* viewBox;
         const char* width;
+        const char* height;
     };
     const Case cases[] = {
-        {"<svg>", 0.1, true, "0 0 32 32", "32px"},
-        {"<svg>", 10, true, "0 0 32 32", "32px"},
-        {"<svg>", 10, false, "0 0 320 320", "320px"},
-        {"<svg viewBox=\"0 0 32 32\">", 10, false, "0 0 320 320", "320px"},
-        {"<svg viewBox=\"-1.5 2 24.5 24.5\">", 10, false, "-15 20 245 245", "245px"},
+        {"<svg>", 0.1, true, "0 0 32 32", "32px", "32px"},
+        {"<svg>", 10, true, "0 0 32 32", "32px", "32px"},
+        {"<svg>", 10, false, "0 0 320 320", "320px", "320px"},
+        {"<svg viewBox=\"0 0 32 32\">", 10, false, "0 0 320 320", "320px", "320px"},
+        {"<svg viewBox=\"-1.5 2 24.5 24.5\">", 10, false, "-15 20 245 245", "245px", "245px"},
         // Commas between the numbers read too; an incomplete box counts as none.
-        {"<svg viewBox=\"0,0,16,16\">", 10, true, "0 0 160 160", "160px"},
-        {"<svg viewBox=\"0 0 16\">", 10, true, "0 0 32 32", "32px"},
+        {"<svg viewBox=\"0,0,16,16\">", 10, true, "0 0 160 160", "160px", "160px"},
+        {"<svg viewBox=\"0 0 16\">", 10, true, "0 0 32 32", "32px", "32px"},
+        // The view box wins over the size.
+        {"<svg viewBox=\"0 0 16 16\" width=\"48\" height=\"48\">", 1, true, "0 0 16 16", "16px", "16px"},
+        // Without a readable view box the size gives the box, in pixels at
+        // 96 to the inch.
+        {"<svg width=\"20\" height=\"10\">", 10, false, "0 0 200 100", "200px", "100px"},
+        {"<svg width=\"48px\" height=\" 48px \">", 0.1, true, "0 0 4.8 4.8", "4.8px", "4.8px"},
+        {"<svg viewBox=\"0 0 16\" width=\"24\" height=\"24\">", 1, true, "0 0 24 24", "24px", "24px"},
+        {"<svg width=\"0.5in\" height=\"36pt\">", 1, false, "0 0 48 48", "48px", "48px"},
+        {"<svg width=\"3pc\" height=\"1.27cm\">", 1, true, "0 0 48 48", "48px", "48px"},
+        {"<svg width=\"25.4mm\" height=\"25.4mm\">", 1, true, "0 0 96 96", "96px", "96px"},
+        // A size that gives no area, or only in relation to what holds the
+        // drawing, is no size.
+        {"<svg width=\"100%\" height=\"100%\">", 10, false, "0 0 320 320", "320px", "320px"},
+        {"<svg width=\"2em\" height=\"2em\">", 1, true, "0 0 32 32", "32px", "32px"},
+        {"<svg width=\"20\">", 10, false, "0 0 320 320", "320px", "320px"},
+        {"<svg width=\"20\" height=\"0\">", 1, true, "0 0 32 32", "32px", "32px"},
+        {"<svg width=\"-20\" height=\"20\">", 1, true, "0 0 32 32", "32px", "32px"},
+        {"<svg width=\"20 px\" height=\"20\">", 1, true, "0 0 32 32", "32px", "32px"},
     };
     for (const Case& c : cases) {
         auto document = svgtest::Parse(std::string(c.root) + "<rect width=\"1\"/></svg>");
@@ -158,9 +217,71 @@ TEST(SvgResizeXml, ViewBoxFallbacks)
         const wxXmlNode* root = document->GetRoot();
         EXPECT_EQ(root->GetAttribute("viewBox"), c.viewBox) << c.root;
         EXPECT_EQ(root->GetAttribute("width"), c.width) << c.root;
-        EXPECT_EQ(root->GetAttribute("height"), c.width) << c.root;
+        EXPECT_EQ(root->GetAttribute("height"), c.height) << c.root;
         EXPECT_EQ(root->GetAttribute("enable-background"), wxString("new ") + c.viewBox) << c.root;
     }
+}
+
+// The parts of a drawing that are not drawn are removed before the later
+// passes (the cut under a mask, the XAML writers) see it; what is left
+// copies as the whole drawing does.
+TEST(SvgUndrawnElements, AreRemovedAsTheCopyLeavesThemOut)
+{
+    struct Case {
+        const char* svg;
+        const char* remaining;
+        const char* copied;
+    };
+    const Case cases[] = {
+        {"<svg><path d=\"M1 1\" display=\"none\"/><g style=\"display:none\"><rect/></g><circle r=\"1\"/></svg>",
+         "<circle r=\"1\"/>", "<circle r=\"1\"/>"},
+        {"<svg><g visibility=\"hidden\"><path d=\"M1 1\"/><rect visibility=\"visible\"/><text>t</text></g>"
+         "<g visibility=\"hidden\"><path d=\"M2 2\"/></g></svg>",
+         "<g visibility=\"hidden\"><rect visibility=\"visible\"/><text>t</text></g>", "<g><rect/></g>"},
+        // Elements of other kinds stay whatever they say.
+        {"<svg><linearGradient id=\"g\" display=\"none\"/><text visibility=\"hidden\">t</text></svg>",
+         "<linearGradient id=\"g\" display=\"none\"/><text visibility=\"hidden\">t</text>", ""},
+        // A root that is not displayed shows nothing; an invisible one what
+        // shows again.
+        {"<svg display=\"none\"><path d=\"M1 1\" visibility=\"visible\"/><defs/></svg>", "<defs/>", ""},
+        {"<svg visibility=\"hidden\"><path d=\"M1 1\"/><path d=\"M2 2\" visibility=\"visible\"/></svg>",
+         "<path d=\"M2 2\" visibility=\"visible\"/>", "<path d=\"M2,2\"/>"},
+    };
+    const auto copied = [](wxXmlNode* root) {
+        wxXmlNode destination(wxXML_ELEMENT_NODE, "g");
+        AddSvgChildrenToSvg(root, &destination, 1, wxString());
+        std::string text;
+        for (const wxXmlNode* child = destination.GetChildren(); child; child = child->GetNext())
+            text += svgtest::Markup(child);
+        return text;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.svg);
+        auto document = svgtest::Parse(c.svg);
+        ASSERT_TRUE(document);
+        EXPECT_EQ(copied(document->GetRoot()), c.copied);
+        VxRemoveUndrawnElements(document->GetRoot());
+        EXPECT_EQ(svgtest::Body(*document), c.remaining);
+        EXPECT_EQ(copied(document->GetRoot()), c.copied);
+    }
+}
+
+// Style sheets land as attributes when a drawing is loaded; what they hide
+// is not copied either (Inkscape writes hidden layers with a style).
+TEST(SvgChildCopy, LeavesOutWhatAStyleSheetHides)
+{
+    auto document = svgtest::Svg(
+        "<style>.off{display:none} #ghost{visibility:hidden} g.dim path{visibility:visible}</style>"
+        "<path class=\"off\" d=\"M1 1\"/><g id=\"ghost\" class=\"dim\"><rect width=\"1\"/><path d=\"M2 2\"/></g>"
+        "<g style=\"display:none\" id=\"layer1\"><path d=\"M3 3\"/></g><circle r=\"4\"/>");
+    ASSERT_TRUE(document);
+    VxApplySvgStyles(document.get());
+    wxXmlNode destination(wxXML_ELEMENT_NODE, "g");
+    AddSvgChildrenToSvg(document->GetRoot(), &destination, 1, wxString());
+    std::string text;
+    for (const wxXmlNode* child = destination.GetChildren(); child; child = child->GetNext())
+        text += svgtest::Markup(child);
+    EXPECT_EQ(text, "<g id=\"ghost\"><path d=\"M2,2\"/></g><circle r=\"4\"/>");
 }
 
 TEST(SvgResizeXml, NoDefsWithoutGradientStops)

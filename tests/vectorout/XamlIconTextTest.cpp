@@ -103,6 +103,14 @@ TEST(XamlIconText, PlainSvgIconsAndMissingViewBoxes)
     EXPECT_NE(Canvas(wxString::FromUTF8(bare), "", c).find("<Canvas Width=\"32\" Height=\"32\""),
               std::string::npos);
     EXPECT_NE(Geometry(wxString::FromUTF8(bare), "", c).find("Rect=\"0,0,32,32\""), std::string::npos);
+
+    // Without a view box the drawing's size gives the box, as for its PNG.
+    const std::string sized = lib.folder.Write(
+        "stock/F/S/large/sized.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10px\"><path d=\"M0 0\"/></svg>");
+    EXPECT_NE(Canvas(wxString::FromUTF8(sized), "", c).find("<Canvas Width=\"20\" Height=\"10\""),
+              std::string::npos);
+    EXPECT_NE(Geometry(wxString::FromUTF8(sized), "", c).find("Rect=\"0,0,20,10\""), std::string::npos);
 }
 
 TEST(XamlIconText, GeometryImage)
