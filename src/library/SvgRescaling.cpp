@@ -217,14 +217,6 @@ Kind KindOf(const wxString& name)
     return kOther;
 }
 
-// Whether the element is left out, with all it holds, and whether its own
-// content is invisible (it may still hold elements that show again).
-bool LeftOut(const PresentationValues& values, bool invisibleParent, bool& invisible)
-{
-    invisible = Invisible(values, invisibleParent);
-    return NotDisplayed(values);
-}
-
 void CopyChildren(const wxXmlNode* source, wxXmlNode* destination, double scale, const wxString& idSuffix,
                   bool invisible);
 
@@ -243,8 +235,10 @@ wxXmlNode* CopyElement(const wxXmlNode* child, double scale, const wxString& idS
     ReadPresentation(child, values);
     // Inkscape's export ignores "visibility", so what is not drawn is not
     // written; an invisible group is kept only for what it shows again.
-    bool invisible = false;
-    if (LeftOut(values, invisibleParent, invisible) || (invisible && kind != kGroup))
+    if (NotDisplayed(values))
+        return nullptr;
+    const bool invisible = Invisible(values, invisibleParent);
+    if (invisible && kind != kGroup)
         return nullptr;
 
     wxString id = ApplyTagRule(SvgGetAttribute(child, "id"));
@@ -417,10 +411,6 @@ void ReplaceDocument(wxXmlDocument* document, wxXmlNode* newRoot)
     document->SetRoot(newRoot);
 }
 
-} // namespace
-
-namespace {
-
 void CopyChildren(const wxXmlNode* source, wxXmlNode* destination, double scale, const wxString& idSuffix,
                   bool invisible)
 {
@@ -448,7 +438,8 @@ bool SourceHides(const wxXmlNode* source, bool& invisible)
         return false;
     PresentationValues values;
     ReadPresentation(source, values);
-    return LeftOut(values, false, invisible);
+    invisible = Invisible(values, false);
+    return NotDisplayed(values);
 }
 
 // Removes the children of the node that are not drawn; true when any
@@ -462,8 +453,8 @@ bool RemoveUndrawnChildren(wxXmlNode* node, bool invisible)
         if (kind != kOther) {
             PresentationValues values;
             ReadPresentation(child, values);
-            bool childInvisible = false;
-            bool remove = LeftOut(values, invisible, childInvisible);
+            const bool childInvisible = Invisible(values, invisible);
+            bool remove = NotDisplayed(values);
             if (!remove && kind == kGroup)
                 remove = !RemoveUndrawnChildren(child, childInvisible) && childInvisible;
             else if (!remove)
