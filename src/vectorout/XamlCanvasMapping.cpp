@@ -5,6 +5,7 @@
 #include "library/SvgXmlEdit.h"
 #include "vectorout/XamlBrushes.h"
 #include "vectorout/XamlPaint.h"
+#include "vectorout/XamlTransforms.h"
 
 namespace {
 
@@ -55,11 +56,12 @@ bool EllipseBounds(const wxXmlNode* child, bool circle, const wxString& strokeWi
     return true;
 }
 
-void AddPaint(wxXmlNode* element, const vxXamlPaint& paint, double factor)
+void AddPaint(wxXmlNode* element, const wxXmlNode* child, const vxXamlPaint& paint, double factor)
 {
     if (!paint.fill.empty() && paint.fill != "none")
         element->AddAttribute("Fill", paint.fill);
-    if (!paint.stroke.empty() && paint.stroke != "none")
+    const bool strokes = !paint.stroke.empty() && paint.stroke != "none";
+    if (strokes)
         element->AddAttribute("Stroke", paint.stroke);
     AddScaled(element, "StrokeThickness", paint.strokeWidth, factor);
     if (!paint.strokeLinecap.empty()) {
@@ -70,20 +72,49 @@ void AddPaint(wxXmlNode* element, const vxXamlPaint& paint, double factor)
         element->AddAttribute("StrokeMiterLimit", paint.strokeMiterlimit);
     if (!paint.strokeLinejoin.empty())
         element->AddAttribute("StrokeLineJoin", VxXamlLineJoin(paint.strokeLinejoin));
+    wxString dashes, offset;
+    // A group's Canvas draws no stroke: its pattern reaches its shapes.
+    if (strokes && element->GetName() != "Canvas" && VxXamlStrokeDashes(child, paint, factor, dashes, offset)) {
+        element->AddAttribute("StrokeDashArray", dashes);
+        if (!offset.empty())
+            element->AddAttribute("StrokeDashOffset", offset);
+        // SVG draws every dash with the line's caps; WPF the inner ends with
+        // the dash cap.
+        if (!paint.strokeLinecap.empty() && VxXamlLineCap(paint.strokeLinecap) != "Flat")
+            element->AddAttribute("StrokeDashCap", VxXamlLineCap(paint.strokeLinecap));
+    }
     const wxString opacity = paint.FirstOpacity();
     if (!opacity.empty())
         element->AddAttribute("Opacity", opacity);
 }
 
-} // namespace
+// "<Element>.RenderTransform" holding the matrix of the element's transform,
+// or null when it has no readable one.
+wxXmlNode* RenderTransform(const wxString& elementName, const wxString& transform, double factor)
+{
+    vxXamlMatrix matrix;
+    if (transform.empty() || !VxXamlTransformAtScale(transform, factor, matrix))
+        return nullptr;
+    return AddXamlMatrixTransformObject(elementName, matrix);
+}
 
-bool AddSvgChildrenToXaml(wxXmlNode* svgElement, wxXmlNode* xamlParent, double factor,
-                          wxString idSuffix, ArrayOfGradients& gradients)
+// Converts the children of svgElement; parentVisible tells whether
+// svgElement is visible (visibility is inherited).
+void ConvertChildren(wxXmlNode* svgElement, wxXmlNode* xamlParent, double factor,
+                     const wxString& idSuffix, ArrayOfGradients& gradients, bool parentVisible)
 {
     for (wxXmlNode* child = svgElement->GetChildren(); child; child = child->GetNext()) {
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
         vxXamlPaint paint = VxReadXamlPaint(child);
+        if (VxXamlNotDisplayed(paint))
+            continue;
+        const wxString& name = child->GetName();
+        // A hidden group may hold a part shown again; a hidden shape draws
+        // nothing.
+        const bool visible = VxXamlVisible(paint, parentVisible);
+        if (!visible && name != "g")
+            continue;
 
         wxString gradientId;
         if (paint.fill.Contains("url(#")) {
@@ -94,11 +125,19 @@ bool AddSvgChildrenToXaml(wxXmlNode* svgElement, wxXmlNode* xamlParent, double f
             paint.fill.clear();
         }
 
-        const wxString& name = child->GetName();
         wxXmlNode* element = nullptr;
         if (name == "g") {
             element = new wxXmlNode(wxXML_ELEMENT_NODE, "Canvas");
-            AddSvgChildrenToXaml(child, element, factor, idSuffix, gradients);
+            if (wxXmlNode* transform = RenderTransform("Canvas", paint.transform, factor))
+                element->AddChild(transform);
+            const wxXmlNode* before = element->GetChildren();
+            ConvertChildren(child, element, factor, idSuffix, gradients, visible);
+            // Left out when nothing in it is shown again.
+            wxXmlNode* first = element->GetChildren();
+            if (!visible && (!first || (first == before && !first->GetNext()))) {
+                delete element;
+                continue;
+            }
         } else if (name == "path") {
             element = new wxXmlNode(wxXML_ELEMENT_NODE, "Path");
             const wxString d = SvgGetAttribute(child, "d");
@@ -110,12 +149,17 @@ bool AddSvgChildrenToXaml(wxXmlNode* svgElement, wxXmlNode* xamlParent, double f
                     element->AddChild(fill);
                 }
             }
+            // Shapes placed at the canvas origin turn about it, as SVG does.
+            if (wxXmlNode* transform = RenderTransform("Path", paint.transform, factor))
+                element->AddChild(transform);
         } else if (name == "line") {
             element = new wxXmlNode(wxXML_ELEMENT_NODE, "Line");
             AddScaled(element, "X1", SvgGetAttribute(child, "x1"), factor);
             AddScaled(element, "Y1", SvgGetAttribute(child, "y1"), factor);
             AddScaled(element, "X2", SvgGetAttribute(child, "x2"), factor);
             AddScaled(element, "Y2", SvgGetAttribute(child, "y2"), factor);
+            if (wxXmlNode* transform = RenderTransform("Line", paint.transform, factor))
+                element->AddChild(transform);
         } else if (name == "polygon" || name == "polyline") {
             element = new wxXmlNode(wxXML_ELEMENT_NODE, name == "polygon" ? "Polygon" : "Polyline");
             const wxString points = SvgGetAttribute(child, "points");
@@ -123,6 +167,8 @@ bool AddSvgChildrenToXaml(wxXmlNode* svgElement, wxXmlNode* xamlParent, double f
                 element->AddAttribute("Points", RescalePointsData(points, factor));
             if (paint.strokeLinejoin.empty())
                 paint.strokeLinejoin = "miter";
+            if (wxXmlNode* transform = RenderTransform(element->GetName(), paint.transform, factor))
+                element->AddChild(transform);
         } else if (name == "circle" || name == "ellipse" || name == "rect") {
             double box[4] = {0, 0, 0, 0};
             if (name == "rect") {
@@ -143,19 +189,26 @@ bool AddSvgChildrenToXaml(wxXmlNode* svgElement, wxXmlNode* xamlParent, double f
                 for (int i = 0; i < 4; ++i)
                     element->AddAttribute(names[i], RescaleStringValue(SvgFormatG(box[i]), factor));
             }
-            if (!paint.transform.empty()) {
-                wxString transform = paint.transform;
-                if (factor != 1.0)
-                    transform = RescaleTransformData(transform, factor);
-                element->AddChild(AddXamlMatrixTransformObject(element->GetName(), transform));
+            // Placed by Canvas.Left and Canvas.Top, the shape turns about the
+            // canvas origin only when that is its transform origin.
+            if (wxXmlNode* transform = RenderTransform(element->GetName(), paint.transform, factor)) {
+                element->AddChild(transform);
                 element->AddAttribute("RenderTransformOrigin",
                                       RenderTransformOrigin(box[0], box[1], box[2], box[3]));
             }
         } else {
             continue;
         }
-        AddPaint(element, paint, factor);
+        AddPaint(element, child, paint, factor);
         xamlParent->AddChild(element);
     }
+}
+
+} // namespace
+
+bool AddSvgChildrenToXaml(wxXmlNode* svgElement, wxXmlNode* xamlParent, double factor,
+                          wxString idSuffix, ArrayOfGradients& gradients)
+{
+    ConvertChildren(svgElement, xamlParent, factor, idSuffix, gradients, VxXamlVisibleAt(svgElement));
     return true;
 }

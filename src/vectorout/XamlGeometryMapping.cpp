@@ -6,6 +6,7 @@
 #include "library/SvgNumberRescaling.h"
 #include "library/SvgXmlEdit.h"
 #include "vectorout/XamlPaint.h"
+#include "vectorout/XamlTransforms.h"
 
 namespace {
 
@@ -101,43 +102,68 @@ wxXmlNode* ShapeGeometry(const wxXmlNode* child, double factor)
     return nullptr;
 }
 
-} // namespace
+// The pen's dash style; null for a solid stroke.
+wxXmlNode* DashStyle(const wxXmlNode* child, const vxXamlPaint& paint, double factor)
+{
+    wxString dashes, offset;
+    if (!VxXamlStrokeDashes(child, paint, factor, dashes, offset))
+        return nullptr;
+    wxXmlNode* holder = NewElement("Pen.DashStyle");
+    wxXmlNode* style = NewElement("DashStyle");
+    style->AddAttribute("Dashes", dashes);
+    if (!offset.empty())
+        style->AddAttribute("Offset", offset);
+    holder->AddChild(style);
+    return holder;
+}
 
-bool AddSvgChildrenToXamlGeometry(wxXmlNode* svgElement, wxXmlNode* xamlParent, double factor,
-                                  wxString idSuffix, ArrayOfGradients& gradients)
+// Converts the children of svgElement; parentVisible tells whether
+// svgElement is visible (visibility is inherited).
+void ConvertChildren(wxXmlNode* svgElement, wxXmlNode* xamlParent, double factor,
+                     const wxString& idSuffix, ArrayOfGradients& gradients, bool parentVisible)
 {
     for (wxXmlNode* child = svgElement->GetChildren(); child; child = child->GetNext()) {
         // Comments and text carry no drawing.
         if (child->GetType() != wxXML_ELEMENT_NODE)
             continue;
         vxXamlPaint paint = VxReadXamlPaint(child);
+        if (VxXamlNotDisplayed(paint))
+            continue;
+        // A hidden group may hold a part shown again; a hidden shape draws
+        // nothing.
+        const bool visible = VxXamlVisible(paint, parentVisible);
+        const bool group = child->GetName() == "g";
+        if (!visible && !group)
+            continue;
         if (paint.fill.Contains("url(#"))
             paint.fill.clear();
 
-        wxString transform = paint.transform;
-        if (!transform.empty()) {
-            if (factor != 1.0)
-                transform = RescaleTransformData(transform, factor);
-            transform.Replace("matrix(", wxString());
-            transform.Replace(")", wxString());
-            transform.Replace(" ", ",");
-        }
+        vxXamlMatrix matrix;
+        wxString transform;
+        if (!paint.transform.empty() && VxXamlTransformAtScale(paint.transform, factor, matrix))
+            transform = VxXamlMatrixText(matrix, ',');
 
-        if (child->GetName() == "g") {
-            wxXmlNode* group = NewElement("DrawingGroup");
+        if (group) {
+            wxXmlNode* drawingGroup = NewElement("DrawingGroup");
             if (!transform.empty())
-                group->AddAttribute("Transform", transform);
+                drawingGroup->AddAttribute("Transform", transform);
             const wxString opacity = paint.FirstOpacity();
             if (!opacity.empty())
-                group->AddAttribute("Opacity", opacity);
-            AddSvgChildrenToXamlGeometry(child, group, factor, idSuffix, gradients);
-            xamlParent->AddChild(group);
+                drawingGroup->AddAttribute("Opacity", opacity);
+            ConvertChildren(child, drawingGroup, factor, idSuffix, gradients, visible);
+            // Left out when nothing in it is shown again.
+            if (!visible && !drawingGroup->GetChildren()) {
+                delete drawingGroup;
+                continue;
+            }
+            xamlParent->AddChild(drawingGroup);
             continue;
         }
 
         wxXmlNode* drawing = NewElement("GeometryDrawing");
         wxXmlNode* output = drawing;
         if (!transform.empty()) {
+            // The group transforms the pen with the shape, as SVG does.
             output = NewElement("DrawingGroup");
             output->AddAttribute("Transform", transform);
             output->AddChild(drawing);
@@ -163,9 +189,9 @@ bool AddSvgChildrenToXamlGeometry(wxXmlNode* svgElement, wxXmlNode* xamlParent, 
 
         if (wxXmlNode* geometry = ShapeGeometry(child, factor)) {
             wxXmlNode* holder = NewElement("GeometryDrawing.Geometry");
-            wxXmlNode* group = NewElement("GeometryGroup");
-            group->AddChild(geometry);
-            holder->AddChild(group);
+            wxXmlNode* geometryGroup = NewElement("GeometryGroup");
+            geometryGroup->AddChild(geometry);
+            holder->AddChild(geometryGroup);
             drawing->AddChild(holder);
         }
 
@@ -183,10 +209,25 @@ bool AddSvgChildrenToXamlGeometry(wxXmlNode* svgElement, wxXmlNode* xamlParent, 
                 pen->AddAttribute("MiterLimit", paint.strokeMiterlimit);
             if (!paint.strokeLinejoin.empty())
                 pen->AddAttribute("LineJoin", VxXamlLineJoin(paint.strokeLinejoin));
+            if (wxXmlNode* dashStyle = DashStyle(child, paint, factor)) {
+                // SVG draws every dash with the line's caps; WPF the inner
+                // ends with the dash cap.
+                if (!paint.strokeLinecap.empty() && VxXamlLineCap(paint.strokeLinecap) != "Flat")
+                    pen->AddAttribute("DashCap", VxXamlLineCap(paint.strokeLinecap));
+                pen->AddChild(dashStyle);
+            }
             holder->AddChild(pen);
             drawing->AddChild(holder);
         }
         xamlParent->AddChild(output);
     }
+}
+
+} // namespace
+
+bool AddSvgChildrenToXamlGeometry(wxXmlNode* svgElement, wxXmlNode* xamlParent, double factor,
+                                  wxString idSuffix, ArrayOfGradients& gradients)
+{
+    ConvertChildren(svgElement, xamlParent, factor, idSuffix, gradients, VxXamlVisibleAt(svgElement));
     return true;
 }

@@ -1,8 +1,9 @@
 #pragma once
 
-// The paint of one SVG element as the XAML converters read it: the ten paint
+// The paint of one SVG element as the XAML converters read it: the paint
 // attributes, with the declarations of the element's "style" attribute
-// taking their place. Both XAML dialects read paint the same way.
+// taking their place, and whether the element is drawn at all. Both XAML
+// dialects read paint the same way.
 
 #include <wx/string.h>
 #include <wx/xml/xml.h>
@@ -18,6 +19,10 @@ struct vxXamlPaint {
     wxString strokeOpacity;
     wxString opacity;
     wxString transform;
+    wxString strokeDasharray;
+    wxString strokeDashoffset;
+    wxString display;
+    wxString visibility;
 
     // The first non-empty text of opacity, fill-opacity and stroke-opacity.
     wxString FirstOpacity() const;
@@ -27,10 +32,37 @@ struct vxXamlPaint {
 // text is cut at ";", each declaration trimmed and cut at its first ":", the
 // name trimmed and lower-cased, the value trimmed. A declaration naming one
 // of the paint attributes replaces that attribute; later ones win; the first
-// empty declaration ends the scan.
+// empty declaration ends the scan. Values are read without the white space
+// around them, attributes as well as declarations, as CSS reads them.
 vxXamlPaint VxReadXamlPaint(const wxXmlNode* element);
+
+// Whether the element is not displayed ("display" none): it is not written,
+// nor anything it holds.
+bool VxXamlNotDisplayed(const vxXamlPaint& paint);
+
+// Whether an element is visible, given whether its parent is: "hidden" and
+// "collapse" hide it, "visible" shows it again, anything else inherits.
+bool VxXamlVisible(const vxXamlPaint& paint, bool parentVisible);
+
+// Whether the element is visible by its own "visibility" and its ancestors'.
+bool VxXamlVisibleAt(const wxXmlNode* element);
+
+// A stroke's dash pattern in WPF's terms: the lengths and the offset divided
+// by the stroke thickness (given in the drawing's units), an odd list
+// repeated to make it even, printed with "%g" and joined by blanks; offset is
+// empty when it is 0. False for a solid stroke: no list, "none", a length
+// that is negative or no number, a list that adds up to 0, or no thickness.
+bool VxXamlDashes(const wxString& dasharray, const wxString& dashoffset, double thickness,
+                  wxString& dashes, wxString& offset);
 
 // The XAML names of SVG line caps and joins, read in any letter case ("Flat"
 // and "Miter" for anything unknown).
 wxString VxXamlLineCap(const wxString& svgCap);
 wxString VxXamlLineJoin(const wxString& svgJoin);
+
+// The dash pattern of the element's stroke as VxXamlDashes gives it: its own
+// "stroke-dasharray" and "stroke-dashoffset", or those it inherits, against
+// the thickness WPF draws with (the stroke width, or WPF's default of one
+// output unit when the element gives none) at the drawing's factor.
+bool VxXamlStrokeDashes(const wxXmlNode* element, const vxXamlPaint& paint, double factor,
+                        wxString& dashes, wxString& offset);

@@ -11,13 +11,14 @@
 
 namespace {
 
-// The converted children of <svg>content</svg> as XML text, one element per
-// line, without declaration.
+// The converted children of <svg>content</svg> (or of the content when it is
+// a whole <svg> element) as XML text without declaration.
 std::string Convert(const std::string& content, double factor, bool geometry,
                     ArrayOfGradients* gradients = nullptr, const wxString& suffix = wxString())
 {
     wxXmlDocument svg;
-    wxStringInputStream input(wxString::FromUTF8("<svg>" + content + "</svg>"));
+    const bool whole = content.compare(0, 4, "<svg") == 0;
+    wxStringInputStream input(wxString::FromUTF8(whole ? content : "<svg>" + content + "</svg>"));
     if (!svg.Load(input))
         return "unreadable";
     ArrayOfGradients none;
@@ -123,8 +124,8 @@ TEST(XamlCanvasMapping, GradientFillOfAPathIsALinearBrush)
         "</LinearGradientBrush.Transform><GradientStop Color=\"#FF0000\" Offset=\"0\"/>"
         "<GradientStop Color=\"#0000FF\" Offset=\"1\"/></LinearGradientBrush></Path.Fill></Path>";
     EXPECT_EQ(Convert("<path d=\"M0 0\" fill=\"url(#g1)\"/>", 1, false, &gradients, "_OV"), brush);
-    // The record keeps its shortened transform; a second brush is the same.
-    EXPECT_EQ(gradients[0].gradientTransform, "1 0 0 1 0.5 0.5");
+    // The record is read, not changed: a second brush is the same.
+    EXPECT_EQ(gradients[0].gradientTransform, "matrix(1 0 0 1 0.5 0.5)");
     EXPECT_EQ(Convert("<path d=\"M0 0\" fill=\"url(#g1)\"/>", 1, false, &gradients, "_OV"), brush);
     // Radial gradients, unknown ids and ids of another case give an empty fill.
     EXPECT_EQ(Convert("<path d=\"M0 0\" fill=\"url(#r)\"/>", 1, false, &gradients),
@@ -133,18 +134,48 @@ TEST(XamlCanvasMapping, GradientFillOfAPathIsALinearBrush)
               "<Path Data=\"M0,0\"><Path.Fill/></Path>");
 }
 
-TEST(XamlBrushes, MatrixTransformKeepsTheNumbersAsWritten)
+// A brush reflects or repeats as its gradient spreads, and its transform is
+// numbers whatever form the gradient gives it in.
+TEST(XamlBrushes, SpreadMethodAndTransformOfTheBrush)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"matrix(1 0 0 1 0.5 0.5)", "1 0 0 1 0.5 0.5"},
-        {"matrix(1,0,0,1,5,5)", "1,0,0,1,5,5"},
-        {"translate(10 20)", "translate(10 20"},
+    const struct {
+        const char* spread;
+        const char* transform;
+        const char* brush; // between the brush's points and its stops
+    } cases[] = {
+        {"", "", ">"},
+        {"reflect", "", " SpreadMethod=\"Reflect\">"},
+        {"repeat", "", " SpreadMethod=\"Repeat\">"},
+        // A single matrix keeps its numbers as written.
+        {"", "matrix(1,0,0,1,5,5)",
+         "><LinearGradientBrush.Transform><MatrixTransform Matrix=\"1,0,0,1,5,5\"/>"
+         "</LinearGradientBrush.Transform>"},
+        {"reflect", "rotate(90)",
+         " SpreadMethod=\"Reflect\"><LinearGradientBrush.Transform><MatrixTransform "
+         "Matrix=\"0 1 -1 0 0 0\"/></LinearGradientBrush.Transform>"},
+        {"", "translate(10 20) scale(2)",
+         "><LinearGradientBrush.Transform><MatrixTransform Matrix=\"2 0 0 2 10 20\"/>"
+         "</LinearGradientBrush.Transform>"},
+        // Unreadable: drawn untransformed, as renderers draw it.
+        {"", "rotate(30", ">"},
     };
     for (const auto& c : cases) {
-        std::unique_ptr<wxXmlNode> node(AddXamlMatrixTransformObject("Rectangle", c.first));
-        EXPECT_EQ(node->GetName(), "Rectangle.RenderTransform");
-        ASSERT_TRUE(node->GetChildren());
-        EXPECT_EQ(node->GetChildren()->GetAttribute("Matrix"), c.second);
+        ArrayOfGradients gradients;
+        vxVectorGradient linear;
+        linear.kind = 1;
+        linear.id = "g";
+        linear.x2 = 1;
+        linear.spreadMethod = c.spread;
+        linear.gradientTransform = c.transform;
+        vxGradientStop stop;
+        stop.colour = " #FF0000 ";
+        linear.stops.Add(stop);
+        gradients.Add(linear);
+        EXPECT_EQ(Convert("<path d=\"M0 0\" fill=\"url(#g)\"/>", 0.1, false, &gradients),
+                  std::string("<Path Data=\"M0,0\"><Path.Fill><LinearGradientBrush StartPoint=\"0,0\" "
+                              "EndPoint=\"1,0\"") +
+                      c.brush + "<GradientStop Color=\"#FF0000\" Offset=\"0\"/></LinearGradientBrush></Path.Fill></Path>")
+            << c.spread << " " << c.transform;
     }
 }
 
@@ -229,6 +260,211 @@ TEST(XamlMapping, CapsAndJoinsInAnyLetterCase)
             EXPECT_NE(written, Convert(path(c.attribute, c.other), 1, geometry)) << c.written;
         }
     }
+}
+
+// Both forms of one drawing.
+struct FormsCase {
+    const char* svg;
+    double factor;
+    const char* canvas;
+    const char* geometry;
+};
+
+void ExpectBothForms(const FormsCase& c)
+{
+    EXPECT_EQ(Convert(c.svg, c.factor, false), c.canvas) << c.svg;
+    EXPECT_EQ(Convert(c.svg, c.factor, true), c.geometry) << c.svg;
+}
+
+// Every element kind carries its transform as a WPF matrix: the Canvas of a
+// group and a shape placed at the canvas origin by their render transform
+// (which turns about their own origin), a Rectangle or Ellipse placed by
+// Canvas.Left and Canvas.Top by a render transform about the canvas origin;
+// in the geometry form a DrawingGroup with its Transform.
+TEST(XamlMapping, TransformsOfEveryElementAreMatrices)
+{
+    const FormsCase cases[] = {
+        {"<g transform=\"translate(5 6)\"><path d=\"M0 0\"/></g>", 1,
+         "<Canvas><Canvas.RenderTransform><MatrixTransform Matrix=\"1 0 0 1 5 6\"/>"
+         "</Canvas.RenderTransform><Path Data=\"M0,0\"/></Canvas>",
+         "<DrawingGroup Transform=\"1,0,0,1,5,6\"><GeometryDrawing Geometry=\"M0,0\" Brush=\"#000000\"/>"
+         "</DrawingGroup>"},
+        {"<path d=\"M0 0\" fill=\"none\" transform=\"scale(2 3)\"/>", 1,
+         "<Path Data=\"M0,0\"><Path.RenderTransform><MatrixTransform Matrix=\"2 0 0 3 0 0\"/>"
+         "</Path.RenderTransform></Path>",
+         "<DrawingGroup Transform=\"2,0,0,3,0,0\"><GeometryDrawing Geometry=\"M0,0\"/></DrawingGroup>"},
+        {"<rect x=\"10\" y=\"20\" width=\"40\" height=\"80\" fill=\"none\" transform=\"rotate(90)\"/>", 1,
+         "<Rectangle Canvas.Left=\"10\" Canvas.Top=\"20\" Width=\"40\" Height=\"80\" "
+         "RenderTransformOrigin=\"-0.25 -0.25\"><Rectangle.RenderTransform><MatrixTransform "
+         "Matrix=\"0 1 -1 0 0 0\"/></Rectangle.RenderTransform></Rectangle>",
+         "<DrawingGroup Transform=\"0,1,-1,0,0,0\"><GeometryDrawing><GeometryDrawing.Geometry><GeometryGroup>"
+         "<RectangleGeometry Rect=\"10,20,40,80\"/></GeometryGroup></GeometryDrawing.Geometry>"
+         "</GeometryDrawing></DrawingGroup>"},
+        {"<line x1=\"0\" y1=\"0\" x2=\"10\" y2=\"0\" fill=\"none\" transform=\"skewX(45)\"/>", 1,
+         "<Line X1=\"0\" Y1=\"0\" X2=\"10\" Y2=\"0\"><Line.RenderTransform><MatrixTransform "
+         "Matrix=\"1 0 1 1 0 0\"/></Line.RenderTransform></Line>",
+         "<DrawingGroup Transform=\"1,0,1,1,0,0\"><GeometryDrawing><GeometryDrawing.Geometry><GeometryGroup>"
+         "<LineGeometry StartPoint=\"0,0\" EndPoint=\"10,0\"/></GeometryGroup></GeometryDrawing.Geometry>"
+         "</GeometryDrawing></DrawingGroup>"},
+        {"<polyline points=\"0,0 10,0\" fill=\"none\" transform=\"skewY(45)\"/>", 1,
+         "<Polyline Points=\"0,0 10,0\" StrokeLineJoin=\"Miter\"><Polyline.RenderTransform>"
+         "<MatrixTransform Matrix=\"1 1 0 1 0 0\"/></Polyline.RenderTransform></Polyline>",
+         "<DrawingGroup Transform=\"1,1,0,1,0,0\"><GeometryDrawing><GeometryDrawing.Geometry><GeometryGroup>"
+         "<PathGeometry><PathGeometry.Figures><PathFigure StartPoint=\"0,0\"><PathFigure.Segments>"
+         "<PolyLineSegment Points=\"10,0\"/></PathFigure.Segments></PathFigure></PathGeometry.Figures>"
+         "</PathGeometry></GeometryGroup></GeometryDrawing.Geometry></GeometryDrawing></DrawingGroup>"},
+        {"<circle cx=\"5\" cy=\"5\" r=\"5\" fill=\"none\" transform=\"rotate(90 5 5)\"/>", 1,
+         "<Ellipse Canvas.Left=\"0\" Canvas.Top=\"0\" Width=\"10\" Height=\"10\" "
+         "RenderTransformOrigin=\"0 0\"><Ellipse.RenderTransform><MatrixTransform "
+         "Matrix=\"0 1 -1 0 10 0\"/></Ellipse.RenderTransform></Ellipse>",
+         "<DrawingGroup Transform=\"0,1,-1,0,10,0\"><GeometryDrawing><GeometryDrawing.Geometry><GeometryGroup>"
+         "<EllipseGeometry Center=\"5,5\" RadiusX=\"5\" RadiusY=\"5\"/></GeometryGroup>"
+         "</GeometryDrawing.Geometry></GeometryDrawing></DrawingGroup>"},
+        // Lists, commas and white space.
+        {"<path d=\"M0 0\" fill=\"none\" transform=\" translate(10,20) ,\n rotate(90) \"/>", 1,
+         "<Path Data=\"M0,0\"><Path.RenderTransform><MatrixTransform Matrix=\"0 1 -1 0 10 20\"/>"
+         "</Path.RenderTransform></Path>",
+         "<DrawingGroup Transform=\"0,1,-1,0,10,20\"><GeometryDrawing Geometry=\"M0,0\"/></DrawingGroup>"},
+        // At the composers' factor translations and centres shrink with the
+        // drawing: the rectangle, ten times larger.
+        {"<rect x=\"10\" y=\"20\" width=\"40\" height=\"80\" fill=\"none\" transform=\"rotate(30 60 40)\"/>",
+         0.1,
+         "<Rectangle Canvas.Left=\"1\" Canvas.Top=\"2\" Width=\"4\" Height=\"8\" "
+         "RenderTransformOrigin=\"-0.25 -0.25\"><Rectangle.RenderTransform><MatrixTransform "
+         "Matrix=\"0.866025 0.5 -0.5 0.866025 2.80385 -2.4641\"/></Rectangle.RenderTransform></Rectangle>",
+         "<DrawingGroup Transform=\"0.866025,0.5,-0.5,0.866025,2.80385,-2.4641\"><GeometryDrawing>"
+         "<GeometryDrawing.Geometry><GeometryGroup><RectangleGeometry Rect=\"1,2,4,8\"/></GeometryGroup>"
+         "</GeometryDrawing.Geometry></GeometryDrawing></DrawingGroup>"},
+        {"<g transform=\"matrix(2 0 0 2 100 -30)\"><line x2=\"100\" fill=\"none\" transform=\"translate(50)\"/></g>",
+         0.1,
+         "<Canvas><Canvas.RenderTransform><MatrixTransform Matrix=\"2 0 0 2 10 -3\"/>"
+         "</Canvas.RenderTransform><Line X2=\"10\"><Line.RenderTransform><MatrixTransform "
+         "Matrix=\"1 0 0 1 5 0\"/></Line.RenderTransform></Line></Canvas>",
+         "<DrawingGroup Transform=\"2,0,0,2,10,-3\"><DrawingGroup Transform=\"1,0,0,1,5,0\"><GeometryDrawing>"
+         "<GeometryDrawing.Geometry><GeometryGroup><LineGeometry StartPoint=\"0,0\" EndPoint=\"10,0\"/>"
+         "</GeometryGroup></GeometryDrawing.Geometry></GeometryDrawing></DrawingGroup></DrawingGroup>"},
+        // Unreadable lists: drawn untransformed, as a renderer draws them.
+        {"<rect width=\"10\" height=\"10\" fill=\"none\" transform=\"rotate(30 6 4\"/>"
+         "<g transform=\"Rotate(30)\"><path d=\"M0 0\" fill=\"none\" transform=\"translate(1) x\"/></g>",
+         1, "<Rectangle Width=\"10\" Height=\"10\"/><Canvas><Path Data=\"M0,0\"/></Canvas>",
+         "<GeometryDrawing><GeometryDrawing.Geometry><GeometryGroup><RectangleGeometry Rect=\"0,0,10,10\"/>"
+         "</GeometryGroup></GeometryDrawing.Geometry></GeometryDrawing><DrawingGroup>"
+         "<GeometryDrawing Geometry=\"M0,0\"/></DrawingGroup>"},
+    };
+    for (const FormsCase& c : cases)
+        ExpectBothForms(c);
+}
+
+// Parts not displayed are left out with all they hold; invisible parts are
+// left out unless a part inside is made visible again.
+TEST(XamlMapping, HiddenPartsAreLeftOut)
+{
+    const FormsCase cases[] = {
+        {"<rect display=\"none\"/><g style=\"fill:red; display: NONE \"><rect/></g>"
+         "<path d=\"M0 0\" display=\" none\"/><g display=\"none\"><path d=\"M9 9\" display=\"inline\"/></g>"
+         "<path d=\"M1 1\" display=\"inline\"/>",
+         1, "<Path Data=\"M1,1\"/>", "<GeometryDrawing Geometry=\"M1,1\" Brush=\"#000000\"/>"},
+        {"<path d=\"M0 0\" visibility=\"hidden\"/><g visibility=\"collapse\"><path d=\"M1 1\"/>"
+         "<path d=\"M2 2\" visibility=\"Visible \"/></g><g style=\"visibility:hidden\"><path d=\"M3 3\"/>"
+         "<g><path d=\"M5 5\"/></g></g><path d=\"M4 4\" visibility=\"inherit\"/>",
+         1, "<Canvas><Path Data=\"M2,2\"/></Canvas><Path Data=\"M4,4\"/>",
+         "<DrawingGroup><GeometryDrawing Geometry=\"M2,2\" Brush=\"#000000\"/></DrawingGroup>"
+         "<GeometryDrawing Geometry=\"M4,4\" Brush=\"#000000\"/>"},
+        // Visibility is inherited from the element converted from.
+        {"<svg visibility=\"hidden\"><path d=\"M0 0\"/><path d=\"M1 1\" visibility=\"visible\"/></svg>", 1,
+         "<Path Data=\"M1,1\"/>", "<GeometryDrawing Geometry=\"M1,1\" Brush=\"#000000\"/>"},
+        // A hidden group's transform still places what it shows.
+        {"<g visibility=\"hidden\" transform=\"translate(1)\"><circle cx=\"1\" cy=\"1\" r=\"1\"/></g>"
+         "<g visibility=\"hidden\" transform=\"translate(2)\"><path d=\"M0 0\" visibility=\"visible\"/></g>",
+         1,
+         "<Canvas><Canvas.RenderTransform><MatrixTransform Matrix=\"1 0 0 1 2 0\"/></Canvas.RenderTransform>"
+         "<Path Data=\"M0,0\"/></Canvas>",
+         "<DrawingGroup Transform=\"1,0,0,1,2,0\"><GeometryDrawing Geometry=\"M0,0\" Brush=\"#000000\"/>"
+         "</DrawingGroup>"},
+    };
+    for (const FormsCase& c : cases)
+        ExpectBothForms(c);
+}
+
+// WPF measures dashes and their offset in stroke thicknesses; SVG in the
+// drawing's units.
+TEST(XamlMapping, DashesInUnitsOfTheThickness)
+{
+    const FormsCase cases[] = {
+        {"<path d=\"M0 0\" fill=\"none\" stroke=\"#000\" stroke-width=\"20\" stroke-dasharray=\"40 20\" "
+         "stroke-dashoffset=\"10\"/>",
+         0.1,
+         "<Path Data=\"M0,0\" Stroke=\"#000\" StrokeThickness=\"2\" StrokeDashArray=\"2 1\" "
+         "StrokeDashOffset=\"0.5\"/>",
+         "<GeometryDrawing Geometry=\"M0,0\"><GeometryDrawing.Pen><Pen Brush=\"#000\" Thickness=\"2\">"
+         "<Pen.DashStyle><DashStyle Dashes=\"2 1\" Offset=\"0.5\"/></Pen.DashStyle></Pen>"
+         "</GeometryDrawing.Pen></GeometryDrawing>"},
+        // An odd list repeats; commas, blanks and px; round caps on every dash.
+        {"<line fill=\"none\" stroke=\"red\" stroke-width=\"2\" stroke-linecap=\"round\" "
+         "style=\"stroke-dasharray: 3, 1px ,2 \"/>",
+         1,
+         "<Line Stroke=\"red\" StrokeThickness=\"2\" StrokeStartLineCap=\"Round\" "
+         "StrokeEndLineCap=\"Round\" StrokeDashArray=\"1.5 0.5 1 1.5 0.5 1\" StrokeDashCap=\"Round\"/>",
+         "<GeometryDrawing><GeometryDrawing.Geometry><GeometryGroup><LineGeometry StartPoint=\"0,0\" "
+         "EndPoint=\"0,0\"/></GeometryGroup></GeometryDrawing.Geometry><GeometryDrawing.Pen><Pen "
+         "Brush=\"red\" Thickness=\"2\" StartLineCap=\"Round\" EndLineCap=\"Round\" DashCap=\"Round\">"
+         "<Pen.DashStyle><DashStyle Dashes=\"1.5 0.5 1 1.5 0.5 1\"/></Pen.DashStyle></Pen>"
+         "</GeometryDrawing.Pen></GeometryDrawing>"},
+        // Without a width WPF draws one output unit thick; a group's pattern
+        // reaches its shapes.
+        {"<g stroke-dasharray=\"20 10\" stroke-dashoffset=\"-5\"><path d=\"M0 0\" fill=\"none\" "
+         "stroke=\"#000\"/></g>",
+         0.1, "<Canvas><Path Data=\"M0,0\" Stroke=\"#000\" StrokeDashArray=\"2 1\" StrokeDashOffset=\"-0.5\"/></Canvas>",
+         "<DrawingGroup><GeometryDrawing Geometry=\"M0,0\"><GeometryDrawing.Pen><Pen Brush=\"#000\">"
+         "<Pen.DashStyle><DashStyle Dashes=\"2 1\" Offset=\"-0.5\"/></Pen.DashStyle></Pen>"
+         "</GeometryDrawing.Pen></GeometryDrawing></DrawingGroup>"},
+    };
+    for (const FormsCase& c : cases)
+        ExpectBothForms(c);
+
+    // Solid strokes: a pattern that is empty, negative or no list of
+    // lengths, no thickness, an own "none" under a dashed group.
+    const char* const solid[] = {
+        "<path d=\"M0 0\" stroke=\"#000\" stroke-dasharray=\"none\"/>",
+        "<path d=\"M0 0\" stroke=\"#000\" stroke-dasharray=\"0 0\"/>",
+        "<path d=\"M0 0\" stroke=\"#000\" stroke-dasharray=\"4 -1\"/>",
+        "<path d=\"M0 0\" stroke=\"#000\" stroke-dasharray=\"4 abc\"/>",
+        "<path d=\"M0 0\" stroke=\"#000\" stroke-dasharray=\"5%\"/>",
+        "<path d=\"M0 0\" stroke=\"#000\" stroke-dasharray=\"4,,2\"/>",
+        "<path d=\"M0 0\" stroke=\"#000\" stroke-dasharray=\"4 2,\"/>",
+        "<path d=\"M0 0\" stroke=\"#000\" stroke-dashoffset=\"3\"/>",
+        "<path d=\"M0 0\" stroke=\"#000\" stroke-width=\"0\" stroke-dasharray=\"4\"/>",
+        "<g stroke-dasharray=\"4\"><path d=\"M0 0\" stroke=\"#000\" stroke-dasharray=\"none\"/></g>",
+    };
+    for (const char* svg : solid) {
+        for (const bool geometry : {false, true})
+            EXPECT_EQ(Convert(svg, 1, geometry).find("Dash"), std::string::npos) << svg;
+    }
+    // No stroke, no pattern.
+    EXPECT_EQ(Convert("<path d=\"M0 0\" stroke=\"none\" stroke-dasharray=\"4 2\"/>", 1, false),
+              "<Path Data=\"M0,0\"/>");
+}
+
+// Values are read without the white space around them, as CSS reads them.
+TEST(XamlMapping, ValuesAreTrimmed)
+{
+    ArrayOfGradients gradients = TwoGradients();
+    const std::string svg = "<path d=\"M0 0\" fill=\" #FF0000 \" stroke=\"\t#000 \" stroke-width=\" 16 \" "
+                            "fill-opacity=\" 0.5 \" stroke-miterlimit=\" 4 \" stroke-linejoin=\" round\" "
+                            "transform=\" translate(10 0) \"/><path d=\"M1 1\" fill=\" url(#g1) \"/>";
+    EXPECT_EQ(Convert(svg, 0.1, false, &gradients, "_OV"),
+              "<Path Data=\"M0,0\" Fill=\"#FF0000\" Stroke=\"#000\" StrokeThickness=\"1.6\" "
+              "StrokeMiterLimit=\"4\" StrokeLineJoin=\"Round\" Opacity=\"0.5\"><Path.RenderTransform>"
+              "<MatrixTransform Matrix=\"1 0 0 1 1 0\"/></Path.RenderTransform></Path><Path Data=\"M0.1,0.1\">"
+              "<Path.Fill><LinearGradientBrush StartPoint=\"0,0\" EndPoint=\"1,0\">"
+              "<LinearGradientBrush.Transform><MatrixTransform Matrix=\"1 0 0 1 0.5 0.5\"/>"
+              "</LinearGradientBrush.Transform><GradientStop Color=\"#FF0000\" Offset=\"0\"/>"
+              "<GradientStop Color=\"#0000FF\" Offset=\"1\"/></LinearGradientBrush></Path.Fill></Path>");
+    EXPECT_EQ(Convert(svg, 0.1, true),
+              "<DrawingGroup Transform=\"1,0,0,1,1,0\"><GeometryDrawing Geometry=\"M0,0\" Brush=\"#7FFF0000\">"
+              "<GeometryDrawing.Pen><Pen Brush=\"#000\" Thickness=\"1.6\" MiterLimit=\"4\" LineJoin=\"Round\"/>"
+              "</GeometryDrawing.Pen></GeometryDrawing></DrawingGroup>"
+              "<GeometryDrawing Geometry=\"M0.1,0.1\" Brush=\"#000000\"/>");
 }
 
 } // namespace
