@@ -210,10 +210,9 @@ void ConvertChildren(wxXmlNode* svgElement, wxXmlNode* xamlParent, double factor
             if (!paint.strokeLinejoin.empty())
                 pen->AddAttribute("LineJoin", VxXamlLineJoin(paint.strokeLinejoin));
             if (wxXmlNode* dashStyle = DashStyle(child, paint, factor)) {
-                // SVG draws every dash with the line's caps; WPF the inner
-                // ends with the dash cap.
-                if (!paint.strokeLinecap.empty() && VxXamlLineCap(paint.strokeLinecap) != "Flat")
-                    pen->AddAttribute("DashCap", VxXamlLineCap(paint.strokeLinecap));
+                // SVG draws every dash with the line's caps; a pen the inner
+                // ends with its dash cap, which is square unless told.
+                pen->AddAttribute("DashCap", VxXamlLineCap(paint.strokeLinecap));
                 pen->AddChild(dashStyle);
             }
             holder->AddChild(pen);

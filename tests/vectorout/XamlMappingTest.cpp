@@ -396,8 +396,8 @@ TEST(XamlMapping, DashesInUnitsOfTheThickness)
          0.1,
          "<Path Data=\"M0,0\" Stroke=\"#000\" StrokeThickness=\"2\" StrokeDashArray=\"2 1\" "
          "StrokeDashOffset=\"0.5\"/>",
-         "<GeometryDrawing Geometry=\"M0,0\"><GeometryDrawing.Pen><Pen Brush=\"#000\" Thickness=\"2\">"
-         "<Pen.DashStyle><DashStyle Dashes=\"2 1\" Offset=\"0.5\"/></Pen.DashStyle></Pen>"
+         "<GeometryDrawing Geometry=\"M0,0\"><GeometryDrawing.Pen><Pen Brush=\"#000\" Thickness=\"2\" "
+         "DashCap=\"Flat\"><Pen.DashStyle><DashStyle Dashes=\"2 1\" Offset=\"0.5\"/></Pen.DashStyle></Pen>"
          "</GeometryDrawing.Pen></GeometryDrawing>"},
         // An odd list repeats; commas, blanks and px; round caps on every dash.
         {"<line fill=\"none\" stroke=\"red\" stroke-width=\"2\" stroke-linecap=\"round\" "
@@ -415,7 +415,7 @@ TEST(XamlMapping, DashesInUnitsOfTheThickness)
         {"<g stroke-dasharray=\"20 10\" stroke-dashoffset=\"-5\"><path d=\"M0 0\" fill=\"none\" "
          "stroke=\"#000\"/></g>",
          0.1, "<Canvas><Path Data=\"M0,0\" Stroke=\"#000\" StrokeDashArray=\"2 1\" StrokeDashOffset=\"-0.5\"/></Canvas>",
-         "<DrawingGroup><GeometryDrawing Geometry=\"M0,0\"><GeometryDrawing.Pen><Pen Brush=\"#000\">"
+         "<DrawingGroup><GeometryDrawing Geometry=\"M0,0\"><GeometryDrawing.Pen><Pen Brush=\"#000\" DashCap=\"Flat\">"
          "<Pen.DashStyle><DashStyle Dashes=\"2 1\" Offset=\"-0.5\"/></Pen.DashStyle></Pen>"
          "</GeometryDrawing.Pen></GeometryDrawing></DrawingGroup>"},
     };
