@@ -79,9 +79,8 @@ void AddPaint(wxXmlNode* element, const wxXmlNode* child, const vxXamlPaint& pai
         if (!offset.empty())
             element->AddAttribute("StrokeDashOffset", offset);
         // SVG draws every dash with the line's caps; WPF the inner ends with
-        // the dash cap.
-        if (!paint.strokeLinecap.empty() && VxXamlLineCap(paint.strokeLinecap) != "Flat")
-            element->AddAttribute("StrokeDashCap", VxXamlLineCap(paint.strokeLinecap));
+        // the dash cap, which is said even when flat.
+        element->AddAttribute("StrokeDashCap", VxXamlLineCap(paint.strokeLinecap));
     }
     const wxString opacity = paint.FirstOpacity();
     if (!opacity.empty())

@@ -395,7 +395,7 @@ TEST(XamlMapping, DashesInUnitsOfTheThickness)
          "stroke-dashoffset=\"10\"/>",
          0.1,
          "<Path Data=\"M0,0\" Stroke=\"#000\" StrokeThickness=\"2\" StrokeDashArray=\"2 1\" "
-         "StrokeDashOffset=\"0.5\"/>",
+         "StrokeDashOffset=\"0.5\" StrokeDashCap=\"Flat\"/>",
          "<GeometryDrawing Geometry=\"M0,0\"><GeometryDrawing.Pen><Pen Brush=\"#000\" Thickness=\"2\" "
          "DashCap=\"Flat\"><Pen.DashStyle><DashStyle Dashes=\"2 1\" Offset=\"0.5\"/></Pen.DashStyle></Pen>"
          "</GeometryDrawing.Pen></GeometryDrawing>"},
@@ -414,7 +414,8 @@ TEST(XamlMapping, DashesInUnitsOfTheThickness)
         // reaches its shapes.
         {"<g stroke-dasharray=\"20 10\" stroke-dashoffset=\"-5\"><path d=\"M0 0\" fill=\"none\" "
          "stroke=\"#000\"/></g>",
-         0.1, "<Canvas><Path Data=\"M0,0\" Stroke=\"#000\" StrokeDashArray=\"2 1\" StrokeDashOffset=\"-0.5\"/></Canvas>",
+         0.1, "<Canvas><Path Data=\"M0,0\" Stroke=\"#000\" StrokeDashArray=\"2 1\" StrokeDashOffset=\"-0.5\" "
+              "StrokeDashCap=\"Flat\"/></Canvas>",
          "<DrawingGroup><GeometryDrawing Geometry=\"M0,0\"><GeometryDrawing.Pen><Pen Brush=\"#000\" DashCap=\"Flat\">"
          "<Pen.DashStyle><DashStyle Dashes=\"2 1\" Offset=\"-0.5\"/></Pen.DashStyle></Pen>"
          "</GeometryDrawing.Pen></GeometryDrawing></DrawingGroup>"},
