@@ -106,16 +106,22 @@ ItemProblem FindItemFiles(const vxJobItem& item, ItemFiles& files, FolderChecks&
         return {overlayFolder, "folder not found"};
 
     const wxString smallFolder = setFolder + wxS("/small");
-    const bool hasSmall = folders.Exists(smallFolder);
+    bool hasSmall = folders.Exists(smallFolder);
     const wxString smallOverlayFolder = overlaysFolder + wxS("/small");
-    if (hasSmall && !folders.Exists(smallOverlayFolder))
-        return {smallOverlayFolder, "folder not found"};
 
     files.iconFile = largeFolder + wxS("/") + item.iconFile;
     files.overlayFile = hasOverlay ? overlayFolder + wxS("/") + item.overlayFile : wxString();
+    // Only an overlay needs the family's small overlays; an overlay without
+    // its small drawing leaves the item without a small variant, so that
+    // every file is drawn from the large drawings and keeps the badge.
+    if (hasSmall && hasOverlay) {
+        const wxString smallOverlay = smallOverlayFolder + wxS("/") + item.overlayFile;
+        if (VxSmallOverlayFound(files.overlayFile, smallOverlay, corner))
+            files.smallOverlayFile = smallOverlay;
+        else
+            hasSmall = false;
+    }
     files.smallIconFile = hasSmall ? smallFolder + wxS("/") + item.iconFile : wxString();
-    files.smallOverlayFile =
-        hasSmall && hasOverlay ? smallOverlayFolder + wxS("/") + item.overlayFile : wxString();
 
     // An icon missing from the stock library may be one of the user's own,
     // kept at the same place under the custom icons root.
@@ -273,12 +279,18 @@ bool CreateExportJobList(const vxGenerationSelection& selection, ArrayOfJobs* jo
         }
         for (size_t j = 0; j < overlays; ++j) {
             const wxString& overlayFile = selection.overlayFiles[j];
-            const wxString smallOverlayFile =
-                smallIcons && j < selection.smallOverlayFiles.size()
-                    ? selection.smallOverlayFiles[j]
-                    : wxString();
-            addJob(iconName + "-" + BaseNameOf(overlayFile), iconFile, overlayFile, smallIconFile,
-                   smallOverlayFile);
+            wxString smallOverlayFile = smallIcons && j < selection.smallOverlayFiles.size()
+                                            ? selection.smallOverlayFiles[j]
+                                            : wxString();
+            // As for a collection item: a small variant without the overlay's
+            // small drawing is left out, not drawn without the badge.
+            const bool small = !smallIconFile.empty() &&
+                               VxSmallOverlayFound(overlayFile, smallOverlayFile,
+                                                   selection.customization.StockOverlayPos);
+            if (!small)
+                smallOverlayFile.clear();
+            addJob(iconName + "-" + BaseNameOf(overlayFile), iconFile, overlayFile,
+                   small ? smallIconFile : wxString(), smallOverlayFile);
         }
     }
     return true;

@@ -53,6 +53,11 @@ struct vxGenerationSelection {
     vxIconCustomization customization;
 };
 
+// Both builders give a job with an overlay a small variant only where the
+// overlay's small drawing is found for the job's corner
+// (VxSmallOverlayFound); otherwise its small files stay empty and every
+// output is drawn from the large drawings.
+//
 // Both builders apply the forced colours and dark mode of the export options
 // to each job's customisation while gbIsInBatchProcessing is set; the
 // dark-mode pairs come from the description of the set that holds the job's

@@ -103,6 +103,22 @@ void SetOverlayNameFromPos(wxString& name, int corner)
     PositionVxvi(name, corner);
 }
 
+bool VxSmallOverlayFound(const wxString& overlayFile, const wxString& smallOverlayFile, int corner)
+{
+    if (overlayFile.empty() || corner < 1 || corner > 4)
+        return true;
+    if (smallOverlayFile.empty())
+        return false;
+    wxString folder, name, smallName;
+    VxSplitPathName(overlayFile, folder, name);
+    VxSplitPathName(smallOverlayFile, folder, smallName);
+    if (name != smallName)
+        return false;
+    wxString placed = smallOverlayFile;
+    SetOverlayNameFromPos(placed, corner);
+    return VxFileExists(placed);
+}
+
 wxString MakeGeneratedIconName(const wxString& icon, const wxString& overlay)
 {
     wxString name = wxFileName::StripExtension(icon);

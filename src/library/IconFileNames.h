@@ -31,6 +31,13 @@ wxString GetFullOverlayFileName(const wxString& overlayName, const wxString& fam
 // (any other corner gives the unpositioned name). Only ".vxvi" names change.
 void SetOverlayNameFromPos(wxString& name, int corner);
 
+// Whether the small drawing of a composed icon can carry the icon's overlay:
+// always without an overlay or at a corner other than 1 to 4; otherwise only
+// when the small overlay is the same overlay (the same file name) and its
+// file for the corner exists. A composed icon without it has no small
+// variant: its small icon drawn alone would pass for the composition.
+bool VxSmallOverlayFound(const wxString& overlayFile, const wxString& smallOverlayFile, int corner);
+
 // "<icon without extension>[-<overlay without extension>]".
 wxString MakeGeneratedIconName(const wxString& icon, const wxString& overlay);
 

@@ -1,9 +1,12 @@
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <wx/filefn.h>
 
 #include "ExportTestSupport.h"
 #include "app/FolderOptions.h"
@@ -23,6 +26,8 @@ const char* const kIconSvg =
 //   F/S      large and small icons, a description with dark-mode pairs;
 //            F/Overlays has large and small
 //   F/Flat   icons in the set folder itself (no "large")
+//            (Plus at corners 1 and 4, its small drawing at 4 only; Minus
+//            without a small drawing)
 //   G/T      large and small icons, but G/Overlays has no "small"
 //   H/NoOv   large icons, no Overlays folder at all
 //   custom   F/S/large+small/Mine.svg, F/S/large/HalfMine.svg
@@ -45,6 +50,8 @@ protected:
                                           "</DarkModeColorTransformation></IconSet>"));
         Icon("stock/F/Overlays/large/Plus.4.vxvi");
         Icon("stock/F/Overlays/small/Plus.4.vxvi");
+        Icon("stock/F/Overlays/large/Plus.1.vxvi");
+        Icon("stock/F/Overlays/large/Minus.4.vxvi");
         Icon("stock/F/Flat/Arrow.vxvi");
         Icon("stock/G/T/large/Arrow.vxvi");
         Icon("stock/G/T/small/Arrow.vxvi");
@@ -117,8 +124,26 @@ TEST_F(JobLibrary, FolderRulesOfCollectionItems)
          "", "stock/F/S/small/Arrow.vxvi", ""},
         {"set without large folder", Item("F", "Flat", "Arrow.vxvi", "Plus.vxvi", "A"), true,
          "stock/F/Flat/Arrow.vxvi", "stock/F/Overlays/Plus.vxvi", "", ""},
-        {"small set, family without small overlays", Item("G", "T", "Arrow.vxvi", "", "A"), false,
-         "", "", "", "", "stock/G/Overlays/small", "folder not found"},
+        // Only an overlay needs the family's small overlays.
+        {"small set, family without small overlays", Item("G", "T", "Arrow.vxvi", "", "A"), true,
+         "stock/G/T/large/Arrow.vxvi", "", "stock/G/T/small/Arrow.vxvi", ""},
+        // An overlay without its small drawing: no small variant, so that no
+        // file shows the small icon without its badge.
+        {"overlay, family without small overlays",
+         Positioned(Item("G", "T", "Arrow.vxvi", "Plus.vxvi", "A"), 4), true, "stock/G/T/large/Arrow.vxvi",
+         "stock/G/Overlays/large/Plus.vxvi", "", ""},
+        {"overlay without its small drawing", Positioned(Item("F", "S", "Arrow.vxvi", "Minus.vxvi", "A"), 4),
+         true, "stock/F/S/large/Arrow.vxvi", "stock/F/Overlays/large/Minus.vxvi", "", ""},
+        {"small drawing of the overlay at another corner only",
+         Positioned(Item("F", "S", "Arrow.vxvi", "Plus.vxvi", "A"), 1), true, "stock/F/S/large/Arrow.vxvi",
+         "stock/F/Overlays/large/Plus.vxvi", "", ""},
+        {"small drawing of the overlay at the item's corner",
+         Positioned(Item("F", "S", "Arrow.vxvi", "Plus.vxvi", "A"), 4), true, "stock/F/S/large/Arrow.vxvi",
+         "stock/F/Overlays/large/Plus.vxvi", "stock/F/S/small/Arrow.vxvi", "stock/F/Overlays/small/Plus.vxvi"},
+        // Without a small variant the custom icon needs no small file either.
+        {"custom icon, overlay without its small drawing",
+         Positioned(Item("F", "S", "HalfMine.svg", "Minus.vxvi", "A"), 4), true,
+         "custom/F/S/large/HalfMine.svg", "stock/F/Overlays/large/Minus.vxvi", "", ""},
         {"family without overlays folder", Item("H", "NoOv", "Arrow.vxvi", "", "A"), false, "", "",
          "", "", "stock/H/Overlays/large", "folder not found"},
         {"unknown set", Item("F", "Nope", "Arrow.vxvi", "", "A"), false, "", "", "", "", "stock/F/Nope",
@@ -360,9 +385,18 @@ TEST_F(JobLibrary, DarkModeTakesThePairsOfTheIconsSet)
     EXPECT_TRUE(none.DarkModeColorsTo.empty());
 }
 
-// The generation pane's selection.
+// The generation pane's selection, its overlays drawn at corner 2 in both
+// sizes.
 class PaneSelection : public JobLibrary {
 protected:
+    void SetUp() override
+    {
+        JobLibrary::SetUp();
+        for (const char* overlay : {"Plus", "Minus", "Star"})
+            for (const char* size : {"large", "small"})
+                Icon(std::string("stock/F/Overlays/") + size + "/" + overlay + ".2.vxvi");
+    }
+
     vxGenerationSelection TwoIconsThreeOverlays()
     {
         vxGenerationSelection selection;
@@ -442,6 +476,54 @@ TEST_F(PaneSelection, SmallOverlaysFollowTheSmallIconList)
     EXPECT_FALSE(jobs[1].smallOverlayFile.empty());
     EXPECT_TRUE(jobs[2].smallOverlayFile.empty());
     EXPECT_TRUE(jobs[5].smallOverlayFile.empty());
+}
+
+TEST_F(PaneSelection, ASmallVariantOnlyWhereTheOverlayHasItsSmallDrawing)
+{
+    struct Case {
+        const char* what;
+        std::function<void(vxGenerationSelection&)> change;
+        std::vector<bool> small; // by job: icon-major, overlays Plus, Minus, Star
+    };
+    const Case cases[] = {
+        {"every small drawing found", [](vxGenerationSelection&) {}, {true, true, true, true, true, true}},
+        {"family without small overlays",
+         [](vxGenerationSelection& s) { s.smallOverlayFiles.clear(); },
+         {false, false, false, false, false, false}},
+        // At corner 4 only Plus has a small drawing.
+        {"small drawings at the corner",
+         [](vxGenerationSelection& s) { s.customization.StockOverlayPos = 4; },
+         {true, false, false, true, false, false}},
+        {"the small list paired by place names another overlay",
+         [this](vxGenerationSelection& s) { s.smallOverlayFiles[1] = Path("stock/F/Overlays/small/Plus.vxvi"); },
+         {true, false, true, true, false, true}},
+        // Without an overlay nothing is missing.
+        {"no overlay",
+         [](vxGenerationSelection& s) {
+             s.overlayFiles.clear();
+             s.smallOverlayFiles.clear();
+         },
+         {true, true}},
+        // Last: the file stays removed.
+        {"one overlay without its small drawing",
+         [this](vxGenerationSelection&) { wxRemoveFile(Path("stock/F/Overlays/small/Star.2.vxvi")); },
+         {true, true, false, true, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        vxGenerationSelection selection = TwoIconsThreeOverlays();
+        c.change(selection);
+        ArrayOfJobs jobs;
+        ASSERT_TRUE(CreateExportJobList(selection, &jobs));
+        ASSERT_EQ(jobs.GetCount(), c.small.size());
+        for (size_t i = 0; i < jobs.GetCount(); ++i) {
+            const vxIconGenerationJob& job = jobs[i];
+            EXPECT_EQ(!job.smallIconFile.empty(), c.small[i]) << job.name;
+            // A job has a small overlay exactly when it has a small variant and an overlay.
+            EXPECT_EQ(!job.smallOverlayFile.empty(), c.small[i] && !job.overlayFile.empty()) << job.name;
+            EXPECT_FALSE(job.iconFile.empty()) << job.name;
+        }
+    }
 }
 
 TEST_F(PaneSelection, OverridesApplyToEveryJob)

@@ -102,6 +102,47 @@ TEST(IconFileNames, FullOverlayPaths)
     EXPECT_EQ(GetFullOverlayFileName("add.vxvi", "NoFamily", 1, true), "");
 }
 
+TEST(IconFileNames, SmallOverlayFoundForTheCorner)
+{
+    LibraryFolder lib;
+    WriteLibrary(lib);
+    lib.WriteIcon("stock/F/Overlays/small/lock.4.vxvi");
+    lib.Write("stock/F/Overlays/small/tag.svg", "<svg/>");
+    struct Case {
+        const char* what;
+        const char* overlay; // "" for none; relative to the temporary folder
+        const char* smallOverlay;
+        int corner;
+        bool found;
+    };
+    const Case cases[] = {
+        {"no overlay", "", "", 4, true},
+        {"overlay at no corner", "stock/F/Overlays/large/add.vxvi", "", 0, true},
+        {"corner beyond 4", "stock/F/Overlays/large/add.vxvi", "", 7, true},
+        {"small drawing at the corner", "stock/F/Overlays/large/add.vxvi",
+         "stock/F/Overlays/small/add.vxvi", 2, true},
+        {"no small overlay named", "stock/F/Overlays/large/add.vxvi", "", 2, false},
+        {"no small drawing at this corner", "stock/F/Overlays/large/lock.vxvi",
+         "stock/F/Overlays/small/lock.vxvi", 1, false},
+        {"small drawing at its corner", "stock/F/Overlays/large/lock.vxvi",
+         "stock/F/Overlays/small/lock.vxvi", 4, true},
+        {"small folder missing", "stock/G/Overlays/large/add.vxvi", "stock/G/Overlays/small/add.vxvi",
+         4, false},
+        // A small list paired by place may name another overlay.
+        {"another overlay's small drawing", "stock/F/Overlays/large/lock.vxvi",
+         "stock/F/Overlays/small/add.vxvi", 2, false},
+        {"drawing without corner variants", "stock/F/Overlays/large/tag.svg",
+         "stock/F/Overlays/small/tag.svg", 3, true},
+    };
+    for (const Case& c : cases) {
+        const auto path = [&lib](const char* relative) {
+            return *relative ? lib.Path(relative) : wxString();
+        };
+        EXPECT_EQ(VxSmallOverlayFound(path(c.overlay), path(c.smallOverlay), c.corner), c.found)
+            << c.what;
+    }
+}
+
 TEST(IconFileNames, OverlaysFolderFoundInAnyLetterCase)
 {
     for (const std::string name : {"Overlays", "overlays", "OverLays"}) {
