@@ -106,15 +106,11 @@ void SizeImages(vxPreviewLayout& out, const vxPreviewLayoutInput& in, int a)
     out.smallDrawing = out.smallWidth - hg;
     out.total = a;
     out.stacked = false;
-    if (in.smallLists) {
+    if (out.twoImages) {
         const int B = StackedHeight(out, in);
         if (L * B / (L + S) > out.largeWidth && S * B / (L + S) > out.smallWidth)
             StackSizes(out, in);
     }
-    // A single image never takes the stacked height: it would be wider than
-    // the area.
-    if (!out.twoImages)
-        out.total = a;
     ApplyGrid(out, in);
 }
 
@@ -136,7 +132,11 @@ vxPreviewLayout VxComputePreviewLayout(const vxPreviewLayoutInput& in)
     const int G = ScreenScale(20);
     const vxPreviewCaptionWidths& captions = in.captions;
 
-    out.margin = in.smallLists ? ScreenScale(25) : ScreenScale(50);
+    // One image, also where the selection has small twins, is laid out as
+    // in a set without them: the narrower margin leaves its captions no room
+    // above it.
+    out.twoImages = in.smallLists && in.hasSmall;
+    out.margin = out.twoImages ? ScreenScale(25) : ScreenScale(50);
     out.available = std::min(W, H) - 2 * out.margin;
     const int A = out.available;
     if (A <= 0 || L <= 0) {
@@ -144,7 +144,6 @@ vxPreviewLayout VxComputePreviewLayout(const vxPreviewLayoutInput& in)
         return out;
     }
 
-    out.twoImages = in.smallLists && in.hasSmall;
     SizeImages(out, in, A);
     if (out.twoImages && !out.stacked && !CaptionsFitBeside(out, in)) {
         // Smaller images leave the captions room, until stacking gives both

@@ -20,7 +20,7 @@ struct vxPreviewLayoutInput {
     int largeSize = 0;      // the icon set's large and small sizes
     int smallSize = 0;
     bool smallLists = false;  // the selection has small twins
-    bool hasSmall = false;    // and the shown icon's small file exists
+    bool hasSmall = false;    // and the shown composed icon has its small image
     bool grid = false;        // images laid over their pixel grid
     vxPreviewCaptionWidths captions;
 };

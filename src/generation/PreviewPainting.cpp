@@ -13,6 +13,7 @@
 #include "generation/CurrentSelection.h"
 #include "generation/FileTime.h"
 #include "generation/PreviewLayout.h"
+#include "library/IconFileNames.h"
 #include "library/IconsetInfo.h"
 #include "library/RasterIconComposition.h"
 #include "render/GridImage.h"
@@ -172,12 +173,6 @@ void vxGenerationReportCtrl::PaintPreview(wxDC& dc, const wxSize& client)
     input.smallSize = m_nSmallIconSize;
     input.smallLists = smallLists;
     input.grid = gbShowGenerationPanelGrid;
-    // A set without a large size has nothing to show either: the background
-    // at least keeps the last picture from standing.
-    if (VxComputePreviewLayout(input).backgroundOnly) {
-        dc.DrawRectangle(0, 0, W, H);
-        return;
-    }
 
     // The shown composed icon, its index clamped and kept.
     int iconEntry = 0, overlayEntry = -1;
@@ -194,11 +189,19 @@ void vxGenerationReportCtrl::PaintPreview(wxDC& dc, const wxSize& client)
         if (overlayEntry >= 0) {
             if (static_cast<size_t>(overlayEntry) < gsaSelectedSmallOverlayFiles.GetCount())
                 smallOverlay = gsaSelectedSmallOverlayFiles[overlayEntry];
-            else
-                smallEntries = false;   // no small twin of the overlay: one image
+            // Without the overlay's small drawing the generated files have no
+            // small variant either: one image.
+            smallEntries = VxSmallOverlayFound(overlay, smallOverlay, customization.StockOverlayPos);
         }
     }
     input.hasSmall = smallEntries && VxFileExists(smallIcon);
+    // The margins depend on the images shown. A set without a large size has
+    // nothing to show either: the background at least keeps the last
+    // picture from standing.
+    if (VxComputePreviewLayout(input).backgroundOnly) {
+        dc.DrawRectangle(0, 0, W, H);
+        return;
+    }
 
     setSVGImageIcon(icon);
     setSVGImageOverlay(overlay, customization);

@@ -234,15 +234,41 @@ TEST_F(PreviewControl, OutlinesShowTheOverlayVariantInBothLayouts)
     }
 }
 
-TEST_F(PreviewControl, MissingSmallTwinOfTheOverlayShowsOneImage)
+TEST_F(PreviewControl, AnOverlayWithoutItsSmallDrawingShowsOneImageWithTheBadge)
 {
-    // Small icons exist, but the small overlay list has no entry for the overlay.
-    GenerationTestLibrary::Select({library.Icon("home")}, {library.SmallIcon("home")}, {library.Overlay("add")}, {});
+    // Small icons exist, but the overlay has no small drawing to go with them:
+    // the generated files are drawn from the large drawings, and the preview
+    // shows that one image.
+    const struct {
+        const char* what;
+        std::function<void()> select;
+    } cases[] = {
+        {"no small overlay listed",
+         [this] {
+             GenerationTestLibrary::Select({library.Icon("home")}, {library.SmallIcon("home")},
+                                           {library.Overlay("add")}, {});
+         }},
+        {"no small drawing at the corner",
+         [this] {
+             wxRemoveFile(library.Stock("Fam/Overlays/small/add.4.vxvi"));
+             SelectHomeWithOverlay(true);
+         }},
+    };
     gbShowGenerationPanelGrid = false;
-    Paint();
-    EXPECT_FALSE(preview->m_bmpSmall.IsOk());
-    // Single image at T = A = 420 - 2 x 25 = 370.
-    EXPECT_EQ(preview->m_bmpLarge.GetWidth(), 370);
+    gGenerationPaneOverlayPos = 4;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.select();
+        preview->ForceRedrawNow();
+        Paint();
+        EXPECT_FALSE(preview->m_bmpSmall.IsOk());
+        // One image as in a set without small icons: T = A = 420 - 2 x 50.
+        EXPECT_EQ(preview->m_bmpLarge.GetWidth(), 320);
+        EXPECT_GT(CountColour(preview->m_bmpLarge, wxColour(0x20, 0xA0, 0x40), 30), 100);
+        const vxPreviewLayout& layout = preview->GetPaintedLayout();
+        EXPECT_FALSE(layout.twoImages);
+        EXPECT_GE(layout.large.title.y, 0);
+    }
 }
 
 TEST_F(PreviewControl, MissingIconFileKeepsTheLastComposition)

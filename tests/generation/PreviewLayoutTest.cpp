@@ -116,15 +116,42 @@ TEST(PreviewLayout, TwoImagesOnTheirGrids)
     EXPECT_EQ(stacked.nameY, stacked.small.y + stacked.smallDrawing + 20);
 }
 
-TEST(PreviewLayout, AMissingSmallImageLeavesOneImageInsideTheArea)
+TEST(PreviewLayout, OneImageIsLaidOutAsInASetWithoutSmallIcons)
 {
-    // Small lists but no small file: the single image keeps to the square
-    // inside the margins, also where two images would have been stacked.
-    const vxPreviewLayout layout = VxComputePreviewLayout(Input(200, 800, true, false, false));
-    EXPECT_FALSE(layout.twoImages);
-    EXPECT_EQ(layout.total, 150);
-    EXPECT_EQ(layout.large.x, 25);
-    EXPECT_EQ(layout.large.size, 150);
+    // Small lists without a small image for the shown icon (its file missing,
+    // or its overlay without a small drawing): the single image keeps the
+    // wider margin, so that its captions stay inside the area, also where two
+    // images would have been stacked.
+    struct Case {
+        int width, height;
+        bool grid;
+    };
+    const Case cases[] = {{200, 800, false}, {400, 300, true}, {520, 420, false}, {800, 400, true}, {340, 150, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << ", grid " << c.grid);
+        vxPreviewLayoutInput input = Input(c.width, c.height, true, false, c.grid);
+        input.captions = Captions(85, 150);
+        const vxPreviewLayout single = VxComputePreviewLayout(input);
+        input.smallLists = false;
+        const vxPreviewLayout plain = VxComputePreviewLayout(input);
+        ASSERT_FALSE(single.backgroundOnly);
+        EXPECT_FALSE(single.twoImages);
+        EXPECT_EQ(single.margin, plain.margin);
+        EXPECT_EQ(single.total, plain.total);
+        EXPECT_EQ(single.large.x, plain.large.x);
+        EXPECT_EQ(single.large.y, plain.large.y);
+        EXPECT_EQ(single.large.size, plain.large.size);
+        EXPECT_EQ(single.large.title.y, plain.large.title.y);
+        EXPECT_EQ(single.nameY, plain.nameY);
+        EXPECT_GE(single.large.title.y, 0);
+        EXPECT_LE(single.nameY + 30, c.height);
+        EXPECT_EQ(preview_checks::PreviewLayoutFault(single, c.width, c.grid), "");
+    }
+    // The tall area: A = 200 - 2 x 50.
+    const vxPreviewLayout tall = VxComputePreviewLayout(Input(200, 800, true, false, false));
+    EXPECT_EQ(tall.total, 100);
+    EXPECT_EQ(tall.large.x, 50);
+    EXPECT_EQ(tall.large.size, 100);
 }
 
 TEST(PreviewLayout, AreasTooSmall)
