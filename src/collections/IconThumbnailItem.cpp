@@ -111,7 +111,19 @@ wxString vxIconThumbnailItem::GetIconFullFileName(bool large) const
             return wxString();
         folder = setFolder;
     }
+    // An item whose overlay has no small drawing has no small variant: its
+    // small icon alone would pass for the composition.
+    if (!large && !SmallOverlayFound())
+        return wxString();
     return folder + "/" + iconFile;
+}
+
+bool vxIconThumbnailItem::SmallOverlayFound() const
+{
+    if (overlayFile.empty())
+        return true;
+    // An overlay with no drawing at all is carried by neither variant.
+    return VxFileExists(GetOverlayFullFileName(false)) || !VxFileExists(GetOverlayFullFileName(true));
 }
 
 wxString vxIconThumbnailItem::GetOverlayFullFileName(bool large) const

@@ -103,6 +103,10 @@ public:
     vxCollectionItem& GetRecord() { return *this; }
 
 private:
+    // Whether the item's overlay, when it has one, has a small drawing for
+    // the item's corner.
+    bool SmallOverlayFound() const;
+
     // Unpacks the "_data" file of the icon's set folder when there is one;
     // true when it was there (whether or not it unpacked).
     bool UnpackPendingSetData(const wxString& iconPath) const;

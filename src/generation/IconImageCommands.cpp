@@ -86,6 +86,8 @@ bool VxRunIconImageCommand(int id, wxWindow* parent)
 
     // The overlay is found at the corner the composition draws it at: the
     // pane's for the pane's icon, the item's own for a collection item.
+    if (!command.large && !VxHasSmallComposition(icon, overlay, family, set, customization.StockOverlayPos))
+        return false;
     const wxString iconPath = GetFullIconFileName(icon, family, set, command.large);
     const wxString overlayPath =
         GetFullOverlayFileName(overlay, family, customization.StockOverlayPos, command.large);

@@ -10,6 +10,7 @@
 #include "generation/CurrentSelection.h"
 #include "generation/GenerationCommandIds.h"
 #include "generation/IconImageCommands.h"
+#include "library/IconFileNames.h"
 #include "library/IconsetInfo.h"
 
 namespace {
@@ -52,7 +53,12 @@ wxMenu* vxGenerationReportCtrl::CreateContextMenu()
     if (gsaSelectedIconFiles.empty())
         return nullptr;
     const int native = VxIconNativeSize(gsaSelectedIconFiles[0]);
-    const bool withSmall = !gsaSelectedSmallIconFiles.empty();
+    // The shown composition offers a small image only where it has one: an
+    // overlay without a small drawing leaves the small icon without its badge.
+    wxString icon, overlay, family, set;
+    const bool withSmall = !gsaSelectedSmallIconFiles.empty() &&
+                           GetCurrentComposedIcon(icon, overlay, family, set) &&
+                           VxHasSmallComposition(icon, overlay, family, set, gGenerationPaneOverlayPos);
     const int nativeSmall = withSmall ? gIconSetInfo.SizeSmall : 0;
 
     auto* menu = new wxMenu;

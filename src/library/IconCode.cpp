@@ -18,6 +18,8 @@ wxString GetIconSvgCode(wxString iconName, wxString overlayName, wxString family
                         bool large, const vxIconCustomization& customization,
                         bool cutGeometrically)
 {
+    if (!large && !VxHasSmallComposition(iconName, overlayName, family, set, customization.StockOverlayPos))
+        return wxString();
     const wxString iconPath = GetFullIconFileName(iconName, family, set, large);
     if (iconPath.empty())
         return wxString();
@@ -30,6 +32,8 @@ wxString GetIconXamlCode(wxString iconName, wxString overlayName, wxString famil
                          bool large, const vxIconCustomization& customization,
                          bool cutGeometrically)
 {
+    if (!large && !VxHasSmallComposition(iconName, overlayName, family, set, customization.StockOverlayPos))
+        return wxString();
     const wxString iconPath = GetFullIconFileName(iconName, family, set, large);
     if (iconPath.empty() || !gXamlIconComposer)
         return wxString();

@@ -9,7 +9,8 @@
 
 // The composed SVG text of the icon with the overlay (at the customisation's
 // corner) or alone when no such overlay file exists; "" when the icon file
-// is not found or cannot be composed. cutGeometrically chooses the geometric
+// is not found or cannot be composed, and for the small variant when the
+// composed icon has none (VxHasSmallComposition). cutGeometrically chooses the geometric
 // cut over the clip mask.
 wxString GetIconSvgCode(wxString iconName, wxString overlayName, wxString family, wxString set,
                         bool large, const vxIconCustomization& customization,

@@ -119,6 +119,18 @@ bool VxSmallOverlayFound(const wxString& overlayFile, const wxString& smallOverl
     return VxFileExists(placed);
 }
 
+bool VxHasSmallComposition(const wxString& iconName, const wxString& overlayName,
+                           const wxString& family, const wxString& set, int corner)
+{
+    if (GetFullIconFileName(iconName, family, set, false).empty())
+        return false;
+    if (overlayName.empty() || corner < 1 || corner > 4)
+        return true;
+    // Where the overlay has no drawing at all, neither variant carries it.
+    return !GetFullOverlayFileName(overlayName, family, corner, false).empty() ||
+           GetFullOverlayFileName(overlayName, family, corner, true).empty();
+}
+
 wxString MakeGeneratedIconName(const wxString& icon, const wxString& overlay)
 {
     wxString name = wxFileName::StripExtension(icon);

@@ -38,6 +38,13 @@ void SetOverlayNameFromPos(wxString& name, int corner);
 // variant: its small icon drawn alone would pass for the composition.
 bool VxSmallOverlayFound(const wxString& overlayFile, const wxString& smallOverlayFile, int corner);
 
+// Whether a composed icon of the library (names as GetFullIconFileName and
+// GetFullOverlayFileName take them) has a small variant: its small drawing
+// exists and, with an overlay at a corner that has a drawing there, so does
+// that overlay's small drawing for the corner.
+bool VxHasSmallComposition(const wxString& iconName, const wxString& overlayName,
+                           const wxString& family, const wxString& set, int corner);
+
 // "<icon without extension>[-<overlay without extension>]".
 wxString MakeGeneratedIconName(const wxString& icon, const wxString& overlay);
 

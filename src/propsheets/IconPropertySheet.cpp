@@ -60,7 +60,7 @@ IconPropertySheet::IconPropertySheet(wxWindow* parent, wxString iconFile, wxStri
     wxBookCtrlBase* book = GetBookCtrl();
     book->AddPage(CreateGeneralPage(book), TabCaption(_("General")), true);
 
-    const bool hasSmall = !GetFullIconFileName(m_sIconFile, m_sFamily, m_sIconSet, false).empty();
+    const bool hasSmall = HasSmallImage();
     m_sSvgCodeLarge = GetIconSvgCode(m_sIconFile, m_sOverlayFile, m_sFamily, m_sIconSet, true,
                                      VxPreferredCustomization(m_Customization),
                                      VxPreferredCutGeometrically());
@@ -109,11 +109,19 @@ int IconPropertySheet::GetImageNativeSize(bool large) const
 bool IconPropertySheet::GetImageInputs(bool large, wxString& iconPath, wxString& overlayPath,
                                        vxIconCustomization& customization) const
 {
+    if (!large && !HasSmallImage())
+        return false;
     iconPath = GetFullIconFileName(m_sIconFile, m_sFamily, m_sIconSet, large);
     overlayPath =
         GetFullOverlayFileName(m_sOverlayFile, m_sFamily, m_Customization.StockOverlayPos, large);
     customization = m_Customization;
     return true;
+}
+
+bool IconPropertySheet::HasSmallImage() const
+{
+    return VxHasSmallComposition(m_sIconFile, m_sOverlayFile, m_sFamily, m_sIconSet,
+                                 m_Customization.StockOverlayPos);
 }
 
 void IconPropertySheet::OnOK(wxCommandEvent&)
@@ -164,7 +172,7 @@ wxPanel* IconPropertySheet::CreateGeneralPage(wxWindow* book)
     boxSizer->Add(preview, 0, wxEXPAND | wxALL, 5);
     inner->Add(boxSizer, 0, wxEXPAND | wxALL, 5);
 
-    const bool hasSmall = !GetFullIconFileName(m_sIconFile, m_sFamily, m_sIconSet, false).empty();
+    const bool hasSmall = HasSmallImage();
     auto* images = new wxBoxSizer(wxHORIZONTAL);
     images->Add(new wxStaticBitmap(page, wxID_ANY, MakeGeneralPreview(true)), 0,
                 wxALIGN_BOTTOM | wxTOP | wxLEFT | wxRIGHT, ScreenScale(20));

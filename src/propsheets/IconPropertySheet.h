@@ -41,6 +41,8 @@ public:
 
 private:
     wxBitmap MakeGeneralPreview(bool large) const;
+    // Whether the composed icon has a small variant that carries its overlay.
+    bool HasSmallImage() const;
 
     wxString m_sIconFile;
     wxString m_sOverlayFile;

@@ -166,6 +166,33 @@ TEST_F(IconThumbnailItems, BuildsIconPathsFromTheVariantFolders)
     }
 }
 
+TEST_F(IconThumbnailItems, HasNoSmallVariantWhereItsBadgeHasNoSmallDrawing)
+{
+    const std::string stock = m_library.folder.Stock();
+    m_library.folder.Write("stock/F/S/small/home.vxvi", compose::Vxvi320(compose::kIconShape));
+    m_library.folder.Write("stock/F/Overlays/small/star.2.vxvi", compose::Vxvi320(compose::BadgeShape(2)));
+    const wxString small = wxString::FromUTF8(stock + "/F/S/small/home.vxvi");
+    struct Case {
+        const char* overlay;
+        int corner;
+        bool small;
+    } cases[] = {
+        {"", 3, true},
+        {"star.vxvi", 2, true},
+        // The badge has no small drawing at that corner.
+        {"star.vxvi", 3, false},
+        // An overlay with no drawing at all: neither variant carries it.
+        {"none.vxvi", 3, true},
+    };
+    for (const Case& c : cases) {
+        vxIconThumbnailItem item = Home(c.overlay, c.corner);
+        EXPECT_EQ(item.GetIconFullFileName(false), c.small ? small : wxString())
+            << c.overlay << " " << c.corner;
+        EXPECT_EQ(item.GetSvgCode(false).empty(), !c.small) << c.overlay << " " << c.corner;
+        EXPECT_FALSE(item.GetSvgCode(true).empty()) << c.overlay << " " << c.corner;
+    }
+}
+
 TEST_F(IconThumbnailItems, BuildsOverlayPathsForTheCorner)
 {
     const std::string overlays = m_library.folder.Stock() + "/F/Overlays";

@@ -10,6 +10,11 @@ namespace {
 
 using compose::Library;
 
+wxString FakeXamlForSmall(wxString, wxString, const vxIconCustomization&, bool)
+{
+    return "<Viewbox/>";
+}
+
 vxIconCustomization Corner(int corner)
 {
     vxIconCustomization c;
@@ -31,6 +36,25 @@ TEST(IconCode, SvgCodeOfNamedIcon)
               CreateSVGIconString(lib.Icon("home.vxvi"), "", c, false));
     EXPECT_EQ(GetIconSvgCode("missing.vxvi", "star.vxvi", "F", "S", true, c, true), "");
     EXPECT_EQ(GetIconSvgCode("../S/home.vxvi", "", "F", "S", true, c, true), "");
+}
+
+TEST(IconCode, SmallCodeOnlyWhereTheBadgeHasASmallDrawing)
+{
+    Library lib;
+    lib.folder.Write("stock/F/S/small/home.vxvi", compose::Vxvi320(compose::kIconShape));
+    lib.folder.Write("stock/F/Overlays/small/star.2.vxvi", compose::Vxvi320(compose::BadgeShape(2)));
+    VxSetXamlIconComposer(&FakeXamlForSmall);
+    // Corner 2 has the badge's small drawing; corner 3 has none, and the
+    // small icon drawn alone would pass for the composition.
+    EXPECT_EQ(GetIconSvgCode("home.vxvi", "star.vxvi", "F", "S", false, Corner(2), false),
+              CreateSVGIconString(lib.folder.Path("stock/F/S/small/home.vxvi"),
+                                  lib.folder.Path("stock/F/Overlays/small/star.vxvi"), Corner(2), false));
+    EXPECT_NE(GetIconXamlCode("home.vxvi", "star.vxvi", "F", "S", false, Corner(2), false), "");
+    EXPECT_EQ(GetIconSvgCode("home.vxvi", "star.vxvi", "F", "S", false, Corner(3), false), "");
+    EXPECT_EQ(GetIconXamlCode("home.vxvi", "star.vxvi", "F", "S", false, Corner(3), false), "");
+    EXPECT_NE(GetIconSvgCode("home.vxvi", "star.vxvi", "F", "S", true, Corner(3), false), "");
+    EXPECT_NE(GetIconSvgCode("home.vxvi", "", "F", "S", false, Corner(3), false), "");
+    VxSetXamlIconComposer(nullptr);
 }
 
 struct XamlCall {

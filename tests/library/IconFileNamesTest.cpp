@@ -143,6 +143,40 @@ TEST(IconFileNames, SmallOverlayFoundForTheCorner)
     }
 }
 
+TEST(IconFileNames, SmallCompositionNeedsTheBadgeToo)
+{
+    LibraryFolder lib;
+    WriteLibrary(lib);
+    // "lock" has a small drawing at corner 4 only; "big" has no small one at all.
+    lib.WriteIcon("stock/F/Overlays/large/lock.1.vxvi");
+    lib.WriteIcon("stock/F/Overlays/large/lock.4.vxvi");
+    lib.WriteIcon("stock/F/Overlays/small/lock.4.vxvi");
+    lib.WriteIcon("stock/F/Overlays/large/big.2.vxvi");
+    struct Case {
+        const char* icon;
+        const char* set;
+        const char* overlay;
+        int corner;
+        bool small;
+    };
+    const Case cases[] = {
+        {"home.vxvi", "Both", "", 4, true},
+        {"home.vxvi", "Both", "add.vxvi", 2, true},
+        {"home.vxvi", "Both", "lock.vxvi", 4, true},
+        {"home.vxvi", "Both", "lock.vxvi", 1, false},
+        {"home.vxvi", "Both", "big.vxvi", 2, false},
+        // No badge drawing at that corner in either size: neither carries one.
+        {"home.vxvi", "Both", "big.vxvi", 3, true},
+        {"home.vxvi", "Both", "add.vxvi", 0, true},
+        {"home.vxvi", "LargeOnly", "", 4, false},
+        {"home.vxvi", "LargeOnly", "add.vxvi", 2, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(VxHasSmallComposition(c.icon, c.overlay, "F", c.set, c.corner), c.small)
+            << c.set << " " << c.overlay << " corner " << c.corner;
+    }
+}
+
 TEST(IconFileNames, OverlaysFolderFoundInAnyLetterCase)
 {
     for (const std::string name : {"Overlays", "overlays", "OverLays"}) {

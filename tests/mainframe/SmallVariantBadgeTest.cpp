@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,10 @@
 #include "export/JobWriter.h"
 #include "fixtures/LibraryFixtures.h"
 #include "generation/CurrentSelection.h"
+#include "generation/GenerationCommandIds.h"
 #include "generation/GenerationPanel.h"
 #include "generation/GenerationReportCtrl.h"
+#include "generation/IconImageCommands.h"
 #include "mainframe/CollectionGeneration.h"
 #include "support/BadgeColour.h"
 #include "support/ReferenceRendering.h"
@@ -238,5 +241,17 @@ TEST_F(SmallVariantBadge, CreateIconsDrawsEveryFileWithTheBadgeAndThePreviewShow
                     title.y + title.height <= pane.y)
             << "caption at (" << title.x << ", " << title.y << ", " << title.width << " x " << title.height
             << ") in a pane of " << pane.x << " x " << pane.y;
+
+        // Its menu offers that one image, and the small image's commands
+        // copy and save nothing that would be the icon without its badge.
+        std::unique_ptr<wxMenu> menu(gpGenerationWnd->CreateContextMenu());
+        ASSERT_TRUE(menu);
+        EXPECT_NE(menu->FindItem(_("Copy Image as")), wxNOT_FOUND);
+        EXPECT_EQ(menu->FindItem(_("Copy Small Image as")), wxNOT_FOUND);
+        EXPECT_EQ(menu->FindItem(_("Save Small Image as")), wxNOT_FOUND);
+        for (int command = 0; command < 5; ++command) {
+            EXPECT_FALSE(VxRunIconImageCommand(vxID_ICON_IMAGE_FIRST + 5 + command, frame)) << command;
+            EXPECT_FALSE(VxRunIconImageCommand(vxID_ICON_IMAGE_FIRST + 15 + command, frame)) << command;
+        }
     }
 }
