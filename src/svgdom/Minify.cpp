@@ -58,6 +58,43 @@ size_t numberMatchAt(const std::string& s, size_t i)
     return 0;
 }
 
+// Length of an exponent at i: "e" or "E", an optional sign and at least
+// one digit; 0 when there is none.
+size_t exponentAt(const std::string& s, size_t i)
+{
+    const size_t n = s.size();
+    if (i >= n || (s[i] != 'e' && s[i] != 'E'))
+        return 0;
+    size_t k = i + 1;
+    if (k < n && (s[k] == '+' || s[k] == '-'))
+        ++k;
+    const size_t digits = k;
+    while (k < n && isDigit(s[k]))
+        ++k;
+    return k > digits ? k - i : 0;
+}
+
+// The mantissa of a number written with an exponent. Rounded at the
+// precision, unless a positive exponent needs more decimals to keep the
+// number itself at the precision ("0.00004e5" is 4, not 0); then no more
+// than the float holds.
+std::string mantissaText(float mantissa, int precision, float exponent)
+{
+    const std::string rounded = floatToStringMinified(mantissa, precision);
+    if (exponent < 1.0f)
+        return rounded;
+    const int decimals = std::max(precision, 0) + static_cast<int>(std::min(exponent, 200.0f));
+    const std::string finer = floatToStringMinified(mantissa, decimals);
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof(buf), mantissa, std::chars_format::fixed);
+    std::string shortest(buf, r.ptr);
+    if (shortest.size() >= 2 && shortest[0] == '0' && shortest[1] == '.')
+        shortest.erase(0, 1);
+    else if (shortest.size() >= 3 && shortest[0] == '-' && shortest[1] == '0' && shortest[2] == '.')
+        shortest.erase(1, 1);
+    return shortest.size() < finer.size() ? shortest : finer;
+}
+
 } // namespace
 
 std::string floatToStringMinified(float value, int precision)
@@ -136,21 +173,78 @@ std::optional<std::string> minifyPathData(std::string_view pathData, int precisi
         d += c[i];
     }
 
-    // Step 6: every number rewritten, the text between them copied.
+    // Step 6: every number rewritten, the text between them copied. Arc
+    // flags are single characters ("a5 5 0 011 1" holds the flags 0 and 1);
+    // an exponent belongs to its number and is written as a whole number.
     std::string out;
-    out.reserve(d.size());
+    out.reserve(d.size() + d.size() / 8);
+    char command = 0;
+    int argument = 0; // of the current command's group of arguments
+    // What the text written last ends with, when it is a number or a flag.
+    enum class Last {
+        Other,
+        Flag,
+        Integer,  // a number written without a point or exponent
+        Fraction, // a number with a point or an exponent
+    } last = Last::Other;
     size_t i = 0;
     while (i < d.size()) {
+        const char ch = d[i];
+        if (isCommandLetter(ch)) {
+            out += ch;
+            command = ch;
+            argument = 0;
+            last = Last::Other;
+            ++i;
+            continue;
+        }
+        const bool flag = (command == 'A' || command == 'a') && (argument % 7 == 3 || argument % 7 == 4);
+        if (flag && (ch == '0' || ch == '1')) {
+            out += ch;
+            ++argument;
+            last = Last::Flag;
+            ++i;
+            continue;
+        }
         const size_t len = numberMatchAt(d, i);
         if (len == 0) {
-            out += d[i++];
+            out += ch;
+            last = Last::Other;
+            ++i;
             continue;
         }
         float v = 0.0f;
         if (toFloatC(d.substr(i, len), v) != NumberStatus::Ok)
             return std::nullopt;
-        out += floatToStringMinified(v, precision);
         i += len;
+        std::string number;
+        const size_t expLen = exponentAt(d, i);
+        const bool exponent = expLen > 0;
+        if (!exponent) {
+            number = floatToStringMinified(v, precision);
+        } else {
+            // The letter and a sign as written, the digits as a number.
+            size_t k = i + 1;
+            std::string power(1, d[i]);
+            const bool negative = d[k] == '-';
+            if (d[k] == '+' || d[k] == '-')
+                power += d[k++];
+            float e = 0.0f;
+            if (toFloatC(d.substr(k, i + expLen - k), e) != NumberStatus::Ok)
+                return std::nullopt;
+            power += floatToStringMinified(e, precision);
+            number = mantissaText(v, precision, negative ? 0.0f : e) + power;
+            i += expLen;
+        }
+        // A separator wherever the reader would take this number as part of
+        // the one before: digits always continue a number, a point only one
+        // that has neither point nor exponent yet. A sign always separates.
+        if ((last == Last::Integer || last == Last::Fraction) &&
+            (isDigit(number[0]) || (number[0] == '.' && last == Last::Integer)))
+            out += ' ';
+        out += number;
+        ++argument;
+        last = exponent || number.find('.') != std::string::npos ? Last::Fraction : Last::Integer;
     }
     return out;
 }

@@ -21,8 +21,10 @@ std::string minifyColor(std::string color);
 
 // Path data with commas and runs of white space reduced, spaces after
 // command letters and before signs removed, and every number rewritten by
-// floatToStringMinified. None when a number is beyond the float range
-// (std::stof would throw).
+// floatToStringMinified, with a space wherever a shortened number would
+// otherwise run into the one before ("2.9995.5" at 3 decimals is "3 .5").
+// Arc flags stay single characters and an exponent stays with its number.
+// None when a number is beyond the float range (std::stof would throw).
 std::optional<std::string> minifyPathData(std::string_view pathData, int precision);
 
 // The five XML special characters as entities; every other byte unchanged.

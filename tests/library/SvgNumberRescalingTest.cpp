@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 
 #include "library/SvgNumberFormat.h"
 #include "library/SvgNumberRescaling.h"
+#include "support/SvgNumberReading.h"
 
 namespace {
 
@@ -176,6 +178,67 @@ TEST(RescalingLocale, NumbersKeepThePointUnderAnotherLocale)
     EXPECT_EQ(RescaleStringValue("2.5", 1), "2.5");
     EXPECT_EQ(RescaleTransformData("translate(1.5 2)", 1), "translate(1.5 2)");
     EXPECT_EQ(RescalePointsData("1.5,2.5", 1), "1.5,2.5");
+}
+
+// Numbers written as close together as SVG allows read back, after
+// rescaling, as the same numbers times the factor within "%g"'s six digits
+// (an arc's rotation and flags are kept as they are).
+TEST(RescaledNumbers, ReadBackAsTheSameNumbers)
+{
+    using namespace svgnumbers;
+    const char* const paths[] = {"M@", "M0 0C1 1 2 2 @", "M0 0A@ 0 1 0 5 5", "M0 0a5 5 0 10@", "M0 0a5 5 0 01@"};
+    auto with = [](const char* text, const char* pair) {
+        std::string s = text;
+        s.replace(s.find('@'), 1, pair);
+        return s;
+    };
+    auto near = [](double expected, double read) {
+        return std::fabs(expected - read) <= 5e-6 * std::fabs(expected) + 1e-300;
+    };
+    for (const char* pair : kTouchingPairs) {
+        for (const double scale : {1.0, 10.0, 0.1}) {
+            for (const char* path : paths) {
+                const std::string d = with(path, pair);
+                const std::string written(RescalePathData(d, scale).utf8_str());
+                const auto source = ReadPathData(d);
+                const auto read = ReadPathData(written);
+                ASSERT_TRUE(source) << d;
+                ASSERT_TRUE(read) << d << " written as " << written;
+                ASSERT_EQ(read->size(), source->size()) << d << " written as " << written;
+                int arcArgument = -1;
+                for (size_t i = 0; i < read->size(); ++i) {
+                    const PathItem& s = (*source)[i];
+                    if (s.letter) {
+                        arcArgument = s.letter == 'A' || s.letter == 'a' ? 0 : -1;
+                        continue;
+                    }
+                    const bool length = arcArgument < 0 || arcArgument % 7 < 2 || arcArgument % 7 > 4;
+                    EXPECT_TRUE(near(s.number * (length ? scale : 1.0), (*read)[i].number))
+                        << d << " x " << scale << " written as " << written << ", item " << i;
+                    if (arcArgument >= 0)
+                        ++arcArgument;
+                }
+            }
+            const std::string points = with("1,1 @", pair);
+            const auto expected = ReadNumberList(points);
+            const auto read = ReadNumberList(std::string(RescalePointsData(points, scale).utf8_str()));
+            ASSERT_TRUE(expected && read) << points;
+            ASSERT_EQ(read->size(), expected->size()) << points;
+            for (size_t i = 0; i < read->size(); ++i)
+                EXPECT_TRUE(near((*expected)[i] * scale, (*read)[i])) << points << " x " << scale;
+
+            const std::string transform = with("translate(@)", pair);
+            const std::string written(RescaleTransformData(transform, scale).utf8_str());
+            const size_t open = written.find('('), close = written.find(')');
+            ASSERT_TRUE(open != std::string::npos && close != std::string::npos) << written;
+            const auto moved = ReadNumberList(written.substr(open + 1, close - open - 1));
+            const auto given = ReadNumberList(pair);
+            ASSERT_TRUE(moved && given) << written;
+            ASSERT_EQ(moved->size(), given->size()) << written;
+            for (size_t i = 0; i < moved->size(); ++i)
+                EXPECT_TRUE(near((*given)[i] * scale, (*moved)[i])) << transform << " x " << scale;
+        }
+    }
 }
 
 } // namespace

@@ -153,6 +153,53 @@ TEST(MinifyPathData, Table)
     });
 }
 
+// A number that loses its point, or that rounds up to a whole one, must not
+// run into the number after it; an arc flag is one character, so flags
+// written without separators stay flags; an exponent is part of its number.
+TEST(MinifyPathData, NumbersStayApart)
+{
+    const struct
+    {
+        const char* in;
+        int precision;
+        const char* out;
+    } cases[] = {
+        {"M2.9995.5H20V20H3z", 3, "M3 .5H20V20H3z"},
+        {"M 2.9995.5 20 .5 20 20 Z", 3, "M3 .5 20 .5 20 20 Z"},
+        {"M0.00004.5 1 1", 3, "M0 .5 1 1"},
+        {"M-0.0001.5 1", 3, "M-0 .5 1"},
+        {"M1.5.9999 1", 3, "M1.5 1 1"},
+        {"M.9999.5", 3, "M1 .5"},
+        {"M9.9996.5", 3, "M10 .5"},
+        {"M1.25.5", 1, "M1.2.5"},  // still a point: no separator needed
+        {"M1.25.5", 0, "M1 0"},    // .5 rounds to 0, a digit
+        {"M2.9995-.5", 3, "M3-.5"}, // a sign separates
+        {"M1e-7.5", 3, "M1e-7.5"},  // an exponent ends at its digits
+        {"M1e2.5", 0, "M1e2 0"},
+        {"M1e2.9999", 3, "M1e2 1"},
+        {"M0.00004e5 1", 3, "M.00004e5 1"}, // the mantissa keeps what the number needs
+        {"M2.5e1 1", 0, "M2.5e1 1"},
+        {"M1.23456789e1 1", 3, "M1.2346e1 1"},
+        {"M1.2345e-1 1", 3, "M1.235e-1 1"},
+        {"M1.1e10 0", 3, "M1.1e10 0"},
+        {"M0 0a5 5 0 011 1", 3, "M0 0a5 5 0 011 1"},
+        {"M0 0a5 5 0 00.5.5", 3, "M0 0a5 5 0 00.5.5"},
+        {"M0 0A5 5 0 1 0 2.9995.5", 3, "M0 0A5 5 0 1 0 3 .5"},
+        {"M0 0a5 5 0 102.9995.5", 3, "M0 0a5 5 0 103 .5"},
+        {"M0 0a5 5 0 10.9999.5", 3, "M0 0a5 5 0 101 .5"},
+        {"M0 0a2.9995.5 0 1 0 1 1", 3, "M0 0a3 .5 0 1 0 1 1"},
+        {"M0 0a1 1 0 0 1 1 1 1 1 0 1 0 2 2", 3, "M0 0a1 1 0 0 1 1 1 1 1 0 1 0 2 2"},
+        {"M0 0a1 1 0 0 1 1 1 1 1 0 10.9999.5", 3, "M0 0a1 1 0 0 1 1 1 1 1 0 101 .5"},
+    };
+    InBothLocales([&](const char* locale) {
+        for (const auto& c : cases) {
+            const std::optional<std::string> r = minifyPathData(c.in, c.precision);
+            ASSERT_TRUE(r) << c.in;
+            EXPECT_EQ(*r, c.out) << c.in << " in " << locale;
+        }
+    });
+}
+
 TEST(MinifyPathData, OutOfRangeDigitRunsAreReportedNotThrown)
 {
     EXPECT_FALSE(minifyPathData("M" + std::string(45, '9') + " 0", 3));
@@ -177,10 +224,17 @@ std::optional<std::string> RegexReference(const std::string& in, int precision)
     static const std::regex numRe("(-?\\d*\\.\\d+|-?\\d+)");
     std::string out;
     auto last = s.cbegin();
+    std::string previous; // the number written last, when nothing followed it yet
     try {
         for (std::sregex_iterator it(s.begin(), s.end(), numRe), end; it != end; ++it) {
             out.append(last, (*it)[0].first);
-            out += PrintfReference(std::stof(it->str()), precision);
+            const std::string number = PrintfReference(std::stof(it->str()), precision);
+            // Numbers that touch are kept apart where the reader would join them.
+            if ((*it)[0].first == last && !previous.empty() && number[0] != '-' &&
+                (number[0] != '.' || previous.find('.') == std::string::npos))
+                out += ' ';
+            out += number;
+            previous = number;
             last = (*it)[0].second;
         }
     } catch (const std::out_of_range&) {
@@ -190,9 +244,12 @@ std::optional<std::string> RegexReference(const std::string& in, int precision)
     return out;
 }
 
+// Without arcs and exponents, whose flags and digits the patterns cannot
+// tell from numbers, the scanner gives the patterns' text, with a separator
+// between numbers that would otherwise run together.
 TEST(MinifyPathData, SameAsTheRegularExpressions)
 {
-    const std::string alphabet = "MmLlCcZzAaHhQqTtVvSse.-+,0123456789  \t\n\r.9";
+    const std::string alphabet = "MmLlCcZzHhQqTtVvSs.-+,0123456789  \t\n\r.9";
     std::mt19937 rng(77);
     std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
     std::uniform_int_distribution<int> length(0, 60);
