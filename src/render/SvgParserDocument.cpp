@@ -298,6 +298,9 @@ VXSVGcoordinate vxsvg__parseCoordinateRaw(const char* str)
 {
     char buf[VXSVG_ITEM_SIZE];
     VXSVGcoordinate coord;
+    // A length is read as CSS reads it: " 16 " is 16.
+    while (VxIsCssSpace(*str))
+        ++str;
     coord.units = vxsvg__parseUnits(vxsvg__parseNumber(str, buf, VXSVG_ITEM_SIZE));
     coord.value = static_cast<float>(vxsvg__atof(buf));
     return coord;

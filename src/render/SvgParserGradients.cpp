@@ -51,7 +51,7 @@ void vxsvg__parseGradient(VXSVGparser* p, const char** attr, signed char type)
         if (vxsvg__parseAttr(p, name, value))
             continue;
         if (vxsvg__nameIs(name, "gradientUnits")) {
-            grad->units = vxsvg__nameIs(value, "objectBoundingBox") ? VXSVG_OBJECT_SPACE : VXSVG_USER_SPACE;
+            grad->units = VxTrimCssSpace(value) == "objectBoundingBox" ? VXSVG_OBJECT_SPACE : VXSVG_USER_SPACE;
             grad->setMask |= VXSVG_GRAD_UNITS;
         } else if (vxsvg__nameIs(name, "gradientTransform")) {
             vxsvg__parseTransform(grad->xform, value);

@@ -8,9 +8,19 @@
 
 // --- Simple values ----------------------------------------------------------------
 
+// Numbers are read as CSS reads them, without the white space in front
+// (" 0.5" is one half, not 0).
+static const char* vxsvg__skipCssSpace(const char* str)
+{
+    while (VxIsCssSpace(*str))
+        ++str;
+    return str;
+}
+
 static float vxsvg__parseFloat(const char* str)
 {
     char buf[VXSVG_ITEM_SIZE];
+    str = vxsvg__skipCssSpace(str);
     vxsvg__parseNumber(str, buf, VXSVG_ITEM_SIZE);
     return static_cast<float>(vxsvg__atof(buf));
 }
@@ -18,6 +28,7 @@ static float vxsvg__parseFloat(const char* str)
 float vxsvg__parseOpacity(const char* str)
 {
     char buf[VXSVG_ITEM_SIZE];
+    str = vxsvg__skipCssSpace(str);
     const char* rest = vxsvg__parseNumber(str, buf, VXSVG_ITEM_SIZE);
     float val = static_cast<float>(vxsvg__atof(buf));
     // "50%" is one half.

@@ -3,6 +3,7 @@
 // targets, and the first layout.
 #include "svgdom/Document.h"
 #include "svgdom/StyleSheet.h"
+#include "app/AsciiCase.h"
 
 #include <expat.h>
 
@@ -39,6 +40,28 @@ std::string_view trimmedHref(const std::string& href)
     while (e > b && (href[e - 1] == ' ' || href[e - 1] == '\t' || href[e - 1] == '\n' || href[e - 1] == '\r'))
         --e;
     return std::string_view(href).substr(b, e - b);
+}
+
+// Values are read as CSS reads them, so keywords, numbers, lengths,
+// colours, paints, dash lists and transforms lose the white space around
+// them, as in a style declaration ("round " is round). Names, references
+// and the lists whose own grammar covers white space keep it.
+bool keepsWhiteSpace(PropertyID id)
+{
+    switch (id) {
+    case PropertyID::Unknown:
+    case PropertyID::Id:
+    case PropertyID::Class:
+    case PropertyID::Href:
+    case PropertyID::D:
+    case PropertyID::Points:
+    case PropertyID::ViewBox:
+    case PropertyID::PreserveAspectRatio:
+    case PropertyID::XmlSpace:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -152,10 +175,13 @@ void DocumentBuilder::start(const char* name, const char** attributes)
     std::unique_ptr<SVGElement> element = SVGElement::create(m_doc, id);
     for (const char** a = attributes; a[0]; a += 2) {
         const std::string_view attr(a[0]);
-        if (attr == "style")
+        if (attr == "style") {
             m_styleAttributes.emplace_back(element.get(), a[1]);
-        else
-            element->setAttribute(propertyIdFromName(attr), a[1]);
+            continue;
+        }
+        const PropertyID property = propertyIdFromName(attr);
+        element->setAttribute(property, std::string(keepsWhiteSpace(property) ? std::string_view(a[1])
+                                                                             : VxTrimCssSpace(a[1])));
     }
     SVGElement* e = element.get();
     if (!m_root)

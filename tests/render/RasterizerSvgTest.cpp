@@ -185,3 +185,57 @@ TEST(RasterizerSvg, PaintKeywordsInAnyLetterCase)
         EXPECT_FALSE(written == draw(c.drawing, c.other)) << c.written << " in " << c.drawing;
     }
 }
+
+// A value with white space around it is read as CSS reads it, as an
+// attribute and in a style declaration: it draws as the value without the
+// white space, not as the default that an unread value would give.
+TEST(RasterizerSvg, ValuesWithWhiteSpaceAroundThem)
+{
+    struct SpacedCase {
+        const char* drawing; // "@" stands for the value
+        const char* spaced;
+        const char* trimmed;
+        const char* other; // draws differently
+    };
+    const char* const stroke = R"(<path d="M4 10h12" stroke="#000000" stroke-width="4" stroke-linecap="@"/>)";
+    const char* const rect = R"(<rect x="2" y="2" width="10" height="10" fill="#0000FF" @/>)";
+    const char* const gradient = R"svg(<linearGradient id="g" x2="0.25" gradientUnits="@" spreadMethod="reflect">
+        <stop offset="0" stop-color="#FF0000"/><stop offset="1" stop-color="#0000FF"/></linearGradient>
+        <rect width="20" height="20" fill="url(#g)"/>)svg";
+    const SpacedCase cases[] = {
+        {stroke, "round ", "round", "butt"},
+        {stroke, "\tsquare\n", "square", "butt"},
+        {rect, R"(display="none ")", R"(display="none")", R"(display="inline")"},
+        {rect, R"(visibility=" hidden")", R"(visibility="hidden")", R"(visibility="visible")"},
+        {rect, R"(opacity=" 0.5 ")", R"(opacity="0.5")", R"(opacity="1")"},
+        {rect, "fill-opacity=\"\f0.5\r\"", R"(fill-opacity="0.5")", R"(fill-opacity="1")"},
+        {rect, R"(style="opacity: 0.5 ")", R"(style="opacity:0.5")", R"(style="opacity:1")"},
+        {rect, R"(stroke=" #FF0000 " stroke-width=" 3 ")", R"(stroke="#FF0000" stroke-width="3")",
+         R"(stroke="#FF0000" stroke-width="1")"},
+        {rect, R"(stroke="#000000" stroke-width="2" stroke-dasharray=" 2 1 ")",
+         R"(stroke="#000000" stroke-width="2" stroke-dasharray="2 1")", R"(stroke="#000000" stroke-width="2")"},
+        {rect, R"t(transform=" translate(5 0) ")t", R"t(transform="translate(5 0)")t", R"t(transform="translate(0 0)")t"},
+        {rect, R"(x=" 6 " rx=" 3 ")", R"(x="6" rx="3")", R"(x="0" rx="0")"},
+        {R"(<path d="M2 18L10 2L18 18" fill="none" stroke="#000000" stroke-width="4" stroke-miterlimit="@"/>)",
+         " 10 ", "10", "1"},
+        {R"(<rect width="20" height="20" fill="@"/>)", " #FF0000 ", "#FF0000", "#000000"},
+        {R"(<rect width="20" height="20" fill="@"/><linearGradient id="h"><stop offset="0"
+            stop-color="#00FF00"/></linearGradient>)", " url(#h) ", "url(#h)", "#000000"},
+        {R"svg(<linearGradient id="g"><stop offset="@" stop-color="#FF0000"/>
+            <stop offset="1" stop-color="#0000FF"/></linearGradient><rect width="20" height="20" fill="url(#g)"/>)svg",
+         " 0.5 ", "0.5", "0"},
+        {gradient, " objectBoundingBox ", "objectBoundingBox", "userSpaceOnUse"},
+        {gradient, "userSpaceOnUse ", "userSpaceOnUse", "objectBoundingBox"},
+    };
+    auto draw = [](const std::string& element, const char* value) {
+        std::string text = element;
+        text.replace(text.find('@'), 1, value);
+        int w = 0, h = 0;
+        return Render(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)" + text + "</svg>", w, h);
+    };
+    for (const SpacedCase& c : cases) {
+        const std::vector<Pixel> spaced = draw(c.drawing, c.spaced);
+        EXPECT_TRUE(spaced == draw(c.drawing, c.trimmed)) << "[" << c.spaced << "] in " << c.drawing;
+        EXPECT_FALSE(spaced == draw(c.drawing, c.other)) << "[" << c.spaced << "] in " << c.drawing;
+    }
+}

@@ -60,3 +60,53 @@ TEST(WriterKeywords, CapitalsAreWrittenAsLowerCase)
 }
 
 } // namespace
+
+namespace {
+
+// Every writer's text of a value with white space around it, as an
+// attribute and in a style declaration.
+std::string AllWriters(const svgdom::Document& doc)
+{
+    std::string out;
+    for (const bool minify : {false, true}) {
+        out += doc.toSVG(nullptr, minify, 3);
+        for (svgdom::SVGElement* e : {First(doc, svgdom::ElementID::Path), First(doc, svgdom::ElementID::Rect)})
+            if (e)
+                out += doc.serializeElement_Old(svgdom::Element(e), nullptr, minify, 3);
+        out += doc.toXAML(nullptr, minify, 3);
+        out += doc.toVectorDrawable(nullptr, minify, 3);
+    }
+    return out;
+}
+
+TEST(WriterKeywords, ValuesWithWhiteSpaceAroundThemAreWrittenAsWithout)
+{
+    const char* const path = "<svg width='12' height='12'><path d='M2 2h8' stroke='#000' @/></svg>";
+    const char* const rect = "<svg width='12' height='12'><rect x='1' y='1' width='8' height='8' @/></svg>";
+    const KeywordCase cases[] = {
+        {path, "stroke-linecap='round '", "stroke-linecap='round'", "stroke-linecap='butt'"},
+        {path, "stroke-linejoin='\tbevel\n'", "stroke-linejoin='bevel'", "stroke-linejoin='miter'"},
+        {path, "stroke-width=' 4 '", "stroke-width='4'", "stroke-width='1'"},
+        {path, "stroke-dasharray=' 2 1 '", "stroke-dasharray='2 1'", "stroke-dasharray='none'"},
+        {rect, "stroke=' #ff0000 '", "stroke='#ff0000'", "stroke='#000'"},
+        {rect, "display='none '", "display='none'", "display='inline'"},
+        {rect, "opacity=' 0.5 '", "opacity='0.5'", "opacity='1'"},
+        {rect, "style='opacity: 0.5 '", "style='opacity:0.5'", "style='opacity:1'"},
+        {rect, "fill=' #FF0000 '", "fill='#FF0000'", "fill='#000'"},
+        {path, "fill-rule=' evenodd'", "fill-rule='evenodd'", "fill-rule='nonzero'"},
+        {rect, "visibility='hidden\r'", "visibility='hidden'", "visibility='visible'"},
+        {rect, "transform=' rotate(30) '", "transform='rotate(30)'", "transform='rotate(0)'"},
+        {rect, "rx=' 2 '", "rx='2'", "rx='0'"},
+    };
+    for (const KeywordCase& c : cases) {
+        const auto spaced = Load(Drawing(c.drawing, c.written));
+        const auto trimmed = Load(Drawing(c.drawing, c.lower));
+        const auto other = Load(Drawing(c.drawing, c.other));
+        ASSERT_TRUE(spaced && trimmed && other) << c.written;
+        EXPECT_EQ(AllWriters(*spaced), AllWriters(*trimmed)) << "[" << c.written << "]";
+        // The XAML writer reads each of them: the value counts.
+        EXPECT_NE(trimmed->toXAML(nullptr, false, 3), other->toXAML(nullptr, false, 3)) << c.lower;
+    }
+}
+
+} // namespace
