@@ -72,6 +72,22 @@ void WriteLargeDrawing(const std::string& path, off_t size)
     ::close(fd);
 }
 
+// A run of a good item "First" and a bad item "Bad": one error line and the
+// summary, the good item's files written, nothing of the bad one, no work file.
+void OnlyTheGoodItemWritten(const BadInputWorld& w, const ProgramRunResult& run)
+{
+    const std::vector<std::string> lines = LinesOf(run.standardError);
+    ASSERT_EQ(lines.size(), 2u) << run.standardError;
+    EXPECT_EQ(lines[1], "Error: 1 item or file was not generated.");
+    const std::vector<std::string> written = FilesBelow(w.Out());
+    EXPECT_FALSE(written.empty());
+    for (const std::string& file : written) {
+        EXPECT_EQ(file.find("Bad"), std::string::npos) << file;
+        EXPECT_EQ(file.find(".vxtmp"), std::string::npos) << file;
+        EXPECT_EQ(file.find(".emblemist-"), std::string::npos) << file;
+    }
+}
+
 TEST(BadDataTries, ADamagedOrBlockedArchiveIsKeptUnpackedNowhereAndNamed)
 {
     using Bytes = std::function<std::string(const BadInputWorld&)>;
@@ -207,19 +223,7 @@ TEST(BadDataTries, DrawingsBeyondTheLimitsAreRefusedOnEveryRoadWithTheReason)
                 1,
                 "Error: \"Bad\" {root}/" + d.file + ": " + d.reason,
                 {},
-                // The good item is written, nothing of the bad one, no work file.
-                [](const BadInputWorld& w, const ProgramRunResult& run) {
-                    const std::vector<std::string> lines = LinesOf(run.standardError);
-                    ASSERT_EQ(lines.size(), 2u) << run.standardError;
-                    EXPECT_EQ(lines[1], "Error: 1 item or file was not generated.");
-                    const std::vector<std::string> written = FilesBelow(w.Out());
-                    EXPECT_FALSE(written.empty());
-                    for (const std::string& file : written) {
-                        EXPECT_EQ(file.find("Bad"), std::string::npos) << file;
-                        EXPECT_EQ(file.find(".vxtmp"), std::string::npos) << file;
-                        EXPECT_EQ(file.find(".emblemist-"), std::string::npos) << file;
-                    }
-                },
+                OnlyTheGoodItemWritten,
             });
         }
     }
@@ -271,16 +275,7 @@ TEST(BadDataTries, AFileThatIsNoSvgDrawingIsNamedSoInEveryFormat)
                 1,
                 "Error: \"Bad\" {root}/custom/F/S/large/bad.svg: not an SVG drawing",
                 {},
-                // The good item is written, nothing of the bad one.
-                [](const BadInputWorld& w, const ProgramRunResult& run) {
-                    const std::vector<std::string> lines = LinesOf(run.standardError);
-                    ASSERT_EQ(lines.size(), 2u) << run.standardError;
-                    EXPECT_EQ(lines[1], "Error: 1 item or file was not generated.");
-                    const std::vector<std::string> written = FilesBelow(w.Out());
-                    EXPECT_FALSE(written.empty());
-                    for (const std::string& file : written)
-                        EXPECT_EQ(file.find("Bad"), std::string::npos) << file;
-                },
+                OnlyTheGoodItemWritten,
             });
         }
     }

@@ -8,7 +8,6 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -23,6 +22,7 @@
 #include "export/JobWriter.h"
 #include "fixtures/LibraryFixtures.h"
 #include "support/CollectionDocumentText.h"
+#include "support/FileTrees.h"
 #include "support/OutputColours.h"
 #include "mainframe/CollectionGeneration.h"
 #include "mainframe/CommandIds.h"
@@ -37,16 +37,6 @@ namespace fs = std::filesystem;
 // Formats and sizes that need no outside program.
 const std::vector<std::string> kChoices = {"-svg", "-xaml", "-png", "-bmp",  "-ico",  "-icns",
                                            "-s1x", "-s2x",  "-s16p", "-s32p", "-s48p", "-s256p"};
-
-std::vector<std::string> Files(const std::string& folder)
-{
-    std::vector<std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files.push_back(fs::relative(entry.path(), folder).string());
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 class CollectionGenerationRoads : public MainFrameFixture {
 protected:
@@ -109,8 +99,8 @@ TEST_F(CollectionGenerationRoads, TheWindowCommandWritesWhatTheCommandLineWrites
     environment.env.erase("WAYLAND_DISPLAY");
     EXPECT_EQ(wxExecute(argv.data(), wxEXEC_SYNC | wxEXEC_NOEVENTS, nullptr, &environment), 0);
 
-    const std::vector<std::string> windowFiles = Files(windowOut);
-    ASSERT_EQ(Files(consoleOut), windowFiles);
+    const std::vector<std::string> windowFiles = TreeFiles(windowOut);
+    ASSERT_EQ(TreeFiles(consoleOut), windowFiles);
     EXPECT_GT(windowFiles.size(), 100u);
     std::vector<std::string> differing;
     for (const std::string& file : windowFiles)
@@ -165,7 +155,7 @@ TEST_F(CollectionGenerationRoads, TheWindowNamesAFileTwoItemsWouldShare)
     wxCommandEvent generate(wxEVT_MENU, ID_FILE_GENERATE_ICON_FILES);
     frame->ProcessWindowEvent(generate);
 
-    EXPECT_EQ(Files(out), (std::vector<std::string>{"a_large@1x.png", "a_small@1x.png"}));
+    EXPECT_EQ(TreeFiles(out), (std::vector<std::string>{"a_large@1x.png", "a_small@1x.png"}));
     const wxColour drawn = OutputIconColour(out + "/a_large@1x.png");
     EXPECT_TRUE(NearColours(drawn, wxColour(216, 60, 60))) << ColourText(drawn);
     ASSERT_EQ(notices.size(), 1u);

@@ -22,6 +22,7 @@
 #include "mainframe/CommandLineRun.h"
 #include "mainframe/GenerationDialogsRegistration.h"
 #include "support/CollectionDocumentText.h"
+#include "support/FileTrees.h"
 
 namespace {
 
@@ -29,18 +30,6 @@ namespace fs = std::filesystem;
 
 const std::string kCollection = CollectionDocumentText(
     "Road", CollectionItemText("A", "a.vxvi", "F", "S") + CollectionItemText("B", "b.vxvi", "F", "S"));
-
-std::vector<std::string> FilesBelow(const std::string& folder)
-{
-    std::vector<std::string> files;
-    if (!fs::exists(folder))
-        return files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files.push_back(fs::relative(entry.path(), folder).string());
-    std::sort(files.begin(), files.end());
-    return files;
-}
 
 template <typename T>
 T* OpenModal()
@@ -134,7 +123,7 @@ TEST_F(ExportDialogRoad, OkWritesTheChosenFormatIntoANewFolderAndReportsCompleti
     EXPECT_EQ(title, "Create Collection Icon Files (Road.vxicp) - 2 icons");
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages[0], "Would you like to create directory \"" + wxString::FromUTF8(out) + "\" now?");
-    const std::vector<std::string> files = FilesBelow(out);
+    const std::vector<std::string> files = TreeFiles(out);
     EXPECT_EQ(files, (std::vector<std::string>{"large/A.svg", "large/B.svg", "small/A.svg",
                                                "small/B.svg"}));
     EXPECT_EQ(notices, 1);

@@ -35,6 +35,7 @@
 #include "generation/IconImageCommands.h"
 #include "mainframe/CollectionGeneration.h"
 #include "support/BadgeColour.h"
+#include "support/FileTrees.h"
 #include "support/ReferenceRendering.h"
 #include "ui/InterfaceFonts.h"
 #include "ui/OwnerDrawnButtons.h"
@@ -57,18 +58,6 @@ std::string Description(const std::string& name, const std::string& family)
 {
     return fixtures::MakeIconset("<IconSet><Name>" + name + "</Name><Family>" + family +
                                  "</Family><Size>32</Size><SizeSmall>16</SizeSmall></IconSet>");
-}
-
-std::vector<std::string> FilesBelow(const std::string& folder)
-{
-    std::vector<std::string> files;
-    if (!fs::exists(folder))
-        return files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (entry.is_regular_file())
-            files.push_back(fs::relative(entry.path(), folder).string());
-    std::sort(files.begin(), files.end());
-    return files;
 }
 
 class SmallVariantBadge : public MainFrameFixture {
@@ -219,7 +208,7 @@ TEST_F(SmallVariantBadge, CreateIconsDrawsEveryFileWithTheBadgeAndThePreviewShow
         CreateIcons(out);
         EXPECT_EQ(notices, 1);
         EXPECT_TRUE(messages.empty()) << messages.front();
-        const std::vector<std::string> files = FilesBelow(out);
+        const std::vector<std::string> files = TreeFiles(out);
         EXPECT_EQ(files, expected);
         for (const std::string& file : files)
             EXPECT_EQ(MissingColourIn(out + "/" + file, wxColour(kBadge), dir), "");

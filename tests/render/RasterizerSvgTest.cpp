@@ -40,6 +40,28 @@ std::vector<Pixel> Render(const std::string& svg, int& width, int& height)
     return pixels;
 }
 
+// A spelling of a value inside a drawing ("@" stands for it), the spelling it
+// must draw as, and one that draws differently.
+struct SpellingCase {
+    const char* drawing;
+    const char* written;
+    const char* same;
+    const char* other;
+};
+
+void ExpectDrawnAsItsEquivalent(const SpellingCase& c)
+{
+    auto draw = [&c](const char* value) {
+        std::string text = c.drawing;
+        text.replace(text.find('@'), 1, value);
+        int w = 0, h = 0;
+        return Render(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)" + text + "</svg>", w, h);
+    };
+    const std::vector<Pixel> written = draw(c.written);
+    EXPECT_TRUE(written == draw(c.same)) << "[" << c.written << "] in " << c.drawing;
+    EXPECT_FALSE(written == draw(c.other)) << "[" << c.written << "] in " << c.drawing;
+}
+
 } // namespace
 
 TEST(RasterizerSvg, RectangleEdgeCoverage)
@@ -145,12 +167,6 @@ TEST(RasterizerSvg, ZeroLengthSubpathsAndDashesDrawTheirCaps)
 // that a keyword the parser passed over would give.
 TEST(RasterizerSvg, PaintKeywordsInAnyLetterCase)
 {
-    struct KeywordCase {
-        const char* drawing; // "@" stands for the keyword
-        const char* written;
-        const char* lower;
-        const char* other; // draws differently
-    };
     const char* const cap = R"(<path d="M6 10h8" stroke="#000000" stroke-width="6" stroke-linecap="@"/>)";
     const char* const join = R"(<path d="M4 17L10 5L16 17" fill="none" stroke="#000000" stroke-width="4"
         stroke-linejoin="@"/>)";
@@ -158,7 +174,7 @@ TEST(RasterizerSvg, PaintKeywordsInAnyLetterCase)
     const char* const gradient = R"svg(<linearGradient id="g" x2="0.25" spreadMethod="@">
         <stop offset="0" stop-color="#FF0000"/><stop offset="1" stop-color="#0000FF"/></linearGradient>
         <rect width="20" height="20" fill="url(#g)"/>)svg";
-    const KeywordCase cases[] = {
+    const SpellingCase cases[] = {
         {cap, "Round", "round", "butt"},
         {cap, "SQUARE", "square", "butt"},
         {join, "Round", "round", "miter"},
@@ -173,17 +189,8 @@ TEST(RasterizerSvg, PaintKeywordsInAnyLetterCase)
         {gradient, "Reflect", "reflect", "pad"},
         {gradient, "Repeat", "repeat", "pad"},
     };
-    auto draw = [](const std::string& element, const char* keyword) {
-        std::string text = element;
-        text.replace(text.find('@'), 1, keyword);
-        int w = 0, h = 0;
-        return Render(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)" + text + "</svg>", w, h);
-    };
-    for (const KeywordCase& c : cases) {
-        const std::vector<Pixel> written = draw(c.drawing, c.written);
-        EXPECT_TRUE(written == draw(c.drawing, c.lower)) << c.written << " in " << c.drawing;
-        EXPECT_FALSE(written == draw(c.drawing, c.other)) << c.written << " in " << c.drawing;
-    }
+    for (const SpellingCase& c : cases)
+        ExpectDrawnAsItsEquivalent(c);
 }
 
 // A value with white space around it is read as CSS reads it, as an
@@ -191,18 +198,12 @@ TEST(RasterizerSvg, PaintKeywordsInAnyLetterCase)
 // white space, not as the default that an unread value would give.
 TEST(RasterizerSvg, ValuesWithWhiteSpaceAroundThem)
 {
-    struct SpacedCase {
-        const char* drawing; // "@" stands for the value
-        const char* spaced;
-        const char* trimmed;
-        const char* other; // draws differently
-    };
     const char* const stroke = R"(<path d="M4 10h12" stroke="#000000" stroke-width="4" stroke-linecap="@"/>)";
     const char* const rect = R"(<rect x="2" y="2" width="10" height="10" fill="#0000FF" @/>)";
     const char* const gradient = R"svg(<linearGradient id="g" x2="0.25" gradientUnits="@" spreadMethod="reflect">
         <stop offset="0" stop-color="#FF0000"/><stop offset="1" stop-color="#0000FF"/></linearGradient>
         <rect width="20" height="20" fill="url(#g)"/>)svg";
-    const SpacedCase cases[] = {
+    const SpellingCase cases[] = {
         {stroke, "round ", "round", "butt"},
         {stroke, "\tsquare\n", "square", "butt"},
         {rect, R"(display="none ")", R"(display="none")", R"(display="inline")"},
@@ -227,15 +228,6 @@ TEST(RasterizerSvg, ValuesWithWhiteSpaceAroundThem)
         {gradient, " objectBoundingBox ", "objectBoundingBox", "userSpaceOnUse"},
         {gradient, "userSpaceOnUse ", "userSpaceOnUse", "objectBoundingBox"},
     };
-    auto draw = [](const std::string& element, const char* value) {
-        std::string text = element;
-        text.replace(text.find('@'), 1, value);
-        int w = 0, h = 0;
-        return Render(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">)" + text + "</svg>", w, h);
-    };
-    for (const SpacedCase& c : cases) {
-        const std::vector<Pixel> spaced = draw(c.drawing, c.spaced);
-        EXPECT_TRUE(spaced == draw(c.drawing, c.trimmed)) << "[" << c.spaced << "] in " << c.drawing;
-        EXPECT_FALSE(spaced == draw(c.drawing, c.other)) << "[" << c.spaced << "] in " << c.drawing;
-    }
+    for (const SpellingCase& c : cases)
+        ExpectDrawnAsItsEquivalent(c);
 }
