@@ -187,28 +187,19 @@ wxString RescaleTransformData(wxString transform, double scale)
         size_t own = 0;      // numbers the function takes
         size_t firstLength = 0; // first argument that is a length
         wxString written = lower;
-        // Scale factors and skew angles are no lengths: the drawing's scale
-        // leaves them as they are (a drawing scaled down once, as a stored
-        // library drawing is on output, would otherwise shrink again).
-        const size_t noLength = 6;
         if (lower == "matrix") {
             own = 6;
             firstLength = 4;
         } else if (lower == "rotate") {
             own = 3;
             firstLength = 1;
-        } else if (lower == "translate") {
+        } else if (lower == "translate" || lower == "scale") {
             own = 2;
-        } else if (lower == "scale") {
-            own = 2;
-            firstLength = noLength;
         } else if (lower == "skewx") {
             own = 1;
-            firstLength = noLength;
             written = "skewX";
         } else if (lower == "skewy") {
             own = 1;
-            firstLength = noLength;
             written = "skewY";
         }
 

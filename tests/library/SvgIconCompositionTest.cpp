@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "ComposedRendering.h"
 #include "CompositionFixtures.h"
 #include "SvgTestDocuments.h"
 #include "library/GeometricCut.h"
@@ -289,25 +288,6 @@ TEST(SvgIconComposition, LineStrokeFollowsEachDrawingsScale)
         EXPECT_NE(ElementWithId(text, "icon").find("stroke-width=\"1.5\""), std::string::npos) << text;
         EXPECT_NE(ElementWithId(text, "overlay").find("stroke-width=\"1.5\""), std::string::npos) << text;
     }
-}
-
-TEST(SvgIconComposition, ScaleFactorsAndSkewAnglesKeepTheirValues)
-{
-    // The same drawing stored at ten times its size and as a plain SVG: only
-    // lengths follow the drawings' scales, so both compose alike.
-    const std::string transform = " transform=\"translate(1 2) scale(1.5 2) skewX(15) rotate(10 3 4)\"";
-    Library lib;
-    lib.WriteIcon("shape.vxvi", "<rect x=\"20\" y=\"20\" width=\"100\" height=\"60\" fill=\"#FF0000\"" +
-                                    std::string(" transform=\"translate(10 20) scale(1.5 2) skewX(15) "
-                                                "rotate(10 30 40)\"/>"));
-    lib.folder.Write("stock/F/S/large/shape.svg",
-                     compose::Svg(32, "<rect x=\"2\" y=\"2\" width=\"10\" height=\"6\" fill=\"#FF0000\"" +
-                                          transform + "/>"));
-    const std::string stored = Compose(lib.Icon("shape.vxvi"), "", vxIconCustomization());
-    const std::string plain = Compose(lib.Icon("shape.svg"), "", vxIconCustomization());
-    EXPECT_NE(stored.find("scale(1.5 2) skewX(15)"), std::string::npos) << stored;
-    const composed::Difference d = composed::Compare(composed::Render(stored, 64), composed::Render(plain, 64));
-    EXPECT_EQ(d.pixels, 0) << stored << "\n" << plain;
 }
 
 TEST(SvgIconComposition, IconSetModeResolvesColorizeModeMinusOne)

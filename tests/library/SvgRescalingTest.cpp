@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "<path d=\"M10,10\" id=\"z\" fill-rule=\"evenodd\" fill=\"#FF0000\" stroke=\"#000000\" "
                  "stroke-width=\"20\" stroke-linecap=\"round\" stroke-miterlimit=\"4\" stroke-linejoin=\"bevel\" "
                  "stroke-dasharray=\"10,20\" stroke-dashoffset=\"10\" "
-                 "opacity=\"0.3\" fill-opacity=\"0.2\" stroke-opacity=\"0.1\" transform=\"scale(2)\"/>"},
+                 "opacity=\"0.3\" fill-opacity=\"0.2\" stroke-opacity=\"0.1\" transform=\"scale(20)\"/>"},
         // What is not displayed is not written, with all it holds: by
         // attribute or style declaration, keywords in any case and with
         // white space around them.

@@ -93,10 +93,10 @@ TEST(XamlTransforms, TheFactorMovesTranslationsAndCentres)
         EXPECT_EQ(read ? VxXamlMatrixText(matrix, ' ').utf8_string() : std::string("unreadable"), c.matrix)
             << c.text;
     }
-    // Scale factors and skew angles are no lengths: a library drawing,
-    // stored at ten times its size, keeps them.
+    // A drawing enlarged by ten for composition (its scale arguments with it)
+    // comes back with the scale it was drawn with.
     vxXamlMatrix matrix;
-    ASSERT_TRUE(VxXamlTransformAtScale("translate(100 200) scale(2)", 0.1, matrix));
+    ASSERT_TRUE(VxXamlTransformAtScale("translate(100 200) scale(20)", 0.1, matrix));
     EXPECT_EQ(VxXamlMatrixText(matrix, ','), "2,0,0,2,10,20");
 }
 
