@@ -36,18 +36,6 @@ void LoadIconGradients(vxCompositionPlan& plan, vxGradientFrame frame)
         if (!plan.files.iconIsVxvi)
             EnlargeGradients(plan.gradients, kDrawingScale);
         return;
-    case vxGradientFrame::RelativeToViewBox: {
-        wxRect rectangle;
-        double box[4];
-        if (VxReadSvgViewBox(plan.icon.GetRoot(), box))
-            rectangle = wxRect(int(box[0]), int(box[1]), int(box[2]), int(box[3]));
-        else // the default 32-pixel box in the drawing's own units
-            rectangle = plan.files.iconIsVxvi ? wxRect(0, 0, 320, 320) : wxRect(0, 0, 32, 32);
-        // A box without area gives no relative coordinates.
-        const bool relative = rectangle.width > 0 && rectangle.height > 0;
-        LoadSvgGradients(&plan.icon, plan.gradients, wxString(), relative ? &rectangle : nullptr);
-        return;
-    }
     case vxGradientFrame::AsStored:
         LoadSvgGradients(&plan.icon, plan.gradients, wxString(), nullptr);
         return;

@@ -39,9 +39,9 @@ vxCompositionFiles VxPlanCompositionFiles(const wxString& iconPath, const wxStri
                                           vxOverlayPresence presence = vxOverlayPresence::FileExists);
 
 // How the icon's gradients are gathered: in drawing coordinates at the
-// composed scale (a plain SVG icon's follow its tenfold enlargement), as
-// fractions of the icon's view box, or exactly as the file gives them.
-enum class vxGradientFrame { Composed, RelativeToViewBox, AsStored };
+// composed scale (a plain SVG icon's follow its tenfold enlargement), or
+// exactly as the file gives them.
+enum class vxGradientFrame { Composed, AsStored };
 
 // The whole plan of a vector composition.
 struct vxCompositionPlan {

@@ -10,7 +10,12 @@
 #include "library/SvgGradients.h"
 
 // Converts the children of svgElement, in order, and appends them to
-// xamlParent. idSuffix is appended to every gradient id taken from a fill
-// (the suffix the gradients were gathered with). Always true.
+// xamlParent. A group's paint reaches the shapes it holds; a Canvas carries
+// only its transform and opacity. Fills and strokes that refer to a gradient
+// get its brush; idSuffix is appended to every gradient id taken from them
+// (the suffix the gradients were gathered with). gradientScale takes the
+// coordinates of gradients in user space to the XAML text's units; 0 stands
+// for the factor, for gradients gathered in the drawing's own units.
+// Always true.
 bool AddSvgChildrenToXaml(wxXmlNode* svgElement, wxXmlNode* xamlParent, double factor,
-                          wxString idSuffix, ArrayOfGradients& gradients);
+                          wxString idSuffix, ArrayOfGradients& gradients, double gradientScale = 0);

@@ -5,6 +5,8 @@
 #include "library/SvgNumberFormat.h"
 #include "library/SvgNumberRescaling.h"
 #include "library/SvgXmlEdit.h"
+#include "vectorout/XamlBrushes.h"
+#include "vectorout/XamlFillRule.h"
 #include "vectorout/XamlPaint.h"
 #include "vectorout/XamlTransforms.h"
 
@@ -97,16 +99,23 @@ wxXmlNode* ShapeGeometry(const wxXmlNode* child, double factor)
         rect->AddAttribute("Rect", Scaled(attr("x"), factor) + "," + Scaled(attr("y"), factor) + "," +
                                        Scaled(attr("width"), factor) + "," +
                                        Scaled(attr("height"), factor));
+        double width = 0, height = 0, rx = 0, ry = 0;
+        SvgReadLeadingNumber(attr("width"), width);
+        SvgReadLeadingNumber(attr("height"), height);
+        if (VxXamlCornerRadii(child, width, height, rx, ry)) {
+            rect->AddAttribute("RadiusX", Scaled(SvgFormatG(rx), factor));
+            rect->AddAttribute("RadiusY", Scaled(SvgFormatG(ry), factor));
+        }
         return rect;
     }
     return nullptr;
 }
 
 // The pen's dash style; null for a solid stroke.
-wxXmlNode* DashStyle(const wxXmlNode* child, const vxXamlPaint& paint, double factor)
+wxXmlNode* DashStyle(const vxXamlPaint& paint, double factor)
 {
     wxString dashes, offset;
-    if (!VxXamlStrokeDashes(child, paint, factor, dashes, offset))
+    if (!VxXamlStrokeDashes(paint, factor, dashes, offset))
         return nullptr;
     wxXmlNode* holder = NewElement("Pen.DashStyle");
     wxXmlNode* style = NewElement("DashStyle");
@@ -117,11 +126,46 @@ wxXmlNode* DashStyle(const wxXmlNode* child, const vxXamlPaint& paint, double fa
     return holder;
 }
 
-// Converts the children of svgElement; parentVisible tells whether
-// svgElement is visible (visibility is inherited).
-void ConvertChildren(wxXmlNode* svgElement, wxXmlNode* xamlParent, double factor,
-                     const wxString& idSuffix, ArrayOfGradients& gradients, bool parentVisible)
+// What the conversion of one drawing shares.
+struct Conversion {
+    double factor;
+    wxString idSuffix;
+    ArrayOfGradients& gradients;
+    double gradientScale;
+};
+
+// "<owner>.Brush" holding the brush of the gradient a paint refers to, its
+// opacity the paint's alpha; null when the paint refers to none, or to one
+// that is not there (which paints nothing).
+wxXmlNode* GradientBrush(const wxString& owner, const wxString& paint, int alpha, const Conversion& c)
 {
+    const wxString id = VxXamlGradientId(paint, c.idSuffix);
+    if (id.empty())
+        return nullptr;
+    wxXmlNode* holder = NewElement(owner + ".Brush");
+    AddXamlGradient(holder, c.gradients, id, vxXamlBrushPlace{c.gradientScale, 0, 0});
+    wxXmlNode* brush = holder->GetChildren();
+    if (!brush) {
+        delete holder;
+        return nullptr;
+    }
+    if (alpha != 255)
+        brush->AddAttribute("Opacity", SvgFormatG(alpha / 255.0));
+    return holder;
+}
+
+bool RefersToGradient(const wxString& paint)
+{
+    return !VxXamlGradientId(paint, wxString()).empty();
+}
+
+// Converts the children of svgElement; parentVisible tells whether
+// svgElement is visible (visibility is inherited), inherited is the paint
+// it hands down.
+void ConvertChildren(wxXmlNode* svgElement, wxXmlNode* xamlParent, const Conversion& c, bool parentVisible,
+                     const vxXamlPaint& inherited)
+{
+    const double factor = c.factor;
     for (wxXmlNode* child = svgElement->GetChildren(); child; child = child->GetNext()) {
         // Comments and text carry no drawing.
         if (child->GetType() != wxXML_ELEMENT_NODE)
@@ -135,8 +179,6 @@ void ConvertChildren(wxXmlNode* svgElement, wxXmlNode* xamlParent, double factor
         const bool group = child->GetName() == "g";
         if (!visible && !group)
             continue;
-        if (paint.fill.Contains("url(#"))
-            paint.fill.clear();
 
         vxXamlMatrix matrix;
         wxString transform;
@@ -150,7 +192,7 @@ void ConvertChildren(wxXmlNode* svgElement, wxXmlNode* xamlParent, double factor
             const wxString opacity = paint.FirstOpacity();
             if (!opacity.empty())
                 drawingGroup->AddAttribute("Opacity", opacity);
-            ConvertChildren(child, drawingGroup, factor, idSuffix, gradients, visible);
+            ConvertChildren(child, drawingGroup, c, visible, VxXamlPaintHandedDown(paint, inherited));
             // Left out when nothing in it is shown again.
             if (!visible && !drawingGroup->GetChildren()) {
                 delete drawingGroup;
@@ -160,6 +202,7 @@ void ConvertChildren(wxXmlNode* svgElement, wxXmlNode* xamlParent, double factor
             continue;
         }
 
+        VxInheritXamlShapePaint(paint, inherited);
         wxXmlNode* drawing = NewElement("GeometryDrawing");
         wxXmlNode* output = drawing;
         if (!transform.empty()) {
@@ -169,10 +212,15 @@ void ConvertChildren(wxXmlNode* svgElement, wxXmlNode* xamlParent, double factor
             output->AddChild(drawing);
         }
 
+        // A shape without a fill of its own is filled black, as SVG fills it;
+        // WPF fills even-odd unless told otherwise; the rule is written
+        // where the two paint differently.
+        const bool fills = paint.fill.empty() || paint.Fills();
+        const bool nonZero = fills && paint.FillsNonZero() && VxXamlNonZeroFillDiffers(child);
         if (child->GetName() == "path") {
             const wxString d = SvgGetAttribute(child, "d");
             if (!d.empty())
-                drawing->AddAttribute("Geometry", RescalePathData(d, factor));
+                drawing->AddAttribute("Geometry", (nonZero ? "F1 " : "") + RescalePathData(d, factor));
         }
 
         int fillAlpha = 255, strokeAlpha = 255;
@@ -183,22 +231,31 @@ void ConvertChildren(wxXmlNode* svgElement, wxXmlNode* xamlParent, double factor
         } else if (!paint.strokeOpacity.empty()) {
             strokeAlpha = AlphaFromOpacity(paint.strokeOpacity);
         }
-        wxString fill = paint.fill.empty() ? wxString("#000000") : paint.fill;
-        if (fill != "none")
+        if (wxXmlNode* brush = GradientBrush(drawing->GetName(), paint.fill, fillAlpha, c)) {
+            drawing->AddChild(brush);
+        } else if (paint.fill.empty() || (paint.Fills() && !RefersToGradient(paint.fill))) {
+            const wxString fill = paint.fill.empty() ? wxString("#000000") : paint.fill;
             drawing->AddAttribute("Brush", WithAlpha(fill, fillAlpha));
+        }
 
         if (wxXmlNode* geometry = ShapeGeometry(child, factor)) {
             wxXmlNode* holder = NewElement("GeometryDrawing.Geometry");
             wxXmlNode* geometryGroup = NewElement("GeometryGroup");
+            const wxString& name = child->GetName();
+            if (nonZero && (name == "polygon" || name == "polyline"))
+                geometryGroup->AddAttribute("FillRule", "Nonzero");
             geometryGroup->AddChild(geometry);
             holder->AddChild(geometryGroup);
             drawing->AddChild(holder);
         }
 
-        if (!paint.stroke.empty() && paint.stroke != "none") {
+        wxXmlNode* brush = paint.Strokes() ? GradientBrush("Pen", paint.stroke, strokeAlpha, c) : nullptr;
+        // A stroke whose gradient is not there draws nothing.
+        if (paint.Strokes() && (brush || !RefersToGradient(paint.stroke))) {
             wxXmlNode* holder = NewElement(drawing->GetName() + ".Pen");
             wxXmlNode* pen = NewElement("Pen");
-            pen->AddAttribute("Brush", WithAlpha(paint.stroke, strokeAlpha));
+            if (!brush)
+                pen->AddAttribute("Brush", WithAlpha(paint.stroke, strokeAlpha));
             if (!paint.strokeWidth.empty())
                 pen->AddAttribute("Thickness", Scaled(paint.strokeWidth, factor));
             if (!paint.strokeLinecap.empty()) {
@@ -209,7 +266,9 @@ void ConvertChildren(wxXmlNode* svgElement, wxXmlNode* xamlParent, double factor
                 pen->AddAttribute("MiterLimit", paint.strokeMiterlimit);
             if (!paint.strokeLinejoin.empty())
                 pen->AddAttribute("LineJoin", VxXamlLineJoin(paint.strokeLinejoin));
-            if (wxXmlNode* dashStyle = DashStyle(child, paint, factor)) {
+            if (brush)
+                pen->AddChild(brush);
+            if (wxXmlNode* dashStyle = DashStyle(paint, factor)) {
                 // SVG draws every dash with the line's caps; a pen the inner
                 // ends with its dash cap, which is square unless told.
                 pen->AddAttribute("DashCap", VxXamlLineCap(paint.strokeLinecap));
@@ -225,8 +284,9 @@ void ConvertChildren(wxXmlNode* svgElement, wxXmlNode* xamlParent, double factor
 } // namespace
 
 bool AddSvgChildrenToXamlGeometry(wxXmlNode* svgElement, wxXmlNode* xamlParent, double factor,
-                                  wxString idSuffix, ArrayOfGradients& gradients)
+                                  wxString idSuffix, ArrayOfGradients& gradients, double gradientScale)
 {
-    ConvertChildren(svgElement, xamlParent, factor, idSuffix, gradients, VxXamlVisibleAt(svgElement));
+    const Conversion c{factor, idSuffix, gradients, gradientScale > 0 ? gradientScale : factor};
+    ConvertChildren(svgElement, xamlParent, c, VxXamlVisibleAt(svgElement), VxXamlPaintHandedDownAt(svgElement));
     return true;
 }

@@ -20,20 +20,22 @@ const char* const kPresentationNamespace =
 struct XamlComposition {
     vxCompositionPlan plan;
     double factor = 0.1;
+    // Gradients keep the units of their files: a plain SVG icon's are a
+    // tenth of its enlarged drawing's.
+    double iconGradientScale = 0.1;
     double width = 32, height = 32;
 };
 
-// False when a document that should be there cannot be loaded. Canvas
-// brushes take the icon's gradient coordinates relative to its view box.
+// False when a document that should be there cannot be loaded.
 bool Compose(XamlComposition& c, const wxString& iconFile, const wxString& overlayFile,
-             const vxIconCustomization& customization, bool cutGeometrically,
-             vxGradientFrame gradientFrame)
+             const vxIconCustomization& customization, bool cutGeometrically)
 {
     if (!VxMakeCompositionPlan(c.plan, iconFile, overlayFile, customization, cutGeometrically,
-                               gradientFrame))
+                               vxGradientFrame::AsStored))
         return false;
     if (!c.plan.icon.GetRoot())
         c.factor = 1.0;
+    c.iconGradientScale = c.plan.files.iconIsVxvi ? c.factor : c.factor * 10;
     double box[4];
     if (VxReadSvgViewBox(c.plan.icon.GetRoot(), box)) {
         c.width = box[2] * c.factor;
@@ -76,8 +78,7 @@ wxString CreateXAMLIconString(wxString iconFile, wxString overlayFile,
                               const vxIconCustomization& customization, bool cutGeometrically)
 {
     XamlComposition c;
-    if (!Compose(c, iconFile, overlayFile, customization, cutGeometrically,
-                 vxGradientFrame::RelativeToViewBox))
+    if (!Compose(c, iconFile, overlayFile, customization, cutGeometrically))
         return wxString();
 
     wxXmlDocument document;
@@ -95,7 +96,7 @@ wxString CreateXAMLIconString(wxString iconFile, wxString overlayFile,
         wxXmlNode* iconCanvas = AddElement(canvas, "Canvas");
         if (c.plan.icon.GetRoot())
             AddSvgChildrenToXaml(c.plan.icon.GetRoot(), iconCanvas, c.factor, wxString(),
-                                 c.plan.gradients);
+                                 c.plan.gradients, c.iconGradientScale);
         return SaveAsText(document);
     }
 
@@ -114,7 +115,8 @@ wxString CreateXAMLIconString(wxString iconFile, wxString overlayFile,
         translate->AddAttribute("Y", SvgFormatG(c.plan.files.offset.y));
     }
     if (c.plan.icon.GetRoot())
-        AddSvgChildrenToXaml(c.plan.icon.GetRoot(), target, c.factor, wxString(), c.plan.gradients);
+        AddSvgChildrenToXaml(c.plan.icon.GetRoot(), target, c.factor, wxString(), c.plan.gradients,
+                             c.iconGradientScale);
     wxXmlNode* overlayCanvas = AddElement(canvas, "Canvas");
     if (c.plan.overlay.GetRoot())
         AddSvgChildrenToXaml(c.plan.overlay.GetRoot(), overlayCanvas, c.factor, "_OV",
@@ -127,8 +129,7 @@ wxString CreateXAMLGeometryIconString(wxString iconFile, wxString overlayFile,
                                       bool cutGeometrically)
 {
     XamlComposition c;
-    if (!Compose(c, iconFile, overlayFile, customization, cutGeometrically,
-                 vxGradientFrame::AsStored))
+    if (!Compose(c, iconFile, overlayFile, customization, cutGeometrically))
         return wxString();
 
     wxXmlDocument document;
@@ -150,7 +151,7 @@ wxString CreateXAMLGeometryIconString(wxString iconFile, wxString overlayFile,
         wxXmlNode* iconGroup = AddElement(drawing, "DrawingGroup");
         if (c.plan.icon.GetRoot())
             AddSvgChildrenToXamlGeometry(c.plan.icon.GetRoot(), iconGroup, c.factor, wxString(),
-                                         c.plan.gradients);
+                                         c.plan.gradients, c.iconGradientScale);
         return SaveAsText(document);
     }
 
@@ -172,7 +173,7 @@ wxString CreateXAMLGeometryIconString(wxString iconFile, wxString overlayFile,
     }
     if (c.plan.icon.GetRoot())
         AddSvgChildrenToXamlGeometry(c.plan.icon.GetRoot(), iconGroup, c.factor, wxString(),
-                                     c.plan.gradients);
+                                     c.plan.gradients, c.iconGradientScale);
     wxXmlNode* overlayGroup = AddElement(drawing, "DrawingGroup");
     if (c.plan.overlay.GetRoot())
         AddSvgChildrenToXamlGeometry(c.plan.overlay.GetRoot(), overlayGroup, c.factor, "_OV",

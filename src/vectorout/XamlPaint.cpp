@@ -1,12 +1,12 @@
 #include "vectorout/XamlPaint.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/AsciiCase.h"
 #include "app/StringLists.h"
 #include "library/SvgNumberFormat.h"
-#include "library/SvgPaintInheritance.h"
 #include "library/SvgXmlEdit.h"
 
 namespace {
@@ -52,15 +52,59 @@ bool ReadDashList(const wxString& text, std::vector<double>& lengths)
     return true;
 }
 
-// A value of the element's own, or the one it inherits when it gives none.
-wxString OwnOrInherited(const wxXmlNode* element, const wxString& own, const char* name)
+bool ReadRadius(const wxString& text, double& radius)
 {
-    if (!own.empty() && !VxIsKeyword(own.utf8_string(), "inherit"))
-        return own;
-    return SvgInheritedValue(element, name);
+    return !text.empty() && SvgReadLeadingNumber(text, radius) && radius >= 0;
 }
 
+bool Given(const wxString& value)
+{
+    return !value.empty() && !VxIsKeyword(value.utf8_string(), "inherit");
+}
+
+bool Paints(const wxString& paint)
+{
+    return !paint.empty() && !VxIsKeyword(paint.utf8_string(), "none");
+}
+
+// The properties a group hands down, as CSS inherits them.
+wxString vxXamlPaint::*const kInherited[] = {
+    &vxXamlPaint::fill,
+    &vxXamlPaint::stroke,
+    &vxXamlPaint::strokeWidth,
+    &vxXamlPaint::strokeLinecap,
+    &vxXamlPaint::strokeMiterlimit,
+    &vxXamlPaint::strokeLinejoin,
+    &vxXamlPaint::strokeDasharray,
+    &vxXamlPaint::strokeDashoffset,
+    &vxXamlPaint::fillRule,
+};
+// Those a shape takes only when it strokes.
+wxString vxXamlPaint::*const kStrokeProperties[] = {
+    &vxXamlPaint::strokeWidth,
+    &vxXamlPaint::strokeLinecap,
+    &vxXamlPaint::strokeMiterlimit,
+    &vxXamlPaint::strokeLinejoin,
+    &vxXamlPaint::strokeDasharray,
+    &vxXamlPaint::strokeDashoffset,
+};
+
 } // namespace
+
+bool vxXamlPaint::Fills() const
+{
+    return Paints(fill);
+}
+
+bool vxXamlPaint::Strokes() const
+{
+    return Paints(stroke);
+}
+
+bool vxXamlPaint::FillsNonZero() const
+{
+    return !VxIsKeyword(fillRule.utf8_string(), "evenodd");
+}
 
 wxString vxXamlPaint::FirstOpacity() const
 {
@@ -93,6 +137,7 @@ vxXamlPaint VxReadXamlPaint(const wxXmlNode* element)
         {"stroke-dashoffset", &vxXamlPaint::strokeDashoffset},
         {"display", &vxXamlPaint::display},
         {"visibility", &vxXamlPaint::visibility},
+        {"fill-rule", &vxXamlPaint::fillRule},
     };
     for (const Slot& slot : slots) {
         paint.*slot.text = SvgGetAttribute(element, slot.name);
@@ -135,6 +180,46 @@ wxString VxXamlLineJoin(const wxString& svgJoin)
     if (VxIsKeyword(join, "round"))
         return "Round";
     return "Miter";
+}
+
+vxXamlPaint VxXamlPaintHandedDown(const vxXamlPaint& own, const vxXamlPaint& inherited)
+{
+    vxXamlPaint down;
+    for (wxString vxXamlPaint::*property : kInherited)
+        down.*property = Given(own.*property) ? own.*property : inherited.*property;
+    return down;
+}
+
+vxXamlPaint VxXamlPaintHandedDownAt(const wxXmlNode* element)
+{
+    std::vector<const wxXmlNode*> chain;
+    for (const wxXmlNode* node = element; node && node->GetType() == wxXML_ELEMENT_NODE;
+         node = node->GetParent())
+        chain.push_back(node);
+    vxXamlPaint down;
+    for (auto node = chain.rbegin(); node != chain.rend(); ++node)
+        down = VxXamlPaintHandedDown(VxReadXamlPaint(*node), down);
+    return down;
+}
+
+void VxInheritXamlShapePaint(vxXamlPaint& paint, const vxXamlPaint& inherited)
+{
+    for (wxString vxXamlPaint::*property : kInherited) {
+        if (VxIsKeyword((paint.*property).utf8_string(), "inherit"))
+            paint.*property = inherited.*property;
+    }
+    if (paint.fill.empty())
+        paint.fill = inherited.fill;
+    if (paint.stroke.empty())
+        paint.stroke = inherited.stroke;
+    if (paint.Strokes()) {
+        for (wxString vxXamlPaint::*property : kStrokeProperties) {
+            if ((paint.*property).empty())
+                paint.*property = inherited.*property;
+        }
+    }
+    if (paint.fillRule.empty())
+        paint.fillRule = inherited.fillRule;
 }
 
 bool VxXamlNotDisplayed(const vxXamlPaint& paint)
@@ -196,13 +281,31 @@ bool VxXamlDashes(const wxString& dasharray, const wxString& dashoffset, double 
     return true;
 }
 
-bool VxXamlStrokeDashes(const wxXmlNode* element, const vxXamlPaint& paint, double factor,
-                        wxString& dashes, wxString& offset)
+double VxXamlStrokeThickness(const vxXamlPaint& paint, double factor)
 {
     double thickness = 1.0 / factor;
     if (!paint.strokeWidth.empty() && !SvgReadLeadingNumber(paint.strokeWidth, thickness))
         thickness = 0;
-    return VxXamlDashes(OwnOrInherited(element, paint.strokeDasharray, "stroke-dasharray"),
-                        OwnOrInherited(element, paint.strokeDashoffset, "stroke-dashoffset"), thickness,
+    return thickness;
+}
+
+bool VxXamlStrokeDashes(const vxXamlPaint& paint, double factor, wxString& dashes, wxString& offset)
+{
+    return VxXamlDashes(paint.strokeDasharray, paint.strokeDashoffset, VxXamlStrokeThickness(paint, factor),
                         dashes, offset);
+}
+
+bool VxXamlCornerRadii(const wxXmlNode* rect, double width, double height, double& rx, double& ry)
+{
+    const bool hasX = ReadRadius(SvgGetAttribute(rect, "rx"), rx);
+    const bool hasY = ReadRadius(SvgGetAttribute(rect, "ry"), ry);
+    if (!hasX && !hasY)
+        return false;
+    if (!hasX)
+        rx = ry;
+    if (!hasY)
+        ry = rx;
+    rx = std::min(rx, width / 2);
+    ry = std::min(ry, height / 2);
+    return rx > 0 && ry > 0;
 }

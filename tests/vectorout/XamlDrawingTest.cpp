@@ -46,6 +46,25 @@ const std::string kCompressedShapes =
     "<rect x=\"2\" y=\"14\" width=\"4\" height=\"4\" fill=\"#0000FF\" visibility=\"visible\"/></g>"
     "</g>";
 
+// What WPF refused or drew otherwise: paint given by groups, a gradient
+// stroke, rounded and stroked rectangles, gradients in user space on paths,
+// rectangles and circles, a radial gradient, and holes wound the way of
+// their outline, which the non-zero rule fills.
+const std::string kPaintedShapes =
+    "<defs><linearGradient id=\"across\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" x2=\"24\" "
+    "y2=\"0\"><stop offset=\"0\" stop-color=\"#FF0000\"/><stop offset=\"1\" stop-color=\"#0000FF\"/>"
+    "</linearGradient><radialGradient id=\"glow\" cx=\"0.3\" cy=\"0.4\" r=\"0.6\" fx=\"0.2\" fy=\"0.3\">"
+    "<stop offset=\"0\" stop-color=\"#FFFF00\"/><stop offset=\"1\" stop-color=\"#008000\"/></radialGradient>"
+    "<linearGradient id=\"down\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"#000000\"/>"
+    "<stop offset=\"1\" stop-color=\"#00FFFF\" stop-opacity=\"0.5\"/></linearGradient></defs>"
+    "<g fill=\"none\" stroke=\"#800080\" stroke-width=\"1.5\" stroke-linecap=\"round\">"
+    "<path d=\"M2 2L10 5\"/><rect x=\"2\" y=\"7\" width=\"6\" height=\"5\" rx=\"1.5\"/></g>"
+    "<path d=\"M12 2H22V8H12Z\" fill=\"url(#across)\"/>"
+    "<rect x=\"12\" y=\"10\" width=\"10\" height=\"3\" fill=\"url(#across)\" stroke=\"url(#down)\"/>"
+    "<circle cx=\"6\" cy=\"18\" r=\"4\" fill=\"url(#glow)\"/>"
+    "<path d=\"M12 15H22V23H12Z M14 17H20V21H14Z\" fill=\"url(#down)\"/>"
+    "<g fill=\"#FF8000\"><polygon points=\"1,23 5,13 9,23 0,17 10,17\" opacity=\"0.7\"/></g>";
+
 std::string Drawing(const std::string& size, const std::string& content)
 {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + size + "\" height=\"" + size +
@@ -78,6 +97,9 @@ TEST(XamlDrawing, TransformedDrawingsReadBackAsTheirSource)
     } icons[] = {
         {"stock/F/S/large/shapes.svg", Drawing("24", kTransformedShapes), false},
         {"stock/F/S/large/packed.vxvi", Drawing("240", kCompressedShapes), true},
+        {"stock/F/S/large/painted.svg", Drawing("24", kPaintedShapes), false},
+        {"stock/F/S/large/painted.vxvi", Drawing("240", "<g transform=\"scale(10)\">" + kPaintedShapes + "</g>"),
+         true},
     };
     TempDir scratch;
     for (const auto& icon : icons) {

@@ -164,7 +164,7 @@ TEST(XamlIconText, GeometryImage)
               std::string::npos);
 }
 
-TEST(XamlIconText, GradientFillsBecomeBrushesRelativeToTheIcon)
+TEST(XamlIconText, GradientBrushesInUserSpaceAreAbsolute)
 {
     Library lib;
     const std::string gradient =
@@ -177,14 +177,12 @@ TEST(XamlIconText, GradientFillsBecomeBrushesRelativeToTheIcon)
     c.StockOverlayPos = 4;
     const std::string text =
         Canvas(lib.Icon("large/shaded.vxvi"), lib.folder.Path("stock/F/Overlays/large/shade.vxvi"), c);
-    // The icon's brush in user space is made relative to its view box; the
-    // overlay's, found under its own suffix, keeps the drawing's units.
-    EXPECT_NE(text.find("<LinearGradientBrush StartPoint=\"0,0\" EndPoint=\"1,0.5\">"),
-              std::string::npos)
-        << text;
-    EXPECT_NE(text.find("<LinearGradientBrush StartPoint=\"0,0\" EndPoint=\"320,160\">"),
-              std::string::npos)
-        << text;
+    // Icon and overlay, the overlay's found under its own suffix: both in
+    // the XAML text's units, which WPF would otherwise map to the path's box.
+    const std::string brush = "<LinearGradientBrush StartPoint=\"0,0\" EndPoint=\"32,16\" MappingMode=\"Absolute\">";
+    const size_t first = text.find(brush);
+    ASSERT_NE(first, std::string::npos) << text;
+    EXPECT_NE(text.find(brush, first + 1), std::string::npos) << text;
     EXPECT_EQ(vectortest::Parse(text) != nullptr, true);
 }
 

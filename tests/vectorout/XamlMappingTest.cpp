@@ -50,8 +50,13 @@ struct Case {
 TEST(XamlCanvasMapping, ShapesGroupsAndPaint)
 {
     const Case cases[] = {
+        // WPF strokes inside the box: it grows by half the stroke all round,
+        // but only where there is a stroke.
+        {"<circle cx=\"16\" cy=\"16\" r=\"8\" stroke=\"red\" stroke-width=\"2\"/>", 0.1,
+         "<Ellipse Canvas.Left=\"0.7\" Canvas.Top=\"0.7\" Width=\"1.8\" Height=\"1.8\" Stroke=\"red\" "
+         "StrokeThickness=\"0.2\"/>"},
         {"<circle cx=\"16\" cy=\"16\" r=\"8\" stroke-width=\"2\"/>", 0.1,
-         "<Ellipse Canvas.Left=\"0.7\" Canvas.Top=\"0.7\" Width=\"1.8\" Height=\"1.8\" "
+         "<Ellipse Canvas.Left=\"0.8\" Canvas.Top=\"0.8\" Width=\"1.6\" Height=\"1.6\" "
          "StrokeThickness=\"0.2\"/>"},
         {"<rect x=\"10\" y=\"20\" width=\"40\" height=\"80\" transform=\"matrix(1,0,0,1,5,5)\"/>", 0.1,
          "<Rectangle Canvas.Left=\"1\" Canvas.Top=\"2\" Width=\"4\" Height=\"8\" "
@@ -83,8 +88,9 @@ TEST(XamlCanvasMapping, ShapesGroupsAndPaint)
          "<Path Data=\"M0,0\" Fill=\"#FF0000\" Stroke=\"blue\"/>"},
         {"<path style=\"fill:red;;stroke:blue\"/><path style=\";fill:red\"/>", 1,
          "<Path Fill=\"red\"/><Path/>"},
+        // A Canvas has no paint: the group's reaches its shapes.
         {"<g fill=\"#000\"><rect width=\"10\" height=\"10\"/></g>", 1,
-         "<Canvas Fill=\"#000\"><Rectangle Width=\"10\" Height=\"10\"/></Canvas>"},
+         "<Canvas><Rectangle Width=\"10\" Height=\"10\" Fill=\"#000\"/></Canvas>"},
         {"<!-- note --><text>t</text><linearGradient/><image/><rect fill=\"url(#g)\"/>", 1,
          "<Rectangle/>"},
     };
@@ -115,21 +121,22 @@ ArrayOfGradients TwoGradients()
     return gradients;
 }
 
-TEST(XamlCanvasMapping, GradientFillOfAPathIsALinearBrush)
+// A gradient in box units keeps them (WPF maps a brush to the shape's box
+// unless told otherwise) and its transform acts before that mapping; a
+// stop's opacity is its colour's alpha.
+TEST(XamlCanvasMapping, GradientFillOfAPathIsItsBrush)
 {
     ArrayOfGradients gradients = TwoGradients();
     const std::string brush =
         "<Path Data=\"M0,0\"><Path.Fill><LinearGradientBrush StartPoint=\"0,0\" EndPoint=\"1,0\">"
-        "<LinearGradientBrush.Transform><MatrixTransform Matrix=\"1 0 0 1 0.5 0.5\"/>"
-        "</LinearGradientBrush.Transform><GradientStop Color=\"#FF0000\" Offset=\"0\"/>"
-        "<GradientStop Color=\"#0000FF\" Offset=\"1\"/></LinearGradientBrush></Path.Fill></Path>";
+        "<LinearGradientBrush.RelativeTransform><MatrixTransform Matrix=\"1 0 0 1 0.5 0.5\"/>"
+        "</LinearGradientBrush.RelativeTransform><GradientStop Color=\"#33FF0000\" Offset=\"0\"/>"
+        "<GradientStop Color=\"#330000FF\" Offset=\"1\"/></LinearGradientBrush></Path.Fill></Path>";
     EXPECT_EQ(Convert("<path d=\"M0 0\" fill=\"url(#g1)\"/>", 1, false, &gradients, "_OV"), brush);
     // The record is read, not changed: a second brush is the same.
     EXPECT_EQ(gradients[0].gradientTransform, "matrix(1 0 0 1 0.5 0.5)");
     EXPECT_EQ(Convert("<path d=\"M0 0\" fill=\"url(#g1)\"/>", 1, false, &gradients, "_OV"), brush);
-    // Radial gradients, unknown ids and ids of another case give an empty fill.
-    EXPECT_EQ(Convert("<path d=\"M0 0\" fill=\"url(#r)\"/>", 1, false, &gradients),
-              "<Path Data=\"M0,0\"><Path.Fill/></Path>");
+    // Unknown ids and ids of another case give an empty fill.
     EXPECT_EQ(Convert("<path d=\"M0 0\" fill=\"url(#G1)\"/>", 1, false, &gradients, "_OV"),
               "<Path Data=\"M0,0\"><Path.Fill/></Path>");
 }
@@ -148,14 +155,14 @@ TEST(XamlBrushes, SpreadMethodAndTransformOfTheBrush)
         {"repeat", "", " SpreadMethod=\"Repeat\">"},
         // A single matrix keeps its numbers as written.
         {"", "matrix(1,0,0,1,5,5)",
-         "><LinearGradientBrush.Transform><MatrixTransform Matrix=\"1,0,0,1,5,5\"/>"
-         "</LinearGradientBrush.Transform>"},
+         "><LinearGradientBrush.RelativeTransform><MatrixTransform Matrix=\"1,0,0,1,5,5\"/>"
+         "</LinearGradientBrush.RelativeTransform>"},
         {"reflect", "rotate(90)",
-         " SpreadMethod=\"Reflect\"><LinearGradientBrush.Transform><MatrixTransform "
-         "Matrix=\"0 1 -1 0 0 0\"/></LinearGradientBrush.Transform>"},
+         " SpreadMethod=\"Reflect\"><LinearGradientBrush.RelativeTransform><MatrixTransform "
+         "Matrix=\"0 1 -1 0 0 0\"/></LinearGradientBrush.RelativeTransform>"},
         {"", "translate(10 20) scale(2)",
-         "><LinearGradientBrush.Transform><MatrixTransform Matrix=\"2 0 0 2 10 20\"/>"
-         "</LinearGradientBrush.Transform>"},
+         "><LinearGradientBrush.RelativeTransform><MatrixTransform Matrix=\"2 0 0 2 10 20\"/>"
+         "</LinearGradientBrush.RelativeTransform>"},
         // Unreadable: drawn untransformed, as renderers draw it.
         {"", "rotate(30", ">"},
     };
@@ -229,7 +236,7 @@ TEST(XamlGeometryMapping, DrawingsBrushesAndPens)
          1,
          "<GeometryDrawing><GeometryDrawing.Pen><Pen Brush=\"#000\" StartLineCap=\"Round\" "
          "EndLineCap=\"Round\" MiterLimit=\"4\" LineJoin=\"Miter\"/></GeometryDrawing.Pen>"
-         "</GeometryDrawing><GeometryDrawing Brush=\"#00000000\"/><GeometryDrawing Brush=\"#000000\"/>"},
+         "</GeometryDrawing><GeometryDrawing/><GeometryDrawing Brush=\"#000000\"/>"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Convert(c.svg, c.factor, true), c.xaml) << c.svg;
@@ -458,14 +465,281 @@ TEST(XamlMapping, ValuesAreTrimmed)
               "StrokeMiterLimit=\"4\" StrokeLineJoin=\"Round\" Opacity=\"0.5\"><Path.RenderTransform>"
               "<MatrixTransform Matrix=\"1 0 0 1 1 0\"/></Path.RenderTransform></Path><Path Data=\"M0.1,0.1\">"
               "<Path.Fill><LinearGradientBrush StartPoint=\"0,0\" EndPoint=\"1,0\">"
-              "<LinearGradientBrush.Transform><MatrixTransform Matrix=\"1 0 0 1 0.5 0.5\"/>"
-              "</LinearGradientBrush.Transform><GradientStop Color=\"#FF0000\" Offset=\"0\"/>"
-              "<GradientStop Color=\"#0000FF\" Offset=\"1\"/></LinearGradientBrush></Path.Fill></Path>");
+              "<LinearGradientBrush.RelativeTransform><MatrixTransform Matrix=\"1 0 0 1 0.5 0.5\"/>"
+              "</LinearGradientBrush.RelativeTransform><GradientStop Color=\"#33FF0000\" Offset=\"0\"/>"
+              "<GradientStop Color=\"#330000FF\" Offset=\"1\"/></LinearGradientBrush></Path.Fill></Path>");
     EXPECT_EQ(Convert(svg, 0.1, true),
               "<DrawingGroup Transform=\"1,0,0,1,1,0\"><GeometryDrawing Geometry=\"M0,0\" Brush=\"#7FFF0000\">"
               "<GeometryDrawing.Pen><Pen Brush=\"#000\" Thickness=\"1.6\" MiterLimit=\"4\" LineJoin=\"Round\"/>"
               "</GeometryDrawing.Pen></GeometryDrawing></DrawingGroup>"
-              "<GeometryDrawing Geometry=\"M0.1,0.1\" Brush=\"#000000\"/>");
+              "<GeometryDrawing Geometry=\"M0.1,0.1\"/>");
 }
 
 } // namespace
+
+namespace {
+
+// Cases written in both dialects.
+struct BothCase {
+    const char* svg;
+    const char* canvas;
+    const char* geometry;
+};
+
+void ExpectBoth(const BothCase* begin, const BothCase* end, ArrayOfGradients* gradients = nullptr,
+                const wxString& suffix = wxString())
+{
+    for (const BothCase* c = begin; c != end; ++c) {
+        EXPECT_EQ(Convert(c->svg, 1, false, gradients, suffix), c->canvas) << c->svg;
+        EXPECT_EQ(Convert(c->svg, 1, true, gradients, suffix), c->geometry) << c->svg;
+    }
+}
+
+} // namespace
+
+// A Canvas or DrawingGroup has no paint: what a group gives reaches the
+// shapes that give none of their own, and the group keeps its opacity.
+TEST(XamlMapping, GroupPaintReachesItsShapes)
+{
+    const BothCase cases[] = {
+        {"<g fill=\"red\" stroke=\"blue\" stroke-width=\"2\" stroke-dasharray=\"4\" opacity=\"0.5\">"
+         "<path d=\"M0 0L10 0\"/><rect width=\"10\" height=\"10\" fill=\"none\" stroke-width=\"4\"/>"
+         "<g stroke=\"none\"><line x2=\"10\"/></g></g>",
+         "<Canvas Opacity=\"0.5\">"
+         "<Path Data=\"M0,0L10,0\" Fill=\"red\" Stroke=\"blue\" StrokeThickness=\"2\" StrokeDashArray=\"2 2\" StrokeDashCap=\"Flat\"/>"
+         "<Rectangle Canvas.Left=\"-2\" Canvas.Top=\"-2\" Width=\"14\" Height=\"14\" Stroke=\"blue\" StrokeThickness=\"4\" StrokeDashArray=\"1 1\" StrokeDashCap=\"Flat\"/>"
+         "<Canvas><Line X2=\"10\" Fill=\"red\"/></Canvas></Canvas>",
+         "<DrawingGroup Opacity=\"0.5\"><GeometryDrawing Geometry=\"M0,0L10,0\" Brush=\"red\">"
+         "<GeometryDrawing.Pen><Pen Brush=\"blue\" Thickness=\"2\" DashCap=\"Flat\"><Pen.DashStyle>"
+         "<DashStyle Dashes=\"2 2\"/></Pen.DashStyle></Pen></GeometryDrawing.Pen></GeometryDrawing>"
+         "<GeometryDrawing><GeometryDrawing.Geometry><GeometryGroup>"
+         "<RectangleGeometry Rect=\"0,0,10,10\"/></GeometryGroup></GeometryDrawing.Geometry>"
+         "<GeometryDrawing.Pen><Pen Brush=\"blue\" Thickness=\"4\" DashCap=\"Flat\"><Pen.DashStyle>"
+         "<DashStyle Dashes=\"1 1\"/></Pen.DashStyle></Pen></GeometryDrawing.Pen></GeometryDrawing>"
+         "<DrawingGroup><GeometryDrawing Brush=\"red\"><GeometryDrawing.Geometry><GeometryGroup>"
+         "<LineGeometry StartPoint=\"0,0\" EndPoint=\"10,0\"/></GeometryGroup></GeometryDrawing.Geometry>"
+         "</GeometryDrawing></DrawingGroup></DrawingGroup>"},
+        // Stroke properties come along only where the shape strokes.
+        {"<g stroke-width=\"3\" stroke-linecap=\"round\" fill-rule=\"evenodd\"><path d=\"M0 0\" fill=\"none\"/>"
+         "<path d=\"M0 0\" fill=\"none\" stroke=\"#000\"/></g>",
+         "<Canvas><Path Data=\"M0,0\"/>"
+         "<Path Data=\"M0,0\" Stroke=\"#000\" StrokeThickness=\"3\" StrokeStartLineCap=\"Round\" StrokeEndLineCap=\"Round\"/>"
+         "</Canvas>",
+         "<DrawingGroup><GeometryDrawing Geometry=\"M0,0\"/><GeometryDrawing Geometry=\"M0,0\">"
+         "<GeometryDrawing.Pen>"
+         "<Pen Brush=\"#000\" Thickness=\"3\" StartLineCap=\"Round\" EndLineCap=\"Round\"/>"
+         "</GeometryDrawing.Pen></GeometryDrawing></DrawingGroup>"},
+        // "inherit" takes the group's; the group's own inherit from above.
+        {"<g fill=\"#00F\"><g><path d=\"M0 0\" fill=\"inherit\"/></g></g>",
+         "<Canvas><Canvas><Path Data=\"M0,0\" Fill=\"#00F\"/></Canvas></Canvas>",
+         "<DrawingGroup><DrawingGroup><GeometryDrawing Geometry=\"M0,0\" Brush=\"#00F\"/></DrawingGroup>"
+         "</DrawingGroup>"},
+    };
+    ExpectBoth(std::begin(cases), std::end(cases));
+}
+
+// A rect's corners stay rounded as SVG rounds them, and a Rectangle's box
+// grows by its stroke, which WPF draws inside the box.
+TEST(XamlMapping, RoundedAndStrokedRectangles)
+{
+    const BothCase cases[] = {
+        {"<rect x=\"1\" y=\"2\" width=\"10\" height=\"6\" rx=\"2\"/>",
+         "<Rectangle Canvas.Left=\"1\" Canvas.Top=\"2\" Width=\"10\" Height=\"6\" RadiusX=\"2\" RadiusY=\"2\"/>",
+         "<GeometryDrawing Brush=\"#000000\"><GeometryDrawing.Geometry><GeometryGroup>"
+         "<RectangleGeometry Rect=\"1,2,10,6\" RadiusX=\"2\" RadiusY=\"2\"/></GeometryGroup>"
+         "</GeometryDrawing.Geometry></GeometryDrawing>"},
+        {"<rect width=\"10\" height=\"6\" ry=\"2\"/>",
+         "<Rectangle Width=\"10\" Height=\"6\" RadiusX=\"2\" RadiusY=\"2\"/>",
+         "<GeometryDrawing Brush=\"#000000\"><GeometryDrawing.Geometry><GeometryGroup>"
+         "<RectangleGeometry Rect=\"0,0,10,6\" RadiusX=\"2\" RadiusY=\"2\"/></GeometryGroup>"
+         "</GeometryDrawing.Geometry></GeometryDrawing>"},
+        // At most half a side; "auto", negative and 0 give square corners.
+        {"<rect width=\"10\" height=\"6\" rx=\"8\" ry=\"1\"/><rect width=\"10\" height=\"6\" rx=\"auto\"/>"
+         "<rect width=\"10\" height=\"6\" rx=\"-1\"/><rect width=\"10\" height=\"6\" rx=\"0\" ry=\"2\"/>",
+         "<Rectangle Width=\"10\" Height=\"6\" RadiusX=\"5\" RadiusY=\"1\"/>"
+         "<Rectangle Width=\"10\" Height=\"6\"/><Rectangle Width=\"10\" Height=\"6\"/>"
+         "<Rectangle Width=\"10\" Height=\"6\"/>",
+         "<GeometryDrawing Brush=\"#000000\"><GeometryDrawing.Geometry><GeometryGroup>"
+         "<RectangleGeometry Rect=\"0,0,10,6\" RadiusX=\"5\" RadiusY=\"1\"/></GeometryGroup>"
+         "</GeometryDrawing.Geometry></GeometryDrawing><GeometryDrawing Brush=\"#000000\">"
+         "<GeometryDrawing.Geometry><GeometryGroup><RectangleGeometry Rect=\"0,0,10,6\"/></GeometryGroup>"
+         "</GeometryDrawing.Geometry></GeometryDrawing><GeometryDrawing Brush=\"#000000\">"
+         "<GeometryDrawing.Geometry><GeometryGroup><RectangleGeometry Rect=\"0,0,10,6\"/></GeometryGroup>"
+         "</GeometryDrawing.Geometry></GeometryDrawing><GeometryDrawing Brush=\"#000000\">"
+         "<GeometryDrawing.Geometry><GeometryGroup><RectangleGeometry Rect=\"0,0,10,6\"/></GeometryGroup>"
+         "</GeometryDrawing.Geometry></GeometryDrawing>"},
+        {"<rect x=\"1\" y=\"2\" width=\"10\" height=\"6\" rx=\"1\" stroke=\"#000\" stroke-width=\"2\"/>",
+         "<Rectangle Canvas.Left=\"0\" Canvas.Top=\"1\" Width=\"12\" Height=\"8\" RadiusX=\"1\" RadiusY=\"1\" Stroke=\"#000\" StrokeThickness=\"2\"/>",
+         "<GeometryDrawing Brush=\"#000000\"><GeometryDrawing.Geometry><GeometryGroup>"
+         "<RectangleGeometry Rect=\"1,2,10,6\" RadiusX=\"1\" RadiusY=\"1\"/></GeometryGroup>"
+         "</GeometryDrawing.Geometry><GeometryDrawing.Pen><Pen Brush=\"#000\" Thickness=\"2\"/>"
+         "</GeometryDrawing.Pen></GeometryDrawing>"},
+        // Without a stroke width WPF draws one unit; without a stroke the box stays.
+        {"<rect x=\"1\" y=\"2\" width=\"10\" height=\"6\" stroke=\"#000\"/>"
+         "<rect x=\"1\" y=\"2\" width=\"10\" height=\"6\" stroke-width=\"2\"/>",
+         "<Rectangle Canvas.Left=\"0.5\" Canvas.Top=\"1.5\" Width=\"11\" Height=\"7\" Stroke=\"#000\"/>"
+         "<Rectangle Canvas.Left=\"1\" Canvas.Top=\"2\" Width=\"10\" Height=\"6\" StrokeThickness=\"2\"/>",
+         "<GeometryDrawing Brush=\"#000000\"><GeometryDrawing.Geometry><GeometryGroup>"
+         "<RectangleGeometry Rect=\"1,2,10,6\"/></GeometryGroup></GeometryDrawing.Geometry>"
+         "<GeometryDrawing.Pen><Pen Brush=\"#000\"/></GeometryDrawing.Pen></GeometryDrawing>"
+         "<GeometryDrawing Brush=\"#000000\"><GeometryDrawing.Geometry><GeometryGroup>"
+         "<RectangleGeometry Rect=\"1,2,10,6\"/></GeometryGroup></GeometryDrawing.Geometry>"
+         "</GeometryDrawing>"},
+    };
+    ExpectBoth(std::begin(cases), std::end(cases));
+}
+
+namespace {
+
+vxVectorGradient MakeGradient(const char* id, int kind, const char* units, std::initializer_list<double> numbers,
+                              unsigned given = vxVectorGradient::kAllCoordinates)
+{
+    vxVectorGradient g;
+    g.kind = kind;
+    g.id = id;
+    g.gradientUnits = units;
+    g.given = given;
+    double* const slots[] = {&g.x1, &g.y1, &g.x2, &g.y2, &g.cx, &g.cy, &g.r, &g.fx, &g.fy};
+    size_t i = kind == 1 ? 0 : 4;
+    for (double n : numbers)
+        *slots[i++] = n;
+    for (const char* colour : {"#FF0000", "#0000FF"}) {
+        vxGradientStop stop;
+        stop.colour = colour;
+        stop.offset = g.stops.GetCount();
+        g.stops.Add(stop);
+    }
+    return g;
+}
+
+} // namespace
+
+// Gradients reach every shape, fill or stroke, as linear or radial brushes:
+// box units map to the shape's box as WPF maps by default, user space is
+// given in absolute coordinates of the element (a Rectangle's or Ellipse's
+// own start at its Canvas.Left and Canvas.Top).
+TEST(XamlMapping, GradientBrushesOfEveryShape)
+{
+    ArrayOfGradients gradients;
+    gradients.Add(MakeGradient("user", 1, "userSpaceOnUse", {0, 0, 20, 10}));
+    gradients.Add(MakeGradient("round", 2, "", {0.5, 0.5, 0.5, 0.25, 0.5}, vxVectorGradient::kAllCoordinates));
+    gradients.Add(MakeGradient("spot", 2, "userSpaceOnUse", {10, 10, 5, 0, 0},
+                               vxVectorGradient::kCx | vxVectorGradient::kCy | vxVectorGradient::kR));
+    gradients[2].gradientTransform = "translate(1 2)";
+    const BothCase cases[] = {
+        {"<path d=\"M0 0L20 10\" stroke=\"url(#user)\" fill=\"none\"/>",
+         "<Path Data=\"M0,0L20,10\"><Path.Stroke>"
+         "<LinearGradientBrush StartPoint=\"0,0\" EndPoint=\"20,10\" MappingMode=\"Absolute\">"
+         "<GradientStop Color=\"#FF0000\" Offset=\"0\"/><GradientStop Color=\"#0000FF\" Offset=\"1\"/>"
+         "</LinearGradientBrush></Path.Stroke></Path>",
+         "<GeometryDrawing Geometry=\"M0,0L20,10\"><GeometryDrawing.Pen><Pen><Pen.Brush>"
+         "<LinearGradientBrush StartPoint=\"0,0\" EndPoint=\"20,10\" MappingMode=\"Absolute\">"
+         "<GradientStop Color=\"#FF0000\" Offset=\"0\"/><GradientStop Color=\"#0000FF\" Offset=\"1\"/>"
+         "</LinearGradientBrush></Pen.Brush></Pen></GeometryDrawing.Pen></GeometryDrawing>"},
+        {"<rect x=\"4\" y=\"2\" width=\"10\" height=\"6\" fill=\"url(#user)\"/>",
+         "<Rectangle Canvas.Left=\"4\" Canvas.Top=\"2\" Width=\"10\" Height=\"6\"><Rectangle.Fill>"
+         "<LinearGradientBrush StartPoint=\"0,0\" EndPoint=\"20,10\" MappingMode=\"Absolute\">"
+         "<LinearGradientBrush.Transform><MatrixTransform Matrix=\"1 0 0 1 -4 -2\"/>"
+         "</LinearGradientBrush.Transform><GradientStop Color=\"#FF0000\" Offset=\"0\"/>"
+         "<GradientStop Color=\"#0000FF\" Offset=\"1\"/></LinearGradientBrush></Rectangle.Fill>"
+         "</Rectangle>",
+         "<GeometryDrawing><GeometryDrawing.Brush>"
+         "<LinearGradientBrush StartPoint=\"0,0\" EndPoint=\"20,10\" MappingMode=\"Absolute\">"
+         "<GradientStop Color=\"#FF0000\" Offset=\"0\"/><GradientStop Color=\"#0000FF\" Offset=\"1\"/>"
+         "</LinearGradientBrush></GeometryDrawing.Brush><GeometryDrawing.Geometry><GeometryGroup>"
+         "<RectangleGeometry Rect=\"4,2,10,6\"/></GeometryGroup></GeometryDrawing.Geometry>"
+         "</GeometryDrawing>"},
+        {"<circle cx=\"10\" cy=\"10\" r=\"5\" fill=\"url(#round)\" stroke=\"url(#spot)\"/>",
+         "<Ellipse Canvas.Left=\"4.5\" Canvas.Top=\"4.5\" Width=\"11\" Height=\"11\"><Ellipse.Fill>"
+         "<RadialGradientBrush Center=\"0.5,0.5\" GradientOrigin=\"0.25,0.5\" RadiusX=\"0.5\" RadiusY=\"0.5\">"
+         "<GradientStop Color=\"#FF0000\" Offset=\"0\"/><GradientStop Color=\"#0000FF\" Offset=\"1\"/>"
+         "</RadialGradientBrush></Ellipse.Fill><Ellipse.Stroke>"
+         "<RadialGradientBrush Center=\"10,10\" GradientOrigin=\"10,10\" RadiusX=\"5\" RadiusY=\"5\" MappingMode=\"Absolute\">"
+         "<RadialGradientBrush.Transform><MatrixTransform Matrix=\"1 0 0 1 -3.5 -2.5\"/>"
+         "</RadialGradientBrush.Transform><GradientStop Color=\"#FF0000\" Offset=\"0\"/>"
+         "<GradientStop Color=\"#0000FF\" Offset=\"1\"/></RadialGradientBrush></Ellipse.Stroke></Ellipse>",
+         "<GeometryDrawing><GeometryDrawing.Brush>"
+         "<RadialGradientBrush Center=\"0.5,0.5\" GradientOrigin=\"0.25,0.5\" RadiusX=\"0.5\" RadiusY=\"0.5\">"
+         "<GradientStop Color=\"#FF0000\" Offset=\"0\"/><GradientStop Color=\"#0000FF\" Offset=\"1\"/>"
+         "</RadialGradientBrush></GeometryDrawing.Brush><GeometryDrawing.Geometry><GeometryGroup>"
+         "<EllipseGeometry Center=\"10,10\" RadiusX=\"5\" RadiusY=\"5\"/></GeometryGroup>"
+         "</GeometryDrawing.Geometry><GeometryDrawing.Pen><Pen><Pen.Brush>"
+         "<RadialGradientBrush Center=\"10,10\" GradientOrigin=\"10,10\" RadiusX=\"5\" RadiusY=\"5\" MappingMode=\"Absolute\">"
+         "<RadialGradientBrush.Transform><MatrixTransform Matrix=\"1 0 0 1 1 2\"/>"
+         "</RadialGradientBrush.Transform><GradientStop Color=\"#FF0000\" Offset=\"0\"/>"
+         "<GradientStop Color=\"#0000FF\" Offset=\"1\"/></RadialGradientBrush></Pen.Brush></Pen>"
+         "</GeometryDrawing.Pen></GeometryDrawing>"},
+        {"<polygon points=\"0,0 10,0 10,10\" fill=\"url(#spot)\" fill-opacity=\"0.5\"/>",
+         "<Polygon Points=\"0,0 10,0 10,10\" StrokeLineJoin=\"Miter\" Opacity=\"0.5\"><Polygon.Fill>"
+         "<RadialGradientBrush Center=\"10,10\" GradientOrigin=\"10,10\" RadiusX=\"5\" RadiusY=\"5\" MappingMode=\"Absolute\">"
+         "<RadialGradientBrush.Transform><MatrixTransform Matrix=\"1 0 0 1 1 2\"/>"
+         "</RadialGradientBrush.Transform><GradientStop Color=\"#FF0000\" Offset=\"0\"/>"
+         "<GradientStop Color=\"#0000FF\" Offset=\"1\"/></RadialGradientBrush></Polygon.Fill></Polygon>",
+         "<GeometryDrawing><GeometryDrawing.Brush>"
+         "<RadialGradientBrush Center=\"10,10\" GradientOrigin=\"10,10\" RadiusX=\"5\" RadiusY=\"5\" MappingMode=\"Absolute\" Opacity=\"0.498039\">"
+         "<RadialGradientBrush.Transform><MatrixTransform Matrix=\"1 0 0 1 1 2\"/>"
+         "</RadialGradientBrush.Transform><GradientStop Color=\"#FF0000\" Offset=\"0\"/>"
+         "<GradientStop Color=\"#0000FF\" Offset=\"1\"/></RadialGradientBrush></GeometryDrawing.Brush>"
+         "<GeometryDrawing.Geometry><GeometryGroup><PathGeometry><PathGeometry.Figures>"
+         "<PathFigure StartPoint=\"0,0\" IsClosed=\"True\"><PathFigure.Segments>"
+         "<PolyLineSegment Points=\"10,0 10,10\"/></PathFigure.Segments></PathFigure>"
+         "</PathGeometry.Figures></PathGeometry></GeometryGroup></GeometryDrawing.Geometry>"
+         "</GeometryDrawing>"},
+        // A gradient that is not there paints nothing.
+        {"<line x2=\"10\" stroke=\"url(#none)\"/><rect width=\"4\" height=\"4\" fill=\"url(#none)\"/>",
+         "<Line X2=\"10\"/><Rectangle Width=\"4\" Height=\"4\"/>",
+         "<GeometryDrawing Brush=\"#000000\"><GeometryDrawing.Geometry><GeometryGroup>"
+         "<LineGeometry StartPoint=\"0,0\" EndPoint=\"10,0\"/></GeometryGroup></GeometryDrawing.Geometry>"
+         "</GeometryDrawing><GeometryDrawing><GeometryDrawing.Geometry><GeometryGroup>"
+         "<RectangleGeometry Rect=\"0,0,4,4\"/></GeometryGroup></GeometryDrawing.Geometry>"
+         "</GeometryDrawing>"},
+    };
+    ExpectBoth(std::begin(cases), std::end(cases), &gradients);
+}
+
+// WPF fills path text and polygons even-odd; the non-zero rule is written
+// where the two paint differently, and only there.
+TEST(XamlMapping, NonZeroFillWhereTheRulesDiffer)
+{
+    const BothCase cases[] = {
+        // A hole wound as its outline: non-zero fills it.
+        {"<path d=\"M0 0H10V10H0Z M2 2H8V8H2Z\" fill=\"#000\"/>",
+         "<Path Data=\"F1 M0,0H10V10H0ZM2,2H8V8H2Z\" Fill=\"#000\"/>",
+         "<GeometryDrawing Geometry=\"F1 M0,0H10V10H0ZM2,2H8V8H2Z\" Brush=\"#000\"/>"},
+        // Wound against it, or even-odd, or no fill: the same either way.
+        {"<path d=\"M0 0H10V10H0Z M2 2V8H8V2Z\" fill=\"#000\"/>"
+         "<path d=\"M0 0H10V10H0Z M2 2H8V8H2Z\" fill=\"#000\" fill-rule=\"evenodd\"/>"
+         "<path d=\"M0 0H10V10H0Z M2 2H8V8H2Z\" fill=\"none\" stroke=\"#000\"/>",
+         "<Path Data=\"M0,0H10V10H0ZM2,2V8H8V2Z\" Fill=\"#000\"/>"
+         "<Path Data=\"M0,0H10V10H0ZM2,2H8V8H2Z\" Fill=\"#000\"/>"
+         "<Path Data=\"M0,0H10V10H0ZM2,2H8V8H2Z\" Stroke=\"#000\"/>",
+         "<GeometryDrawing Geometry=\"M0,0H10V10H0ZM2,2V8H8V2Z\" Brush=\"#000\"/>"
+         "<GeometryDrawing Geometry=\"M0,0H10V10H0ZM2,2H8V8H2Z\" Brush=\"#000\"/>"
+         "<GeometryDrawing Geometry=\"M0,0H10V10H0ZM2,2H8V8H2Z\"><GeometryDrawing.Pen>"
+         "<Pen Brush=\"#000\"/></GeometryDrawing.Pen></GeometryDrawing>"},
+        // A star in one stroke, and the rule a group hands down.
+        {"<polygon points=\"5,0 8,10 0,4 10,4 2,10\" fill=\"#000\"/><g fill-rule=\"evenodd\"><polygon "
+         "points=\"5,0 8,10 0,4 10,4 2,10\" fill=\"#000\"/></g><polyline points=\"5,0 8,10 0,4 10,4 2,10\" "
+         "fill=\"red\"/>",
+         "<Polygon Points=\"5,0 8,10 0,4 10,4 2,10\" FillRule=\"Nonzero\" Fill=\"#000\" StrokeLineJoin=\"Miter\"/>"
+         "<Canvas><Polygon Points=\"5,0 8,10 0,4 10,4 2,10\" Fill=\"#000\" StrokeLineJoin=\"Miter\"/>"
+         "</Canvas>"
+         "<Polyline Points=\"5,0 8,10 0,4 10,4 2,10\" FillRule=\"Nonzero\" Fill=\"red\" StrokeLineJoin=\"Miter\"/>",
+         "<GeometryDrawing Brush=\"#000\"><GeometryDrawing.Geometry><GeometryGroup FillRule=\"Nonzero\">"
+         "<PathGeometry><PathGeometry.Figures><PathFigure StartPoint=\"5,0\" IsClosed=\"True\">"
+         "<PathFigure.Segments><PolyLineSegment Points=\"8,10 0,4 10,4 2,10\"/></PathFigure.Segments>"
+         "</PathFigure></PathGeometry.Figures></PathGeometry></GeometryGroup></GeometryDrawing.Geometry>"
+         "</GeometryDrawing><DrawingGroup><GeometryDrawing Brush=\"#000\"><GeometryDrawing.Geometry>"
+         "<GeometryGroup><PathGeometry><PathGeometry.Figures>"
+         "<PathFigure StartPoint=\"5,0\" IsClosed=\"True\"><PathFigure.Segments>"
+         "<PolyLineSegment Points=\"8,10 0,4 10,4 2,10\"/></PathFigure.Segments></PathFigure>"
+         "</PathGeometry.Figures></PathGeometry></GeometryGroup></GeometryDrawing.Geometry>"
+         "</GeometryDrawing></DrawingGroup><GeometryDrawing Brush=\"red\"><GeometryDrawing.Geometry>"
+         "<GeometryGroup FillRule=\"Nonzero\"><PathGeometry><PathGeometry.Figures>"
+         "<PathFigure StartPoint=\"5,0\"><PathFigure.Segments>"
+         "<PolyLineSegment Points=\"8,10 0,4 10,4 2,10\"/></PathFigure.Segments></PathFigure>"
+         "</PathGeometry.Figures></PathGeometry></GeometryGroup></GeometryDrawing.Geometry>"
+         "</GeometryDrawing>"},
+    };
+    ExpectBoth(std::begin(cases), std::end(cases));
+}

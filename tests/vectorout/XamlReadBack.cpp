@@ -338,38 +338,57 @@ Colour Reader::ColourValue(const wxXmlNode* node, const std::string& text)
 
 std::string Reader::Gradient(const wxXmlNode* brush)
 {
-    if (brush->GetName() != "LinearGradientBrush") {
+    const bool linear = brush->GetName() == "LinearGradientBrush";
+    if (!linear && brush->GetName() != "RadialGradientBrush") {
         Fault(brush, "is no brush the reader knows");
         return "none";
     }
-    std::vector<double> start{0, 0}, end{1, 1};
-    Numbers(brush, "StartPoint", 2, start);
-    Numbers(brush, "EndPoint", 2, end);
     const bool absolute = Word(brush, "MappingMode", {"RelativeToBoundingBox", "Absolute"},
                                "RelativeToBoundingBox") == "Absolute";
     const std::string spread = Word(brush, "SpreadMethod", {"Pad", "Reflect", "Repeat"}, "Pad");
-    const Affine transform = TransformOf(brush, "Transform", "Transform");
     const std::string id = "b" + std::to_string(++m_ids);
-    std::string svg = "<linearGradient id=\"" + id + "\" x1=\"" + Num(start[0]) + "\" y1=\"" + Num(start[1]) +
-                      "\" x2=\"" + Num(end[0]) + "\" y2=\"" + Num(end[1]) + "\" gradientUnits=\"" +
-                      (absolute ? "userSpaceOnUse" : "objectBoundingBox") + "\" spreadMethod=\"";
+    // A brush's Transform acts on the element's coordinates, which SVG can
+    // say only for a gradient in user space; its RelativeTransform acts on
+    // the box's fractions, as SVG's transform of a gradient in box units.
+    Affine transform = absolute ? TransformOf(brush, "Transform", "Transform")
+                                : TransformOf(brush, "RelativeTransform", "RelativeTransform");
+    std::string svg;
+    if (linear) {
+        std::vector<double> start{0, 0}, end{1, 1};
+        Numbers(brush, "StartPoint", 2, start);
+        Numbers(brush, "EndPoint", 2, end);
+        svg = "<linearGradient id=\"" + id + "\" x1=\"" + Num(start[0]) + "\" y1=\"" + Num(start[1]) + "\" x2=\"" +
+              Num(end[0]) + "\" y2=\"" + Num(end[1]) + "\"";
+    } else {
+        std::vector<double> centre{0.5, 0.5}, origin{0.5, 0.5};
+        Numbers(brush, "Center", 2, centre);
+        Numbers(brush, "GradientOrigin", 2, origin);
+        const double rx = Number(brush, "RadiusX", 0.5), ry = Number(brush, "RadiusY", 0.5);
+        // An ellipse is a circle scaled on one axis about the centre.
+        if (rx > 0 && rx != ry) {
+            Affine squeeze;
+            squeeze.d = ry / rx;
+            transform = Multiply(transform, About(squeeze, centre[0], centre[1]));
+            origin[1] = centre[1] + (origin[1] - centre[1]) * rx / ry;
+        }
+        svg = "<radialGradient id=\"" + id + "\" cx=\"" + Num(centre[0]) + "\" cy=\"" + Num(centre[1]) + "\" r=\"" +
+              Num(rx) + "\" fx=\"" + Num(origin[0]) + "\" fy=\"" + Num(origin[1]) + "\"";
+    }
+    svg += std::string(" gradientUnits=\"") + (absolute ? "userSpaceOnUse" : "objectBoundingBox") +
+           "\" spreadMethod=\"";
     for (char ch : spread)
         svg += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    svg += "\"";
-    // A brush transform acts on the element's coordinates, which SVG can say
-    // only for a gradient in user space.
-    if (absolute)
-        svg += " gradientTransform=\"" + MatrixText(transform) + "\"";
-    svg += ">";
+    svg += "\" gradientTransform=\"" + MatrixText(transform) + "\">";
+    const double opacity = Number(brush, "Opacity", 1);
     const wxXmlNode* stops = Property(brush, "GradientStops");
     for (const wxXmlNode* stop = FirstElement(stops ? stops : brush); stop; stop = stop->GetNext()) {
         if (stop->GetType() != wxXML_ELEMENT_NODE || stop->GetName() != "GradientStop")
             continue;
         const Colour colour = ColourValue(stop, Text(stop, "Color"));
         svg += "<stop offset=\"" + Num(Number(stop, "Offset", 0)) + "\" stop-color=\"" + colour.rgb +
-               "\" stop-opacity=\"" + Num(colour.alpha) + "\"/>";
+               "\" stop-opacity=\"" + Num(colour.alpha * opacity) + "\"/>";
     }
-    m_defs += svg + "</linearGradient>";
+    m_defs += svg + (linear ? "</linearGradient>" : "</radialGradient>");
     return "url(#" + id + ")";
 }
 
@@ -482,6 +501,13 @@ std::string Reader::Element(const wxXmlNode* node)
         group += " opacity=\"" + Num(Number(node, "Opacity", 1)) + "\"";
 
     if (name == "Canvas") {
+        // A Canvas is a panel: it has no paint of its own.
+        static const std::set<std::string> kPanelProperties = {
+            "Width", "Height", "Canvas.Left", "Canvas.Top", "Opacity", "Clip", "RenderTransform",
+            "RenderTransformOrigin", "Visibility", "xmlns", "xmlns:x", "x:Key"};
+        for (const wxXmlAttribute* a = node->GetAttributes(); a; a = a->GetNext())
+            if (!kPanelProperties.count(Utf8(a->GetName())))
+                Fault(node, Utf8(a->GetName()) + " is no property of a Canvas");
         if (Has(node, "Clip")) {
             bool nonZero = false;
             const std::string data = Markup(Text(node, "Clip"), nonZero);
@@ -548,8 +574,18 @@ std::string Reader::GeometryData(const wxXmlNode* node, bool& nonZero)
     if (name == "RectangleGeometry") {
         if (!Numbers(node, "Rect", 4, n))
             return "";
-        return "M" + Num(n[0]) + " " + Num(n[1]) + "H" + Num(n[0] + n[2]) + "V" + Num(n[1] + n[3]) + "H" +
-               Num(n[0]) + "Z";
+        // Corners are rounded only when both radii are above 0, each at
+        // most half its side.
+        const double rx = std::min(Number(node, "RadiusX", 0), n[2] / 2);
+        const double ry = std::min(Number(node, "RadiusY", 0), n[3] / 2);
+        if (!(rx > 0 && ry > 0))
+            return "M" + Num(n[0]) + " " + Num(n[1]) + "H" + Num(n[0] + n[2]) + "V" + Num(n[1] + n[3]) + "H" +
+                   Num(n[0]) + "Z";
+        const std::string arc = "A" + Num(rx) + " " + Num(ry) + " 0 0 1 ";
+        const double x = n[0], y = n[1], r = n[0] + n[2], b = n[1] + n[3];
+        return "M" + Num(x + rx) + " " + Num(y) + "H" + Num(r - rx) + arc + Num(r) + " " + Num(y + ry) + "V" +
+               Num(b - ry) + arc + Num(r - rx) + " " + Num(b) + "H" + Num(x + rx) + arc + Num(x) + " " +
+               Num(b - ry) + "V" + Num(y + ry) + arc + Num(x + rx) + " " + Num(y) + "Z";
     }
     if (name == "EllipseGeometry") {
         std::vector<double> centre{0, 0};

@@ -7,8 +7,9 @@
 // rules are kept where they differ from SVG's: shapes fill nothing unless a
 // Fill is given, path data and polygons fill even-odd unless they say
 // otherwise, a Rectangle or Ellipse keeps its stroke inside its box, dashes
-// are counted in stroke thicknesses, and a render transform turns about the
-// element's RenderTransformOrigin.
+// are counted in stroke thicknesses, a render transform turns about the
+// element's RenderTransformOrigin, and gradient brushes map to the shape's
+// box unless their MappingMode is Absolute.
 
 #include <string>
 #include <vector>
@@ -21,8 +22,8 @@ struct SvgReading {
 };
 
 // Faults are attribute values WPF cannot read where it expects numbers (a
-// "Matrix" holding SVG syntax, a point that is no pair of numbers) and
-// elements the reader does not know.
+// "Matrix" holding SVG syntax, a point that is no pair of numbers), paint
+// on a Canvas, which has none, and elements the reader does not know.
 SvgReading XamlToSvg(const std::string& xaml);
 
 } // namespace xamlback
