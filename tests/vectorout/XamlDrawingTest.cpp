@@ -98,7 +98,7 @@ TEST(XamlDrawing, TransformedDrawingsReadBackAsTheirSource)
         {"stock/F/S/large/shapes.svg", Drawing("24", kTransformedShapes), false},
         {"stock/F/S/large/packed.vxvi", Drawing("240", kCompressedShapes), true},
         {"stock/F/S/large/painted.svg", Drawing("24", kPaintedShapes), false},
-        {"stock/F/S/large/painted.vxvi", Drawing("240", "<g transform=\"scale(10)\">" + kPaintedShapes + "</g>"),
+        {"stock/F/S/large/painted.vxvi", Drawing("240", "<g transform=\"matrix(10 0 0 10 0 0)\">" + kPaintedShapes + "</g>"),
          true},
     };
     TempDir scratch;
