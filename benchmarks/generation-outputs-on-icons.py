@@ -86,12 +86,13 @@ import re
 import shutil
 import subprocess
 import sys
-import tarfile
 import tempfile
 import time
 import xml.etree.ElementTree as ET
 
-from PIL import Image, ImageChops
+from PIL import Image
+
+from icon_drawings import fetch, off_share
 
 # (npm package, folders of icons inside it, searched below; the kind of set)
 PACKAGES = [
@@ -122,26 +123,12 @@ CLOSE_NUMBERS = {"remixicon": ["collapse-vertical-fill.svg", "collapse-vertical-
 
 SIZES = (48, 256)
 PNG_SIZE = 48
-THRESHOLD = 32
 SHARE = 0.005
 
 FAMILY, SET = "Bench", "Icons"
 
 
 # --- icons -------------------------------------------------------------------------------------
-
-
-def fetch(icons, package):
-    """The package's folder under icons, fetched with npm pack when missing."""
-    folder = os.path.join(icons, package.replace("@", "").replace("/", "-"))
-    if os.path.isdir(folder):
-        return folder
-    os.makedirs(icons, exist_ok=True)
-    tarball = subprocess.run(["npm", "pack", package, "--silent"], cwd=icons, check=True,
-                             capture_output=True, text=True).stdout.strip().splitlines()[-1]
-    with tarfile.open(os.path.join(icons, tarball)) as t:
-        t.extractall(folder)
-    return folder
 
 
 def version(folder):
@@ -329,16 +316,6 @@ def on_white(path):
         return None
     white = Image.new("RGBA", image.size, (255, 255, 255, 255))
     return Image.alpha_composite(white, image).convert("RGB")
-
-
-def off_share(a, b):
-    """The share of pixels that differ by more than the threshold in some channel; 1 when
-    either drawing is missing or their sizes differ."""
-    if a is None or b is None or a.size != b.size:
-        return 1.0
-    channels = ImageChops.difference(a, b).point(lambda v: 255 if v > THRESHOLD else 0).split()
-    off = ImageChops.lighter(ImageChops.lighter(channels[0], channels[1]), channels[2]).histogram()[255]
-    return off / float(a.size[0] * a.size[1])
 
 
 def svg_share(source, svg):

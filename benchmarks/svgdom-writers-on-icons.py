@@ -34,10 +34,11 @@ import os
 import re
 import subprocess
 import sys
-import tarfile
 import xml.etree.ElementTree as ET
 
-from PIL import Image, ImageChops
+from PIL import Image
+
+from icon_drawings import fetch, off_share
 
 PACKAGES = [
     # npm name, folders inside the package that hold the icons
@@ -48,7 +49,6 @@ PACKAGES = [
 ]
 
 SIZES = (48, 256)
-THRESHOLD = 32
 SHARE = 0.005
 
 # Elements a WPF reader accepts in these fragments, with their properties.
@@ -83,19 +83,6 @@ PAINT = {"Fill", "Stroke", "StrokeThickness", "StrokeStartLineCap", "StrokeEndLi
 NAME = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 
 
-def fetch(icons, package):
-    """The package's folder under icons, fetched with npm pack when missing."""
-    folder = os.path.join(icons, package.replace("@", "").replace("/", "-"))
-    if os.path.isdir(folder):
-        return folder
-    os.makedirs(icons, exist_ok=True)
-    tarball = subprocess.run(["npm", "pack", package, "--silent"], cwd=icons, check=True,
-                             capture_output=True, text=True).stdout.strip().splitlines()[-1]
-    with tarfile.open(os.path.join(icons, tarball)) as t:
-        t.extractall(folder)
-    return folder
-
-
 def sample(folder, subfolders, count):
     files = []
     for sub in subfolders:
@@ -119,16 +106,7 @@ def rsvg(svg, size):
 
 def same_drawing(source, b):
     """True when the SVG text draws like the source (drawings by size) at every size."""
-    for size in SIZES:
-        ia, ib = source[size], rsvg(b, size)
-        if ia is None or ib is None or ia.size != ib.size:
-            return False
-        # A pixel is off when some channel differs by more than the threshold.
-        channels = ImageChops.difference(ia, ib).point(lambda v: 255 if v > THRESHOLD else 0).split()
-        off = ImageChops.lighter(ImageChops.lighter(channels[0], channels[1]), channels[2]).histogram()[255]
-        if off > SHARE * size * size:
-            return False
-    return True
+    return all(off_share(source[size], rsvg(b, size)) <= SHARE for size in SIZES)
 
 
 # --- VectorDrawable back to SVG -------------------------------------------------------------
