@@ -89,6 +89,17 @@ wxString vxXamlPaint::*const kStrokeProperties[] = {
     &vxXamlPaint::strokeDashoffset,
 };
 
+// The element and the elements that hold it, the outermost first.
+std::vector<const wxXmlNode*> OutermostFirst(const wxXmlNode* element)
+{
+    std::vector<const wxXmlNode*> chain;
+    for (const wxXmlNode* node = element; node && node->GetType() == wxXML_ELEMENT_NODE;
+         node = node->GetParent())
+        chain.push_back(node);
+    std::reverse(chain.begin(), chain.end());
+    return chain;
+}
+
 } // namespace
 
 bool vxXamlPaint::Fills() const
@@ -192,13 +203,10 @@ vxXamlPaint VxXamlPaintHandedDown(const vxXamlPaint& own, const vxXamlPaint& inh
 
 vxXamlPaint VxXamlPaintHandedDownAt(const wxXmlNode* element)
 {
-    std::vector<const wxXmlNode*> chain;
-    for (const wxXmlNode* node = element; node && node->GetType() == wxXML_ELEMENT_NODE;
-         node = node->GetParent())
-        chain.push_back(node);
+    const std::vector<const wxXmlNode*> chain = OutermostFirst(element);
     vxXamlPaint down;
-    for (auto node = chain.rbegin(); node != chain.rend(); ++node)
-        down = VxXamlPaintHandedDown(VxReadXamlPaint(*node), down);
+    for (const wxXmlNode* node : chain)
+        down = VxXamlPaintHandedDown(VxReadXamlPaint(node), down);
     return down;
 }
 
@@ -239,13 +247,10 @@ bool VxXamlVisible(const vxXamlPaint& paint, bool parentVisible)
 
 bool VxXamlVisibleAt(const wxXmlNode* element)
 {
-    std::vector<const wxXmlNode*> chain;
-    for (const wxXmlNode* node = element; node && node->GetType() == wxXML_ELEMENT_NODE;
-         node = node->GetParent())
-        chain.push_back(node);
+    const std::vector<const wxXmlNode*> chain = OutermostFirst(element);
     bool visible = true;
-    for (auto node = chain.rbegin(); node != chain.rend(); ++node)
-        visible = VxXamlVisible(VxReadXamlPaint(*node), visible);
+    for (const wxXmlNode* node : chain)
+        visible = VxXamlVisible(VxReadXamlPaint(node), visible);
     return visible;
 }
 
