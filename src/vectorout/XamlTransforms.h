@@ -19,11 +19,11 @@ struct vxXamlMatrix {
 // holds no transform at all: a renderer then draws the element untransformed.
 bool VxReadSvgTransform(const wxString& text, vxXamlMatrix& matrix);
 
-// The transform of an element of a drawing written at the factor: the list's
-// translations (rotation centres included) are multiplied by the factor as
-// the drawing's rescaling multiplies them, so that a drawing enlarged by ten
-// for composition and written at 0.1 keeps its own numbers. False when the
-// element has no readable transform.
+// The transform of an element of a drawing written at the factor: the list
+// is rescaled as the drawing's rescaling rescales it (RescaleTransformData:
+// translations, rotation centres, scale factors and skew angles), so that a
+// drawing enlarged by ten for composition and written at 0.1 gets its own
+// numbers back. False when the element has no readable transform.
 bool VxXamlTransformAtScale(const wxString& transform, double factor, vxXamlMatrix& matrix);
 
 // The six numbers printed with "%g" and joined by the separator ("1 0 0 1 5
